@@ -53,6 +53,8 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  Transform* parent = _transform->parent();
+  UpdateActiveInHierarchy(parent ? parent->gameObject()->activeInHierarchy() : true);
   SceneRuntime::Refresh(this);
 }
 

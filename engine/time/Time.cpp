@@ -38,6 +38,6 @@ float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStar
 
 void Time::Reset() {
   bool fixedClock = _s.fixedClock;
-  _s = State();
+  _s = TimeState();
   _s.fixedClock = fixedClock;
 }

@@ -1,6 +1,17 @@
 #pragma once
 #include <cstdint>
 
+struct TimeState {
+  double time = 0, unscaledTime = 0, fixedTime = 0, levelLoadTime = 0;
+  float deltaTime = 0, unscaledDeltaTime = 0;
+  float fixedDeltaTime = 0.02f;
+  float timeScale = 1.0f;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  int frameCount = 0;
+  bool inFixedStep = false;
+  bool fixedClock = false;  // real-time clock follows unscaled time
+};
+
 // The clocks. Values are set by the frame loop; inside a physics step deltaTime is the fixed step.
 class Time {
  public:
@@ -26,21 +37,11 @@ class Time {
   static double realtimeSinceStartupAsDouble();
 
   // Frame loop.
-  struct State {
-    double time = 0, unscaledTime = 0, fixedTime = 0, levelLoadTime = 0;
-    float deltaTime = 0, unscaledDeltaTime = 0;
-    float fixedDeltaTime = 0.02f;
-    float timeScale = 1.0f;
-    float maximumDeltaTime = 1.0f / 3.0f;
-    int frameCount = 0;
-    bool inFixedStep = false;
-    bool fixedClock = false;  // real-time clock follows unscaled time
-  };
-  static State& Mutable() { return _s; }
+  static TimeState& Mutable() { return _s; }
   static void Reset();
   // The real-time clock follows the frames (deterministic runs, tests) instead of the wall clock.
   static void UseFrameClock(bool on) { _s.fixedClock = on; }
 
  private:
-  static inline State _s;
+  static inline TimeState _s;
 };

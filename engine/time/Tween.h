@@ -113,7 +113,7 @@ class ValueTween : public Tween {
 // Tweens placed on one timeline. Nested tweens start when the timeline reaches them.
 class Sequence : public Tween {
  public:
-  Sequence() : Tween(0) { SetEase(Ease::Linear); }
+  Sequence() : Tween(0) { _ease = Ease::Linear; }
   SequencePtr Append(TweenPtr t);
   SequencePtr Join(TweenPtr t);  // starts with the last appended one
   SequencePtr Insert(float at, TweenPtr t);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Debug.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"

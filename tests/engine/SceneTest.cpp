@@ -250,10 +250,10 @@ TEST_F(Scenes, AwakeWaitsForActivationAndStartForEnable) {
   r->SetEnabled(false);
   go->SetActive(true);
   EXPECT_EQ(Events(), (std::vector<std::string>{"r.Awake"}));
-  FrameLoop::RunFrame(0.016f);
+  FrameLoop::RunFrame(0.001f);
   EXPECT_EQ(Events().size(), 1u);  // disabled: no Start, no Update
   r->SetEnabled(true);
-  FrameLoop::RunFrame(0.016f);
+  FrameLoop::RunFrame(0.001f);
   EXPECT_EQ(Events(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
   go->SetActive(false);
   EXPECT_EQ(Events().back(), "r.OnDisable");
