@@ -95,6 +95,26 @@ FileResult WriteAllText(const std::string& path, const std::string& text) {
   return FileResult::Ok();
 }
 
+FileResult AppendText(const std::string& path, const std::string& text) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return FileResult::Fail(Why("cannot append to", path, errno));
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return FileResult::Fail(Why("cannot append to", path, err));
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) return FileResult::Fail(Why("cannot append to", path, errno));
+  return FileResult::Ok();
+}
+
 std::vector<std::string> GetFiles(const std::string& dir, FileResult* result) {
   std::vector<std::string> files;
   std::error_code ec;

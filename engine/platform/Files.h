@@ -19,6 +19,8 @@ FileResult ReadAllText(const std::string& path, std::string& out);
 // Replaces the file whole: the text goes to a temporary file beside it that is synced and renamed
 // over the target, so a crash leaves either the old file or the new one, never half of either.
 FileResult WriteAllText(const std::string& path, const std::string& text);
+// Appends to the file (creating it) in one write, so lines of concurrent writers do not interleave.
+FileResult AppendText(const std::string& path, const std::string& text);
 // Paths of the regular files directly inside `dir`, sorted by name; empty when `dir` is missing.
 std::vector<std::string> GetFiles(const std::string& dir, FileResult* result = nullptr);
 bool FileExists(const std::string& path);
