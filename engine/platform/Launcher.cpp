@@ -88,6 +88,7 @@ bool Launcher::OpenFolder(const std::string& path) {
   }
   std::error_code ec;
   std::string absolute = std::filesystem::absolute(path, ec).lexically_normal().string();
+  while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
   return Record(Kind::Folder, ec ? path : absolute);
 }
 

@@ -114,9 +114,10 @@ void LocalAdDisplay::Reward(uint64_t id) {
 void LocalAdDisplay::Hide(uint64_t id) {
   if (!Current(id) || !_session->displayed) return;
   Handlers h = std::move(_session->handlers);
+  bool announced = _session->closing;
   _session.reset();
   AppLifecycle::SetInBackground(false);
-  onShownAdvertChanged();
+  if (!announced) onShownAdvertChanged();
   if (h.hidden) h.hidden();
 }
 

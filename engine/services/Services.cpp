@@ -73,8 +73,9 @@ void Services::Pump(double realNow) {
 }
 
 void Services::Reset(const LocalAdSettings& settings) {
+  LocalAdSettings copy = settings;  // it may be the settings of the stack that goes
   Holder().reset();
-  Holder() = std::make_unique<Stack>(settings);
+  Holder() = std::make_unique<Stack>(copy);
 }
 
 std::string Services::MediationConfigPath() {
