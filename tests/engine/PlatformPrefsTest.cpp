@@ -83,7 +83,7 @@ TEST(PlatformPrefs, ValuesSurviveKillNine) {
     PlayerPrefs::SetInt("currentLevel", 7);
     PlayerPrefs::SetFloat("currentHp", 42.5f);
     PlayerPrefs::SetString("friendName", "Dana's \"rival\"");
-    for (int i = 0; i < 200; i++) PlayerPrefs::SetInt("k" + std::to_string(i), i);
+    for (int i = 0; i < 200; i++) PlayerPrefs::SetInt(std::string("k").append(std::to_string(i)), i);
     PlayerPrefs::Save();
     PlayerPrefs::SetInt("afterSave", 3);
     char byte = 1;
