@@ -11,6 +11,8 @@ class AppOpenAd {
  public:
   virtual ~AppOpenAd() = default;
   virtual void Show() = 0;
+  // False once it has been shown.
+  virtual bool CanShowAd() const = 0;
 
   Signal<> onAdFullScreenContentOpened;
   Signal<> onAdFullScreenContentClosed;

@@ -7,6 +7,8 @@ class LocalAppOpenSdk::Ad : public AppOpenAd, public std::enable_shared_from_thi
   Ad(LocalAdDisplay& display, std::string adUnitId, double revenue)
       : _display(display), _adUnitId(std::move(adUnitId)), _revenue(revenue) {}
 
+  bool CanShowAd() const override { return !_used; }
+
   void Show() override {
     auto self = shared_from_this();
     if (_used || _display.IsBusy()) {

@@ -150,16 +150,18 @@ void LocalMediationSdk::CreateBanner(const std::string& adUnitId, BannerPosition
   Banner& b = _banners[adUnitId];
   b.adUnitId = adUnitId;
   b.position = position;
-  if (b.loaded) return;
+  if (b.loaded || b.loading) return;
   FormatState& s = State(AdFormat::Banner);
   if (s.availability == AdAvailability::NotReady) {
     s.loadRequests++;
     return;
   }
+  b.loading = true;
   bool fails = NextLoadFails(s);
   _display.Schedule(_loadDelay, [this, adUnitId, fails] {
     auto it = _banners.find(adUnitId);
     if (it == _banners.end()) return;
+    it->second.loading = false;
     if (fails) {
       banner.onAdLoadFailed(adUnitId, kNoFill);
       return;

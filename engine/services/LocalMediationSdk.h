@@ -44,6 +44,7 @@ class LocalMediationSdk : public IMediationSdk {
     float width = 0.0f;
     AdColor backgroundColor;
     std::map<std::string, std::string> extraParameters;
+    bool loading = false;
     bool loaded = false;
     bool visible = false;
   };

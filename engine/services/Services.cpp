@@ -21,7 +21,19 @@ struct Stack {
   }
 };
 
-LocalAdSettings PackagedSettings() {
+std::unique_ptr<Stack>& Holder() {
+  static std::unique_ptr<Stack> stack;
+  return stack;
+}
+
+Stack& S() {
+  auto& stack = Holder();
+  if (!stack) stack = std::make_unique<Stack>(Services::PackagedAdSettings());
+  return *stack;
+}
+}  // namespace
+
+LocalAdSettings Services::PackagedAdSettings() {
   LocalAdSettings settings;
   std::string text;
   FileResult read = Files::ReadAllText(Services::MediationConfigPath(), text);
@@ -33,18 +45,6 @@ LocalAdSettings PackagedSettings() {
   if (!settings.ApplyConfigText(text, error)) Debug::LogError("ads: " + error + "; using default advert settings");
   return settings;
 }
-
-std::unique_ptr<Stack>& Holder() {
-  static std::unique_ptr<Stack> stack;
-  return stack;
-}
-
-Stack& S() {
-  auto& stack = Holder();
-  if (!stack) stack = std::make_unique<Stack>(PackagedSettings());
-  return *stack;
-}
-}  // namespace
 
 IMediationSdk& Services::Mediation() { return S().mediation; }
 IAppOpenAdSdk& Services::AppOpenAds() { return S().appOpen; }

@@ -23,6 +23,9 @@ struct Services {
   static LocalAdDisplay& AdDisplay();
   static LocalAnalytics& LocalAnalyticsSdk();
   static const LocalAdSettings& AdSettings();
+  // The settings of the packaged mediation config (defaults, with a logged reason, when it is
+  // missing or bad); the stand-ins start from these.
+  static LocalAdSettings PackagedAdSettings();
 
   // --ads ready|none|fail. On a bad mode nothing changes and `error` says why.
   static bool ConfigureAds(const std::string& mode, std::string* error = nullptr);

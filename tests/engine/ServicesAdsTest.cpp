@@ -215,6 +215,7 @@ TEST_F(AdsTest, RevenueCarriesTheAdvertsFacts) {
 TEST_F(AdsTest, BannerPaysForEachShowingOnceLoaded) {
   auto& m = Services::LocalMediation();
   m.CreateBanner("banner", BannerPosition::BottomCenter);
+  m.CreateBanner("banner", BannerPosition::BottomCenter);
   m.SetBannerExtraParameter("banner", "adaptive_banner", "false");
   m.SetBannerBackgroundColor("banner", AdColor{0, 0, 0, 0});
   m.SetBannerWidth("banner", 550);
@@ -252,7 +253,9 @@ TEST_F(AdsTest, AppOpenAdvertLoadsShowsOnceAndPays) {
 
   base = Services::AdDisplay().now();
   Services::AdDisplay().ScriptOutcome(AdOutcome::Complete);
+  EXPECT_TRUE(ad->CanShowAd());
   ad->Show();
+  EXPECT_FALSE(ad->CanShowAd());
   Advance(3.0);
   ad->Show();
   Advance(0.5);
@@ -298,6 +301,25 @@ TEST(ServicesConfig, PackagedConfigHoldsWhatTheGameReads) {
   LocalAdSettings settings;
   std::string error;
   EXPECT_TRUE(settings.ApplyConfigText(text, error)) << error;
+
+  LogCapture log;
+  LocalAdSettings packaged = Services::PackagedAdSettings();
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_DOUBLE_EQ(packaged.rewardedRevenue, doc.at("local").at("rewardedRevenue").get<double>());
+}
+
+TEST_F(AdsTest, SdkInitialisesOnTheNextPump) {
+  auto& m = Services::LocalMediation();
+  int done = 0;
+  m.onSdkInitialized.Add([&] { done++; });
+  m.SetSdkKey("key");
+  m.InitializeSdk();
+  m.InitializeSdk();
+  EXPECT_FALSE(m.IsInitialized());
+  Advance(0.5);
+  EXPECT_TRUE(m.IsInitialized());
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(m.sdkKey(), "key");
 }
 
 TEST(ServicesConfig, BadConfigTextChangesNothing) {
