@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/MiscExtensions.h"
+#include "core/extensions/TransformExtensions.h"
+#include "engine/EngineTestSupport.h"
+
+namespace {
+namespace GOX = GameObjectExtensions;
+namespace TX = TransformExtensions;
+
+class Part : public Behaviour {
+  CO_OBJECT(Part, Behaviour)
+ public:
+  int id = 0;
+  static inline int destroyed = 0;
+
+ protected:
+  void OnDestroy() override { destroyed++; }
+};
+CO_REGISTER(Part, Behaviour) {}
+
+class SpecialPart : public Part {
+  CO_OBJECT(SpecialPart, Part)
+};
+CO_REGISTER(SpecialPart, Part) {}
+
+class Plain : public Component {
+  CO_OBJECT(Plain, Component)
+};
+CO_REGISTER(Plain, Component) {}
+
+using ExtensionsTest = EngineTest;
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+void ExpectSameRotation(const Quaternion& a, const Quaternion& b) { EXPECT_NEAR(std::abs(Quaternion::Dot(a, b)), 1.0f, 1e-5f); }
+
+GameObject* Child(GameObject* parent, const char* name) {
+  auto* go = GameObject::Create(name);
+  go->transform()->SetParent(parent->transform(), false);
+  return go;
+}
+
+TEST_F(ExtensionsTest, ResetPutsTheTransformExactlyOnItsParent) {
+  auto* parent = GameObject::Create("p");
+  parent->transform()->SetPosition(Vector3(3, -2, 5));
+  parent->transform()->SetRotation(Quaternion::Euler(10, 70, -30));
+  auto* card = GameObject::Create("card");
+  card->transform()->SetPosition(Vector3(9, 9, 9));
+  card->transform()->SetLocalScale(Vector3(2, 2, 2));
+  card->transform()->SetParent(parent->transform());
+  TX::Reset(card->transform());
+  ExpectNear(card->transform()->position(), parent->transform()->position());
+  ExpectSameRotation(card->transform()->rotation(), parent->transform()->rotation());
+  EXPECT_EQ(card->transform()->localScale(), Vector3(1, 1, 1));
+  TX::SetScale(card->transform(), 0.5f);
+  EXPECT_EQ(card->transform()->localScale(), Vector3(0.5f, 0.5f, 0.5f));
+}
+
+TEST_F(ExtensionsTest, AxisSettersTouchOneComponent) {
+  auto* parent = GameObject::Create("p");
+  parent->transform()->SetPosition(Vector3(10, 0, 0));
+  auto* go = Child(parent, "c");
+  go->transform()->SetLocalPosition(Vector3(1, 2, 3));
+  TX::SetX(go->transform(), 0);
+  ExpectNear(go->transform()->position(), Vector3(0, 2, 3));
+  TX::SetLocalY(go->transform(), 7);
+  ExpectNear(go->transform()->localPosition(), Vector3(-10, 7, 3));
+  TX::AddZ(go->transform(), 1);
+  ExpectNear(go->transform()->position(), Vector3(0, 7, 4));
+  TX::SetScaleY(go->transform(), 4);
+  EXPECT_EQ(go->transform()->localScale(), Vector3(1, 4, 1));
+}
+
+TEST_F(ExtensionsTest, MatricesRoundTrip) {
+  auto* a = GameObject::Create("a");
+  a->transform()->SetPosition(Vector3(1, 2, 3));
+  a->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+  a->transform()->SetLocalScale(Vector3(2, 3, 4));
+  auto* b = GameObject::Create("b");
+  TX::SetTRS(b->transform(), TX::GetTRSMatrix(a->transform()));
+  ExpectNear(b->transform()->position(), Vector3(1, 2, 3));
+  ExpectSameRotation(b->transform()->rotation(), a->transform()->rotation());
+  ExpectNear(b->transform()->localScale(), Vector3(2, 3, 4));
+  auto local = TX::GetLocalTRSMatrix(a->transform());
+  ExpectNear(local.MultiplyPoint3x4(Vector3(1, 0, 0)), Vector3(1, 2, 1));
+}
+
+TEST_F(ExtensionsTest, MovingAParentWithoutItsChildren) {
+  auto* parent = GameObject::Create("p");
+  auto* c1 = Child(parent, "c1");
+  auto* c2 = Child(parent, "c2");
+  c1->transform()->SetLocalPosition(Vector3(1, 0, 0));
+  c2->transform()->SetLocalPosition(Vector3(0, 0, 2));
+  c2->transform()->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  const Vector3 p1 = c1->transform()->position(), p2 = c2->transform()->position();
+  const Quaternion r2 = c2->transform()->rotation();
+  TX::SetPositionAndRotation(parent->transform(), Vector3(5, 1, 0), Quaternion::identity, true);
+  ExpectNear(c1->transform()->position(), p1);
+  ExpectNear(c2->transform()->position(), p2);
+  TX::SetPositionAndRotation(parent->transform(), Vector3(5, 1, 0), Quaternion::Euler(0, 90, 0), true);
+  ExpectSameRotation(c2->transform()->rotation(), r2);
+  const Vector3 local = c1->transform()->localPosition();
+  TX::SetPositionAndRotation(parent->transform(), Vector3(2, 0, 0), Quaternion::identity, false);
+  ExpectNear(c1->transform()->position(), Vector3(2, 0, 0) + local);  // children go along
+}
+
+TEST_F(ExtensionsTest, DestroyChildrenDestroysEachDirectChildOnceAtFrameEnd) {
+  Part::destroyed = 0;
+  auto* root = GameObject::Create("root");
+  root->AddComponent<Part>();
+  for (int i = 0; i < 3; i++) Child(Child(root, "c"), "grandchild")->AddComponent<Part>();
+  TX::DestroyChildren(root->transform());
+  EXPECT_EQ(root->transform()->childCount(), 3);
+  FrameLoop::RunFrame(0.1f);
+  EXPECT_EQ(root->transform()->childCount(), 0);
+  EXPECT_EQ(Part::destroyed, 3);
+  EXPECT_TRUE(root->IsAlive());
+}
+
+TEST_F(ExtensionsTest, ChildOnlyAndParentOnlyLookUps) {
+  auto* grand = GameObject::Create("grand");
+  Part* grandPart = grand->AddComponent<Part>();
+  auto* parent = Child(grand, "parent");
+  auto* self = Child(parent, "self");
+  self->AddComponent<Part>();
+  auto* a = Child(self, "a");
+  auto* b = Child(self, "b");
+  auto* bChild = Child(b, "b1");
+  Part* pa = a->AddComponent<Part>();
+  Part* pb = bChild->AddComponent<Part>();
+  EXPECT_EQ(GOX::GetComponentInChildrenOnly<Part>(self), pa);
+  EXPECT_EQ(GOX::GetComponentsInChildrenOnly<Part>(self), (std::vector<Part*>{pa, pb}));
+  EXPECT_TRUE(GOX::GetComponentsInChildrenOnly<Part>(bChild).empty());
+  a->SetActive(false);
+  EXPECT_EQ(GOX::GetComponentInChildrenOnly<Part>(self), pb);
+  EXPECT_EQ(GOX::GetComponentInChildrenOnly<Part>(self, true), pa);
+
+  EXPECT_EQ(GOX::GetComponentInParentOnly<Part>(self), grandPart);
+  EXPECT_EQ(GOX::GetComponentsInParentOnly<Part>(self), (std::vector<Part*>{grandPart}));
+  parent->SetActive(false);  // self goes inactive too, but the walk starts at the parent
+  EXPECT_EQ(GOX::GetComponentInParentOnly<Part>(self), nullptr);
+  EXPECT_TRUE(GOX::GetComponentsInParentOnly<Part>(self).empty());
+  EXPECT_EQ(GOX::GetComponentInParentOnly<Part>(self, true), grandPart);
+  EXPECT_EQ(GOX::GetComponentInParentOnly<Part>(grand, true), nullptr);
+}
+
+TEST_F(ExtensionsTest, PredicateLookUpsAndGetOrAdd) {
+  auto* go = GameObject::Create("go");
+  Part* first = go->AddComponent<Part>();
+  Part* second = go->AddComponent<Part>();
+  second->id = 2;
+  Part* deep = Child(go, "c")->AddComponent<Part>();
+  deep->id = 3;
+  EXPECT_EQ(GOX::GetComponent<Part>(go, [](Part* p) { return p->id == 2; }), second);
+  EXPECT_EQ(GOX::GetComponent<Part>(go, [](Part* p) { return p->id == 3; }), nullptr);
+  EXPECT_EQ(GOX::GetComponentsInChildren<Part>(go, [](Part* p) { return p->id == 3; }), deep);
+  EXPECT_EQ(GOX::GetOrAddComponent<Part>(go), first);
+  auto* bare = GameObject::Create("bare");
+  Part* added = GOX::GetOrAddComponent<Part>(bare);
+  ASSERT_NE(added, nullptr);
+  Object::DestroyImmediate(added);
+  EXPECT_NE(GOX::GetOrAddComponent<Part>(bare), nullptr);
+}
+
+TEST_F(ExtensionsTest, LayersActivityAndSceneMembership) {
+  auto* go = GameObject::Create("go");
+  auto* c = Child(go, "c");
+  auto* cc = Child(c, "cc");
+  GOX::SetLayerRecursively(go, 31);
+  EXPECT_EQ(cc->layer(), 31);
+  EXPECT_TRUE(GOX::IsInLayerMask(cc, INT_MIN));
+  EXPECT_FALSE(GOX::IsInLayerMask(cc, 0));
+  EXPECT_FALSE(GOX::IsInLayerMask(cc, INT_MAX));
+  GOX::SetChildrenActive(go, false);
+  EXPECT_TRUE(go->activeSelf());
+  EXPECT_FALSE(c->activeSelf());
+  EXPECT_TRUE(cc->activeSelf());
+  EXPECT_TRUE(GOX::SceneExists(go));
+  EXPECT_FALSE(GOX::IsPrefabAsset(go));
+  auto templates = Scene::CreateDetached("templates");
+  EXPECT_TRUE(GOX::IsPrefabAsset(GameObject::Create("template", templates.get())));
+}
+
+TEST_F(ExtensionsTest, ComponentOrdering) {
+  auto* go = GameObject::Create("go");
+  SpecialPart* special = go->AddComponent<SpecialPart>();
+  Plain* plain = go->AddComponent<Plain>();
+  const std::vector<const TypeInfo*> types = {&Part::StaticType(), &Plain::StaticType(), &SpecialPart::StaticType()};
+  EXPECT_EQ(GOX::GetComponentOrderIndex(special, types), 2);  // exact type beats an earlier base
+  EXPECT_EQ(GOX::GetComponentOrderIndex(special, {&Plain::StaticType(), &Part::StaticType()}), 1);
+  EXPECT_EQ(GOX::GetComponentOrderIndex(plain, {&Part::StaticType()}), -1);
+  EXPECT_EQ(GOX::DefaultComponentComparison(go->transform(), plain), 1);
+  EXPECT_EQ(GOX::DefaultComponentComparison(plain, go->transform()), -1);
+  EXPECT_EQ(GOX::DefaultComponentComparison(plain, special), -1);
+  EXPECT_EQ(GOX::DefaultComponentComparison(special, plain), 1);
+  Part* part = go->AddComponent<Part>();
+  EXPECT_LT(GOX::DefaultComponentComparison(part, special), 0);  // by name
+  EXPECT_EQ(GOX::DefaultComponentComparison(part, part), 0);
+}
+
+TEST_F(ExtensionsTest, TypeTestsAndChildren) {
+  auto* go = GameObject::Create("go");
+  SpecialPart* special = go->AddComponent<SpecialPart>();
+  EXPECT_TRUE(MiscExtensions::IsTypeOf<Part>(special));
+  EXPECT_TRUE(MiscExtensions::IsTypeOf<Behaviour>(special));
+  EXPECT_FALSE(MiscExtensions::IsTypeOf<Plain>(special));
+  EXPECT_TRUE(MiscExtensions::IsTypeOf<Component>(SpecialPart::StaticType()));
+  EXPECT_FALSE(MiscExtensions::IsTypeOf(Part::StaticType(), SpecialPart::StaticType()));
+  auto* a = Child(go, "a");
+  auto* b = Child(go, "b");
+  EXPECT_EQ(MiscExtensions::GetChildren(go->transform()), (std::vector<Transform*>{a->transform(), b->transform()}));
+  MiscExtensions::SmartDestroy(a);
+  EXPECT_TRUE(a->IsDestroyRequested());
+  EXPECT_EQ(go->transform()->childCount(), 2);
+  FrameLoop::RunFrame(0.1f);
+  EXPECT_EQ(go->transform()->childCount(), 1);
+}
+}  // namespace
