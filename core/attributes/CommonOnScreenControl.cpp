@@ -1,0 +1,3 @@
+#include "core/attributes/CommonOnScreenControl.h"
+
+CO_REGISTER(CommonOnScreenControl, Behaviour) {}
