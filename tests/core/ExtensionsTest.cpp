@@ -223,4 +223,64 @@ TEST_F(ExtensionsTest, TypeTestsAndChildren) {
   FrameLoop::RunFrame(0.1f);
   EXPECT_EQ(go->transform()->childCount(), 1);
 }
+
+TEST_F(ExtensionsTest, ParentWalkSkipsInactiveLevelsButGoesOn) {
+  auto* top = GameObject::Create("top");
+  Part* topPart = top->AddComponent<Part>();
+  auto* middle = Child(top, "middle");
+  middle->AddComponent<Part>();
+  auto* self = Child(middle, "self");
+  Plain* plain = self->AddComponent<Plain>();
+  auto* selfBehaviour = self->AddComponent<Part>();
+  Object::DestroyImmediate(selfBehaviour);
+  EXPECT_EQ(MiscExtensions::GetComponentInParent<Part>(plain, false), middle->GetComponent<Part>());
+  middle->transform()->SetParent(nullptr);
+  self->transform()->SetParent(top->transform());
+  auto* off = Child(top, "off");
+  off->SetActive(false);
+  self->transform()->SetParent(off->transform(), false);
+  EXPECT_EQ(MiscExtensions::GetComponentInParent<Part>(plain, false), topPart);
+}
+
+TEST_F(ExtensionsTest, PathsValuesAndTexts) {
+  auto* root = GameObject::Create("Desk");
+  auto* drawer = Child(root, "Drawer");
+  const std::string scene = root->scene()->name();
+  EXPECT_EQ(MiscExtensions::GetPath(root), scene + "/Desk");
+  EXPECT_EQ(MiscExtensions::GetPath(drawer), scene + "/Desk/Drawer");
+  EXPECT_EQ(MiscExtensions::GetPath(nullptr), "NULL");
+
+  EXPECT_TRUE(MiscExtensions::IsBetween(5, 5, 10));
+  EXPECT_FALSE(MiscExtensions::IsBetween(10, 5, 10));
+  EXPECT_FALSE(MiscExtensions::IsBetween(4.9f, 5.0f, 10.0f));
+  EXPECT_EQ(MiscExtensions::Squared(-3.0f), 9.0f);
+  EXPECT_EQ(MiscExtensions::GetNormalizedPosition(Rect(10, 20, 100, 50), Vector2(35, 45)), Vector2(0.25f, 0.5f));
+  EXPECT_EQ(MiscExtensions::GetVolume(Bounds(Vector3(1, 1, 1), Vector3(2, 3, 4))), 24.0f);
+
+  const std::vector<uint8_t> empty1, empty2, ab{1, 2}, ac{1, 3}, abc{1, 2, 3};
+  EXPECT_TRUE(MiscExtensions::AreBytesTheSame(empty1, empty2));
+  EXPECT_TRUE(MiscExtensions::AreBytesTheSame(ab, ab));
+  EXPECT_FALSE(MiscExtensions::AreBytesTheSame(ab, ac));
+  EXPECT_FALSE(MiscExtensions::AreBytesTheSame(ab, abc));
+
+  EXPECT_TRUE(MiscExtensions::ContainsCaseInsensitive("Corner OFFICE", "office"));
+  EXPECT_TRUE(MiscExtensions::ContainsCaseInsensitive("caf\u00c9", "\u00e9"));
+  EXPECT_TRUE(MiscExtensions::ContainsCaseInsensitive("abc", ""));
+  EXPECT_FALSE(MiscExtensions::ContainsCaseInsensitive("abc", "abd"));
+
+  std::array<uint8_t, 16> guid{};
+  for (int i = 0; i < 16; i++) guid[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 17 + 10);
+  const std::string text = MiscExtensions::ToStringUnformatted(guid);
+  EXPECT_EQ(text.size(), 32u);
+  EXPECT_EQ(text.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(text.substr(0, 6), "0a1b2c");
+}
+
+TEST_F(ExtensionsTest, SubtypesExcludeTheTypeItself) {
+  auto subs = MiscExtensions::GetAllSubtypesInScriptAssemblies(Part::StaticType());
+  EXPECT_EQ(subs, (std::vector<const TypeInfo*>{&SpecialPart::StaticType()}));
+  LogCapture log;
+  EXPECT_EQ(MiscExtensions::GetAllSubtypesInCurrentAssembly(Part::StaticType()), subs);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
 }  // namespace
