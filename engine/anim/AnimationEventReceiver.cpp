@@ -1,0 +1,4 @@
+#include "engine/anim/AnimationEventReceiver.h"
+
+CO_REGISTER(AnimationEventReceiver, Behaviour) {}
+
