@@ -2,3 +2,8 @@
 
 CO_REGISTER(AnimationEventReceiver, Behaviour) {}
 
+
+const AnimationHandlerTable& AnimationEventReceiver::AnimationHandlers() const {
+  static const AnimationHandlerTable none;
+  return none;
+}

@@ -3,9 +3,9 @@
 #include "engine/scene/Behaviour.h"
 
 // A component that takes animation events from the Animator on its own object. Each type
-// returns one static table of its handlers.
+// overrides AnimationHandlers to return one static table of its handlers.
 class AnimationEventReceiver : public Behaviour {
   CO_OBJECT(AnimationEventReceiver, Behaviour)
  public:
-  virtual const AnimationHandlerTable& AnimationHandlers() const = 0;
+  virtual const AnimationHandlerTable& AnimationHandlers() const;
 };
