@@ -5,18 +5,10 @@
 #include <unordered_map>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/base/Object.h"
 
 class AnimationEventReceiver;
-
-// Resolves an event's asset path to the asset (set by whoever owns asset loading).
-namespace AnimationEvents {
-using AssetResolver = std::function<Object*(const std::string& assetPath)>;
-// Returns the previous resolver.
-AssetResolver SetAssetResolver(AssetResolver resolver);
-// The asset, or null (no resolver, or the resolver found nothing).
-Object* ResolveAsset(const std::string& assetPath);
-}  // namespace AnimationEvents
 
 // Named animation-event handlers of one receiving type: member functions taking nothing, a
 // float, an int, or a pointer to an asset type. One Add per handler:
@@ -44,8 +36,11 @@ class AnimationHandlerTable {
   AnimationHandlerTable& Add(std::string name, void (T::*fn)(A*)) {
     return Put<T>(std::move(name), [fn](T& r, const AnimationEvent& e) {
       A* asset = nullptr;
-      if (!e.objectReferenceParameter.empty())
-        asset = dynamic_cast<A*>(AnimationEvents::ResolveAsset(e.objectReferenceParameter));
+      if (!e.objectReferenceParameter.empty()) {
+        Object* found = AnimationEvents::ResolveAsset(e.objectReferenceParameter);
+        asset = dynamic_cast<A*>(found);
+        if (found && !asset) AnimationEvents::ReportWrongKind(e.functionName, e.objectReferenceParameter);
+      }
       (r.*fn)(asset);
     });
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/base/Debug.h"
@@ -16,18 +15,17 @@ CO_REGISTER(Animator, Behaviour) {}
 namespace {
 // A runaway speed on a short loop must not stall the frame: at most this many cycles of events
 // per evaluation.
-constexpr long kMaxCyclesPerEvaluation = 64;
+constexpr double kMaxCyclesPerEvaluation = 64;
 
 std::vector<Animator*>& Live() {
   static std::vector<Animator*> live;
   return live;
 }
 
-// Lines that would repeat every frame are written once per distinct text.
-void WarnOnce(const std::string& text) {
-  static std::set<std::string> said;
-  if (said.insert(text).second) Debug::LogWarning(text);
-}
+// Keeps the cycle arithmetic in range whatever speed is set (about 30 years of play).
+constexpr double kMaxTime = 1e9;
+
+using AnimationEvents::WarnOnce;
 
 void CollectBones(Transform* t, std::vector<Transform*>& out) {
   for (auto& child : t->Children()) {
@@ -133,7 +131,7 @@ void Animator::Evaluate(float deltaTime) {
   double delta = static_cast<double>(deltaTime) * _speed * _stateSpeed;
   if (!std::isfinite(delta)) delta = 0.0;
   // Playing backwards rewinds towards the start and fires nothing.
-  _time = std::max(0.0, _time + delta);
+  _time = std::clamp(_time + delta, 0.0, kMaxTime);
   WritePose();
   if (delta > 0.0) FireEvents(from, _time);
 }
@@ -162,10 +160,10 @@ void Animator::FireEvents(double from, double to) {
   std::shared_ptr<const AnimationClip> clip = _clip;  // a handler may replace it
   unsigned generation = _generation;
   double length = clip->length;
-  long firstCycle = clip->loop ? static_cast<long>(std::floor(from / length)) : 0;
-  long lastCycle = clip->loop ? static_cast<long>(std::floor(to / length)) : 0;
-  lastCycle = std::min(lastCycle, firstCycle + kMaxCyclesPerEvaluation - 1);
-  for (long cycle = firstCycle; cycle <= lastCycle; cycle++) {
+  double firstCycle = clip->loop ? std::floor(from / length) : 0.0;
+  double lastCycle = clip->loop ? std::floor(to / length) : 0.0;
+  lastCycle = std::min(lastCycle, firstCycle + (kMaxCyclesPerEvaluation - 1));
+  for (double cycle = firstCycle; cycle <= lastCycle; cycle += 1.0) {
     double base = cycle * length;
     for (const AnimationEvent& e : clip->events) {
       double at = base + e.time;

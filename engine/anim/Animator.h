@@ -59,7 +59,7 @@ class Animator : public Behaviour {
   // The animation phase calls it once per frame; tools call it directly.
   void Evaluate(float deltaTime);
 
-  // The animation phase: every active, enabled animator in creation order.
+  // The animation phase: every active, enabled animator, in the order they were enabled.
   static void UpdateAll();
 
  protected:

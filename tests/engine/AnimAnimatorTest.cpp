@@ -63,6 +63,7 @@ class AnimatorTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Got().clear();
+    AnimationEvents::ResetWarnings();
     AnimationAssets::SetRoot(CO_FIXTURES);
     _thing.SetName("Good");
     _previousResolver = AnimationEvents::SetAssetResolver([this](const std::string& path) -> Object* {
@@ -100,6 +101,7 @@ using Strings = std::vector<std::string>;
 }  // namespace
 
 TEST_F(AnimatorTest, EventsFireOnceEachAcrossFramesOfDifferentLengths) {
+  LogCapture log;
   animator->Play("Events", 0, 0.0f);
   FrameLoop::RunFrame(0.1f);  // 0 .. 0.1
   EXPECT_EQ(Got(), Strings({"Tick"}));
@@ -116,6 +118,7 @@ TEST_F(AnimatorTest, EventsFireOnceEachAcrossFramesOfDifferentLengths) {
   Got().clear();
   FrameLoop::RunFrame(0.32f);  // .. 0.62
   EXPECT_EQ(Got(), Strings({"Show 3", "Tick", "Use Good", "Wrong kind none"}));
+  EXPECT_EQ(log.Count(LogLevel::Warning, "does not take an asset like 'Things/Good'"), 1);
   Got().clear();
   FrameLoop::RunFrame(0.3f);   // .. 0.92
   FrameLoop::RunFrame(0.1f);   // .. 1.02: the event at the very end
@@ -249,6 +252,14 @@ TEST_F(AnimatorTest, PoseIsRestTimesKeyAndLeavesUnanimatedObjectsAlone) {
   Vector3 expectedUp = (restArm * Quaternion::Euler(0, 0, 45)) * Vector3::up;
   EXPECT_NEAR(up.x, expectedUp.x, 1e-4f);
   EXPECT_NEAR(up.y, expectedUp.y, 1e-4f);
+}
+
+TEST_F(AnimatorTest, NegativeSpeedRewindsToTheStartWithoutEvents) {
+  animator->Play("Events", 0, 0.5f);
+  animator->SetSpeed(-1.0f);
+  FrameLoop::RunFrames(4, 0.25f);
+  EXPECT_EQ(NormalizedTime(), 0.0f);
+  EXPECT_TRUE(Got().empty());
 }
 
 TEST_F(AnimatorTest, ADisabledAnimatorHoldsItsTime) {
