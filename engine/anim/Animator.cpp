@@ -43,8 +43,7 @@ Animator::~Animator() {
 }
 
 void Animator::Awake() {
-  // Templates may add the skeleton after the component; then binding waits for first use.
-  if (transform()->childCount() > 0) EnsureBound();
+  EnsureBound();
 }
 
 void Animator::OnEnable() {
@@ -106,7 +105,7 @@ void Animator::Start(const AnimatorController::State& state, float normalizedTim
   _clip = state.clip;
   _stateName = state.name;
   _stateSpeed = state.speed;
-  _time = std::max(0.0, static_cast<double>(normalizedTime) * _clip->length);
+  _time = std::clamp(static_cast<double>(normalizedTime) * _clip->length, 0.0, kMaxTime);
   _generation++;
   _trackBones.clear();
   for (auto& track : _clip->tracks) {
@@ -220,7 +219,8 @@ void Animator::Rebind() {
 }
 
 void Animator::EnsureBound() {
-  if (_bound) return;
+  // Without a skeleton yet, keep trying: a template may add the bones after this component.
+  if (_bound || transform()->childCount() == 0) return;
   _bound = true;
   _bones.clear();
   std::vector<Transform*> found;

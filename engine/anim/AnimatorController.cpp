@@ -9,6 +9,14 @@
 using json = nlohmann::ordered_json;
 
 void AnimatorController::AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip, float speed) {
+  // Clips built in code skip the file checks; the animator relies on these.
+  bool usable = clip && clip->length > 0.0f && std::isfinite(clip->length) && std::isfinite(speed);
+  if (usable)
+    for (auto& track : clip->tracks) usable = usable && !track.keys.empty();
+  if (!usable) {
+    Debug::LogError("controller '" + name + "': state '" + stateName + "' needs a clip with a length and keys");
+    return;
+  }
   for (auto& s : _states)
     if (s.name == stateName) {
       s.clip = std::move(clip);

@@ -171,3 +171,15 @@ TEST(AnimClip, MalformedControllerAndSkeletonAreRefused) {
     EXPECT_NE(error.find(c.says), std::string::npos) << c.json << " -> " << error;
   }
 }
+
+TEST(AnimClip, ControllerRefusesStatesWithoutAUsableClip) {
+  LogCapture log;
+  AnimatorController controller;
+  auto empty = std::make_shared<AnimationClip>();
+  empty->length = 0.0f;
+  controller.AddState("None", nullptr);
+  controller.AddState("Empty", empty);
+  EXPECT_FALSE(controller.FindState("None"));
+  EXPECT_FALSE(controller.FindState("Empty"));
+  EXPECT_EQ(log.Count(LogLevel::Error, "needs a clip"), 2);
+}
