@@ -153,18 +153,18 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& jsonText,
       auto fn = ev.find("fn");
       if (fn == ev.end() || !fn->is_string() || fn->get<std::string>().empty())
         return Fail(error, clipName, where + ": \"fn\" must name a handler");
-      out.functionName = fn->get<std::string>();
+      out.handler = fn->get<std::string>();
       int arguments = 0;
       for (auto& [key, value] : ev.items()) {
         if (key == "t" || key == "fn") continue;
         arguments++;
         if (key == "float" && value.is_number() && std::isfinite(value.get<float>())) {
-          out.floatParameter = value.get<float>();
+          out.floatArgument = value.get<float>();
         } else if (key == "int" && value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
                    value.get<int64_t>() <= INT32_MAX) {
-          out.intParameter = value.get<int>();
+          out.intArgument = value.get<int>();
         } else if (key == "asset" && value.is_string() && !value.get<std::string>().empty()) {
-          out.objectReferenceParameter = value.get<std::string>();
+          out.assetPath = value.get<std::string>();
         } else {
           return Fail(error, clipName, where + ": bad argument '" + key + "' (float, int or asset)");
         }

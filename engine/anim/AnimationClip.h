@@ -6,14 +6,14 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-// One event of a clip: at `time` the handler named `functionName` is called with one argument.
-// Which of the three the handler reads depends on the handler's own parameter kind.
+// One event of a clip: at `time` the handler of that name is called with one argument.
+// Which of the three it receives depends on the handler's own parameter kind.
 struct AnimationEvent {
   float time = 0.0f;
-  std::string functionName;
-  float floatParameter = 0.0f;
-  int intParameter = 0;
-  std::string objectReferenceParameter;  // asset path, resolved when the event fires
+  std::string handler;
+  float floatArgument = 0.0f;
+  int intArgument = 0;
+  std::string assetPath;  // resolved when the event fires
 };
 
 // A bone's rotation keys, relative to the bone's rest rotation.

@@ -33,8 +33,8 @@ Object* ResolveAsset(const std::string& assetPath) {
   return asset;
 }
 
-void ReportWrongKind(const std::string& functionName, const std::string& assetPath) {
-  WarnOnce("anim: event '" + functionName + "' does not take an asset like '" + assetPath + "'");
+void ReportWrongKind(const std::string& handler, const std::string& assetPath) {
+  WarnOnce("anim: event '" + handler + "' does not take an asset like '" + assetPath + "'");
 }
 
 void WarnOnce(const std::string& text) {

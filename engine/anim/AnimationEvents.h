@@ -13,7 +13,7 @@ AssetResolver SetAssetResolver(AssetResolver resolver);
 // The asset, or null (no resolver, or the resolver found nothing; the latter is logged once).
 Object* ResolveAsset(const std::string& assetPath);
 // Logs once that an event's asset is not the kind its handler takes.
-void ReportWrongKind(const std::string& functionName, const std::string& assetPath);
+void ReportWrongKind(const std::string& handler, const std::string& assetPath);
 // Writes a warning the first time this exact text is reported.
 void WarnOnce(const std::string& text);
 // Forgets what was reported (tests).

@@ -23,11 +23,11 @@ class AnimationHandlerTable {
   }
   template <class T>
   AnimationHandlerTable& Add(std::string name, void (T::*fn)(float)) {
-    return Put<T>(std::move(name), [fn](T& r, const AnimationEvent& e) { (r.*fn)(e.floatParameter); });
+    return Put<T>(std::move(name), [fn](T& r, const AnimationEvent& e) { (r.*fn)(e.floatArgument); });
   }
   template <class T>
   AnimationHandlerTable& Add(std::string name, void (T::*fn)(int)) {
-    return Put<T>(std::move(name), [fn](T& r, const AnimationEvent& e) { (r.*fn)(e.intParameter); });
+    return Put<T>(std::move(name), [fn](T& r, const AnimationEvent& e) { (r.*fn)(e.intArgument); });
   }
   // The asset is resolved when the event fires; a missing asset or one of another type arrives
   // as null, which the handler treats as missing data.
@@ -36,10 +36,10 @@ class AnimationHandlerTable {
   AnimationHandlerTable& Add(std::string name, void (T::*fn)(A*)) {
     return Put<T>(std::move(name), [fn](T& r, const AnimationEvent& e) {
       A* asset = nullptr;
-      if (!e.objectReferenceParameter.empty()) {
-        Object* found = AnimationEvents::ResolveAsset(e.objectReferenceParameter);
+      if (!e.assetPath.empty()) {
+        Object* found = AnimationEvents::ResolveAsset(e.assetPath);
         asset = dynamic_cast<A*>(found);
-        if (found && !asset) AnimationEvents::ReportWrongKind(e.functionName, e.objectReferenceParameter);
+        if (found && !asset) AnimationEvents::ReportWrongKind(e.handler, e.assetPath);
       }
       (r.*fn)(asset);
     });

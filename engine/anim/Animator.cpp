@@ -71,7 +71,7 @@ void Animator::UpdateAll() {
     if (a && a->isActiveAndEnabled()) a->Evaluate(dt);
 }
 
-void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   _controller = std::move(controller);
   _clip.reset();
   _stateName.clear();
@@ -115,7 +115,7 @@ void Animator::Start(const AnimatorController::State& state, float normalizedTim
   }
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
+AnimatorStateInfo Animator::GetCurrentStateInfo(int /*layer*/) const {
   AnimatorStateInfo info;
   if (!_clip) return info;
   info.length = _clip->length;
@@ -181,13 +181,13 @@ bool Animator::Dispatch(const AnimationEvent& e) {
   bool handled = false;
   for (auto& r : receivers) {
     if (!r) continue;
-    if (const AnimationHandlerTable::Invoke* call = r->AnimationHandlers().Find(e.functionName)) {
+    if (const AnimationHandlerTable::Invoke* call = r->AnimationHandlers().Find(e.handler)) {
       handled = true;
       (*call)(*r, e);
       if (!self) return false;
     }
   }
-  if (!handled) WarnOnce("animation event '" + e.functionName + "' has no handler");
+  if (!handled) WarnOnce("animation event '" + e.handler + "' has no handler");
   return true;
 }
 

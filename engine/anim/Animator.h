@@ -30,9 +30,9 @@ class Animator : public Behaviour {
   Animator();
   ~Animator() override;
 
-  const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return _controller; }
+  const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
   // Stops the current state; the skeleton keeps its pose until the next play.
-  void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+  void SetController(std::shared_ptr<const AnimatorController> controller);
 
   // Plays a state on layer 0 (or -1, the same). Without a start time a state that already plays
   // continues; with one it restarts at that normalised time. An empty name plays nothing; an
@@ -43,7 +43,7 @@ class Animator : public Behaviour {
   float speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
 
-  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  AnimatorStateInfo GetCurrentStateInfo(int layer) const;
   // Name of the state playing, empty when none.
   const std::string& currentStateName() const { return _stateName; }
 

@@ -78,14 +78,14 @@ class AnimatorTest : public EngineTest {
     AnimationAssets::LoadSkeleton("anim/Skeleton")->Instantiate(rig->transform());
     recorder = rig->AddComponent<AnimRecorder>();
     animator = rig->AddComponent<Animator>();
-    animator->SetRuntimeAnimatorController(controller);
+    animator->SetController(controller);
   }
   void TearDown() override {
     AnimationEvents::SetAssetResolver(_previousResolver);
     AnimationAssets::SetRoot(CO_ASSET_ROOT);
     EngineTest::TearDown();
   }
-  float NormalizedTime() const { return animator->GetCurrentAnimatorStateInfo(0).normalizedTime; }
+  float NormalizedTime() const { return animator->GetCurrentStateInfo(0).normalizedTime; }
 
   std::shared_ptr<const AnimatorController> controller;
   GameObject* rig = nullptr;
@@ -135,7 +135,7 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndLoopsRefireEachCycle) {
   EXPECT_NEAR(NormalizedTime(), 0.75f, 1e-5f);
   animator->SetSpeed(1.0f);
   FrameLoop::RunFrames(3, 0.25f);  // + 1.5 s = 2.25 cycles
-  AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+  AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
   EXPECT_NEAR(info.normalizedTime, 2.25f, 1e-5f);
   EXPECT_FLOAT_EQ(info.length, 1.0f);
   // Cycle starts at 0, 1 and 2 fire "Tick"; the 0.5 events go to no handler.

@@ -71,11 +71,11 @@ TEST(AnimClip, EventsAreSortedByTimeKeepingFileOrderAmongEqualTimes) {
       {"t": 0.5, "fn": "B", "int": 7}, {"t": 0.1, "fn": "A", "float": 0.5},
       {"t": 0.5, "fn": "C", "asset": "Sounds/Swish"}]})");
   ASSERT_EQ(clip->events.size(), 3u);
-  EXPECT_EQ(clip->events[0].functionName, "A");
-  EXPECT_FLOAT_EQ(clip->events[0].floatParameter, 0.5f);
-  EXPECT_EQ(clip->events[1].functionName, "B");
-  EXPECT_EQ(clip->events[1].intParameter, 7);
-  EXPECT_EQ(clip->events[2].objectReferenceParameter, "Sounds/Swish");
+  EXPECT_EQ(clip->events[0].handler, "A");
+  EXPECT_FLOAT_EQ(clip->events[0].floatArgument, 0.5f);
+  EXPECT_EQ(clip->events[1].handler, "B");
+  EXPECT_EQ(clip->events[1].intArgument, 7);
+  EXPECT_EQ(clip->events[2].assetPath, "Sounds/Swish");
 }
 
 TEST(AnimClip, MalformedClipsAreRefusedWithAMessage) {

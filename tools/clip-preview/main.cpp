@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
   auto controller = std::make_shared<AnimatorController>();
   controller->AddState(clip->name, clip);
   auto* animator = rig->AddComponent<Animator>();
-  animator->SetRuntimeAnimatorController(controller);
+  animator->SetController(controller);
 
   StripCanvas canvas(kPanelWidth * frames, kPanelHeight, kBackground);
   for (int f = 0; f < frames; f++) {
@@ -186,6 +186,6 @@ int main(int argc, char** argv) {
   }
   std::printf("%s: %.3f s, %s, %zu tracks, %zu events -> %s\n", clip->name.c_str(), clip->length,
               clip->loop ? "loop" : "one-shot", clip->tracks.size(), clip->events.size(), out.c_str());
-  for (auto& e : clip->events) std::printf("  %.3f %s\n", e.time, e.functionName.c_str());
+  for (auto& e : clip->events) std::printf("  %.3f %s\n", e.time, e.handler.c_str());
   return 0;
 }
