@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 // One key of a curve: value at a time, with the slopes arriving at and leaving the key.
