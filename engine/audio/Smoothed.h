@@ -2,19 +2,18 @@
 #include <cmath>
 
 // A parameter that glides towards its target with a fixed time constant, stepped once per
-// sub-block. The first target set is taken at once so a fresh stage does not sweep in.
+// sub-block. Targets set before the first step are taken at once, so a fresh stage does not
+// sweep in from its defaults.
 class Smoothed {
  public:
   void SetTarget(float target) {
     _target = target;
-    if (!_primed) {
-      _current = target;
-      _primed = true;
-    }
+    if (!_live) _current = target;
   }
   void Jump() { _current = _target; }
   // Advances by `frames` at `sampleRate`; returns true while still moving.
   bool Step(int frames, int sampleRate, float timeConstantSeconds = 0.01f) {
+    _live = true;
     if (_current == _target) return false;
     float k = 1.0f - std::exp(-static_cast<float>(frames) / (timeConstantSeconds * static_cast<float>(sampleRate)));
     _current += (_target - _current) * k;
@@ -27,5 +26,5 @@ class Smoothed {
  private:
   float _current = 0.0f;
   float _target = 0.0f;
-  bool _primed = false;
+  bool _live = false;
 };
