@@ -1,0 +1,3 @@
+#include "engine/audio/AudioFilter.h"
+
+CO_REGISTER(AudioFilter, Behaviour) {}

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/audio/AudioFilter.h"
+#include "engine/audio/BiquadFilterEffect.h"
+
+class AudioLowPassFilter : public AudioFilter {
+  CO_OBJECT(AudioLowPassFilter, AudioFilter)
+ public:
+  float cutoffFrequency = 5000.0f;  // Hz
+  float lowpassResonanceQ = 1.0f;   // 1..10
+  AudioEffect* SyncedEffect() override;
+
+ private:
+  BiquadFilterEffect _stage{BiquadFilterEffect::Kind::LowPass};
+};
