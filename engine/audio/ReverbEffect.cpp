@@ -13,8 +13,15 @@ float OnePoleCoef(float hz, int rate) {
 // Mutually prime-ish line lengths in ms keep the modes from piling up.
 constexpr float kLineMs[4] = {29.7f, 37.1f, 41.1f, 43.7f};
 constexpr float kEarlyMs[4] = {0.0f, 7.3f, 13.1f, 21.7f};
-constexpr float kEarlyGain[4] = {0.5f, 0.35f, 0.3f, 0.25f};
 constexpr float kAllpassMs[2] = {4.77f, 1.61f};
+
+typedef float V4 __attribute__((vector_size(16)));
+typedef int I4 __attribute__((vector_size(16)));
+constexpr V4 kSign = {1.0f, -1.0f, 1.0f, -1.0f};
+constexpr V4 kSignHalves = {1.0f, 1.0f, -1.0f, -1.0f};
+constexpr V4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
+constexpr I4 kSwapPairs = {1, 0, 3, 2};
+constexpr I4 kSwapHalves = {2, 3, 0, 1};
 }  // namespace
 
 ReverbEffect::Parameters ReverbEffect::ForPreset(AudioReverbPreset preset) {
@@ -94,39 +101,47 @@ void ReverbEffect::SetParameters(const Parameters& in) {
 }
 
 void ReverbEffect::Configure(int rate) {
-  float fr = static_cast<float>(rate);
+  const float fr = static_cast<float>(rate);
+  // The late network runs at half the rate: a tail is dark anyway, and it halves the cost.
+  const float lr = fr * 0.5f;
   if (rate != _rate) {
     _rate = rate;
-    _preSize = static_cast<int>(0.45f * fr) + 2;
-    _pre.assign(static_cast<size_t>(_preSize), 0.0f);
-    _prePos = 0;
+    _preSize = 0;
     for (int i = 0; i < 2; ++i) {
-      _ap[i].assign(static_cast<size_t>(std::max(1, static_cast<int>(kAllpassMs[i] * 0.001f * fr))), 0.0f);
+      _ap[i].assign(static_cast<size_t>(std::max(1, static_cast<int>(kAllpassMs[i] * 0.001f * lr))), 0.0f);
       _apPos[i] = 0;
     }
     for (int i = 0; i < 4; ++i) {
-      _line[i].assign(static_cast<size_t>(kLineMs[i] * 0.001f * fr) + 1, 0.0f);
+      _line[i].assign(static_cast<size_t>(kLineMs[i] * 0.001f * lr) + 1, 0.0f);
       _linePos[i] = 0;
       _lineLp[i] = 0;
     }
   }
   int reflections = static_cast<int>(_p.reflectionsDelay * fr);
-  for (int i = 0; i < 4; ++i) _earlyTap[i] = std::min(_preSize - 1, reflections + static_cast<int>(kEarlyMs[i] * 0.001f * fr));
-  _lateTap = std::min(_preSize - 1, reflections + static_cast<int>(_p.reverbDelay * fr));
+  for (int i = 0; i < 4; ++i) _earlyTap[i] = reflections + static_cast<int>(kEarlyMs[i] * 0.001f * fr);
+  _lateTap = reflections + static_cast<int>(_p.reverbDelay * fr);
+  // The pre-delay line is only as long as its farthest tap, kept twice over so that reads
+  // never wrap: short lines stay in cache.
+  int needed = std::max(_earlyTap[3], _lateTap) + 2;
+  if (needed > _preSize) {
+    _preSize = needed;
+    _pre.assign(static_cast<size_t>(_preSize) * 2, 0.0f);
+    _prePos = 0;
+  }
   _apGain = 0.7f * _p.diffusion / 100.0f;
   // Density shortens the loop: fewer, sparser echoes at low density.
   float scale = 0.6f + 0.4f * _p.density / 100.0f;
   for (int i = 0; i < 4; ++i) {
     float len = std::max(1.0f, static_cast<float>(_line[i].size() - 1) * scale);
-    float gDc = std::pow(10.0f, -3.0f * len / (_p.decayTime * fr));
-    float gHf = std::pow(10.0f, -3.0f * len / (_p.decayTime * _p.decayHFRatio * fr));
+    float gDc = std::pow(10.0f, -3.0f * len / (_p.decayTime * lr));
+    float gHf = std::pow(10.0f, -3.0f * len / (_p.decayTime * _p.decayHFRatio * lr));
     float r = gHf / gDc;
     _lineGain[i] = gDc;
     _linePole[i] = r >= 1.0f ? 0.0f : (1.0f - r) / (1.0f + r);
     _linePos[i] = std::min(_linePos[i], static_cast<int>(len) - 1);
   }
-  _hfCoef = OnePoleCoef(_p.hfReference, rate);
-  _lfCoef = OnePoleCoef(_p.lfReference, rate);
+  _hfCoef = OnePoleCoef(std::min(_p.hfReference, 0.45f * lr), static_cast<int>(lr));
+  _lfCoef = OnePoleCoef(_p.lfReference, static_cast<int>(lr));
   _hfGain = MbToGain(_p.roomHF);
   _lfGain = MbToGain(_p.roomLF);
   _dirty = false;
@@ -134,10 +149,41 @@ void ReverbEffect::Configure(int rate) {
 
 void ReverbEffect::Process(float* s, int frames, int rate) {
   if (_dirty || rate != _rate) Configure(rate);
-  float scale = 0.6f + 0.4f * _p.density / 100.0f;
-  int len[4];
-  for (int i = 0; i < 4; ++i) len[i] = std::max(1, static_cast<int>(static_cast<float>(_line[i].size() - 1) * scale));
-  const int ap0 = static_cast<int>(_ap[0].size()), ap1 = static_cast<int>(_ap[1].size());
+  // The loop below runs per sample for every voice: all state lives in locals and is written
+  // back once per call.
+  const float scale = 0.6f + 0.4f * _p.density / 100.0f;
+  float* line[4];
+  int len[4], pos[4];
+  V4 lp, poles, gains;
+  for (int i = 0; i < 4; ++i) {
+    line[i] = _line[i].data();
+    len[i] = std::max(1, static_cast<int>(static_cast<float>(_line[i].size() - 1) * scale));
+    pos[i] = _linePos[i];
+    lp[i] = _lineLp[i];
+    poles[i] = _linePole[i];
+    gains[i] = _lineGain[i];
+  }
+  const V4 onePole = V4{1.0f, 1.0f, 1.0f, 1.0f} - poles;
+  float* pre = _pre.data();
+  const int preSize = _preSize;
+  int prePos = _prePos;
+  // Reads at prePos + preSize - d never run off either end of the doubled line.
+  const int tap0 = preSize - _earlyTap[0], tap1 = preSize - _earlyTap[1], tap2 = preSize - _earlyTap[2];
+  const int tap3 = preSize - _earlyTap[3], lateTap = preSize - _lateTap;
+  float* ap0 = _ap[0].data();
+  float* ap1 = _ap[1].data();
+  const int apLen0 = static_cast<int>(_ap[0].size()), apLen1 = static_cast<int>(_ap[1].size());
+  int apPos0 = _apPos[0], apPos1 = _apPos[1];
+  const float apg = _apGain;
+  const bool shelf = _hfGain != 1.0f || _lfGain != 1.0f;
+  // Shelf state as one vector: high split L, R, low split L, R.
+  const V4 shelfCoef = {_hfCoef, _hfCoef, _lfCoef, _lfCoef};
+  const float hfGain1 = _hfGain - 1.0f, lfGain1 = _lfGain - 1.0f;
+  V4 shelfState = {_hfState[0], _hfState[1], _lfState[0], _lfState[1]};
+  bool odd = _odd;
+  float held = _heldInput;
+  float prevL = _prevOut[0], prevR = _prevOut[1], curL = _curOut[0], curR = _curOut[1];
+
   constexpr int kSub = 32;
   for (int start = 0; start < frames; start += kSub) {
     int n = std::min(kSub, frames - start);
@@ -145,71 +191,93 @@ void ReverbEffect::Process(float* s, int frames, int rate) {
     _wetGain.Step(n, rate);
     _earlyGain.Step(n, rate);
     _lateGain.Step(n, rate);
-    const float dry = _dryGain.current(), wet = _wetGain.current(), early = _earlyGain.current(), late = _lateGain.current();
+    const float dry = _dryGain.current(), wet = _wetGain.current();
+    const float early = _earlyGain.current(), late = _lateGain.current();
     float* p = s + 2 * start;
     for (int i = 0; i < n; ++i) {
-      float in = 0.5f * (p[2 * i] + p[2 * i + 1]);
-      _pre[static_cast<size_t>(_prePos)] = in;
-      auto tap = [&](int d) {
-        int k = _prePos - d;
-        if (k < 0) k += _preSize;
-        return _pre[static_cast<size_t>(k)];
-      };
+      const float in = 0.5f * (p[2 * i] + p[2 * i + 1]);
+      pre[prePos] = in;
+      pre[prePos + preSize] = in;
+      const float* r = pre + prePos;
       float er = 0.0f;
-      if (early > 0.0f)
-        for (int t = 0; t < 4; ++t) er += kEarlyGain[t] * tap(_earlyTap[t]);
-      float x = tap(_lateTap);
-      if (++_prePos == _preSize) _prePos = 0;
+      if (early > 0.0f) er = 0.5f * r[tap0] + 0.35f * r[tap1] + 0.3f * r[tap2] + 0.25f * r[tap3];
+      const float x0 = r[lateTap];
+      if (++prePos == preSize) prePos = 0;
 
-      // Two allpass diffusers smear the input before it enters the loop.
-      {
-        float& z = _ap[0][static_cast<size_t>(_apPos[0])];
-        float v = x + _apGain * z;
-        x = z - _apGain * v;
-        z = v;
-        if (++_apPos[0] == ap0) _apPos[0] = 0;
-      }
-      {
-        float& z = _ap[1][static_cast<size_t>(_apPos[1])];
-        float v = x + _apGain * z;
-        x = z - _apGain * v;
-        z = v;
-        if (++_apPos[1] == ap1) _apPos[1] = 0;
-      }
+      float outL, outR;
+      if (!odd) {
+        held = x0;
+        odd = true;
+        outL = 0.5f * (prevL + curL);
+        outR = 0.5f * (prevR + curR);
+      } else {
+        odd = false;
+        float x = 0.7071f * (held + x0);
+        // Two allpass diffusers smear the input before it enters the loop.
+        float z = ap0[apPos0];
+        float v = x + apg * z;
+        x = z - apg * v;
+        ap0[apPos0] = v;
+        if (++apPos0 == apLen0) apPos0 = 0;
+        z = ap1[apPos1];
+        v = x + apg * z;
+        x = z - apg * v;
+        ap1[apPos1] = v;
+        if (++apPos1 == apLen1) apPos1 = 0;
 
-      float y[4];
-      for (int l = 0; l < 4; ++l) {
-        float out = _line[l][static_cast<size_t>(_linePos[l])];
-        // In-loop damping: broadband gain with a one-pole low-pass for the faster HF decay.
-        _lineLp[l] = out * (1.0f - _linePole[l]) + _lineLp[l] * _linePole[l];
-        y[l] = _lineLp[l] * _lineGain[l];
+        // The four lines as one vector: in-loop damping (broadband gain with a one-pole
+        // low-pass for the faster HF decay), then an energy-preserving 4x4 Hadamard mix.
+        const V4 inLines = {line[0][pos[0]], line[1][pos[1]], line[2][pos[2]], line[3][pos[3]]};
+        lp = inLines * onePole + lp * poles;
+        const V4 y = lp * gains;
+        const V4 t = y * kSign + __builtin_shuffle(y, kSwapPairs);  // y0+y1, y0-y1, y2+y3, y2-y3
+        const V4 f = kHalf * (t * kSignHalves + __builtin_shuffle(t, kSwapHalves));
+        line[0][pos[0]] = x + f[0];
+        line[1][pos[1]] = x + f[1];
+        line[2][pos[2]] = x + f[2];
+        line[3][pos[3]] = x + f[3];
+        for (int l = 0; l < 4; ++l)
+          if (++pos[l] >= len[l]) pos[l] = 0;
+
+        float yl = y[0] + y[2], yr = y[1] - y[3];
+        if (shelf) {
+          // Shelving of the late sound: split off lows and highs with one-pole filters.
+          const V4 o = {yl, yr, yl, yr};
+          shelfState += shelfCoef * (o - shelfState);
+          yl += hfGain1 * (yl - shelfState[0]) + lfGain1 * shelfState[2];
+          yr += hfGain1 * (yr - shelfState[1]) + lfGain1 * shelfState[3];
+        }
+        prevL = curL;
+        prevR = curR;
+        curL = yl;
+        curR = yr;
+        // Played one sample late so the sample in between can be the midpoint of its neighbours.
+        outL = prevL;
+        outR = prevR;
       }
-      // Householder-like 4x4 Hadamard mix, energy preserving.
-      float a = y[0] + y[1], b = y[0] - y[1], c = y[2] + y[3], d = y[2] - y[3];
-      float f[4] = {0.5f * (a + c), 0.5f * (b + d), 0.5f * (a - c), 0.5f * (b - d)};
-      for (int l = 0; l < 4; ++l) {
-        _line[l][static_cast<size_t>(_linePos[l])] = x + f[l];
-        if (++_linePos[l] >= len[l]) _linePos[l] = 0;
-      }
-      float outL = early * er + late * (y[0] + y[2]);
-      float outR = early * er + late * (y[1] - y[3]);
-      float o[2] = {outL, outR};
-      for (int ch = 0; ch < 2; ++ch) {
-        // Shelving of the wet signal: split off lows and highs with one-pole filters.
-        _hfState[ch] += _hfCoef * (o[ch] - _hfState[ch]);
-        _lfState[ch] += _lfCoef * (o[ch] - _lfState[ch]);
-        float high = o[ch] - _hfState[ch];
-        float shaped = o[ch] + (_hfGain - 1.0f) * high + (_lfGain - 1.0f) * _lfState[ch];
-        p[2 * i + ch] = dry * p[2 * i + ch] + wet * shaped;
-      }
+      const float e = early * er;
+      p[2 * i] = dry * p[2 * i] + wet * (e + late * outL);
+      p[2 * i + 1] = dry * p[2 * i + 1] + wet * (e + late * outR);
     }
   }
-  for (int l = 0; l < 4; ++l)
-    if (std::fabs(_lineLp[l]) < 1e-20f) _lineLp[l] = 0.0f;
-  for (int ch = 0; ch < 2; ++ch) {
-    if (std::fabs(_hfState[ch]) < 1e-20f) _hfState[ch] = 0.0f;
-    if (std::fabs(_lfState[ch]) < 1e-20f) _lfState[ch] = 0.0f;
+  auto flush = [](float v) { return std::fabs(v) < 1e-20f ? 0.0f : v; };
+  for (int l = 0; l < 4; ++l) {
+    _linePos[l] = pos[l];
+    _lineLp[l] = flush(lp[l]);
   }
+  _prePos = prePos;
+  _apPos[0] = apPos0;
+  _apPos[1] = apPos1;
+  _hfState[0] = flush(shelfState[0]);
+  _hfState[1] = flush(shelfState[1]);
+  _lfState[0] = flush(shelfState[2]);
+  _lfState[1] = flush(shelfState[3]);
+  _odd = odd;
+  _heldInput = held;
+  _prevOut[0] = flush(prevL);
+  _prevOut[1] = flush(prevR);
+  _curOut[0] = flush(curL);
+  _curOut[1] = flush(curR);
 }
 
 void ReverbEffect::Reset() {
@@ -217,7 +285,9 @@ void ReverbEffect::Reset() {
   for (auto& a : _ap) std::fill(a.begin(), a.end(), 0.0f);
   for (auto& l : _line) std::fill(l.begin(), l.end(), 0.0f);
   for (int l = 0; l < 4; ++l) _lineLp[l] = 0;
-  for (int ch = 0; ch < 2; ++ch) _hfState[ch] = _lfState[ch] = 0;
+  for (int ch = 0; ch < 2; ++ch) _hfState[ch] = _lfState[ch] = _prevOut[ch] = _curOut[ch] = 0;
+  _odd = false;
+  _heldInput = 0;
   _dryGain.Jump();
   _wetGain.Jump();
   _earlyGain.Jump();

@@ -62,4 +62,8 @@ class ReverbEffect : public AudioEffect {
 
   float _hfCoef = 0, _lfCoef = 0, _hfGain = 1, _lfGain = 1;
   float _hfState[2] = {0, 0}, _lfState[2] = {0, 0};
+  // Half-rate late network: the input held from the even sample, the last two outputs.
+  bool _odd = false;
+  float _heldInput = 0;
+  float _prevOut[2] = {0, 0}, _curOut[2] = {0, 0};
 };
