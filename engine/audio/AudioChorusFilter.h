@@ -12,6 +12,8 @@ class AudioChorusFilter : public AudioFilter {
   float delay = 40.0f;  // ms
   float rate = 0.8f;    // Hz
   float depth = 0.03f;  // 0..1
+
+ protected:
   AudioEffect* SyncedEffect() override;
 
  private:

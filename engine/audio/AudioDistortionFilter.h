@@ -6,6 +6,8 @@ class AudioDistortionFilter : public AudioFilter {
   CO_OBJECT(AudioDistortionFilter, AudioFilter)
  public:
   float distortionLevel = 0.5f;  // 0..1
+
+ protected:
   AudioEffect* SyncedEffect() override;
 
  private:

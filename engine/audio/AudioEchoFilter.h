@@ -9,6 +9,8 @@ class AudioEchoFilter : public AudioFilter {
   float decayRatio = 0.5f;
   float wetMix = 1.0f;
   float dryMix = 1.0f;
+
+ protected:
   AudioEffect* SyncedEffect() override;
 
  private:

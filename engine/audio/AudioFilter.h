@@ -7,6 +7,13 @@
 class AudioFilter : public Behaviour {
   CO_OBJECT(AudioFilter, Behaviour)
  public:
-  // Hands the component's current fields to its stage and returns the stage (none for the base).
+  ~AudioFilter() override;
+  // The stage with the component's current fields handed to it (none for the base).
+  AudioEffect* Effect();
+
+ protected:
   virtual AudioEffect* SyncedEffect() { return nullptr; }
+
+ private:
+  AudioEffect* _handedOut = nullptr;
 };

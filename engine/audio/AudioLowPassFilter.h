@@ -7,6 +7,8 @@ class AudioLowPassFilter : public AudioFilter {
  public:
   float cutoffFrequency = 5000.0f;  // Hz
   float lowpassResonanceQ = 1.0f;   // 1..10
+
+ protected:
   AudioEffect* SyncedEffect() override;
 
  private:

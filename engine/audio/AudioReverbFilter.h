@@ -24,6 +24,8 @@ class AudioReverbFilter : public AudioFilter {
   float lfReference = 250.0f;
   float diffusion = 100.0f;
   float density = 100.0f;
+
+ protected:
   AudioEffect* SyncedEffect() override;
 
  private:

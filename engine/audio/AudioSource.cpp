@@ -62,8 +62,12 @@ void AudioSource::SyncToMixer() {
   for (auto& c : go->Components()) {
     auto* f = dynamic_cast<AudioFilter*>(c.get());
     if (!f || !f->IsAlive() || !f->enabled()) continue;
-    if (AudioEffect* e = f->SyncedEffect()) _voice.effects.push_back(e);
+    if (AudioEffect* e = f->Effect()) _voice.effects.push_back(e);
   }
+}
+
+void AudioSource::ForgetEffect(const AudioEffect* effect) {
+  for (AudioSource* s : Sources()) s->_voice.ForgetEffect(effect);
 }
 
 void AudioSource::RunAudioFrame() {

@@ -72,6 +72,8 @@ class AudioSource : public Behaviour {
   void SyncToMixer();
   // The audio phase of one frame: listener, sources, then the mix for the frame's real time.
   static void RunAudioFrame();
+  // Removes a stage from every source's chain (a filter component is going away).
+  static void ForgetEffect(const AudioEffect* effect);
 
  protected:
   void OnEnable() override;

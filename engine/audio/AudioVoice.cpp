@@ -19,7 +19,12 @@ void AudioVoice::Play() {
   AudioClip* c = _clip.get();
   if (!c) return;
   if (_state == State::Playing) {
-    // A restart fades the old playhead out over the next block while the new one starts.
+    // A restart fades the old playhead out over one block; the new one then ramps in.
+    if (_primed) {
+      _fading = true;
+      _fadePosition = _position;
+      _fadeAdvances = false;
+    }
     _position = 0.0;
   } else if (_state == State::Paused) {
     _fading = false;
@@ -89,6 +94,8 @@ float AudioVoice::DistanceGain(float d) const {
   return lo / std::min(d, std::max(hi, lo));
 }
 
+void AudioVoice::ForgetEffect(const AudioEffect* effect) { std::erase(effects, effect); }
+
 void AudioVoice::ResetStages() {
   for (AudioEffect* e : effects)
     if (e) e->Reset();
@@ -141,6 +148,7 @@ void AudioVoice::Render(float* bus, int frames, int sampleRate, const AudioPoint
 
   bool fading = _fading;
   if (fading) {
+    // The fade block plays the old playhead; a pending (re)start begins with the next block.
     bool ended = false;
     double p = _fadePosition;
     Read(s, frames, p, sampleRate, ended);
@@ -194,7 +202,7 @@ void AudioVoice::Render(float* bus, int frames, int sampleRate, const AudioPoint
 
   if (fading) {
     _fading = false;
-    if (_fadeAdvances || _state == State::Stopped) {
+    if (_fadeAdvances) {
       ResetStages();
       _primed = false;
     }

@@ -61,6 +61,9 @@ class AudioVoice {
   // Stages in order; the owner keeps them alive while they are listed.
   std::vector<AudioEffect*> effects;
 
+  // Drops a stage that is going away.
+  void ForgetEffect(const AudioEffect* effect);
+
   // Gain from distance for the current settings (before volume and blend).
   float DistanceGain(float distance) const;
 

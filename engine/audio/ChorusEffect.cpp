@@ -47,17 +47,25 @@ void ChorusEffect::Process(float* s, int frames, int sampleRate) {
     float w[3] = {_wet[0].current(), _wet[1].current(), _wet[2].current()};
     float base = _delay.current() * 0.001f * static_cast<float>(sampleRate);
     float swing = base * _depth.current();
+    // The LFO is evaluated at the ends of the sub-block and interpolated in between.
+    float d0[2][3], d1[2][3];
+    for (int c = 0; c < 2; ++c)
+      for (int t = 0; t < 3; ++t) {
+        // The right channel runs a quarter cycle behind the left, which widens the image.
+        double ph = _phase + twoPi * (t / 3.0 + c * 0.25);
+        d0[c][t] = base + swing * static_cast<float>(std::sin(ph));
+        d1[c][t] = base + swing * static_cast<float>(std::sin(ph + phaseStep * n));
+      }
+    const float maxDelay = static_cast<float>(_size - 2);
     float* p = s + 2 * start;
     for (int i = 0; i < n; ++i) {
       _line[static_cast<size_t>(_pos) * 2] = p[2 * i];
       _line[static_cast<size_t>(_pos) * 2 + 1] = p[2 * i + 1];
+      const float k = static_cast<float>(i) / static_cast<float>(n);
       for (int c = 0; c < 2; ++c) {
         float out = dry * p[2 * i + c];
         for (int t = 0; t < 3; ++t) {
-          // The right channel runs a quarter cycle behind the left, which widens the image.
-          double ph = _phase + twoPi * (t / 3.0 + c * 0.25);
-          float d = base + swing * static_cast<float>(std::sin(ph));
-          d = std::clamp(d, 1.0f, static_cast<float>(_size - 2));
+          float d = std::clamp(d0[c][t] + (d1[c][t] - d0[c][t]) * k, 1.0f, maxDelay);
           float rp = static_cast<float>(_pos) - d;
           if (rp < 0) rp += static_cast<float>(_size);
           int i0 = static_cast<int>(rp);
@@ -69,8 +77,8 @@ void ChorusEffect::Process(float* s, int frames, int sampleRate) {
         p[2 * i + c] = out;
       }
       if (++_pos == _size) _pos = 0;
-      _phase += phaseStep;
     }
+    _phase += phaseStep * n;
     if (_phase > twoPi) _phase = std::fmod(_phase, twoPi);
   }
 }

@@ -250,6 +250,25 @@ TEST_F(AudioMixing, StopFadesOutWithoutAClick) {
   EXPECT_EQ(v.time(), 0.0f);
 }
 
+TEST_F(AudioMixing, RestartingAPlayingVoiceDoesNotClick) {
+  // A rising ramp: jumping from its middle back to its start would be a step of 0.5.
+  auto clip = AudioClip::Create("ramp", kRate, 1, kRate);
+  for (int i = 0; i < kRate; ++i) clip->mutableData()[static_cast<size_t>(i)] = static_cast<float>(i) / kRate;
+  AudioVoice v;
+  v.SetClip(clip.get());
+  v.Play();
+  AudioSystem::Render(kRate / 2);
+  v.Play();
+  EXPECT_TRUE(v.isPlaying());
+  AudioSystem::Render(kRate / 4);
+  const auto& c = AudioSystem::Captured();
+  float worst = 0;
+  for (size_t i = 1; i < Frames(); ++i) worst = std::max(worst, std::fabs(c[2 * i] - c[2 * i - 2]));
+  EXPECT_LT(worst, 0.01f);
+  EXPECT_NEAR(v.time(), 0.25f - AudioSystem::kBlockFrames / static_cast<float>(kRate), 1e-3f)
+      << "the restart begins after one fade block";
+}
+
 TEST_F(AudioMixing, PauseKeepsThePlaceAndPlayStartsFromTheSetTime) {
   auto clip = Constant(0.5f, 2.0f);
   AudioVoice v;

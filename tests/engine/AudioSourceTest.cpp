@@ -228,3 +228,19 @@ TEST_F(AudioSources, SettersHoldValuesToTheirRanges) {
   s->SetTime(3.0f);
   EXPECT_EQ(s->time(), 0.0f);
 }
+
+TEST_F(AudioSources, DestroyingAFilterWhileItRingsIsSafe) {
+  auto clip = Constant(0.5f, 2.0f);
+  AudioSource* s = MakeSource("s", clip.get());
+  auto* echo = s->gameObject()->AddComponent<AudioEchoFilter>();
+  echo->delay = 50.0f;
+  s->Play();
+  FrameLoop::RunFrames(3);
+  Object::DestroyImmediate(echo);
+  // A render straight away, before any audio frame has re-read the chain.
+  AudioSystem::ClearCaptured();
+  AudioSystem::Render(1024);
+  EXPECT_NEAR(Rms(512, 1024), 0.5, 1e-6) << "dry again";
+  FrameLoop::RunFrames(2);
+  EXPECT_TRUE(s->isPlaying());
+}
