@@ -33,6 +33,19 @@ State& S() {
 // Beyond this much queued audio the device is behind; new blocks are dropped rather than
 // letting the latency grow.
 constexpr double kMaxQueuedSeconds = 0.15;
+// When the device runs dry (start-up, a stalled frame) this much silence goes in first, so that
+// frame-time jitter does not turn into a crackle on every frame.
+constexpr double kCushionSeconds = 0.04;
+constexpr double kLowWaterSeconds = 0.005;
+
+void QueueSilence(SDL_AudioDeviceID device, double seconds) {
+  std::vector<float> silence(static_cast<size_t>(seconds * AudioSystem::kSampleRate) * AudioSystem::kChannels, 0.0f);
+  SDL_QueueAudio(device, silence.data(), static_cast<Uint32>(silence.size() * sizeof(float)));
+}
+
+constexpr Uint32 QueueBytes(double seconds) {
+  return static_cast<Uint32>(seconds * AudioSystem::kSampleRate) * AudioSystem::kChannels * sizeof(float);
+}
 }  // namespace
 
 void AudioSystem::Start(bool headless) {
@@ -82,6 +95,7 @@ void AudioSystem::Update(double dt) {
 void AudioSystem::Render(int frames) {
   State& s = S();
   DefaultMixer();
+  if (s.device && SDL_GetQueuedAudioSize(s.device) < QueueBytes(kLowWaterSeconds)) QueueSilence(s.device, kCushionSeconds);
   while (frames > 0) {
     int n = std::min(frames, kBlockFrames);
     frames -= n;
@@ -102,8 +116,7 @@ void AudioSystem::Render(int frames) {
     for (float& x : s.block) x = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
     if (s.capture) s.captured.insert(s.captured.end(), s.block.begin(), s.block.end());
     if (s.device) {
-      Uint32 queued = SDL_GetQueuedAudioSize(s.device);
-      if (queued < kMaxQueuedSeconds * kSampleRate * kChannels * sizeof(float))
+      if (SDL_GetQueuedAudioSize(s.device) < QueueBytes(kMaxQueuedSeconds))
         SDL_QueueAudio(s.device, s.block.data(), static_cast<Uint32>(s.block.size() * sizeof(float)));
     }
   }

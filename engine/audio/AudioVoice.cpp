@@ -112,7 +112,36 @@ bool AudioVoice::Read(float* out, int frames, double& pos, int sampleRate, bool&
   const int ch = c->channels();
   const double len = n;
   const double step = std::clamp(static_cast<double>(pitch), -3.0, 3.0) * c->frequency() / sampleRate;
-  for (int i = 0; i < frames; ++i) {
+  int i = 0;
+  while (i < frames) {
+    // Fast run: as many frames as surely stay inside the clip, with no end or wrap tests.
+    if (step > 0.0 && pos >= 0.0) {
+      int safe = static_cast<int>(std::min<double>(frames - i, std::floor((len - 1.0 - pos) / step) - 1.0));
+      if (safe > 0) {
+        float* o = out + 2 * i;
+        if (ch == 1) {
+          for (int k = 0; k < safe; ++k) {
+            int i0 = static_cast<int>(pos);
+            float fr = static_cast<float>(pos - i0);
+            float a = d[i0], b = d[i0 + 1];
+            o[2 * k] = o[2 * k + 1] = a + (b - a) * fr;
+            pos += step;
+          }
+        } else {
+          for (int k = 0; k < safe; ++k) {
+            int i0 = static_cast<int>(pos);
+            float fr = static_cast<float>(pos - i0);
+            const float* f0 = d + static_cast<size_t>(i0) * ch;
+            const float* f1 = f0 + ch;
+            o[2 * k] = f0[0] + (f1[0] - f0[0]) * fr;
+            o[2 * k + 1] = f0[1] + (f1[1] - f0[1]) * fr;
+            pos += step;
+          }
+        }
+        i += safe;
+        continue;
+      }
+    }
     if (pos >= len || pos < 0.0) {
       ended = true;
       return false;
@@ -136,6 +165,7 @@ bool AudioVoice::Read(float* out, int frames, double& pos, int sampleRate, bool&
       if (pos < 0.0) pos = len + std::fmod(pos, len);
       if (pos >= len) pos = 0.0;
     }
+    ++i;
   }
   return true;
 }
