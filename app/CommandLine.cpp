@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+bool ParseLong(const std::string& text, long min, long max, long& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: corner-office [options]\n"
+         "  --headless        run without a window, at a fixed 60 Hz frame step\n"
+         "  --frames N        stop after N frames and exit\n"
+         "  --seed N          fix the random generator so a run can be replayed\n"
+         "  --scene NAME      start in the named scene instead of scene 0\n"
+         "  --data-dir DIR    persistent data folder (default: $XDG_DATA_HOME/corner-office)\n"
+         "  --ads MODE        stand-in adverts: ready, none or fail\n"
+         "  --debug-log       print debug-level log lines\n"
+         "  --help            show this text\n";
+}
+
+bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  for (size_t i = 0; i < args.size(); i++) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      help = true;
+    } else if (a == "--headless") {
+      headless = true;
+    } else if (a == "--debug-log") {
+      debugLog = true;
+    } else if (a == "--frames") {
+      long n;
+      if (!value(v)) return false;
+      if (!ParseLong(v, 0, LONG_MAX, n)) {
+        error = "--frames needs a whole number of frames, got '" + v + "'";
+        return false;
+      }
+      frames = n;
+    } else if (a == "--seed") {
+      long n;
+      if (!value(v)) return false;
+      if (!ParseLong(v, INT_MIN, INT_MAX, n)) {
+        error = "--seed needs a whole number, got '" + v + "'";
+        return false;
+      }
+      seed = static_cast<int>(n);
+    } else if (a == "--scene") {
+      if (!value(v)) return false;
+      scene = v;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--data-dir needs a folder";
+        return false;
+      }
+      dataDir = v;
+    } else if (a == "--ads") {
+      if (!value(v)) return false;
+      if (v != "ready" && v != "none" && v != "fail") {
+        error = "--ads takes ready, none or fail, got '" + v + "'";
+        return false;
+      }
+      ads = v;
+    } else {
+      error = "unknown option '" + a + "' (see --help)";
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The scenes of the game in build order.
+void RegisterBuildList();

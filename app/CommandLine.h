@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The executable's options.
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::optional<long> frames;
+  std::optional<int> seed;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> scene;
+  std::optional<std::string> ads;
+  bool debugLog = false;
+
+  // Parses argv; on a bad option returns false with a one-line message in `error`.
+  bool Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};
