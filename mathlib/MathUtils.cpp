@@ -4,11 +4,16 @@
 #include <cstdint>
 
 #include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
 
 namespace MathUtils {
 namespace {
 int WrapAdd(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 int WrapMul(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
+
+float ApproachFactor(float speed, float dt) { return Mathf::Clamp01(1.0f - std::exp(-speed * dt)); }
+float ScaledDt() { return Time::deltaTime(); }
+float UnscaledDt() { return Mathf::Min(Time::unscaledDeltaTime(), Time::maximumDeltaTime()); }
 }  // namespace
 
 // Outside the caller's limits (an empty range, no elements, a zero width) these give the lower bound or 0
@@ -98,6 +103,33 @@ bool IsValueNear(float value, float target, float tolerance) { return std::fabs(
 float MoveTowards(float from, float to, float speed) {
   if (from < to) return Mathf::Min(to, from + speed);
   return Mathf::Max(to, from - speed);
+}
+
+float Approach(float from, float to, float speed) { return from + (to - from) * ApproachFactor(speed, ScaledDt()); }
+Vector2 Approach(Vector2 from, Vector2 to, float speed) {
+  return from + (to - from) * ApproachFactor(speed, ScaledDt());
+}
+Vector3 Approach(Vector3 from, Vector3 to, float speed) {
+  return from + (to - from) * ApproachFactor(speed, ScaledDt());
+}
+Color Approach(Color from, Color to, float speed) { return from + (to - from) * ApproachFactor(speed, ScaledDt()); }
+Quaternion SlerpApproach(Quaternion from, Quaternion to, float speed) {
+  return Quaternion::Slerp(from, to, ApproachFactor(speed, ScaledDt()));
+}
+float ApproachUnscaled(float from, float to, float speed) {
+  return from + (to - from) * ApproachFactor(speed, UnscaledDt());
+}
+Vector2 ApproachUnscaled(Vector2 from, Vector2 to, float speed) {
+  return from + (to - from) * ApproachFactor(speed, UnscaledDt());
+}
+Vector3 ApproachUnscaled(Vector3 from, Vector3 to, float speed) {
+  return from + (to - from) * ApproachFactor(speed, UnscaledDt());
+}
+Color ApproachUnscaled(Color from, Color to, float speed) {
+  return from + (to - from) * ApproachFactor(speed, UnscaledDt());
+}
+Quaternion SlerpApproachUnscaled(Quaternion from, Quaternion to, float speed) {
+  return Quaternion::Slerp(from, to, ApproachFactor(speed, UnscaledDt()));
 }
 
 float Map(float value, float inputMin, float inputMax, float outputMin, float outputMax) {

@@ -60,6 +60,19 @@ bool IsValueNear(float value, float target, float tolerance);
 
 // A fixed step per call, not per second.
 float MoveTowards(float from, float to, float speed);
+// Frame-rate independent: moves by 1 - e^(-speed * dt) of the remaining distance, dt being the scaled
+// frame step (the Unscaled forms: the unscaled step capped at the maximum step).
+float Approach(float from, float to, float speed);
+Vector2 Approach(Vector2 from, Vector2 to, float speed);
+Vector3 Approach(Vector3 from, Vector3 to, float speed);
+Color Approach(Color from, Color to, float speed);
+Quaternion SlerpApproach(Quaternion from, Quaternion to, float speed);
+float ApproachUnscaled(float from, float to, float speed);
+Vector2 ApproachUnscaled(Vector2 from, Vector2 to, float speed);
+Vector3 ApproachUnscaled(Vector3 from, Vector3 to, float speed);
+Color ApproachUnscaled(Color from, Color to, float speed);
+Quaternion SlerpApproachUnscaled(Quaternion from, Quaternion to, float speed);
+
 float Map(float value, float inputMin, float inputMax, float outputMin, float outputMax);
 float Map(float value, const FloatRange& inputRange, const FloatRange& outputRange);
 float MapUnclamped(float value, float inputMin, float inputMax, float outputMin, float outputMax);
