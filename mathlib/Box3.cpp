@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/math/Mathf.h"
+#include "engine/scene/Transform.h"
 #include "mathlib/MatrixExtensions.h"
 #include "mathlib/QuaternionExtensions.h"
 
@@ -12,6 +13,9 @@ Box3::Box3(const Matrix4x4& matrix)
       _dimensions(MatrixExtensions::GetScale(matrix) * 2.0f) {}
 Box3::Box3(const Bounds& bounds)
     : _center(bounds.center), _rotation(Quaternion::identity), _dimensions(bounds.extents * 2.0f) {}
+
+Box3::Box3(const Transform& transform)
+    : _center(transform.position()), _rotation(transform.rotation()), _dimensions(transform.lossyScale()) {}
 
 Vector3 Box3::ForwardFacePosition() const { return _center + _rotation * Vector3(0, 0, _dimensions.z * 0.5f); }
 Vector3 Box3::BackFacePosition() const { return _center + _rotation * Vector3(0, 0, -_dimensions.z * 0.5f); }

@@ -6,6 +6,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+class Transform;
+
 // An oriented box. Its matrix maps the local cube [-1, 1]^3 onto the box.
 struct Box3 {
   Vector3 _center;
@@ -18,6 +20,8 @@ struct Box3 {
   Box3(Vector3 center, Vector3 dimensions) : _center(center), _rotation(Quaternion::identity), _dimensions(dimensions) {}
   explicit Box3(const Matrix4x4& matrix);
   explicit Box3(const Bounds& bounds);
+  // A unit cube under the transform: world position, rotation and lossy scale (not doubled).
+  explicit Box3(const Transform& transform);
 
   Vector3 Center() const { return _center; }
   void SetCenter(Vector3 v) { _center = v; }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -13,6 +14,9 @@
 #include "engine/base/LibraryError.h"
 #include "engine/base/Object.h"
 #include "engine/math/Random.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "mathlib/CollectionErrors.h"
 #include "mathlib/MathUtils.h"
 
@@ -88,6 +92,62 @@ bool ElementsAreEqual(const std::vector<T>& listA, const std::vector<T>& listB) 
 template <class C>
 bool IsEmpty(const C& collection) {
   return collection.size() == 0;
+}
+
+// Components by the world position of their objects.
+namespace detail {
+inline float SqrDistance(const Component* c, Vector3 point) {
+  if (c == nullptr || c->transform() == nullptr) CollectionErrors::NullReference();
+  return (c->transform()->position() - point).sqrMagnitude();
+}
+}  // namespace detail
+// Orders components by squared distance to a point; NaN first.
+struct SortByDistanceComparer {
+  Vector3 _point;
+  explicit SortByDistanceComparer(Vector3 point) : _point(point) {}
+  int Compare(const Component* a, const Component* b) const {
+    float da = detail::SqrDistance(a, _point), db = detail::SqrDistance(b, _point);
+    if (da < db) return -1;
+    if (da > db) return 1;
+    if (da == db) return 0;
+    bool na = da != da, nb = db != db;
+    if (na && nb) return 0;
+    return na ? -1 : 1;
+  }
+};
+// The nearest element; the earlier one on equal distance; none for an empty list.
+template <class TComponent>
+TComponent* GetNearest(const std::vector<TComponent*>& list, Vector3 point) {
+  float best = std::numeric_limits<float>::infinity();
+  TComponent* result = nullptr;
+  for (TComponent* c : list) {
+    float d = detail::SqrDistance(c, point);
+    if (d < best) {
+      best = d;
+      result = c;
+    }
+  }
+  return result;
+}
+// The filter is asked only about elements strictly nearer than the best so far.
+template <class TComponent, class Filter>
+TComponent* GetNearestWhen(const std::vector<TComponent*>& list, Vector3 point, Filter filter) {
+  float best = std::numeric_limits<float>::infinity();
+  TComponent* result = nullptr;
+  for (TComponent* c : list) {
+    float d = detail::SqrDistance(c, point);
+    if (d < best && filter(c)) {
+      best = d;
+      result = c;
+    }
+  }
+  return result;
+}
+template <class TComponent>
+void SortByDistance(std::vector<TComponent*>& list, Vector3 point) {
+  SortByDistanceComparer comparer(point);
+  std::sort(list.begin(), list.end(),
+            [&](const TComponent* a, const TComponent* b) { return comparer.Compare(a, b) < 0; });
 }
 
 // Adding and inserting.

@@ -195,3 +195,44 @@ TEST(CollectionExtensionsTest, DictionariesAndText) {
   EXPECT_EQ(GetElementsAsString(std::vector<float>{0.5f, 2.0f}), "0.5, 2");
 }
 }  // namespace
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/FrameLoop.h"
+#include "mathlib/Box3.h"
+
+namespace {
+class ComponentCollectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FrameLoop::ResetWorld(); }
+  void TearDown() override { FrameLoop::ResetWorld(); }
+  Transform* At(const std::string& name, Vector3 p) {
+    Transform* t = GameObject::Create(name)->transform();
+    t->SetPosition(p);
+    return t;
+  }
+};
+
+TEST_F(ComponentCollectionTest, NearestAndSortedByDistance) {
+  Transform* far = At("far", Vector3(10, 0, 0));
+  Transform* tieA = At("tieA", Vector3(0, 2, 0));
+  Transform* tieB = At("tieB", Vector3(0, -2, 0));
+  std::vector<Transform*> list{far, tieA, tieB};
+  EXPECT_EQ(CollectionExtensions::GetNearest(list, Vector3::zero), tieA);  // the earlier on equal distance
+  EXPECT_EQ(CollectionExtensions::GetNearest(std::vector<Transform*>{}, Vector3::zero), nullptr);
+  int asked = 0;
+  Transform* filtered = CollectionExtensions::GetNearestWhen(list, Vector3::zero, [&](Transform* t) {
+    ++asked;
+    return t != tieA;
+  });
+  EXPECT_EQ(filtered, tieB);
+  EXPECT_EQ(asked, 3);
+  CollectionExtensions::SortByDistance(list, Vector3(0, -3, 0));
+  EXPECT_EQ(list.front(), tieB);
+  EXPECT_EQ(list.back(), far);
+
+  far->SetLocalScale(Vector3(1, 2, 3));
+  Box3 box(*far);
+  EXPECT_EQ(box.Dimensions(), Vector3(1, 2, 3));
+  EXPECT_EQ(box.Center(), Vector3(10, 0, 0));
+}
+}  // namespace
