@@ -5,6 +5,7 @@
 
 #include "engine/base/LibraryError.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
@@ -38,7 +39,7 @@ const T& Choose(const std::vector<T>& choices, std::vector<float>& weights) {
   float sum = 0.0f;
   for (size_t i = 0; i < n; ++i) {
     if (i >= weights.size()) CollectionErrors::ListIndex();
-    if (!(weights[i] >= 0.0f)) weights[i] = 0.0f;
+    weights[i] = Mathf::Max(0.0f, weights[i]);
     sum += weights[i];
   }
   if (sum == 0.0f) throw LibraryError("Error choosing value: All probability weights are zero.");
