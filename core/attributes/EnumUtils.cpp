@@ -25,9 +25,3 @@ int EnumUtils::CountPositive(const EnumInfo& type) {
     if (e.value > 0) n++;
   return n;
 }
-
-long long EnumUtils::Wrap(long long value, int count) {
-  if (count <= 0) return value;
-  const long long r = value % count;
-  return r < 0 ? r + count : r;
-}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/attributes/EnumInfo.h"
+#include "mathlib/MathUtils.h"
 
 // Counting, stepping and parsing enumerations described with CO_ENUM.
 struct EnumUtils {
@@ -16,12 +17,12 @@ struct EnumUtils {
   // The value numbered one more, wrapped into 0 .. count - 1.
   template <DescribedEnum T>
   static T GetNextValueWrapped(T currentValue) {
-    return static_cast<T>(Wrap(static_cast<long long>(currentValue) + 1, EnumInfoOf<T>().Count()));
+    return static_cast<T>(MathUtils::Wrap(static_cast<int>(currentValue) + 1, 0, EnumInfoOf<T>().Count() - 1));
   }
   // The value numbered one less, wrapped into 0 .. count - 1.
   template <DescribedEnum T>
   static T GetPreviousValueWrapped(T currentValue) {
-    return static_cast<T>(Wrap(static_cast<long long>(currentValue) - 1, EnumInfoOf<T>().Count()));
+    return static_cast<T>(MathUtils::Wrap(static_cast<int>(currentValue) - 1, 0, EnumInfoOf<T>().Count() - 1));
   }
   // Distinct numbers among the declared values.
   template <DescribedEnum T>
@@ -49,6 +50,5 @@ struct EnumUtils {
   static size_t CachedCount() { return _enumLengths.size(); }
 
  private:
-  static long long Wrap(long long value, int count);
   static inline std::map<const EnumInfo*, int> _enumLengths;
 };

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "mathlib/TemporaryRandomState.h"
 
 #include "engine/base/Object.h"
 #include "engine/base/TypeInfo.h"
@@ -68,4 +69,6 @@ bool AreBytesTheSame(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
 bool ContainsCaseInsensitive(const std::string& text, const std::string& part);
 // 32 lower-case hexadecimal digits, no hyphens; the bytes in their text order.
 std::string ToStringUnformatted(const std::array<uint8_t, 16>& guid);
+// The shared generator runs from `state` until the returned object is disposed (or goes).
+inline TemporaryRandomState UseTemporarily(Random::State state) { return TemporaryRandomState(state); }
 }  // namespace MiscExtensions

@@ -3,6 +3,7 @@
 #include "core/extensions/MiscExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "mathlib/MatrixExtensions.h"
 
 namespace TransformExtensions {
 void Reset(Transform* t) {
@@ -63,10 +64,9 @@ void AddZ(Transform* t, float amount) {
 }
 
 void SetTRS(Transform* t, const Matrix4x4& matrix) {
-  const Vector4 c3 = matrix.GetColumn(3);
-  t->SetPosition(Vector3(c3.x, c3.y, c3.z));
-  t->SetRotation(matrix.rotation());
-  t->SetLocalScale(matrix.lossyScale());
+  t->SetPosition(MatrixExtensions::GetTranslation(matrix));
+  t->SetRotation(MatrixExtensions::GetRotation(matrix));
+  t->SetLocalScale(MatrixExtensions::GetScale(matrix));
 }
 
 Matrix4x4 GetTRSMatrix(const Transform* t) { return Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale()); }

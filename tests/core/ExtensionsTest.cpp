@@ -7,6 +7,7 @@
 #include "core/extensions/MiscExtensions.h"
 #include "core/extensions/TransformExtensions.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/math/Random.h"
 
 namespace {
 namespace GOX = GameObjectExtensions;
@@ -282,5 +283,25 @@ TEST_F(ExtensionsTest, SubtypesExcludeTheTypeItself) {
   LogCapture log;
   EXPECT_EQ(MiscExtensions::GetAllSubtypesInCurrentAssembly(Part::StaticType()), subs);
   EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(ExtensionsTest, TemporaryRandomStateIsPutBack) {
+  Random::InitState(1);
+  const Random::State saved = Random::state();
+  Random::InitState(99);
+  const float next = [] {
+    const Random::State s = Random::state();
+    const float v = Random::value();
+    Random::SetState(s);
+    return v;
+  }();
+  float inside;
+  {
+    auto temp = MiscExtensions::UseTemporarily(saved);
+    inside = Random::value();
+  }
+  EXPECT_EQ(Random::value(), next);
+  Random::SetState(saved);
+  EXPECT_EQ(Random::value(), inside);
 }
 }  // namespace

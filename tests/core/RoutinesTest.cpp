@@ -10,6 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/time/Time.h"
+#include "mathlib/FloatRange.h"
 
 namespace {
 class Starter : public Behaviour {
@@ -166,7 +167,9 @@ TEST_F(InvokeTest, RepeatingWithRandomFirstWaitThenFixedPeriod) {
 TEST_F(InvokeTest, RandomlyDrawsEachDelayInRange) {
   auto* host = GameObject::Create("h")->AddComponent<Starter>();
   std::vector<double> at;
-  MiscExtensions::InvokeRandomly(host, [&] { at.push_back(Time::timeAsDouble()); }, 0.2f, 0.4f);
+  FloatRange range(0.2f, 0.4f);
+  range.ChosenValue();  // the bounds are used, not the kept value
+  MiscExtensions::InvokeRandomly(host, [&] { at.push_back(Time::timeAsDouble()); }, range);
   EXPECT_TRUE(at.empty());
   FrameLoop::RunFrames(500, 0.01f);
   ASSERT_GE(at.size(), 10u);
