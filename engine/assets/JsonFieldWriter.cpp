@@ -32,6 +32,7 @@ json JsonFieldWriter::FloatValue(float v) {
     if (std::strtof(buf, nullptr) == v) break;
   }
   double d = std::strtod(buf, nullptr);
+  if (d == 0.0 && std::signbit(d)) return d;
   if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) return static_cast<int64_t>(d);
   return d;
 }

@@ -6,7 +6,7 @@
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonFieldWriter.h"
 
-class Object;
+#include "engine/base/Object.h"
 
 // Records and objects to and from JSON text through their Fields() list. References are written
 // as asset paths ("DamageData/Punch") and read back by loading that asset.
@@ -15,7 +15,11 @@ using json = nlohmann::ordered_json;
 
 RefCodec& AssetPaths();
 
+// A plain record: has Fields(visitor) and is not an engine object.
 template <class R>
+concept PlainRecord = field_detail::HasFields<R> && !std::is_base_of_v<Object, R>;
+
+template <PlainRecord R>
 json ToJson(R& record) {
   json j = json::object();
   JsonFieldWriter w(j, &AssetPaths());
@@ -28,7 +32,7 @@ json ToJson(Object& obj);
 
 // Reads into `record`; problems are logged with `source` and keep the fields' defaults.
 // False when anything was reported.
-template <class R>
+template <PlainRecord R>
 bool FromJson(const json& j, R& record, const std::string& source) {
   JsonFieldReader r(j, &AssetPaths(), source);
   r.ReadRecord(record);
@@ -38,14 +42,14 @@ bool FromJson(const json& j, Object& obj, const std::string& source);
 
 // Members in declaration order, 4-space indentation, a final newline.
 std::string ToText(const json& j);
-template <class R>
+template <PlainRecord R>
 std::string ToText(R& record) {
   return ToText(ToJson(record));
 }
 
 // Parses JSON text; on failure `error` is "<source>:<line>:<column>: <reason>" and false is returned.
 bool Parse(const std::string& text, const std::string& source, json& out, std::string& error);
-template <class R>
+template <PlainRecord R>
 bool FromText(const std::string& text, R& record, const std::string& source, std::string& error) {
   json j;
   if (!Parse(text, source, j, error)) return false;

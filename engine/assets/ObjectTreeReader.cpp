@@ -74,6 +74,10 @@ std::unique_ptr<GameObject> ObjectTreeReader::BuildAt(const json& node, const st
     return nullptr;
   }
   std::string name = "New Game Object";
+  if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+    name = it->get<std::string>();
+    name = name.substr(name.rfind('/') + 1);
+  }
   if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
   const std::string path = Child(parentPath, name);
 

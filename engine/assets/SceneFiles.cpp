@@ -76,6 +76,7 @@ bool SceneFiles::Build(const std::string& path, Scene& scene) {
     AssetRefCodec refs(source);
     refs.SetSceneRoots(raw);
     reader.ReadFields(refs);
+    Debug::LogDebug("scene " + source + ": " + std::to_string(roots.size()) + " root objects");
     for (auto& r : roots) scene.AddRoot(std::move(r));
   } catch (const std::exception& e) {
     Debug::LogError(source + ": " + e.what());

@@ -19,6 +19,8 @@ class ScriptableObject : public Object {
   static ScriptableObject* CreateInstance(const std::string& typeName);
 
  protected:
+  // Only subclasses are data assets.
+  ScriptableObject() = default;
   // Runs when the asset is loaded or created (after its fields are set).
   virtual void OnEnable() {}
   // Runs when the asset is unloaded or destroyed, before OnDestroy.

@@ -29,7 +29,9 @@ const TypeInfo& Object::GetType() const { return StaticType(); }
 ObjectHandle* Object::Handle() {
   if (!_handle) {
     _handle = new ObjectHandle();
-    _handle->object = _destroyed ? nullptr : this;
+    // Handles test IsAlive(); the pointer itself stays valid until the destructor clears it, so a
+    // handle released between destruction and deletion never frees what the object still uses.
+    _handle->object = this;
   }
   return _handle;
 }
@@ -37,7 +39,6 @@ ObjectHandle* Object::Handle() {
 void Object::MarkDestroyed() {
   _destroyed = true;
   _destroyRequested = true;
-  if (_handle) _handle->object = nullptr;
 }
 
 void Object::DestroyNow() { MarkDestroyed(); }
