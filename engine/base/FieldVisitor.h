@@ -123,6 +123,25 @@ struct IsRef<Ref<T>> : std::true_type {};
 
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+
+// A keyframed curve: keys() gives keys with time, value, inTangent and outTangent; SetKeys
+// replaces them. Stored as a list of those four numbers per key.
+template <class C>
+concept KeyedCurve = requires(C& c) {
+  c.keys()[0].time;
+  c.keys()[0].value;
+  c.keys()[0].inTangent;
+  c.keys()[0].outTangent;
+  c.SetKeys(std::vector<std::decay_t<decltype(c.keys()[0])>>{});
+};
+
+struct CurveKey {
+  float time = 0.0f;
+  float value = 0.0f;
+  float inTangent = 0.0f;
+  float outTangent = 0.0f;
+  void Fields(FieldVisitor& v);
+};
 template <class E>
 concept HasEnumNames = requires { EnumNames<E>::Get(); };
 
@@ -285,10 +304,31 @@ void FieldVisitor::Field(const char* name, T& value) {
   } else if constexpr (IsArray<T>::value) {
     ArrayOf<T> slot(value);
     List(name, slot);
+  } else if constexpr (KeyedCurve<T>) {
+    using K = std::decay_t<decltype(value.keys()[0])>;
+    std::vector<CurveKey> keys;
+    for (const auto& k : value.keys()) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+    VectorOf<std::vector<CurveKey>> slot(keys);
+    List(name, slot);
+    std::vector<K> out(keys.size());
+    for (size_t i = 0; i < keys.size(); i++) {
+      out[i].time = keys[i].time;
+      out[i].value = keys[i].value;
+      out[i].inTangent = keys[i].inTangent;
+      out[i].outTangent = keys[i].outTangent;
+    }
+    value.SetKeys(std::move(out));
   } else if constexpr (HasFields<T>) {
     RecordOf<T> slot(value);
     Record(name, slot);
   } else {
     static_assert(kDependentFalse<T>, "this type can't be a serialised field: give it Fields(FieldVisitor&)");
   }
+}
+
+inline void field_detail::CurveKey::Fields(FieldVisitor& v) {
+  v.Field("time", time);
+  v.Field("value", value);
+  v.Field("inTangent", inTangent);
+  v.Field("outTangent", outTangent);
 }

@@ -35,7 +35,7 @@ void Fill(TestAsset& a, TestAsset* other) {
   a.numbers = {3, 1, 2};
   a.switches = {true, false, true};
   a.ranges = {{0, 1, 5}, {-1, 1, 5}};
-  a.curve = {{0, 0, 0, 1}, {1, 1, 1, 0}};
+  a.curve.SetKeys({{0, 0, 0, 1}, {1, 1, 1, 0}});
   a.weights = {0.25f, std::numeric_limits<float>::infinity(), -0.0f};
   a.other = other;
   a.rawOther = other;
@@ -83,9 +83,10 @@ TEST_F(AssetTest, EveryFieldKindSurvivesARoundTripThroughText) {
   EXPECT_EQ(dst->switches, src->switches);
   ASSERT_EQ(dst->ranges.size(), 2u);
   EXPECT_EQ(dst->ranges[1].min, -1.0f);
-  ASSERT_EQ(dst->curve.size(), 2u);
-  EXPECT_EQ(dst->curve[0].outTangent, 1.0f);
-  EXPECT_EQ(dst->curve[1].inTangent, 1.0f);
+  ASSERT_EQ(dst->curve.keys().size(), 2u);
+  EXPECT_EQ(dst->curve.keys()[0].outTangent, 1.0f);
+  EXPECT_EQ(dst->curve.keys()[1].inTangent, 1.0f);
+  EXPECT_EQ(dst->curve.keys()[1].time, 1.0f);
   EXPECT_EQ(dst->weights[0], 0.25f);
   EXPECT_TRUE(std::isinf(dst->weights[1]));
   EXPECT_TRUE(std::signbit(dst->weights[2]));
@@ -106,6 +107,7 @@ TEST_F(AssetTest, WrittenTextKeepsDeclarationOrderIndentationAndShortDecimals) {
   EXPECT_EQ(keys.back(), "prefab");
   EXPECT_EQ(j["kind"], "Special");
   EXPECT_EQ(j["range"].dump(), R"({"min":2.5,"max":7.5})");
+  EXPECT_EQ(j["curve"].dump(), R"([{"time":0,"value":0,"inTangent":0,"outTangent":1},{"time":1,"value":1,"inTangent":1,"outTangent":0}])");
   EXPECT_EQ(j["other"], nullptr);
 
   std::string text = JsonFields::ToText(j);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -25,14 +26,20 @@ struct TestRange {
   }
 };
 
+// Has the shape of the engine's keyframed curve: keys() and SetKeys(), keys sorted by time.
 struct TestKey {
   float time = 0, value = 0, inTangent = 0, outTangent = 0;
-  void Fields(FieldVisitor& v) {
-    v.Field("time", time);
-    v.Field("value", value);
-    v.Field("inTangent", inTangent);
-    v.Field("outTangent", outTangent);
+};
+class TestCurve {
+ public:
+  const std::vector<TestKey>& keys() const { return _keys; }
+  void SetKeys(std::vector<TestKey> keys) {
+    std::sort(keys.begin(), keys.end(), [](const TestKey& a, const TestKey& b) { return a.time < b.time; });
+    _keys = std::move(keys);
   }
+
+ private:
+  std::vector<TestKey> _keys;
 };
 
 // Every field kind the files hold.
@@ -60,7 +67,7 @@ class TestAsset : public ScriptableObject {
   std::vector<int> numbers;
   std::vector<bool> switches;
   std::vector<TestRange> ranges;
-  std::vector<TestKey> curve;
+  TestCurve curve;
   std::array<float, 3> weights{};
   Ref<TestAsset> other;
   TestAsset* rawOther = nullptr;
