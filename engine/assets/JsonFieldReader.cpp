@@ -134,6 +134,7 @@ void JsonFieldReader::Float(const char* name, float& v) {
   if (!j) return;
   double d;
   if (!ToFloat(*j, d)) return Mistyped(path, "a number", *j);
+  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return Fail(path, "too large for a float");
   v = static_cast<float>(d);
 }
 
@@ -184,7 +185,9 @@ void JsonFieldReader::Floats(const char* name, float* v, int count, int optional
   float tmp[8];
   for (int i = 0; i < n; i++) {
     double d;
-    if (!ToFloat((*j)[i], d)) return Mistyped(path + "[" + std::to_string(i) + "]", "a number", (*j)[i]);
+    std::string p = path + "[" + std::to_string(i) + "]";
+    if (!ToFloat((*j)[i], d)) return Mistyped(p, "a number", (*j)[i]);
+    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return Fail(p, "too large for a float");
     tmp[i] = static_cast<float>(d);
   }
   for (int i = 0; i < n; i++) v[i] = tmp[i];

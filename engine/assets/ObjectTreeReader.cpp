@@ -1,6 +1,7 @@
 #include "engine/assets/ObjectTreeReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/AssetRefCodec.h"
 #include "engine/assets/AssetStore.h"
@@ -34,7 +35,7 @@ bool ReadVector(const json& j, int n, float* out) {
   float tmp[4];
   for (int i = 0; i < n; i++) {
     double d;
-    if (!JsonFieldReader::ToFloat(j[i], d)) return false;
+    if (!JsonFieldReader::ToFloat(j[i], d) || (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38)) return false;
     tmp[i] = static_cast<float>(d);
   }
   std::copy(tmp, tmp + n, out);

@@ -137,6 +137,7 @@ TEST_F(AssetTest, ReadProblemsNameTheFieldPathAndKeepDefaults) {
       {R"({"other": "../etc/passwd"})", "mem: other: bad asset path '../etc/passwd'"},
       {R"({"other": "#Torso"})", "object paths only work inside a template or scene"},
       {R"({"flag": 1})", "mem: flag: expected true or false, got a number"},
+      {R"({"speed": 1e300})", "mem: speed: too large for a float"},
   };
   for (const Row& row : rows) {
     auto* a = ScriptableObject::CreateInstance<TestAsset>();

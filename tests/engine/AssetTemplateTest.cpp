@@ -1,5 +1,8 @@
 #include "AssetTestTypes.h"
+#include "engine/assets/AssetRefCodec.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/JsonFields.h"
+#include "engine/assets/ObjectTreeReader.h"
 #include "engine/scene/ObjectQueries.h"
 
 namespace {
@@ -116,4 +119,30 @@ TEST_F(AssetTest, NestedTemplatesTakeTheirOverrides) {
   EXPECT_EQ(cpart->buddy.get(), At(copy, "Right/Torso")->GetComponent<TestPart>());
   EXPECT_EQ(At(copy, "Right")->GetComponent<TestPart>()->target.get(), At(copy, "Right/Torso/Spine1")->transform());
   EXPECT_EQ(FindObjectsOfType<TestPart>(true).size(), 5u);
+}
+
+TEST_F(AssetTest, DeepInputIsRefusedWithoutCrashing) {
+  // Objects nested far deeper than any real tree.
+  std::string deep = R"({"name": "D", "children": [)";
+  for (int i = 0; i < 5000; i++) deep += R"({"name": "x", "children": [)";
+  for (int i = 0; i < 5000; i++) deep += "]}";
+  deep += "]}";
+  // A field value nested deeper still.
+  std::string array = R"({"name": "A", "components": [{"$type": "TestPart", "hp": )" + std::string(100000, '[') +
+                      std::string(100000, ']') + "}]}";
+  LogCapture log;
+  for (const std::string* text : {&deep, &array}) {
+    nlohmann::ordered_json j;
+    std::string error;
+    ASSERT_TRUE(JsonFields::Parse(*text, "deep.json", j, error)) << error;
+    ObjectTreeReader reader("deep.json");
+    auto root = reader.Build(j);
+    ASSERT_NE(root, nullptr);
+    AssetRefCodec refs("deep.json");
+    refs.SetTemplateRoot(root.get());
+    reader.ReadFields(refs);
+    EXPECT_EQ(reader.Errors(), 1);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error, "objects nested too deeply"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "hp: expected a whole number, got a list"), 1);
 }
