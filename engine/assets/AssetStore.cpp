@@ -11,9 +11,11 @@ struct State {
   std::map<const Object*, std::string> pathOf;
   std::vector<std::unique_ptr<ScriptableObject>> owned;
 };
+// Never freed at exit: templates' components must not outlive the registries they touch when
+// they go. UnloadAll frees everything in an orderly way.
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State();
+  return *s;
 }
 }  // namespace
 

@@ -51,7 +51,7 @@ void JsonFieldWriter::Double(const char* name, double& v) {
 void JsonFieldWriter::String(const char* name, std::string& v) { Slot(name) = v; }
 
 void JsonFieldWriter::Enum(const char* name, int64_t& v, const EnumTable& names) {
-  const char* n = names.NameOf(v);
+  const char* n = _enumsAsNumbers ? nullptr : names.NameOf(v);
   if (n)
     Slot(name) = n;
   else

@@ -13,6 +13,8 @@ class JsonFieldWriter : public FieldVisitor {
  public:
   // `refs` encodes references; without one, references are written as null.
   JsonFieldWriter(nlohmann::ordered_json& out, RefCodec* refs);
+  // Files whose format stores enums as their integers (readers take either).
+  void SetEnumsAsNumbers(bool on) { _enumsAsNumbers = on; }
 
   void Bool(const char* name, bool& v) override;
   void Int(const char* name, int64_t& v, int64_t min, int64_t max) override;
@@ -33,4 +35,5 @@ class JsonFieldWriter : public FieldVisitor {
   nlohmann::ordered_json& Slot(const char* name);
   std::vector<nlohmann::ordered_json*> _stack;
   RefCodec* _refs;
+  bool _enumsAsNumbers = false;
 };

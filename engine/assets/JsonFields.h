@@ -19,10 +19,13 @@ RefCodec& AssetPaths();
 template <class R>
 concept PlainRecord = field_detail::HasFields<R> && !std::is_base_of_v<Object, R>;
 
+enum class EnumStyle { Names, Numbers };
+
 template <PlainRecord R>
-json ToJson(R& record) {
+json ToJson(R& record, EnumStyle enums = EnumStyle::Names) {
   json j = json::object();
   JsonFieldWriter w(j, &AssetPaths());
+  w.SetEnumsAsNumbers(enums == EnumStyle::Numbers);
   field_detail::RecordOf<R> slot(record);
   slot.Visit(w);
   return j;
@@ -43,8 +46,8 @@ bool FromJson(const json& j, Object& obj, const std::string& source);
 // Members in declaration order, 4-space indentation, a final newline.
 std::string ToText(const json& j);
 template <PlainRecord R>
-std::string ToText(R& record) {
-  return ToText(ToJson(record));
+std::string ToText(R& record, EnumStyle enums = EnumStyle::Names) {
+  return ToText(ToJson(record, enums));
 }
 
 // Parses JSON text; on failure `error` is "<source>:<line>:<column>: <reason>" and false is returned.

@@ -26,7 +26,8 @@ std::vector<std::string>& Building() {
 }
 
 Scene& Holding() {
-  static std::unique_ptr<Scene> scene = Scene::CreateDetached("templates");
+  // Only passed through while a tree is put together; kept for the whole run.
+  static Scene* scene = Scene::CreateDetached("templates").release();
   return *scene;
 }
 

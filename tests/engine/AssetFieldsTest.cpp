@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "AssetTestTypes.h"
@@ -204,4 +205,79 @@ TEST_F(AssetTest, CreatedAssetsRunTheirHooksAndGoWithUnloadAll) {
   Resources::UnloadAll();
   EXPECT_FALSE(a);
   EXPECT_EQ(TestAsset::Destroyed(), 1);
+}
+
+namespace {
+struct WaveRecord {
+  std::string enemyType;
+  int enemyCount = 1;
+  TestKind spawn = TestKind::Light;
+  void Fields(FieldVisitor& v) {
+    v.Field("enemyType", enemyType);
+    v.Field("enemyCount", enemyCount);
+    v.Field("spawn", spawn);
+  }
+};
+struct FloorRecord {
+  std::vector<WaveRecord> waves;
+  void Fields(FieldVisitor& v) { v.Field("waves", waves); }
+};
+struct GameRecord {
+  std::string saveName;  // not stored
+  float perFloor = 1.0f;
+  std::string message;
+  std::vector<std::string> moves;
+  std::vector<FloorRecord> floors;
+  void Fields(FieldVisitor& v) {
+    v.Field("perFloor", perFloor);
+    v.Field("message", message);
+    v.Field("moves", moves);
+    v.Field("floors", floors);
+  }
+};
+}  // namespace
+
+TEST_F(AssetTest, PlainRecordsSaveAsPrettyTextAndLoadBack) {
+  GameRecord empty;
+  EXPECT_EQ(JsonFields::ToText(empty), "{\n    \"perFloor\": 1,\n    \"message\": \"\",\n    \"moves\": [],\n    \"floors\": []\n}\n");
+
+  GameRecord rec;
+  rec.saveName = "Acme";
+  rec.perFloor = 0.25f;
+  rec.moves = {"Punch", "Kick"};
+  rec.floors = {{{{"Intern", 3, TestKind::Heavy}, {"Wait", 2, TestKind::Light}}}, {}};
+  std::string text = JsonFields::ToText(rec, JsonFields::EnumStyle::Numbers);
+  EXPECT_NE(text.find("\"spawn\": 1"), std::string::npos) << text;
+
+  GameRecord back;
+  std::string error;
+  ASSERT_TRUE(JsonFields::FromText(text, back, "Acme.startup", error)) << error;
+  EXPECT_EQ(back.saveName, "");
+  EXPECT_EQ(back.perFloor, 0.25f);
+  EXPECT_EQ(back.moves, rec.moves);
+  ASSERT_EQ(back.floors.size(), 2u);
+  ASSERT_EQ(back.floors[0].waves.size(), 2u);
+  EXPECT_EQ(back.floors[0].waves[0].enemyType, "Intern");
+  EXPECT_EQ(back.floors[0].waves[0].spawn, TestKind::Heavy);
+  EXPECT_EQ(back.floors[0].waves[1].enemyCount, 2);
+  EXPECT_TRUE(back.floors[1].waves.empty());
+
+  LogCapture log;
+  EXPECT_FALSE(JsonFields::FromText("{\"moves\": [1]", back, "Bad.startup", error));
+  EXPECT_EQ(error.rfind("Bad.startup:1:", 0), 0u) << error;
+}
+
+TEST_F(AssetTest, WriteFileReplacesWholeOrLeavesThingsAlone) {
+  std::string dir = testing::TempDir() + "asset_write_test";
+  std::filesystem::create_directories(dir);
+  std::string file = dir + "/a.json";
+  std::string error, text;
+  ASSERT_TRUE(JsonFields::WriteFile(file, "{\"long\": \"first version\"}\n", error)) << error;
+  ASSERT_TRUE(JsonFields::WriteFile(file, "{}\n", error)) << error;
+  ASSERT_TRUE(JsonFields::ReadFile(file, text, error));
+  EXPECT_EQ(text, "{}\n");
+  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+  EXPECT_FALSE(JsonFields::WriteFile(dir + "/missing/b.json", "{}", error));
+  EXPECT_NE(error.find("can't write"), std::string::npos);
+  std::filesystem::remove_all(dir);
 }
