@@ -75,13 +75,15 @@ void AssetStore::Sweep() {
 
 void AssetStore::Clear() {
   auto& s = S();
-  // Hooks may look things up: mark everything first, free after.
-  for (auto& a : s.owned) Object::DestroyImmediate(a.get());
-  for (auto& [path, e] : s.byPath)
-    if (e.root) Object::DestroyImmediate(e.root.get());
+  // Taken out first: destroy hooks may load or sweep while this runs.
+  auto owned = std::move(s.owned);
+  auto byPath = std::move(s.byPath);
+  s.owned.clear();
   s.byPath.clear();
   s.pathOf.clear();
-  s.owned.clear();
+  for (auto& a : owned) Object::DestroyImmediate(a.get());
+  for (auto& [path, e] : byPath)
+    if (e.root) Object::DestroyImmediate(e.root.get());
 }
 
 size_t AssetStore::OwnedCount() { return S().owned.size(); }
