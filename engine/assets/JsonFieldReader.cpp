@@ -222,7 +222,14 @@ void JsonFieldReader::Reference(const char* name, RefSlot& slot) {
   Object* target = nullptr;
   std::string error;
   if (!_refs->Decode(*j, slot.Type(), target, error)) return Fail(path, error);
-  if (!slot.Set(target)) Fail(path, "'" + (j->is_string() ? j->get<std::string>() : j->dump()) + "' is not a " + slot.Type().Name());
+  if (!slot.Set(target)) {
+    // Built piece by piece: gcc 12 at -O3 warns falsely (-Wrestrict) on a chain of + here.
+    std::string what(1, '\'');
+    what += j->is_string() ? j->get_ref<const std::string&>() : std::string("reference");
+    what += "' is not a ";
+    what += slot.Type().Name();
+    Fail(path, what);
+  }
 }
 
 void JsonFieldReader::Record(const char* name, RecordSlot& record) {
