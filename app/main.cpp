@@ -6,6 +6,7 @@
 
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/platform/AppLifecycle.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
   AppLifecycle::OnApplicationPause().Add([](bool p) { SceneRuntime::BroadcastApplicationPause(p); });
   FrameLoop::AddHandler(FramePhase::Input, [] { Services::Pump(Time::realtimeSinceStartupAsDouble()); });
 
+  // Without a sound card (or headless) the mix goes to memory; starting never fails.
+  AudioSystem::Start(cl.headless);
+
   RegisterBuildList();
   int first = 0;
   if (cl.scene) {
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
   }
   SceneRuntime::BroadcastApplicationQuit();
   PlayerPrefs::Close();
+  AudioSystem::Shutdown();
   FrameLoop::ResetWorld();
   return 0;
 }

@@ -15,6 +15,7 @@ Object::Object() : _instanceId(g_nextInstanceId++) {}
 Object::~Object() {
   if (_handle) {
     _handle->object = nullptr;
+    _handle->alive = false;
     if (_handle->refs == 0) delete _handle;
     _handle = nullptr;
   }
@@ -29,9 +30,8 @@ const TypeInfo& Object::GetType() const { return StaticType(); }
 ObjectHandle* Object::Handle() {
   if (!_handle) {
     _handle = new ObjectHandle();
-    // Handles test IsAlive(); the pointer itself stays valid until the destructor clears it, so a
-    // handle released between destruction and deletion never frees what the object still uses.
     _handle->object = this;
+    _handle->alive = !_destroyed;
   }
   return _handle;
 }
@@ -39,6 +39,7 @@ ObjectHandle* Object::Handle() {
 void Object::MarkDestroyed() {
   _destroyed = true;
   _destroyRequested = true;
+  if (_handle) _handle->alive = false;
 }
 
 void Object::DestroyNow() { MarkDestroyed(); }
