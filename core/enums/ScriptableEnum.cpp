@@ -55,11 +55,16 @@ void ScriptableEnum::Load() {
       _assetTypes.push_back(type);
       _assetLists[type].emplace_back(value);
     }
-    if (value->_guid.empty())
-      throw LibraryError("Value cannot be null. (Parameter 'key')", LibraryError::Kind::ArgumentNull, "key");
-    if (_assetsByGUID.count(value->_guid))
-      throw LibraryError("An item with the same key has already been added. Key: " + value->_guid,
-                         LibraryError::Kind::Argument);
+    // A value without a usable identifier is still a value; only the identifier look-up misses it.
+    // (Stopping the whole load here would make every later query fail.)
+    if (value->_guid.empty()) {
+      Debug::LogError("scriptable enum " + Resources::GetPath(value) + " has no _guid", value);
+      continue;
+    }
+    if (_assetsByGUID.count(value->_guid)) {
+      Debug::LogError("scriptable enum " + Resources::GetPath(value) + " repeats the _guid " + value->_guid, value);
+      continue;
+    }
     _assetsByGUID[value->_guid] = value;
   }
 

@@ -58,9 +58,7 @@ class ScriptableEnumMask : public ScriptableEnumMask<void> {
   // Bit (i mod 32) for each held position i; a class of more than 32 values folds onto the low bits.
   int GetBitMask() const override {
     const auto values = ScriptableEnum::GetValues<T>();
-    if (values.size() > 32)
-      Debug::LogWarning("mask of " + T::StaticType().Name() + ": " + std::to_string(values.size()) +
-                        " values share 32 bits");
+    WarnIfFolded(values.size());
     unsigned bits = 0;
     for (size_t i = 0; i < values.size(); i++)
       if (_isEverything || Holds(values[i])) bits |= 1u << (i % 32);
@@ -69,6 +67,7 @@ class ScriptableEnumMask : public ScriptableEnumMask<void> {
   void SetFromBitMask(int mask) override {
     _values.clear();
     const auto values = ScriptableEnum::GetValues<T>();
+    WarnIfFolded(values.size());
     for (size_t i = 0; i < values.size(); i++)
       if ((static_cast<unsigned>(mask) >> (i % 32)) & 1u) _values.emplace_back(values[i]);
     _isEverything = _values.size() == values.size();
@@ -87,6 +86,10 @@ class ScriptableEnumMask : public ScriptableEnumMask<void> {
   }
 
  private:
+  static void WarnIfFolded(size_t count) {
+    if (count > 32)
+      Debug::LogWarning("mask of " + T::StaticType().Name() + ": " + std::to_string(count) + " values share 32 bits");
+  }
   bool Holds(const T* value) const {
     for (auto& v : _values)
       if (v.get() == value) return true;

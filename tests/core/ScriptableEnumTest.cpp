@@ -162,12 +162,15 @@ TEST_F(ScriptableEnumTest, RuntimeValuesJoinTheListsUntilTheRegistryIsRebuilt) {
   EXPECT_EQ(ScriptableEnum::GetCount<EnumB>(), 1);
 }
 
-TEST_F(ScriptableEnumTest, ABadIdentifierStopsTheLoadAndTheNextQueryTriesAgain) {
+TEST_F(ScriptableEnumTest, MissingOrRepeatedIdentifiersAreLoggedAndTheLoadGoesOn) {
   UseRoot("bad-guids");
   ScriptableEnum::MarkAssetsForReload();
-  EXPECT_THROW(ScriptableEnum::GetValues<EnumA>(), LibraryError);
-  UseRoot("assets");
+  LogCapture log;
   EXPECT_EQ(ScriptableEnum::GetCount<EnumA>(), 3);
+  EXPECT_EQ(log.Count(LogLevel::Error, "scriptable enum none has no _guid"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "scriptable enum two repeats the _guid same"), 1);
+  EXPECT_EQ(ScriptableEnum::GetValueFromGUID("same"), ScriptableEnum::GetValue<EnumA>("one"));
+  EXPECT_EQ(ScriptableEnum::GetValue<EnumA>("two")->Index(), 2);
 }
 
 class MaskTest : public ScriptableEnumTest {};
@@ -224,6 +227,7 @@ TEST_F(MaskTest, MoreThanThirtyTwoValuesFoldOntoTheLowBitsWithAWarning) {
   mask.Add(values[31]);
   EXPECT_EQ(mask.GetBitMask(), static_cast<int>(0x80000000u));
   mask.SetFromBitMask(1);  // positions 0 and 32
+  EXPECT_EQ(log.Count(LogLevel::Warning, "EnumMany"), 3);
   EXPECT_EQ(mask.Count(), 2);
   EXPECT_EQ(mask[1], values[32]);
 }
