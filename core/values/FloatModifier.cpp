@@ -123,33 +123,12 @@ std::string FloatModifier::GetLongLabel() {
   return label;
 }
 
-namespace {
-// A range as a nested record of its two bounds; writing a bound drops the kept value.
-template <class R, class V>
-class RangeSlot final : public RecordSlot {
- public:
-  explicit RangeSlot(R& r) : _r(r) {}
-  void Visit(FieldVisitor& v) override {
-    V min = _r.Min(), max = _r.Max();
-    v.Field("_min", min);
-    v.Field("_max", max);
-    if (min != _r.Min()) _r.SetMin(min);
-    if (max != _r.Max()) _r.SetMax(max);
-  }
-
- private:
-  R& _r;
-};
-}  // namespace
-
 void FloatModifier::Fields(FieldVisitor& v) {
   v.Field("_operation", _operation);
   v.Field("_operand", _operand);
   v.Field("_variation", _variation);
   v.Field("_fixed", _fixed);
-  RangeSlot<FloatRange, float> floats(_floatRange);
-  v.Record("_floatRange", floats);
-  RangeSlot<IntRange, int> ints(_intRange);
-  v.Record("_intRange", ints);
+  v.Field("_floatRange", _floatRange);
+  v.Field("_intRange", _intRange);
   v.Field("_alwaysRandomise", _alwaysRandomise);
 }

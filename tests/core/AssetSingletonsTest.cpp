@@ -7,6 +7,7 @@
 #include "core/singletons/AutoSingletonPrefab.h"
 #include "core/singletons/ProjectSettingsObject.h"
 #include "core/singletons/ScriptableObjectSingleton.h"
+#include "core/values/FloatModifier.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/ObjectQueries.h"
@@ -77,7 +78,9 @@ class Switches : public ScriptableObject {
   std::string label = "x";
   SceneReference next{"Roof"};
   Timer timer{2.0f};
+  FloatModifier modifier;
   void Fields(FieldVisitor& v) override {
+    v.Field("modifier", modifier);
     v.Field("flag", flag);
     v.Field("count", count);
     v.Field("mode", mode);
@@ -176,14 +179,18 @@ TEST_F(AssetSingletonsTest, ExposeIfComparesKindAndValue) {
   EXPECT_FALSE(ExposeIfAttribute("flag").EvaluateCondition(*s));
 }
 
-TEST_F(AssetSingletonsTest, SceneReferencesAndTimersCopyWithTheirOwner) {
+TEST_F(AssetSingletonsTest, SceneReferencesTimersAndModifiersCopyWithTheirOwner) {
   auto* s = ScriptableObject::CreateInstance<Switches>();
   s->next = SceneReference("Lobby");
   s->timer.Update(0.5f);
+  s->modifier = FloatModifier(FloatModifier::OperationType::Divide, FloatModifier::OperandType::Percentage, 20);
+  s->modifier.SetVariation(FloatModifier::VariationType::IntRange);
+  s->modifier.intRange() = IntRange(3, 4);
   auto* copy = Instantiate(s);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->next.SceneName(), "Lobby");
   EXPECT_EQ(copy->timer.TimeRemaining(), 1.5f);
   EXPECT_EQ(copy->timer.Duration(), 2.0f);
+  EXPECT_EQ(copy->modifier.GetLongLabel(), "Divide by (3% - 4%)");
 }
 }  // namespace
