@@ -38,6 +38,8 @@ class FloatModifier {
 
  private:
   std::string FormatValue(float value) const;
+  // "(min - max)".
+  std::string RangeLabel(float min, float max) const;
 
   OperationType _operation = OperationType::Add;
   OperandType _operand = OperandType::Constant;

@@ -218,7 +218,7 @@ TEST_F(MaskTest, BitMasksRoundTrip) {
 TEST_F(MaskTest, MoreThanThirtyTwoValuesFoldOntoTheLowBitsWithAWarning) {
   LogCapture log;
   std::vector<EnumMany*> values;
-  for (int i = 0; i < 33; i++) values.push_back(ScriptableEnum::CreateRuntimeValue<EnumMany>("v" + std::to_string(i)));
+  for (int i = 0; i < 33; i++) values.push_back(ScriptableEnum::CreateRuntimeValue<EnumMany>(std::string("v").append(std::to_string(i))));
   ScriptableEnumMask<EnumMany> mask;
   mask.Add(values[32]);
   EXPECT_EQ(mask.GetBitMask(), 1);
