@@ -33,6 +33,9 @@ bool MakeContext(const RenderInit& init) {
     Debug::LogError(std::string("render: cannot start video: ") + SDL_GetError());
     return false;
   }
+  // The GL driver stays loaded for the life of the process (one extra load per start-up):
+  // unloading it at shutdown drops one-time allocations of the driver.
+  SDL_GL_LoadLibrary(nullptr);
   Uint32 flags = SDL_WINDOW_OPENGL | (init.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                  (init.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_ALLOW_HIGHDPI;
   // Desktop GL 3.3 core first, then GLES 3.0 (the shaders are written for both).
@@ -172,4 +175,15 @@ std::vector<uint8_t> RenderSystem::ReadScreenPixels(int& width, int& height) {
   for (int y = 0; y < height; y++)
     std::copy_n(&rgba[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
   return flipped;
+}
+
+// The GL driver is pinned for the life of the process (see MakeContext), so the platform layer's
+// record of it and the driver's one-time allocations are never freed. Tell LeakSanitizer, in
+// sanitizer builds, that these are not ours; leaks of our own code are still reported.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libSDL2-2.0.so\n"
+         "leak:libEGL_mesa.so\n"
+         "leak:libgallium\n"
+         "leak:_dri.so\n"
+         "leak:libLLVM\n";
 }

@@ -41,6 +41,7 @@ void Build(Scene& scene) {
   RenderSettings::fogEndDistance = 40;
 
   GameObject* floor = Primitives::Create(PrimitiveType::Plane, &scene);
+  floor->transform()->SetLocalScale(Vector3(4, 1, 4));
   floor->GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Lit, Color(0.55f, 0.55f, 0.6f)));
 
   GameObject* desk = Primitives::Create(PrimitiveType::Cube, &scene);

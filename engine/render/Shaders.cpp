@@ -93,7 +93,6 @@ void main() {
   vec3 color = base.rgb;
   if (uLit == 1) {
     vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0) * ShadowFactor(n);
     for (int i = 0; i < uPointCount; i++) {
       vec3 d = uPointPosRange[i].xyz - vWorldPos;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/base/Debug.h"
 #include "engine/render/GL.h"
 #include "engine/render/GpuContext.h"
@@ -114,7 +116,8 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
   std::error_code ec;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  std::string tmp = path + ".part";
+  // Unique per process: two runs may write the same cache at once.
+  std::string tmp = path + "." + std::to_string(getpid()) + ".part";
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) {
     Debug::LogError("write: cannot open '" + path + "'");
