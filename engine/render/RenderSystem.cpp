@@ -25,6 +25,7 @@ struct State {
   SDL_GLContext context = nullptr;
   std::vector<uint64_t> handlers;
   int framesRendered = 0;
+  bool gles = false;
 };
 State g;
 
@@ -43,7 +44,8 @@ bool MakeContext(const RenderInit& init) {
     int profile, major, minor;
     bool gles;
   };
-  const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+  const Attempt core{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, es{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true};
+  const Attempt attempts[] = {init.gles ? es : core, init.gles ? core : es};
   for (const Attempt& a : attempts) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
@@ -59,6 +61,7 @@ bool MakeContext(const RenderInit& init) {
       SDL_GL_GetDrawableSize(g.window, &w, &h);
       Screen::SetSize(w, h);
       if (RenderPipeline::Start(w, h, a.gles)) {
+        g.gles = a.gles;
         SDL_GL_SetSwapInterval(init.vsync ? 1 : 0);
         return true;
       }
@@ -118,6 +121,7 @@ bool RenderSystem::IsHeadless() { return g.headless; }
 bool RenderSystem::HasGL() { return g.initialised && !g.headless && RenderPipeline::IsStarted(); }
 SDL_Window* RenderSystem::window() { return g.window; }
 bool RenderSystem::IsFullscreen() { return g.fullscreen; }
+bool RenderSystem::IsGles() { return g.gles; }
 int RenderSystem::FramesRendered() { return g.framesRendered; }
 
 void RenderSystem::SetFullscreen(bool fullscreen) {

@@ -13,6 +13,8 @@ struct RenderInit {
   bool vsync = true;
   bool fullscreen = false;
   bool resizable = true;
+  // Ask for GLES 3.0 first (what the Android port runs); desktop GL 3.3 core otherwise.
+  bool gles = false;
   std::string title = "Corner Office";
 };
 
@@ -29,6 +31,8 @@ class RenderSystem {
   // A GL context exists: drawing and pixel reads work.
   static bool HasGL();
   static SDL_Window* window();
+  // The context is GLES 3.0 rather than desktop GL.
+  static bool IsGles();
 
   static bool IsFullscreen();
   static void SetFullscreen(bool fullscreen);

@@ -7,9 +7,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-enum class TextAlignment { Left, Center, Right };
 
 // Text drawn in the world from the distance-field font, in the object's x-y plane, read from -z.
 // One font pixel at `fontSize` is characterSize x 0.1 local units.
@@ -57,7 +56,5 @@ class TextMesh : public Renderer {
   Color _color = Color::white;
   FontStyle _style = FontStyle::Normal;
   bool _dirty = true;
-  std::vector<GpuVertex> _vertices;  // local space
-  std::vector<uint32_t> _indices;
-  Bounds _bounds;
+  TextLayout _layout;  // local space
 };
