@@ -31,8 +31,14 @@ State g;
 
 bool MakeContext(const RenderInit& init) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Debug::LogError(std::string("render: cannot start video: ") + SDL_GetError());
-    return false;
+    // No display (a build machine, a container): draw offscreen so screenshots still work.
+    std::string reason = SDL_GetError();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Debug::LogError("render: cannot start video: " + reason);
+      return false;
+    }
+    Debug::LogWarning("render: no display (" + reason + "); drawing offscreen");
   }
   // The GL driver stays loaded for the life of the process (one extra load per start-up):
   // unloading it at shutdown drops one-time allocations of the driver.
