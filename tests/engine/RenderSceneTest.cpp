@@ -53,6 +53,14 @@ TEST_F(RenderTest, DisabledRendererAndCulledLayerDrawNothing) {
   cam->cullingMask = -1;
   FrameLoop::RunFrames(1);
   EXPECT_TRUE(IsRed(Pixel(kWidth / 2, kHeight / 2)));
+
+  cube->SetActive(false);
+  FrameLoop::RunFrames(1);
+  EXPECT_TRUE(IsBlue(Pixel(kWidth / 2, kHeight / 2)));
+  cube->SetActive(true);
+  Object::Destroy(cube);
+  FrameLoop::RunFrames(2);
+  EXPECT_TRUE(IsBlue(Pixel(kWidth / 2, kHeight / 2)));
 }
 
 TEST_F(RenderTest, LitFaceIsBrighterTowardTheLightAndEmissionAdds) {
@@ -125,4 +133,59 @@ TEST_F(RenderTest, MainCameraIsTheEnabledTaggedOne) {
   EXPECT_EQ(MainCamera::Find(), cam);
   cam->SetEnabled(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(RenderTest, ShadowCastersDarkenTheFloorBehindThem) {
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  camObj->transform()->SetPosition(Vector3(0, 10, 0));
+  camObj->transform()->SetEulerAngles(Vector3(90, 0, 0));  // looking straight down
+  Camera* cam = camObj->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 3;
+  GameObject* floor = Primitives::Create(PrimitiveType::Plane);
+  floor->GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Lit, Color::white));
+  GameObject* box = MakeCube(Color::red, ShaderKind::Lit);
+  box->transform()->SetPosition(Vector3(0, 2, 0));
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform()->SetEulerAngles(Vector3(60, 0, 0));  // down and toward +z
+  Light* light = sun->AddComponent<Light>();
+  light->type = LightType::Directional;
+  light->shadows = LightShadows::Hard;
+  light->shadowStrength = 1;
+  FrameLoop::RunFrames(1);
+  auto at = [&](Vector3 p) {
+    Vector3 s = cam->WorldToScreenPoint(p);
+    return Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  Color32 shaded = at(Vector3(0, 0, 1.2f)), open = at(Vector3(0, 0, -2));
+  EXPECT_LT(shaded.g + 60, open.g);
+
+  box->GetComponent<MeshRenderer>()->SetShadowCastingMode(ShadowCastingMode::Off);
+  FrameLoop::RunFrames(1);
+  EXPECT_NEAR(at(Vector3(0, 0, 1.2f)).g, open.g, 3);
+}
+
+TEST_F(RenderTest, FogAndSkyGradient) {
+  Camera* cam = MakeCamera(Color::black);
+  MakeCube(Color::red);
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = Color::green;
+  RenderSettings::fogStartDistance = 1;
+  RenderSettings::fogEndDistance = 3;  // the cube's face is 4.5 away: all fog
+  FrameLoop::RunFrames(1);
+  Color32 c = Pixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(c.g, 240);
+  EXPECT_LT(c.r, 10);
+  RenderSettings::fogEndDistance = 300;
+  RenderSettings::fogStartDistance = 200;
+  FrameLoop::RunFrames(1);
+  EXPECT_TRUE(IsRed(Pixel(kWidth / 2, kHeight / 2)));
+
+  cam->clearFlags = CameraClearFlags::Skybox;
+  RenderSettings::skyColorTop = Color::blue;
+  RenderSettings::skyColorBottom = Color::red;
+  FrameLoop::RunFrames(1);
+  EXPECT_TRUE(IsBlue(Pixel(0, kHeight - 1)));
+  EXPECT_TRUE(IsRed(Pixel(0, 0)));
 }
