@@ -11,7 +11,7 @@
 #include "engine/input/Gamepads.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/platform/AppLifecycle.h"
 
 namespace {
 struct TouchState {
@@ -181,7 +181,10 @@ void BeginFrame() {
 
 void Handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: g.quit = true; break;
+    case SDL_QUIT:
+      g.quit = true;
+      AppLifecycle::Quit();
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;
@@ -271,7 +274,7 @@ void Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           if (!g.focus) {
             g.focus = true;
-            SceneRuntime::BroadcastApplicationFocus(true);
+            AppLifecycle::NotifyWindowFocus(true);
           }
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -280,17 +283,20 @@ void Handle(const SDL_Event& e) {
             // Keys held while focus goes never get their release.
             for (int i = 0; i < kKeyCodeCount; i++)
               if (g.held[i]) SetKey(static_cast<KeyCode>(i), false);
-            SceneRuntime::BroadcastApplicationFocus(false);
+            AppLifecycle::NotifyWindowFocus(false);
           }
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: RenderSystem::OnResize(); break;
-        case SDL_WINDOWEVENT_CLOSE: g.quit = true; break;
+        case SDL_WINDOWEVENT_CLOSE:
+          g.quit = true;
+          AppLifecycle::Quit();
+          break;
         default: break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND: SceneRuntime::BroadcastApplicationPause(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: SceneRuntime::BroadcastApplicationPause(false); break;
+    case SDL_APP_WILLENTERBACKGROUND: AppLifecycle::SetInBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: AppLifecycle::SetInBackground(false); break;
     default: break;
   }
 }

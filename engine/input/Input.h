@@ -21,7 +21,8 @@ struct Input {
   // Queues an event for the next Update, as if the platform had sent it.
   static void InjectEvent(const SDL_Event& event);
 
-  // The window was closed or the process was asked to quit.
+  // The window was closed (also reported to AppLifecycle::Quit; focus and background changes go
+  // to AppLifecycle too).
   static bool quitRequested();
   static void ClearQuitRequest();
   static bool hasFocus();

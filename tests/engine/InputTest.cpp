@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/render/Screen.h"
 
 namespace {
@@ -46,6 +47,7 @@ class InputTest : public EngineTest {
   }
   void TearDown() override {
     Input::Stop();
+    AppLifecycle::Reset();
     EngineTest::TearDown();
   }
   void Frame(std::initializer_list<SDL_Event> events = {}) {
@@ -54,13 +56,6 @@ class InputTest : public EngineTest {
   }
 };
 
-struct FocusProbe : Behaviour {
-  CO_OBJECT(FocusProbe, Behaviour)
- public:
-  std::vector<bool> seen;
-  void OnApplicationFocus(bool focus) override { seen.push_back(focus); }
-};
-CO_REGISTER(FocusProbe, Behaviour) {}
 }  // namespace
 
 TEST_F(InputTest, KeyPressedAndReleasedInOneFrameShowsBothEdges) {
@@ -243,18 +238,20 @@ TEST_F(InputTest, GamepadButtonsAndHotPlugInConnectionOrder) {
   EXPECT_EQ(Gamepads::ActiveDevice(), first);
 }
 
-TEST_F(InputTest, FocusChangesReachTheApplicationHooks) {
-  GameObject* go = GameObject::Create("Probe");
-  auto* probe = go->AddComponent<FocusProbe>();
+TEST_F(InputTest, FocusChangesReachTheApplicationLifecycle) {
+  std::vector<bool> focus, background;
+  auto f = AppLifecycle::OnApplicationFocus().Connect([&](bool b) { focus.push_back(b); });
+  auto p = AppLifecycle::OnApplicationPause().Connect([&](bool b) { background.push_back(b); });
   SDL_Event lost{}, gained{};
   lost.type = gained.type = SDL_WINDOWEVENT;
   lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-  Frame({Key(SDLK_w, true), lost});
+  Frame({Key(SDLK_w, true), lost, lost});
   EXPECT_FALSE(Input::hasFocus());
   EXPECT_FALSE(Input::GetKey(KeyCode::W));  // its release would never come
   Frame({gained});
-  EXPECT_EQ(probe->seen, (std::vector<bool>{false, true}));
+  EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+  EXPECT_EQ(background, (std::vector<bool>{true, false}));
 }
 
 TEST_F(InputTest, QuitEventIsReported) {
@@ -263,4 +260,5 @@ TEST_F(InputTest, QuitEventIsReported) {
   EXPECT_FALSE(Input::quitRequested());
   Frame({q});
   EXPECT_TRUE(Input::quitRequested());
+  EXPECT_TRUE(AppLifecycle::isQuitRequested());
 }
