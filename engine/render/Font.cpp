@@ -242,10 +242,12 @@ bool Font::ReadCache(const std::string& path) {
 }
 
 void Font::WriteCache(const std::string& path) const {
-  std::vector<uint8_t> bytes;
+  std::vector<uint8_t> bytes(8 + 3 * sizeof(int32_t) + 3 * sizeof(float) + sizeof(uint32_t) +
+                             _glyphs.size() * sizeof(CharacterInfo) + _atlas.size());
+  size_t at = 0;
   auto put = [&](const void* p, size_t n) {
-    auto* b = static_cast<const uint8_t*>(p);
-    bytes.insert(bytes.end(), b, b + n);
+    std::memcpy(bytes.data() + at, p, n);
+    at += n;
   };
   int32_t header[3] = {_bakeSize, _atlasW, _atlasH};
   float metrics[3] = {_lineHeight, _ascent, _descent};

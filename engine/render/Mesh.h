@@ -32,6 +32,7 @@ class Mesh : public Object {
   void SetSubMeshCount(int count);
   // All triangles of every sub-mesh, in order.
   std::vector<int> triangles() const;
+  // Set the vertices first: a triangle with an index outside them is dropped.
   void SetTriangles(std::vector<int> indices, int subMesh = 0);
   const std::vector<int>& GetTriangles(int subMesh) const;
 
