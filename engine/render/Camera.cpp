@@ -33,6 +33,8 @@ Camera* Camera::main() {
   return nullptr;
 }
 
+Camera::~Camera() { OnDisable(); }
+
 void Camera::OnEnable() {
   (void)g_provider;
   auto& r = Registry();
@@ -44,8 +46,9 @@ void Camera::OnDisable() {
 }
 
 Rect Camera::pixelRect() const {
-  float w = targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(Screen::width());
-  float h = targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(Screen::height());
+  RenderTexture* rt = targetTexture.get();
+  float w = rt ? static_cast<float>(rt->width()) : static_cast<float>(Screen::width());
+  float h = rt ? static_cast<float>(rt->height()) : static_cast<float>(Screen::height());
   float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
   float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f);
   return Rect(x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -31,7 +32,7 @@ class Camera : public Behaviour {
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
   int cullingMask = -1;        // layers drawn
   Rect rect{0, 0, 1, 1};       // normalised viewport on the target
-  RenderTexture* targetTexture = nullptr;  // nullptr draws to the screen
+  Ref<RenderTexture> targetTexture;  // absent draws to the screen
 
   // Width over height of the pixel rectangle unless set.
   float aspect() const;
@@ -67,6 +68,9 @@ class Camera : public Behaviour {
   // Enabled cameras on active objects, in enable order.
   static const std::vector<Camera*>& allCameras();
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+
+ public:
+  ~Camera() override;
 
  protected:
   void OnEnable() override;

@@ -12,6 +12,8 @@ std::vector<Light*>& Registry() {
 }  // namespace
 
 const std::vector<Light*>& Light::All() { return Registry(); }
+Light::~Light() { OnDisable(); }
+
 void Light::OnEnable() {
   auto& r = Registry();
   if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);

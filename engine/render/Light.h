@@ -22,6 +22,9 @@ class Light : public Behaviour {
   // Every enabled light on an active object.
   static const std::vector<Light*>& All();
 
+ public:
+  ~Light() override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -42,6 +42,8 @@ float ParticleSystem::NextRandom() {
   return static_cast<float>(_seed >> 8) / 16777216.0f;
 }
 
+ParticleSystem::~ParticleSystem() { OnDisable(); }
+
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
   auto& r = Registry();

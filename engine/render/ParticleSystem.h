@@ -103,6 +103,9 @@ class ParticleSystem : public Renderer {
   // Every enabled system on an active object, once per frame (scaled and unscaled step).
   static void SimulateAll(float deltaTime, float unscaledDeltaTime);
 
+ public:
+  ~ParticleSystem() override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -399,7 +399,7 @@ unsigned ScreenFramebuffer() { return g.screenFbo; }
 
 void RenderCamera(Camera& cam) {
   if (!g.started || !cam.gameObject()) return;
-  RenderTexture* rt = cam.targetTexture;
+  RenderTexture* rt = cam.targetTexture.get();
   GLuint fbo = rt ? rt->GpuFramebuffer() : g.screenFbo;
   if (rt && !fbo) return;
   Rect pr = cam.pixelRect();
@@ -529,7 +529,7 @@ void RenderAll() {
     if (c->IsAlive() && c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   bool screenDrawn = false;
-  for (Camera* c : cams) screenDrawn |= c->targetTexture == nullptr;
+  for (Camera* c : cams) screenDrawn |= !c->targetTexture;
   if (!screenDrawn) {
     glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
     glViewport(0, 0, g.screenW, g.screenH);

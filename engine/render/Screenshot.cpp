@@ -73,9 +73,9 @@ bool Screenshot::CaptureCamera(Camera& camera, int width, int height, const std:
   }
   RenderTexture target(width, height, 24);
   if (!target.Create()) return false;
-  RenderTexture* oldTarget = camera.targetTexture;
+  Ref<RenderTexture> oldTarget = camera.targetTexture;
   RenderTexture* oldActive = RenderTexture::active();
-  camera.targetTexture = &target;
+  camera.targetTexture = Ref<RenderTexture>(&target);
   camera.Render();
   RenderTexture::SetActive(&target);
   Texture2D tex(width, height, TextureFormat::RGB24);

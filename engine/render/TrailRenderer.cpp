@@ -30,6 +30,8 @@ TrailRenderer::TrailRenderer() {
   SetShadowCastingMode(ShadowCastingMode::Off);
 }
 
+TrailRenderer::~TrailRenderer() { OnDisable(); }
+
 void TrailRenderer::OnEnable() {
   Renderer::OnEnable();
   auto& r = Registry();

@@ -31,6 +31,9 @@ class TrailRenderer : public Renderer {
 
   static void UpdateAll(float now);
 
+ public:
+  ~TrailRenderer() override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -183,6 +183,6 @@ TEST_F(RenderTest, TimeLapseCaptureWritesTheCamerasViewAtItsOwnSize) {
   std::filesystem::remove(path);
   ASSERT_TRUE(Screenshot::CaptureCamera(*cam, 40, 30, path));
   EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_EQ(cam->targetTexture, nullptr);
+  EXPECT_FALSE(cam->targetTexture);
   EXPECT_FALSE(Screenshot::CaptureCamera(*cam, 0, 30, path + "x"));
 }

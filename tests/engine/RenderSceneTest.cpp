@@ -109,7 +109,7 @@ TEST_F(RenderTest, CameraIntoRenderTextureReadsBackAndEncodes) {
   Camera* cam = MakeCamera(Color::blue);
   MakeCube(Color::red);
   RenderTexture target(32, 16, 24);
-  cam->targetTexture = &target;
+  cam->targetTexture = Ref<RenderTexture>(&target);
   cam->Render();
   RenderTexture::SetActive(&target);
   Texture2D tex(32, 16, TextureFormat::RGB24);
