@@ -6,6 +6,7 @@
 
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   Debug::SetDebugEnabled(cl.debugLog);
+  if (cl.assets && !Resources::SetRoot(*cl.assets, error)) {
+    std::fprintf(stderr, "corner-office: %s\n", error.c_str());
+    return 2;
+  }
   if (cl.dataDir) {
     FileResult r = PersistentData::SetDataDir(*cl.dataDir);
     if (!r.ok) {
