@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/RenderPipeline.h"
@@ -11,6 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MainCamera.h"
 #include "engine/scene/Transform.h"
+
+CO_ENUM_NAMES(CameraClearFlags, {CameraClearFlags::Skybox, "Skybox"}, {CameraClearFlags::SolidColor, "SolidColor"},
+              {CameraClearFlags::Depth, "Depth"}, {CameraClearFlags::Nothing, "Nothing"});
 
 CO_REGISTER(Camera, Behaviour) {}
 
@@ -122,6 +126,21 @@ Ray Camera::ScreenPointToRay(Vector3 p) const { return ViewportPointToRay(Screen
 
 std::array<Plane, 6> Camera::CalculateFrustumPlanes() const {
   return GeometryUtility::CalculateFrustumPlanes(projectionMatrix() * worldToCameraMatrix());
+}
+
+void Camera::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Field("fieldOfView", fieldOfView);
+  v.Field("orthographic", orthographic);
+  v.Field("orthographicSize", orthographicSize);
+  v.Field("nearClipPlane", nearClipPlane);
+  v.Field("farClipPlane", farClipPlane);
+  v.Field("depth", depth);
+  v.Field("clearFlags", clearFlags);
+  v.Field("backgroundColor", backgroundColor);
+  v.Field("cullingMask", cullingMask);
+  v.Field("rect", rect);
+  v.Field("targetTexture", targetTexture);
 }
 
 void Camera::Render() { RenderPipeline::RenderCamera(*this); }

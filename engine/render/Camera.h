@@ -60,6 +60,8 @@ class Camera : public Behaviour {
   // Planes facing inward: left, right, bottom, top, near, far.
   std::array<Plane, 6> CalculateFrustumPlanes() const;
 
+  void Fields(FieldVisitor& v) override;
+
   // Draws this camera now into its target (or the screen target).
   void Render();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/FieldVisitor.h"
+
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
   if (colorKeys.empty()) colorKeys = {{Color::white, 0}};
   if (alphaKeys.empty()) alphaKeys = {{1, 0}};
@@ -32,4 +34,18 @@ Color Gradient::Evaluate(float time) const {
   Color c = Sample<GradientColorKey, Color>(_colors, time, [](const GradientColorKey& k) { return k.color; });
   c.a = Sample<GradientAlphaKey, float>(_alphas, time, [](const GradientAlphaKey& k) { return k.alpha; });
   return c;
+}
+
+void GradientColorKey::Fields(FieldVisitor& v) {
+  v.Field("color", color);
+  v.Field("time", time);
+}
+void GradientAlphaKey::Fields(FieldVisitor& v) {
+  v.Field("alpha", alpha);
+  v.Field("time", time);
+}
+void Gradient::Fields(FieldVisitor& v) {
+  v.Field("colorKeys", _colors);
+  v.Field("alphaKeys", _alphas);
+  SetKeys(_colors, _alphas);  // sorted, never empty
 }

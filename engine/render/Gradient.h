@@ -3,13 +3,17 @@
 
 #include "engine/math/Color.h"
 
+class FieldVisitor;
+
 struct GradientColorKey {
   Color color;
   float time = 0;
+  void Fields(FieldVisitor& v);
 };
 struct GradientAlphaKey {
   float alpha = 1;
   float time = 0;
+  void Fields(FieldVisitor& v);
 };
 
 // Colour along 0..1 from colour keys and alpha keys, blended linearly between keys.
@@ -21,6 +25,7 @@ class Gradient {
   const std::vector<GradientColorKey>& colorKeys() const { return _colors; }
   const std::vector<GradientAlphaKey>& alphaKeys() const { return _alphas; }
   Color Evaluate(float time) const;
+  void Fields(FieldVisitor& v);
 
  private:
   std::vector<GradientColorKey> _colors{{Color::white, 0}, {Color::white, 1}};

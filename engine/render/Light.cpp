@@ -2,7 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/base/FieldVisitor.h"
+
+CO_ENUM_NAMES(LightType, {LightType::Directional, "Directional"}, {LightType::Point, "Point"});
+CO_ENUM_NAMES(LightShadows, {LightShadows::None, "None"}, {LightShadows::Hard, "Hard"}, {LightShadows::Soft, "Soft"});
+
 CO_REGISTER(Light, Behaviour) {}
+
+void Light::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Field("type", type);
+  v.Field("color", color);
+  v.Field("intensity", intensity);
+  v.Field("range", range);
+  v.Field("shadows", shadows);
+  v.Field("shadowStrength", shadowStrength);
+}
 
 namespace {
 std::vector<Light*>& Registry() {

@@ -19,6 +19,8 @@ class Light : public Behaviour {
   LightShadows shadows = LightShadows::None;
   float shadowStrength = 0.6f;
 
+  void Fields(FieldVisitor& v) override;
+
   // Every enabled light on an active object.
   static const std::vector<Light*>& All();
 

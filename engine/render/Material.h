@@ -17,7 +17,7 @@ enum class BlendMode { Opaque, Transparent, Additive };
 
 // Shading settings and named properties ("_Color", "_MainTex", "_EmissionColor", "_ChannelFactor").
 // Shared between renderers through std::shared_ptr; a renderer's material() is its own copy.
-class Material : public Object {
+class Material : public Object, public std::enable_shared_from_this<Material> {
   CO_OBJECT(Material, Object)
  public:
   Material();

@@ -12,7 +12,7 @@
 
 // Geometry built in code: vertices with optional normals, colours and uvs, and triangle lists
 // (one per sub-mesh). Shared through std::shared_ptr; the GPU copy follows changes lazily.
-class Mesh : public Object {
+class Mesh : public Object, public std::enable_shared_from_this<Mesh> {
   CO_OBJECT(Mesh, Object)
  public:
   Mesh();

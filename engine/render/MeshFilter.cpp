@@ -1,6 +1,8 @@
 #include "engine/render/MeshFilter.h"
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SharedAsset.h"
 
 CO_REGISTER(MeshFilter, Component) {}
 
@@ -10,4 +12,11 @@ Mesh* MeshFilter::mesh() {
     _own = true;
   }
   return _mesh.get();
+}
+
+void MeshFilter::Fields(FieldVisitor& v) {
+  Component::Fields(v);
+  Mesh* m = _mesh.get();
+  v.Field("mesh", m);
+  if (m != _mesh.get()) SetSharedMesh(SharedAsset(m));
 }

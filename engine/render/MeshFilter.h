@@ -15,6 +15,8 @@ class MeshFilter : public Component {
   Mesh* mesh();
   void SetMesh(std::shared_ptr<Mesh> m) { SetSharedMesh(std::move(m)); }
 
+  void Fields(FieldVisitor& v) override;
+
  private:
   std::shared_ptr<Mesh> _mesh;
   bool _own = false;

@@ -3,16 +3,64 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/SharedAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+CO_ENUM_NAMES(ParticleSystemSimulationSpace, {ParticleSystemSimulationSpace::Local, "Local"},
+              {ParticleSystemSimulationSpace::World, "World"});
+CO_ENUM_NAMES(ParticleShape, {ParticleShape::Point, "Point"}, {ParticleShape::Sphere, "Sphere"},
+              {ParticleShape::Box, "Box"});
+CO_ENUM_NAMES(ParticleRenderMode, {ParticleRenderMode::Billboard, "Billboard"}, {ParticleRenderMode::Mesh, "Mesh"});
+
 CO_REGISTER(ParticleSystem, Renderer) {}
+
+void ParticleSystem::MainModule::Fields(FieldVisitor& v) {
+  v.Field("duration", duration);
+  v.Field("loop", loop);
+  v.Field("playOnAwake", playOnAwake);
+  v.Field("startLifetime", startLifetime);
+  v.Field("startSpeed", startSpeed);
+  v.Field("startSize", startSize);
+  v.Field("startColor", startColor);
+  v.Field("startRotation3D", startRotation3D);
+  v.Field("gravityModifier", gravityModifier);
+  v.Field("maxParticles", maxParticles);
+  v.Field("simulationSpace", simulationSpace);
+  v.Field("useUnscaledTime", useUnscaledTime);
+}
+void ParticleSystem::EmissionModule::Fields(FieldVisitor& v) {
+  v.Field("enabled", enabled);
+  v.Field("rateOverTime", rateOverTime);
+}
+void ParticleSystem::ShapeModule::Fields(FieldVisitor& v) {
+  v.Field("shape", shape);
+  v.Field("radius", radius);
+  v.Field("boxSize", boxSize);
+}
+void ParticleSystem::ColorOverLifetimeModule::Fields(FieldVisitor& v) {
+  v.Field("enabled", enabled);
+  v.Field("color", color);
+}
+void ParticleSystem::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  v.Field("main", main);
+  v.Field("emission", emission);
+  v.Field("shape", shape);
+  v.Field("colorOverLifetime", colorOverLifetime);
+  v.Field("sizeAtEndOfLifetime", sizeAtEndOfLifetime);
+  v.Field("renderMode", renderMode);
+  Mesh* m = particleMesh.get();
+  v.Field("particleMesh", m);
+  if (m != particleMesh.get()) particleMesh = SharedAsset(m);
+}
 
 namespace {
 std::vector<ParticleSystem*>& Registry() {

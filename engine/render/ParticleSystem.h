@@ -54,19 +54,23 @@ class ParticleSystem : public Renderer {
     int maxParticles = 1000;
     ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::World;
     bool useUnscaledTime = false;
+    void Fields(FieldVisitor& v);
   } main;
   struct EmissionModule {
     bool enabled = true;
     float rateOverTime = 10;
+    void Fields(FieldVisitor& v);
   } emission;
   struct ShapeModule {
     ParticleShape shape = ParticleShape::Sphere;
     float radius = 1;
     Vector3 boxSize = Vector3::one;
+    void Fields(FieldVisitor& v);
   } shape;
   struct ColorOverLifetimeModule {
     bool enabled = false;
     Gradient color;
+    void Fields(FieldVisitor& v);
   } colorOverLifetime;
   // Size at the end of life as a factor of the start size.
   float sizeAtEndOfLifetime = 1;
@@ -94,6 +98,7 @@ class ParticleSystem : public Renderer {
   // Advances the system: ages and moves particles, emits by rate.
   void Simulate(float deltaTime);
 
+  void Fields(FieldVisitor& v) override;
   Bounds bounds() const override;
   void CollectDraws(DrawList& out, const Camera& camera) override;
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/render/Material.h"
+#include "engine/render/SharedAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
+
+CO_ENUM_NAMES(ShadowCastingMode, {ShadowCastingMode::Off, "Off"}, {ShadowCastingMode::On, "On"},
+              {ShadowCastingMode::TwoSided, "TwoSided"}, {ShadowCastingMode::ShadowsOnly, "ShadowsOnly"});
 
 CO_REGISTER(Renderer, Component) {}
 
@@ -91,4 +96,19 @@ Material* Renderer::MaterialAt(int i) const {
   if (_materials.empty()) return nullptr;
   size_t k = std::min(static_cast<size_t>(std::max(i, 0)), _materials.size() - 1);
   return _materials[k].get();
+}
+
+void Renderer::Fields(FieldVisitor& v) {
+  Component::Fields(v);
+  v.Field("enabled", _enabled);
+  v.Field("shadowCastingMode", _shadowCasting);
+  v.Field("receiveShadows", _receiveShadows);
+  v.Field("sortingOrder", _sortingOrder);
+  // Materials are shared assets: the list holds the same materials, by identity.
+  std::vector<Material*> mats;
+  for (auto& m : _materials) mats.push_back(m.get());
+  v.Field("materials", mats);
+  std::vector<std::shared_ptr<Material>> kept;
+  for (Material* m : mats) kept.push_back(SharedAsset(m));
+  if (kept != _materials) SetSharedMaterials(std::move(kept));
 }

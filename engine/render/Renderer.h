@@ -47,6 +47,8 @@ class Renderer : public Component {
   // Render layer: adds this frame's draws.
   virtual void CollectDraws(DrawList& /*out*/, const Camera& /*camera*/) {}
 
+  void Fields(FieldVisitor& v) override;
+
   // Every renderer on an active object with its flag set, in enable order.
   static const std::vector<Renderer*>& All();
 

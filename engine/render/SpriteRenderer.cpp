@@ -1,6 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SharedAsset.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -46,4 +48,15 @@ void SpriteRenderer::CollectDraws(DrawList& out, const Camera&) {
   d.sortPoint = m.MultiplyPoint3x4(Vector3::zero);
   d.sortingOrder = sortingOrder();
   out.items.push_back(d);
+}
+
+void SpriteRenderer::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  v.Field("color", _color);
+  v.Field("size", _size);
+  v.Field("flipX", flipX);
+  v.Field("flipY", flipY);
+  Texture2D* t = _sprite.get();
+  v.Field("sprite", t);
+  if (t != _sprite.get()) _sprite = SharedAsset(t);
 }

@@ -22,6 +22,7 @@ class SpriteRenderer : public Renderer {
   bool flipX = false;
   bool flipY = false;
 
+  void Fields(FieldVisitor& v) override;
   Bounds bounds() const override;
   void CollectDraws(DrawList& out, const Camera& camera) override;
 

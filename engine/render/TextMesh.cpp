@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
+
+CO_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor::UpperCenter, "UpperCenter"},
+              {TextAnchor::UpperRight, "UpperRight"}, {TextAnchor::MiddleLeft, "MiddleLeft"},
+              {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+              {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
+              {TextAnchor::LowerRight, "LowerRight"});
+CO_ENUM_NAMES(TextAlignment, {TextAlignment::Left, "Left"}, {TextAlignment::Center, "Center"},
+              {TextAlignment::Right, "Right"});
+CO_ENUM_NAMES(FontStyle, {FontStyle::Normal, "Normal"}, {FontStyle::Bold, "Bold"}, {FontStyle::Italic, "Italic"},
+              {FontStyle::BoldAndItalic, "BoldAndItalic"});
 
 CO_REGISTER(TextMesh, Renderer) {}
 
@@ -82,4 +93,18 @@ void TextMesh::CollectDraws(DrawList& out, const Camera&) {
   d.sortPoint = m.MultiplyPoint3x4(_layout.bounds.center);
   d.sortingOrder = sortingOrder();
   out.items.push_back(d);
+}
+
+void TextMesh::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  v.Field("text", _text);
+  v.Field("fontSize", _fontSize);
+  v.Field("characterSize", _characterSize);
+  v.Field("lineSpacing", _lineSpacing);
+  v.Field("anchor", _anchor);
+  v.Field("alignment", _alignment);
+  v.Field("color", _color);
+  v.Field("fontStyle", _style);
+  _fontSize = std::max(_fontSize, 0);
+  _dirty = true;
 }

@@ -35,6 +35,8 @@ class TextMesh : public Renderer {
   void SetFontStyle(FontStyle s) { _style = s; }
   Font& font() const { return Font::Default(); }
 
+  void Fields(FieldVisitor& v) override;
+
   // The laid-out text's box in local units (the advance width of the longest line by the height
   // of all lines).
   Bounds textBounds();

@@ -13,7 +13,7 @@ enum class TextureFormat { RGBA32, RGB24, Alpha8 };
 enum class FilterMode { Point, Bilinear };
 
 // A picture in memory with a GPU copy made by Apply (or on first use).
-class Texture2D : public Object {
+class Texture2D : public Object, public std::enable_shared_from_this<Texture2D> {
   CO_OBJECT(Texture2D, Object)
  public:
   Texture2D() : Texture2D(1, 1) {}

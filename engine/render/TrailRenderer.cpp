@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/FieldVisitor.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -107,4 +109,15 @@ void TrailRenderer::CollectDraws(DrawList& out, const Camera& camera) {
   d.sortPoint = transform()->position();
   d.sortingOrder = sortingOrder();
   out.items.push_back(d);
+}
+
+void TrailRenderer::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  v.Field("time", time);
+  v.Field("startWidth", startWidth);
+  v.Field("endWidth", endWidth);
+  v.Field("widthMultiplier", widthMultiplier);
+  v.Field("minVertexDistance", minVertexDistance);
+  v.Field("colorGradient", colorGradient);
+  v.Field("emitting", emitting);
 }

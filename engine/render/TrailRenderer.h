@@ -26,6 +26,7 @@ class TrailRenderer : public Renderer {
   // Records the object's position at game time `now` and drops expired points.
   void Step(float now);
 
+  void Fields(FieldVisitor& v) override;
   Bounds bounds() const override;
   void CollectDraws(DrawList& out, const Camera& camera) override;
 
