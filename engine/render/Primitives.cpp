@@ -23,7 +23,8 @@ const char* Name(PrimitiveType t) {
   return "Primitive";
 }
 
-// Triangles wound clockwise seen from outside, as the engine's left-handed world expects.
+// Every face is wound the same way round its normal (the renderer draws both sides, so nothing
+// depends on it yet).
 void AddQuad(std::vector<int>& tri, int a, int b, int c, int d) { tri.insert(tri.end(), {a, b, c, a, c, d}); }
 
 std::shared_ptr<Mesh> BuildGrid(float size, int cells) {
@@ -68,7 +69,7 @@ std::shared_ptr<Mesh> BuildBox(float sx, float sy, float sz) {
   std::vector<Vector2> uv;
   std::vector<int> tri;
   const Vector3 h(sx * 0.5f, sy * 0.5f, sz * 0.5f);
-  // Each face: normal, and two in-face axes u, w with u x w = -normal (clockwise from outside).
+  // Each face: its normal and two axes across it.
   struct Face {
     Vector3 normal, u, w;
   };
@@ -84,7 +85,7 @@ std::shared_ptr<Mesh> BuildBox(float sx, float sy, float sz) {
       n.push_back(f.normal);
       uv.push_back({(c[0] + 1) * 0.5f, (c[1] + 1) * 0.5f});
     }
-    // u x w = normal for these axes, so wind the other way.
+    // The same winding about the normal, whichever way round the face's axes go.
     if (Vector3::Dot(Vector3::Cross(f.u, f.w), f.normal) > 0)
       AddQuad(tri, base, base + 3, base + 2, base + 1);
     else
