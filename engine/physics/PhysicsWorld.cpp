@@ -26,6 +26,7 @@ constexpr int kBodyTag = 1;
 constexpr int kColliderTag = 2;
 // Contacts closer than this count as touching (Bullet keeps points a little apart too).
 constexpr float kContactOffset = 0.01f;
+constexpr float kKeepOffset = 0.05f;
 
 PhysicsWorld* g_world = nullptr;
 
@@ -145,6 +146,9 @@ PhysicsWorld::PhysicsWorld() {
   _filter = std::make_unique<Filter>();
   _world->getPairCache()->setOverlapFilterCallback(_filter.get());
   _world->setForceUpdateAllAabbs(false);
+  // Push penetrations apart without adding the push to the bodies' velocities (no bounce at rest).
+  _world->getSolverInfo().m_splitImpulse = 1;
+  _world->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
   _world->setInternalTickCallback(
       [](btDynamicsWorld*, btScalar) {
         if (!g_world) return;
@@ -616,6 +620,7 @@ Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
 // The step
 
 void PhysicsWorld::SyncIn(float dt) {
+  Flush();
   for (Collider* c : _colliders) {
     if (!c->_inWorld) continue;
     const int layer = c->gameObject()->layer();
@@ -829,9 +834,12 @@ void PhysicsWorld::DiffContacts() {
       }
       if (!c0 || !c1 || c0 == c1) continue;
       const bool trigger = c0->_isTrigger || c1->_isTrigger;
-      if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+      // Touching starts inside the contact offset and lasts while Bullet keeps the point.
+      const uint64_t key = PairKey(c0->GetInstanceID(), c1->GetInstanceID());
+      const bool known = _pairs.count(key) != 0;
+      if (p.getDistance() > (trigger ? 0.0f : known ? kKeepOffset : kContactOffset)) continue;
       const bool aIs0 = c0->GetInstanceID() < c1->GetInstanceID();
-      PairNow& pn = now[PairKey(c0->GetInstanceID(), c1->GetInstanceID())];
+      PairNow& pn = now[key];
       pn.a = aIs0 ? c0 : c1;
       pn.b = aIs0 ? c1 : c0;
       pn.trigger = trigger;
