@@ -12,6 +12,7 @@
 #include "engine/base/Debug.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -345,6 +346,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
   if (!rb->_registered) return;
+  ReleaseJoints(rb);
   RemoveFromWorld(rb);
   for (Collider* c : _colliders)
     if (c->_body == rb) {
@@ -385,6 +387,37 @@ void PhysicsWorld::Remove(Collider* c) {
   _structureDirty = true;
 }
 
+void PhysicsWorld::Add(ConfigurableJoint* j) {
+  if (j->_registered) return;
+  j->_registered = true;
+  j->_slot = static_cast<uint32_t>(_joints.size());
+  _joints.push_back(j);
+  MarkDirty(j);
+}
+
+void PhysicsWorld::Remove(ConfigurableJoint* j) {
+  if (!j->_registered) return;
+  j->Release();
+  j->_registered = false;
+  ConfigurableJoint* last = _joints.back();
+  _joints[j->_slot] = last;
+  last->_slot = j->_slot;
+  _joints.pop_back();
+}
+
+void PhysicsWorld::MarkDirty(ConfigurableJoint* j) {
+  j->_dirty = true;
+  _anyDirty = true;
+}
+
+void PhysicsWorld::ReleaseJoints(Rigidbody* rb) {
+  for (ConfigurableJoint* j : _joints)
+    if (j->_builtA == rb || j->_builtB == rb || (j->_constraint == nullptr && !j->_broken)) {
+      j->Release();
+      MarkDirty(j);
+    }
+}
+
 void PhysicsWorld::MarkDirty(Rigidbody* rb) {
   rb->_dirty = true;
   _anyDirty = true;
@@ -412,6 +445,7 @@ void PhysicsWorld::RemoveFromWorld(Collider* c) {
   } else if (c->_inWorld && c->_body) {
     // Out of the body's compound now: the shape goes with the collider.
     Rigidbody* rb = c->_body;
+    ReleaseJoints(rb);
     if (rb->_inWorld) {
       _world->removeRigidBody(rb->_rb.get());
       rb->_inWorld = false;
@@ -469,10 +503,13 @@ void PhysicsWorld::Flush() {
     if (rb->_dirty) RebuildBody(rb);
   for (Collider* c : _colliders)
     if (c->_dirty) RebuildOwn(c);
+  for (ConfigurableJoint* j : _joints)
+    if (j->_dirty) j->Build();
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody* rb) {
   rb->_dirty = false;
+  ReleaseJoints(rb);
   RemoveFromWorld(rb);
   Transform* t = rb->transform();
   rb->_colliders.clear();
@@ -728,9 +765,28 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
   SyncIn(dt);
+  for (ConfigurableJoint* j : _joints) j->PreStep(dt);
   _world->stepSimulation(dt, 0, dt);
   WriteBack();
+  StepJoints(dt);
   DiffContacts();
+}
+
+void PhysicsWorld::StepJoints(float dt) {
+  std::vector<Ref<ConfigurableJoint>> broken;
+  for (ConfigurableJoint* j : _joints)
+    if (j->PostStep(dt)) broken.emplace_back(j);
+  // The body's object hears of it, then the joint goes.
+  for (auto& ref : broken) {
+    ConfigurableJoint* j = ref.get();
+    if (!j) continue;
+    const float force = j->breakForce;
+    std::vector<Behaviour*> bs = j->gameObject()->GetComponents<Behaviour>();
+    std::vector<Ref<Behaviour>> refs(bs.begin(), bs.end());
+    for (auto& r : refs)
+      if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) b->OnJointBreak(force);
+    if (ref) Object::Destroy(ref.get());
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

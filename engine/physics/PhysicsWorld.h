@@ -20,6 +20,7 @@ class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 class btTransform;
 class Collider;
+class ConfigurableJoint;
 class Rigidbody;
 
 // The one dynamics world: registry of bodies and colliders, their Bullet objects, the step, the
@@ -41,6 +42,9 @@ class PhysicsWorld {
   void Remove(Rigidbody* rb);
   void Add(Collider* c);
   void Remove(Collider* c);
+  void Add(ConfigurableJoint* j);
+  void Remove(ConfigurableJoint* j);
+  void MarkDirty(ConfigurableJoint* j);
   void MarkDirty(Rigidbody* rb);
   void MarkDirty(Collider* c);
   // Which collider owns what may have changed (a body or collider came or went).
@@ -79,6 +83,8 @@ class PhysicsWorld {
   void RebuildBody(Rigidbody* rb);
   void RebuildOwn(Collider* c);
   void RemoveFromWorld(Rigidbody* rb);
+  void ReleaseJoints(Rigidbody* rb);
+  void StepJoints(float dt);
   void RemoveFromWorld(Collider* c);
   void ResolveStructure();
   void SyncIn(float dt);
@@ -96,6 +102,7 @@ class PhysicsWorld {
 
   std::vector<Rigidbody*> _bodies;
   std::vector<Collider*> _colliders;
+  std::vector<ConfigurableJoint*> _joints;
   bool _structureDirty = false;
   bool _anyDirty = false;
   bool _bodiesSorted = true;

@@ -85,6 +85,7 @@ class Rigidbody : public Component {
 
   // For the physics layer.
   btRigidBody* Body() const { return _rb.get(); }
+  bool IsInWorld() const { return _inWorld; }
   const std::vector<Collider*>& AttachedColliders() const { return _colliders; }
 
  protected:
