@@ -21,9 +21,6 @@ constexpr float kPi = 3.14159265358979f;
 // Drive targets stay this far inside limits: a target on a stop fights the stop.
 constexpr float kInside = 1e-3f;
 
-// Bullet measures the connected frame against ours; our angles are ours against the connected
-// frame, so every angle and angular velocity changes sign between the two.
-constexpr float kAngleSign = -1.0f;
 
 Quaternion JointRotation(Vector3 axis, Vector3 secondary) {
   Vector3 x = axis.sqrMagnitude() > 1e-12f ? axis.normalized() : Vector3::right;
@@ -47,6 +44,12 @@ float Wrap(float a) {
 // stable: m (v' - v) = dt (k (target - x - dt v') - c v').
 float ImplicitVelocity(float mass, float v, float error, float k, float c, float dt) {
   return (mass * v + dt * k * error) / (mass + dt * c + dt * dt * k);
+}
+
+// The motor may push no harder than the spring-damper itself, so loads make the limb sag as a
+// spring would, and never harder than the drive's maximum force.
+float SpringCap(const JointDrive& d, float error, float v) {
+  return std::min(d.maximumForce, std::abs(d.positionSpring * error - d.positionDamper * v));
 }
 
 bool Active(const JointDrive& d) { return (d.positionSpring > 0 || d.positionDamper > 0) && d.maximumForce > 0; }
@@ -213,11 +216,11 @@ void ConfigurableJoint::ApplyMotions() {
     else if (lin[i] == ConfigurableJointMotion::Limited) _constraint->setLimit(i, -linearLimit.limit, linearLimit.limit);
     else _constraint->setLimit(i, 1, -1);
   }
-  // Angular X limits are ours (low, high); Bullet's angle has the opposite sign.
+  // Bullet's joint angles are this body's rotation against the connected frame, as ours are.
   const ConfigurableJointMotion ang[3] = {angularXMotion, angularYMotion, angularZMotion};
   float lo[3], hi[3];
-  lo[0] = std::min(kAngleSign * highAngularXLimit.limit, kAngleSign * lowAngularXLimit.limit) * kDeg;
-  hi[0] = std::max(kAngleSign * highAngularXLimit.limit, kAngleSign * lowAngularXLimit.limit) * kDeg;
+  lo[0] = std::min(lowAngularXLimit.limit, highAngularXLimit.limit) * kDeg;
+  hi[0] = std::max(lowAngularXLimit.limit, highAngularXLimit.limit) * kDeg;
   lo[1] = -std::abs(angularYLimit.limit) * kDeg;
   hi[1] = -lo[1];
   lo[2] = -std::abs(angularZLimit.limit) * kDeg;
@@ -232,6 +235,9 @@ void ConfigurableJoint::ApplyMotions() {
 void ConfigurableJoint::PreStep(float dt) {
   if (!_constraint) return;
   btGeneric6DofSpring2Constraint& c = *_constraint;
+  // Bullet caps each row at the threshold and drops the joint when one reaches it; the threshold
+  // is an impulse, so it follows the step length.
+  c.setBreakingImpulseThreshold(std::isfinite(breakForce) ? std::max(0.0f, breakForce) * dt : SIMD_INFINITY);
   c.calculateTransforms();
   const btRigidBody& ra = c.getRigidBodyA();
   const btRigidBody& rb = c.getRigidBodyB();
@@ -244,9 +250,11 @@ void ConfigurableJoint::PreStep(float dt) {
     drives[1] = drives[2] = &angularYZDrive;
   }
   const ConfigurableJointMotion ang[3] = {angularXMotion, angularYMotion, angularZMotion};
+  // The target is the inverse of the wanted relative rotation, and Bullet's Euler decomposition
+  // has the opposite sign to the rotation: together they give the wanted joint angles.
   btVector3 target(0, 0, 0);
   btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(ToBt(targetRotation)), target);
-  const btVector3 relW = rb.getAngularVelocity() - ra.getAngularVelocity();
+  const btVector3 relW = ra.getAngularVelocity() - rb.getAngularVelocity();
   for (int i = 0; i < 3; i++) {
     btRotationalLimitMotor2* m = c.getRotationalLimitMotor(i);
     const JointDrive& d = *drives[i];
@@ -268,7 +276,7 @@ void ConfigurableJoint::PreStep(float dt) {
     m->m_enableMotor = true;
     m->m_servoMotor = false;
     m->m_targetVelocity = ImplicitVelocity(1.0f / invI, v, error, d.positionSpring, d.positionDamper, dt);
-    m->m_maxMotorForce = d.maximumForce;
+    m->m_maxMotorForce = SpringCap(d, error, v);
   }
 
   // Linear drives: this body's anchor toward targetPosition from the connected anchor.
@@ -289,10 +297,11 @@ void ConfigurableJoint::PreStep(float dt) {
     if (lm[i] == ConfigurableJointMotion::Limited)
       goal = std::clamp(goal, -linearLimit.limit + kInside, std::max(-linearLimit.limit + kInside, linearLimit.limit - kInside));
     const float error = goal - c.getRelativePivotPosition(i);
+    const float v = relV.dot(axis);
     t->m_enableMotor[i] = true;
     t->m_servoMotor[i] = false;
-    t->m_targetVelocity[i] = ImplicitVelocity(1.0f / invM, relV.dot(axis), error, d.positionSpring, d.positionDamper, dt);
-    t->m_maxMotorForce[i] = d.maximumForce;
+    t->m_targetVelocity[i] = ImplicitVelocity(1.0f / invM, v, error, d.positionSpring, d.positionDamper, dt);
+    t->m_maxMotorForce[i] = SpringCap(d, error, v);
   }
 }
 
@@ -304,7 +313,7 @@ bool ConfigurableJoint::PostStep(float) {
   const btVector3 torque = _feedback->m_appliedTorqueBodyA - (anchorWorld - com).cross(f);
   _currentForce = FromBt(f);
   _currentTorque = FromBt(torque);
-  if (_currentForce.magnitude() > breakForce || _currentTorque.magnitude() > breakTorque) {
+  if (!_constraint->isEnabled() || _currentForce.magnitude() > breakForce || _currentTorque.magnitude() > breakTorque) {
     _broken = true;
     Release();
     return true;

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "engine/PhysicsTestSupport.h"
+#include <btBulletDynamicsCommon.h>
+
 #include "engine/physics/ConfigurableJoint.h"
 
 namespace {
@@ -49,4 +51,150 @@ TEST_F(PhysicsTest, DriveTargetRotationGivesTheInverseRelativeRotation) {
     // The anchors stay together.
     EXPECT_NEAR((p.limb->transform()->TransformPoint(Vector3(0, 0.5f, 0)) - Vector3(0, -0.5f, 0)).magnitude(), 0, 1e-3f);
   }
+}
+
+namespace {
+// A 2 kg limb held out sideways against gravity by a slerp drive; returns its error in degrees.
+float HeldOutError(float spring, float step, float seconds = 3) {
+  FrameLoop::ResetWorld();
+  PhysicsWorld::Get().ResetForTests();
+  Time::SetFixedDeltaTime(step);
+  Pair p = Hinge(2);
+  p.limb->SetAngularDrag(0);
+  const Quaternion out = Quaternion::Euler(0, 0, 90);
+  p.joint->rotationDriveMode = RotationDriveMode::Slerp;
+  p.joint->slerpDrive = {spring, spring * 0.05f, 1e9f};
+  p.joint->targetRotation = Quaternion::Inverse(out);
+  FrameLoop::RunFrames(static_cast<int>(seconds / step + 0.5f), step);
+  EXPECT_TRUE(std::isfinite(p.limb->transform()->position().x));
+  return Quaternion::Angle(Relative(p), out);
+}
+}  // namespace
+
+TEST_F(PhysicsTest, HeldOutLimbSettlesNearItsTargetAndAWeakerSpringSagsMore) {
+  for (float step : {0.008f, 0.02f}) {
+    SCOPED_TRACE(step);
+    // Gravity torque 9.81 N m: the static sag is about 9.81 / k radians.
+    const float stiff = HeldOutError(5000, step);
+    const float weak = HeldOutError(300, step);
+    EXPECT_LT(stiff, 0.5f);
+    EXPECT_GT(weak, 1.0f);
+    EXPECT_GT(weak, 4 * stiff);
+    // Far stiffer than the step can resolve explicitly, and still steady.
+    EXPECT_LT(HeldOutError(1e6f, step), 0.1f);
+  }
+}
+
+TEST_F(PhysicsTest, DriveAtStrengthZeroLeavesTheLimbLimp) {
+  Pair p = Hinge();
+  p.joint->rotationDriveMode = RotationDriveMode::Slerp;
+  p.joint->targetRotation = Quaternion::Inverse(Quaternion::Euler(0, 0, 90));
+  p.limb->SetAngularVelocity(Vector3(0, 0, 0.5f));
+  const JointDrive authored{1000, 50, 500};
+  for (int i = 0; i < 100; i++) {
+    const float m = 0.0f;  // the game rewrites the drive every step: authored x multiplier
+    p.joint->slerpDrive = {authored.positionSpring * m, authored.positionDamper * m, authored.maximumForce * m};
+    FrameLoop::RunFrame(0.02f);
+  }
+  // Swinging freely under gravity, nowhere near the target.
+  EXPECT_GT(Quaternion::Angle(Relative(p), Quaternion::Euler(0, 0, 90)), 45.0f);
+}
+
+TEST_F(PhysicsTest, MaximumForceCapsTheDrive) {
+  // 9.81 N m of gravity torque against a drive capped far below it: the limb cannot lift.
+  Pair p = Hinge(2);
+  p.joint->rotationDriveMode = RotationDriveMode::Slerp;
+  p.joint->slerpDrive = {5000, 250, 2};
+  p.joint->targetRotation = Quaternion::Inverse(Quaternion::Euler(0, 0, 90));
+  FrameLoop::RunFrames(150, 0.02f);
+  EXPECT_GT(Quaternion::Angle(Relative(p), Quaternion::Euler(0, 0, 90)), 30.0f);
+}
+
+TEST_F(PhysicsTest, AngularXLimitsKeepTheLimbBetweenLowAndHigh) {
+  Physics::SetGravity(Vector3::zero);
+  struct Case {
+    float spin;  // about the joint's x axis
+    float expected;
+  } cases[] = {{3, 20}, {-3, -40}};
+  for (const Case& c : cases) {
+    FrameLoop::ResetWorld();
+    Pair p = Hinge();
+    p.joint->angularXMotion = ConfigurableJointMotion::Limited;
+    p.joint->angularYMotion = ConfigurableJointMotion::Locked;
+    p.joint->angularZMotion = ConfigurableJointMotion::Locked;
+    p.joint->lowAngularXLimit.limit = -40;
+    p.joint->highAngularXLimit.limit = 20;
+    p.limb->SetAngularDrag(0);
+    p.limb->SetAngularVelocity(Vector3(c.spin, 0, 0));
+    FrameLoop::RunFrames(60, 0.02f);
+    float angle;
+    Vector3 axis;
+    Relative(p).ToAngleAxis(angle, axis);
+    EXPECT_NEAR(angle * (axis.x < 0 ? -1 : 1), c.expected, 1.5f) << c.spin;
+  }
+}
+
+namespace {
+class BreakListener : public Behaviour {
+  CO_OBJECT(BreakListener, Behaviour)
+ public:
+  std::vector<float> breaks;
+  void OnJointBreak(float force) override { breaks.push_back(force); }
+};
+CO_REGISTER(BreakListener, Behaviour) {}
+}  // namespace
+
+TEST_F(PhysicsTest, BreakForceBreaksAYankedJointOnceAndAStrongOneHolds) {
+  struct Case {
+    float breakForce;
+    bool breaks;
+  } cases[] = {{200, true}, {1e6f, false}};
+  for (const Case& c : cases) {
+    FrameLoop::ResetWorld();
+    Pair p = Hinge();
+    p.joint->breakForce = c.breakForce;
+    auto* listener = p.limb->gameObject()->AddComponent<BreakListener>();
+    FrameLoop::RunFrames(10, 0.02f);
+    EXPECT_TRUE(listener->breaks.empty());
+    Ref<ConfigurableJoint> joint(p.joint);
+    p.limb->AddForce(Vector3(0, -10, 0), ForceMode::VelocityChange);  // a yank
+    FrameLoop::RunFrames(30, 0.02f);
+    if (c.breaks) {
+      ASSERT_EQ(listener->breaks.size(), 1u);
+      EXPECT_EQ(listener->breaks[0], c.breakForce);
+      EXPECT_FALSE(joint);  // destroyed at the end of that frame
+      EXPECT_LT(p.limb->transform()->position().y, -3);
+    } else {
+      EXPECT_TRUE(listener->breaks.empty());
+      ASSERT_TRUE(joint);
+      EXPECT_GT(joint->currentForce().magnitude(), 0);
+      EXPECT_NEAR(p.limb->transform()->position().y, -1, 0.05f);
+    }
+  }
+}
+
+TEST_F(PhysicsTest, JointsAddedAndRemovedAtRunTimeLeaveNoStaleConstraint) {
+  Pair p = Hinge();
+  FrameLoop::RunFrames(5, 0.02f);
+  auto constraints = [] { return PhysicsWorld::Get().World()->getNumConstraints(); };
+  EXPECT_EQ(constraints(), 1);
+  Object::DestroyImmediate(p.joint);
+  EXPECT_EQ(constraints(), 0);
+  FrameLoop::RunFrames(20, 0.02f);
+  EXPECT_LT(p.limb->transform()->position().y, -1.5f);  // falls free
+
+  // A grab added at run time, then its connected body destroyed.
+  auto* grab = p.limb->gameObject()->AddComponent<ConfigurableJoint>();
+  grab->SetConnectedBody(p.base);
+  grab->xMotion = grab->yMotion = grab->zMotion = ConfigurableJointMotion::Locked;
+  FrameLoop::RunFrames(1, 0.02f);
+  EXPECT_EQ(constraints(), 1);
+  const float y = p.limb->transform()->position().y;
+  FrameLoop::RunFrames(20, 0.02f);
+  EXPECT_NEAR(p.limb->transform()->position().y, y, 0.05f);
+  Object::DestroyImmediate(p.base->gameObject());
+  FrameLoop::RunFrames(2, 0.02f);
+  EXPECT_LE(constraints(), 1);
+  Object::DestroyImmediate(p.limb->gameObject());
+  EXPECT_EQ(constraints(), 0);
 }
