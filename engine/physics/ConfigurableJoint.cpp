@@ -41,15 +41,12 @@ float Wrap(float a) {
 }
 
 // Velocity the spring-damper reaches at the end of the step, integrated implicitly so any gain is
-// stable: m (v' - v) = dt (k (target - x - dt v') - c v').
-float ImplicitVelocity(float mass, float v, float error, float k, float c, float dt) {
-  return (mass * v + dt * k * error) / (mass + dt * c + dt * dt * k);
-}
-
-// The motor may push no harder than the spring-damper itself, so loads make the limb sag as a
-// spring would, and never harder than the drive's maximum force.
-float SpringCap(const JointDrive& d, float error, float v) {
-  return std::min(d.maximumForce, std::abs(d.positionSpring * error - d.positionDamper * v));
+// stable: m (v' - v) = dt (k (target - x - dt v') - c v' + load). The load (gravity and forces on
+// this body) lets a drive sag under it as a spring does; the motor then holds v' with at most the
+// drive's maximum force.
+float ImplicitVelocity(float mass, float v, float error, const JointDrive& d, float load, float dt) {
+  const float k = d.positionSpring, c = d.positionDamper;
+  return (mass * v + dt * (k * error + load)) / (mass + dt * c + dt * dt * k);
 }
 
 bool Active(const JointDrive& d) { return (d.positionSpring > 0 || d.positionDamper > 0) && d.maximumForce > 0; }
@@ -255,6 +252,10 @@ void ConfigurableJoint::PreStep(float dt) {
   btVector3 target(0, 0, 0);
   btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(ToBt(targetRotation)), target);
   const btVector3 relW = ra.getAngularVelocity() - rb.getAngularVelocity();
+  // What pulls this body about the joint: its weight and the forces applied to it this step.
+  const btVector3 pivot = c.getCalculatedTransformA().getOrigin();
+  const btVector3 loadForce = ra.isStaticOrKinematicObject() ? btVector3(0, 0, 0) : ra.getGravity() / ra.getInvMass() + ra.getTotalForce();
+  const btVector3 loadTorque = (ra.getCenterOfMassPosition() - pivot).cross(loadForce) + ra.getTotalTorque();
   for (int i = 0; i < 3; i++) {
     btRotationalLimitMotor2* m = c.getRotationalLimitMotor(i);
     const JointDrive& d = *drives[i];
@@ -275,8 +276,8 @@ void ConfigurableJoint::PreStep(float dt) {
     const float v = relW.dot(axis);
     m->m_enableMotor = true;
     m->m_servoMotor = false;
-    m->m_targetVelocity = ImplicitVelocity(1.0f / invI, v, error, d.positionSpring, d.positionDamper, dt);
-    m->m_maxMotorForce = SpringCap(d, error, v);
+    m->m_targetVelocity = ImplicitVelocity(1.0f / invI, v, error, d, loadTorque.dot(axis), dt);
+    m->m_maxMotorForce = d.maximumForce;
   }
 
   // Linear drives: this body's anchor toward targetPosition from the connected anchor.
@@ -297,11 +298,11 @@ void ConfigurableJoint::PreStep(float dt) {
     if (lm[i] == ConfigurableJointMotion::Limited)
       goal = std::clamp(goal, -linearLimit.limit + kInside, std::max(-linearLimit.limit + kInside, linearLimit.limit - kInside));
     const float error = goal - c.getRelativePivotPosition(i);
-    const float v = relV.dot(axis);
+    // The pivot difference is the connected anchor minus ours, so our load counts against it.
     t->m_enableMotor[i] = true;
     t->m_servoMotor[i] = false;
-    t->m_targetVelocity[i] = ImplicitVelocity(1.0f / invM, v, error, d.positionSpring, d.positionDamper, dt);
-    t->m_maxMotorForce[i] = SpringCap(d, error, v);
+    t->m_targetVelocity[i] = ImplicitVelocity(1.0f / invM, relV.dot(axis), error, d, -loadForce.dot(axis), dt);
+    t->m_maxMotorForce[i] = d.maximumForce;
   }
 }
 
