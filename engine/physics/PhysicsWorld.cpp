@@ -371,6 +371,7 @@ void PhysicsWorld::Add(Collider* c) {
   c->_registered = true;
   c->_slot = static_cast<uint32_t>(_colliders.size());
   _colliders.push_back(c);
+  _byId[c->GetInstanceID()] = c;
   c->_dirty = true;
   _anyDirty = true;
   _structureDirty = true;
@@ -380,6 +381,7 @@ void PhysicsWorld::Remove(Collider* c) {
   if (!c->_registered) return;
   RemoveFromWorld(c);
   c->_registered = false;
+  _byId.erase(c->GetInstanceID());
   Collider* last = _colliders.back();
   _colliders[c->_slot] = last;
   last->_slot = c->_slot;
@@ -571,7 +573,13 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
   }
 
   btRigidBody* body = rb->_rb.get();
-  body->setCollisionShape(compound.get());
+  // A lone collider at the body frame needs no compound (cheaper contacts and queries).
+  rb->_direct = false;
+  if (rb->_colliders.size() == 1) {
+    const btTransform& child = compound->getChildTransform(0);
+    rb->_direct = child.getOrigin().fuzzyZero() && std::abs(std::abs(child.getRotation().w()) - 1.0f) < 1e-7f;
+  }
+  body->setCollisionShape(rb->_direct ? rb->_colliders[0]->_shape.get() : static_cast<btCollisionShape*>(compound.get()));
   rb->_compound = std::move(compound);
   const btTransform pose = ToBt(t->position(), t->rotation()) * BodyFrameOffset(rb);
   body->setWorldTransform(pose);
@@ -702,8 +710,12 @@ void PhysicsWorld::SyncIn(float dt) {
         const btTransform& old = rb->_compound->getChildTransform(c->_childIndex);
         if (!(local.getOrigin() - old.getOrigin()).fuzzyZero() ||
             std::abs(std::abs(local.getRotation().dot(old.getRotation())) - 1.0f) > 1e-7f) {
-          rb->_compound->updateChildTransform(c->_childIndex, local, false);
-          childMoved = true;
+          if (rb->_direct) {
+            MarkDirty(rb);
+          } else {
+            rb->_compound->updateChildTransform(c->_childIndex, local, false);
+            childMoved = true;
+          }
         }
         c->_stamp = c->transform()->ChangeStamp();
       }
@@ -863,10 +875,6 @@ void PhysicsWorld::FillCollision(Collision& col, Collider* self, Collider* other
 }
 
 void PhysicsWorld::DiffContacts() {
-  std::unordered_map<int, Collider*> byId;
-  byId.reserve(_colliders.size());
-  for (Collider* c : _colliders) byId[c->GetInstanceID()] = c;
-
   std::unordered_map<uint64_t, PairNow> now;
   const int n = _dispatcher->getNumManifolds();
   for (int i = 0; i < n; i++) {
@@ -879,8 +887,8 @@ void PhysicsWorld::DiffContacts() {
       Collider* c1 = nullptr;
       if (p.m_userPersistentData) {
         const uint64_t ids = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p.m_userPersistentData));
-        c0 = ById(byId, static_cast<uint32_t>(ids >> 32));
-        c1 = ById(byId, static_cast<uint32_t>(ids));
+        c0 = ById(_byId, static_cast<uint32_t>(ids >> 32));
+        c1 = ById(_byId, static_cast<uint32_t>(ids));
         // The callback's first collider may belong to the manifold's second object.
         const btCollisionObject* own0 = c0 ? (c0->_object ? c0->_object.get() : (c0->_body ? c0->_body->_rb.get() : nullptr)) : nullptr;
         if (own0 != o0) std::swap(c0, c1);

@@ -103,6 +103,7 @@ class PhysicsWorld {
   std::vector<Rigidbody*> _bodies;
   std::vector<Collider*> _colliders;
   std::vector<ConfigurableJoint*> _joints;
+  std::unordered_map<int, Collider*> _byId;  // registered colliders by instance id
   bool _structureDirty = false;
   bool _anyDirty = false;
   bool _bodiesSorted = true;

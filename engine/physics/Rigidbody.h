@@ -125,6 +125,7 @@ class Rigidbody : public Component {
   std::unique_ptr<btCompoundShape> _compound;
   std::vector<Collider*> _colliders;  // compound children in order
   bool _inWorld = false;
+  bool _direct = false;  // one collider at the body frame: its shape without a compound
   bool _registered = false;
   bool _dirty = true;
   uint32_t _slot = 0;
