@@ -298,10 +298,11 @@ void ConfigurableJoint::PreStep(float dt) {
     if (lm[i] == ConfigurableJointMotion::Limited)
       goal = std::clamp(goal, -linearLimit.limit + kInside, std::max(-linearLimit.limit + kInside, linearLimit.limit - kInside));
     const float error = goal - c.getRelativePivotPosition(i);
-    // The pivot difference is the connected anchor minus ours, so our load counts against it.
+    // The pivot difference is the connected anchor minus ours, so our load counts against it;
+    // Bullet's linear motor runs the other way round to its pivot difference.
     t->m_enableMotor[i] = true;
     t->m_servoMotor[i] = false;
-    t->m_targetVelocity[i] = ImplicitVelocity(1.0f / invM, relV.dot(axis), error, d, -loadForce.dot(axis), dt);
+    t->m_targetVelocity[i] = -ImplicitVelocity(1.0f / invM, relV.dot(axis), error, d, -loadForce.dot(axis), dt);
     t->m_maxMotorForce[i] = d.maximumForce;
   }
 }

@@ -198,3 +198,25 @@ TEST_F(PhysicsTest, JointsAddedAndRemovedAtRunTimeLeaveNoStaleConstraint) {
   Object::DestroyImmediate(p.limb->gameObject());
   EXPECT_EQ(constraints(), 0);
 }
+
+TEST_F(PhysicsTest, WorldJointAnchorsMoveAtRunTimeAndLinearDrivesReachTheirTarget) {
+  Physics::SetGravity(Vector3::zero);
+  GameObject* go = Ball("Bob", Vector3(0, 0, 0), 0.25f, 1);
+  auto* rb = go->GetComponent<Rigidbody>();
+  rb->SetDrag(0);
+  auto* j = go->AddComponent<ConfigurableJoint>();  // to the world
+  j->xMotion = ConfigurableJointMotion::Free;
+  j->yMotion = j->zMotion = ConfigurableJointMotion::Locked;
+  j->angularXMotion = j->angularYMotion = j->angularZMotion = ConfigurableJointMotion::Locked;
+  j->xDrive = {200, 20, 1e6f};
+  j->targetPosition = Vector3(1.5f, 0, 0);
+  FrameLoop::RunFrames(150, 0.02f);
+  EXPECT_NEAR(go->transform()->position().x, 1.5f, 0.02f);
+  EXPECT_NEAR(go->transform()->position().y, 0, 1e-3f);
+  // Moving the connected anchor (world space here) carries the target along.
+  EXPECT_NEAR((j->connectedAnchor() - Vector3::zero).magnitude(), 0, 1e-5f);
+  j->SetConnectedAnchor(Vector3(0, 2, 0));
+  FrameLoop::RunFrames(100, 0.02f);
+  EXPECT_NEAR(go->transform()->position().y, 2, 0.02f);
+  EXPECT_NEAR(go->transform()->position().x, 1.5f, 0.02f);
+}
