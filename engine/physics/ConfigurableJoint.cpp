@@ -138,6 +138,12 @@ void ConfigurableJoint::Build() {
     Debug::LogError("a joint can't connect a body to itself", this);
     return;
   }
+  // A connected body that went away leaves the joint on the world: its stored frame meant that body.
+  if (b != _anchorsFor) {
+    _restKnown = false;
+    if (_autoConnectedAnchor || _anchorsFor) _connectedAnchorKnown = false;
+    _anchorsFor = b;
+  }
   Transform* ta = a->transform();
   const Quaternion rj = JointRotation(_axis, _secondaryAxis);
   const Vector3 anchorWorld = ta->TransformPoint(_anchor);

@@ -104,6 +104,7 @@ class ConfigurableJoint : public Component {
   // The connected side's rest rotation, captured when first built.
   Quaternion _restB = Quaternion::identity;
   bool _restKnown = false;
+  const Rigidbody* _anchorsFor = nullptr;  // the connected side the stored anchor and rest refer to
   bool _registered = false;
   bool _dirty = true;
   uint32_t _slot = 0;

@@ -192,9 +192,12 @@ TEST_F(PhysicsTest, JointsAddedAndRemovedAtRunTimeLeaveNoStaleConstraint) {
   const float y = p.limb->transform()->position().y;
   FrameLoop::RunFrames(20, 0.02f);
   EXPECT_NEAR(p.limb->transform()->position().y, y, 0.05f);
+  // Its connected body destroyed, the grab holds the limb to the world where it is.
   Object::DestroyImmediate(p.base->gameObject());
-  FrameLoop::RunFrames(2, 0.02f);
-  EXPECT_LE(constraints(), 1);
+  const Vector3 at = p.limb->transform()->position();
+  FrameLoop::RunFrames(20, 0.02f);
+  EXPECT_EQ(constraints(), 1);
+  EXPECT_NEAR((p.limb->transform()->position() - at).magnitude(), 0, 0.05f);
   Object::DestroyImmediate(p.limb->gameObject());
   EXPECT_EQ(constraints(), 0);
 }
@@ -219,4 +222,23 @@ TEST_F(PhysicsTest, WorldJointAnchorsMoveAtRunTimeAndLinearDrivesReachTheirTarge
   FrameLoop::RunFrames(100, 0.02f);
   EXPECT_NEAR(go->transform()->position().y, 2, 0.02f);
   EXPECT_NEAR(go->transform()->position().x, 1.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, JoinedBodiesCollideOnlyWhenAsked) {
+  Physics::SetGravity(Vector3::zero);
+  for (bool collide : {false, true}) {
+    FrameLoop::ResetWorld();
+    GameObject* a = Box("A", Vector3(0, 0, 0), Vector3(1, 1, 1), 1);
+    GameObject* b = Box("B", Vector3(0.6f, 0, 0), Vector3(1, 1, 1), 1);
+    auto* j = b->AddComponent<ConfigurableJoint>();  // every motion free: only contacts can push
+    j->SetConnectedBody(a->GetComponent<Rigidbody>());
+    j->SetEnableCollision(collide);
+    FrameLoop::RunFrames(30, 0.02f);
+    const float gap = b->transform()->position().x - a->transform()->position().x;
+    if (collide) {
+      EXPECT_GT(gap, 0.95f);
+    } else {
+      EXPECT_NEAR(gap, 0.6f, 1e-3f);
+    }
+  }
 }

@@ -184,6 +184,9 @@ TEST_F(PhysicsTest, ScaleAndMovesOfStaticCollidersApply) {
   Steps(1);
   ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3(1, 0, 0), hit));
   EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
+  const Bounds b = go->GetComponent<BoxCollider>()->bounds();
+  EXPECT_NEAR((b.center - Vector3(5, 0, 0)).magnitude(), 0, 1e-4f);
+  EXPECT_NEAR((b.size() - Vector3(3, 1, 1)).magnitude(), 0, 1e-4f);
   go->transform()->SetPosition(Vector3(8, 0, 0));
   Steps(1);
   ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3(1, 0, 0), hit));
