@@ -23,6 +23,8 @@ const char* CommandLine::Usage() {
          "  --seed N          fix the random generator so a run can be replayed\n"
          "  --scene NAME      start in the named scene instead of scene 0\n"
          "  --data-dir DIR    persistent data folder (default: $XDG_DATA_HOME/corner-office)\n"
+         "  --assets DIR      asset folder (default: the assets/ beside the executable's checkout)\n"
+         "  --ads MODE        stand-in adverts: ready, none or fail\n"
          "  --debug-log       print debug-level log lines\n"
          "  --help            show this text\n";
 }
@@ -71,6 +73,16 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
         return false;
       }
       dataDir = v;
+    } else if (a == "--assets") {
+      if (!value(v)) return false;
+      assets = v;
+    } else if (a == "--ads") {
+      if (!value(v)) return false;
+      if (v != "ready" && v != "none" && v != "fail") {
+        error = "--ads takes ready, none or fail, got '" + v + "'";
+        return false;
+      }
+      ads = v;
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return false;

@@ -11,6 +11,8 @@ struct CommandLine {
   std::optional<int> seed;
   std::optional<std::string> dataDir;
   std::optional<std::string> scene;
+  std::optional<std::string> ads;
+  std::optional<std::string> assets;
   bool debugLog = false;
 
   // Parses argv; on a bad option returns false with a one-line message in `error`.

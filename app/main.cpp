@@ -6,8 +6,14 @@
 
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/PersistentData.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/services/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/time/FrameLoop.h"
@@ -30,6 +36,21 @@ int main(int argc, char** argv) {
     return 0;
   }
   Debug::SetDebugEnabled(cl.debugLog);
+  if (cl.assets && !Resources::SetRoot(*cl.assets, error)) {
+    std::fprintf(stderr, "corner-office: %s\n", error.c_str());
+    return 2;
+  }
+  if (cl.dataDir) {
+    FileResult r = PersistentData::SetDataDir(*cl.dataDir);
+    if (!r.ok) {
+      std::fprintf(stderr, "corner-office: %s\n", r.error.c_str());
+      return 2;
+    }
+  }
+  if (cl.ads && !Services::ConfigureAds(*cl.ads, &error)) {
+    std::fprintf(stderr, "corner-office: %s\n", error.c_str());
+    return 2;
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -38,6 +59,14 @@ int main(int argc, char** argv) {
   // No window exists yet: every run is headless for now.
   const bool fixedStep = true;
   Time::UseFrameClock(fixedStep);
+
+  // Application state reaches every behaviour; advert and analytics callbacks arrive once a frame.
+  AppLifecycle::OnApplicationFocus().Add([](bool f) { SceneRuntime::BroadcastApplicationFocus(f); });
+  AppLifecycle::OnApplicationPause().Add([](bool p) { SceneRuntime::BroadcastApplicationPause(p); });
+  FrameLoop::AddHandler(FramePhase::Input, [] { Services::Pump(Time::realtimeSinceStartupAsDouble()); });
+
+  // Without a sound card (or headless) the mix goes to memory; starting never fails.
+  AudioSystem::Start(cl.headless);
 
   RegisterBuildList();
   int first = 0;
@@ -52,7 +81,7 @@ int main(int argc, char** argv) {
 
   const float step = 1.0f / 60.0f;
   auto next = std::chrono::steady_clock::now();
-  for (long frame = 0; !g_quit && (!cl.frames || frame < *cl.frames); frame++) {
+  for (long frame = 0; !g_quit && !AppLifecycle::isQuitRequested() && (!cl.frames || frame < *cl.frames); frame++) {
     FrameLoop::RunFrame(step);
     if (!cl.headless) {
       // Real-time pacing when someone is watching.
@@ -61,6 +90,8 @@ int main(int argc, char** argv) {
     }
   }
   SceneRuntime::BroadcastApplicationQuit();
+  PlayerPrefs::Close();
+  AudioSystem::Shutdown();
   FrameLoop::ResetWorld();
   return 0;
 }

@@ -15,6 +15,7 @@ Object::Object() : _instanceId(g_nextInstanceId++) {}
 Object::~Object() {
   if (_handle) {
     _handle->object = nullptr;
+    _handle->alive = false;
     if (_handle->refs == 0) delete _handle;
     _handle = nullptr;
   }
@@ -29,7 +30,8 @@ const TypeInfo& Object::GetType() const { return StaticType(); }
 ObjectHandle* Object::Handle() {
   if (!_handle) {
     _handle = new ObjectHandle();
-    _handle->object = _destroyed ? nullptr : this;
+    _handle->object = this;
+    _handle->alive = !_destroyed;
   }
   return _handle;
 }
@@ -37,7 +39,7 @@ ObjectHandle* Object::Handle() {
 void Object::MarkDestroyed() {
   _destroyed = true;
   _destroyRequested = true;
-  if (_handle) _handle->object = nullptr;
+  if (_handle) _handle->alive = false;
 }
 
 void Object::DestroyNow() { MarkDestroyed(); }

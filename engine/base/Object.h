@@ -7,9 +7,12 @@ class FieldVisitor;
 
 // Liveness record shared by an object and every handle to it. It outlives the object while
 // handles remain, so a handle can tell that its object is gone.
+// `alive` turns false when destruction begins; `object` is cleared only when the object is freed,
+// which is when a handle with no holders may go.
 struct ObjectHandle {
   class Object* object = nullptr;
   uint32_t refs = 0;
+  bool alive = false;
 };
 
 // Base of everything the engine owns: scene objects, components, data assets.

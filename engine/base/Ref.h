@@ -50,7 +50,7 @@ class Ref {
   }
 
   // The object, or nullptr when absent.
-  T* get() const { return (_h && _h->object && _h->object->IsAlive()) ? _p : nullptr; }
+  T* get() const { return (_h && _h->alive) ? _p : nullptr; }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
@@ -78,7 +78,7 @@ class Ref {
     }
   }
 
-  Object* Base() const { return (_h && _h->object && _h->object->IsAlive()) ? _h->object : nullptr; }
+  Object* Base() const { return (_h && _h->alive) ? _h->object : nullptr; }
 
  private:
   void Acquire(ObjectHandle* h) {

@@ -80,6 +80,16 @@ class TypeInfo {
 namespace type_detail {
 template <class T>
 constexpr bool kConcrete = !std::is_abstract_v<T> && std::is_default_constructible_v<T>;
+// A factory for concrete types, none for abstract ones (a template, so `new T` is never compiled
+// for an abstract T).
+template <class T>
+Object* (*FactoryOf())() {
+  if constexpr (kConcrete<T>) {
+    return []() -> Object* { return new T(); };
+  } else {
+    return nullptr;
+  }
+}
 }  // namespace type_detail
 
 // Hook detection defaults to none; behaviours provide HooksOf<T>().
@@ -99,7 +109,7 @@ unsigned TypeHooks() {
   const TypeInfo& Type::StaticType() {                                                 \
     static TypeInfo* info = [] {                                                       \
       auto* t = new TypeInfo(#Type, &BaseType::StaticType());                          \
-      if constexpr (type_detail::kConcrete<Type>) t->SetFactory([]() -> Object* { return new Type(); }); \
+      if (auto f = type_detail::FactoryOf<Type>()) t->SetFactory(f);                   \
       t->SetHooks(TypeHooks<Type>());                                                  \
       co_configure_##Type(*t);                                                         \
       return t;                                                                        \

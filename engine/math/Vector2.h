@@ -22,7 +22,7 @@ struct Vector2 {
   float operator[](int index) const;
 
   float magnitude() const;
-  float sqrMagnitude() const { return x * x + y * y; }
+  constexpr float sqrMagnitude() const { return x * x + y * y; }
   // Zero when the length is 0.00001 or less.
   Vector2 normalized() const;
   void Normalize() { *this = normalized(); }

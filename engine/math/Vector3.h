@@ -30,7 +30,7 @@ struct Vector3 {
   float operator[](int index) const;
 
   float magnitude() const;
-  float sqrMagnitude() const { return x * x + y * y + z * z; }
+  constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
   // Zero when the length is 0.00001 or less.
   Vector3 normalized() const;
   void Normalize() { *this = normalized(); }

@@ -142,6 +142,17 @@ TEST_F(Scenes, NeverSetAndDestroyedRefsBothReadAbsent) {
   EXPECT_TRUE(never == destroyed);
 }
 
+TEST_F(Scenes, LastRefGoingAfterDestroyButBeforeFreeingIsSafe) {
+  auto scene = Scene::CreateDetached("held");
+  {
+    Ref<Scene> ref(scene.get());
+    Object::DestroyImmediate(scene.get());  // destroyed, still owned by the unique_ptr
+    EXPECT_FALSE(ref);
+  }  // last handle released here
+  scene.reset();  // freeing must not touch the released handle
+  SUCCEED();
+}
+
 TEST_F(Scenes, DestroyingOneComponentKeepsItsObject) {
   Events().clear();
   auto* go = GameObject::Create("x");

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/audio/AudioFilter.h"
+#include "engine/audio/DistortionEffect.h"
+
+class AudioDistortionFilter : public AudioFilter {
+  CO_OBJECT(AudioDistortionFilter, AudioFilter)
+ public:
+  float distortionLevel = 0.5f;  // 0..1
+
+ protected:
+  AudioEffect* SyncedEffect() override;
+
+ private:
+  DistortionEffect _stage;
+};

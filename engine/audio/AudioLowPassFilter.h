@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/audio/AudioFilter.h"
+#include "engine/audio/BiquadFilterEffect.h"
+
+class AudioLowPassFilter : public AudioFilter {
+  CO_OBJECT(AudioLowPassFilter, AudioFilter)
+ public:
+  float cutoffFrequency = 5000.0f;  // Hz
+  float lowpassResonanceQ = 1.0f;   // 1..10
+
+ protected:
+  AudioEffect* SyncedEffect() override;
+
+ private:
+  BiquadFilterEffect _stage{BiquadFilterEffect::Kind::LowPass};
+};

@@ -1,0 +1,43 @@
+#include "engine/audio/AudioReverbFilter.h"
+
+CO_REGISTER(AudioReverbFilter, AudioFilter) {}
+
+void AudioReverbFilter::SetReverbPreset(AudioReverbPreset preset) {
+  _reverbPreset = preset;
+  if (preset == AudioReverbPreset::User) return;
+  ReverbEffect::Parameters p = ReverbEffect::ForPreset(preset);
+  dryLevel = p.dryLevel;
+  room = p.room;
+  roomHF = p.roomHF;
+  roomLF = p.roomLF;
+  decayTime = p.decayTime;
+  decayHFRatio = p.decayHFRatio;
+  reflectionsLevel = p.reflectionsLevel;
+  reflectionsDelay = p.reflectionsDelay;
+  reverbLevel = p.reverbLevel;
+  reverbDelay = p.reverbDelay;
+  hfReference = p.hfReference;
+  lfReference = p.lfReference;
+  diffusion = p.diffusion;
+  density = p.density;
+}
+
+AudioEffect* AudioReverbFilter::SyncedEffect() {
+  ReverbEffect::Parameters p;
+  p.dryLevel = dryLevel;
+  p.room = room;
+  p.roomHF = roomHF;
+  p.roomLF = roomLF;
+  p.decayTime = decayTime;
+  p.decayHFRatio = decayHFRatio;
+  p.reflectionsLevel = reflectionsLevel;
+  p.reflectionsDelay = reflectionsDelay;
+  p.reverbLevel = reverbLevel;
+  p.reverbDelay = reverbDelay;
+  p.hfReference = hfReference;
+  p.lfReference = lfReference;
+  p.diffusion = diffusion;
+  p.density = density;
+  _stage.SetParameters(p);
+  return &_stage;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// Room presets of the reverb stage. User means the stage's own parameters are used as set.
+enum class AudioReverbPreset {
+  Off,
+  Generic,
+  PaddedCell,
+  Room,
+  Bathroom,
+  Livingroom,
+  Stoneroom,
+  Auditorium,
+  Concerthall,
+  Cave,
+  Arena,
+  Hangar,
+  CarpetedHallway,
+  Hallway,
+  StoneCorridor,
+  Alley,
+  Forest,
+  City,
+  Mountains,
+  Quarry,
+  Plain,
+  ParkingLot,
+  SewerPipe,
+  Underwater,
+  Drugged,
+  Dizzy,
+  Psychotic,
+  User,
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioVoice.h"
+
+class AudioMixer;
+
+// The software mixer's front: owns the default mixer, renders every voice into its group and
+// every mixer into the output, and hands the result to the sound device or to memory.
+// Everything runs on the main thread: the frame loop calls Update once per frame.
+struct AudioSystem {
+  static constexpr int kSampleRate = 48000;
+  static constexpr int kChannels = 2;
+  static constexpr int kBlockFrames = 256;
+
+  // Opens the sound device unless `headless`. Without a device the mix still runs and can be
+  // captured; not having a sound card is normal and never an error.
+  static void Start(bool headless);
+  static void Shutdown();
+  static bool HasDevice();
+
+  // Renders the audio for `unscaledDeltaTime` seconds of real time.
+  static void Update(double unscaledDeltaTime);
+  // Renders `frames` frames now (to the device when open, and to memory when capturing).
+  static void Render(int frames);
+
+  // In-memory output: interleaved stereo floats of every frame rendered while capturing.
+  static void SetCapture(bool on);
+  static const std::vector<float>& Captured();
+  static void ClearCaptured();
+
+  // The game's mixer (Master, Music, SFX), made on first use.
+  static AudioMixer& DefaultMixer();
+  // Back to a fresh default mixer, no capture, no pending time; voices stay registered.
+  static void ResetState();
+
+  static void SetListener(const AudioPoint& position, const AudioPoint& right);
+  static AudioPoint listenerPosition();
+
+  // Bookkeeping used by voices and mixers.
+  static void RegisterVoice(AudioVoice* voice);
+  static void UnregisterVoice(AudioVoice* voice);
+  static void RegisterMixer(AudioMixer* mixer);
+  static void UnregisterMixer(AudioMixer* mixer);
+  static size_t VoiceCount();
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/audio/AudioEffect.h"
+#include "engine/audio/Smoothed.h"
+
+// Soft-clipping waveshaper; level 0 passes the signal unchanged, 1 is heavy clipping.
+class DistortionEffect : public AudioEffect {
+ public:
+  explicit DistortionEffect(float level = 0.5f) { SetLevel(level); }
+  void SetLevel(float level);
+  float level() const { return _level.target(); }
+  void Process(float* stereo, int frames, int sampleRate) override;
+  void Reset() override { _level.Jump(); }
+
+ private:
+  Smoothed _level;
+};

@@ -1,0 +1,165 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Why(const std::string& what, const std::string& path, int err) {
+  return what + " " + path + ": " + std::strerror(err);
+}
+
+std::string ParentOf(const std::string& path) {
+  fs::path parent = fs::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+// Makes the rename itself durable.
+void SyncDirectory(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
+namespace Files {
+
+FileResult ReadAllText(const std::string& path, std::string& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileResult::Fail(Why("cannot read", path, errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return FileResult::Fail("cannot read " + path + ": not a file");
+  }
+  std::string text;
+  text.reserve(static_cast<size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return FileResult::Fail(Why("cannot read", path, err));
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  out = std::move(text);
+  return FileResult::Ok();
+}
+
+FileResult WriteAllText(const std::string& path, const std::string& text) {
+  if (path.empty()) return FileResult::Fail("cannot write: empty path");
+  if (DirectoryExists(path)) return FileResult::Fail("cannot write " + path + ": it is a folder");
+  static std::atomic<unsigned> counter{0};
+  std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return FileResult::Fail(Why("cannot write", path, errno));
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return FileResult::Fail(Why("cannot write", path, err));
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    return FileResult::Fail(Why("cannot write", path, err));
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    return FileResult::Fail(Why("cannot write", path, err));
+  }
+  SyncDirectory(ParentOf(path));
+  return FileResult::Ok();
+}
+
+FileResult AppendText(const std::string& path, const std::string& text) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return FileResult::Fail(Why("cannot append to", path, errno));
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return FileResult::Fail(Why("cannot append to", path, err));
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) return FileResult::Fail(Why("cannot append to", path, errno));
+  return FileResult::Ok();
+}
+
+std::vector<std::string> GetFiles(const std::string& dir, FileResult* result) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  if (ec) {
+    if (result) *result = FileResult::Fail("cannot list " + dir + ": " + ec.message());
+    return files;
+  }
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    std::error_code typeError;
+    if (it->is_regular_file(typeError)) files.push_back((fs::path(dir) / it->path().filename()).string());
+  }
+  if (ec) {
+    if (result) *result = FileResult::Fail("cannot list " + dir + ": " + ec.message());
+    files.clear();
+    return files;
+  }
+  std::sort(files.begin(), files.end());
+  if (result) *result = FileResult::Ok();
+  return files;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+FileResult CreateDirectory(const std::string& path) {
+  if (path.empty()) return FileResult::Fail("cannot create folder: empty path");
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (DirectoryExists(path)) return FileResult::Ok();
+  return FileResult::Fail("cannot create folder " + path + ": " + (ec ? ec.message() : "a file is in the way"));
+}
+
+FileResult DeleteFile(const std::string& path) {
+  if (DirectoryExists(path)) return FileResult::Fail("cannot delete " + path + ": it is a folder");
+  if (::unlink(path.c_str()) != 0) return FileResult::Fail(Why("cannot delete", path, errno));
+  return FileResult::Ok();
+}
+
+}  // namespace Files

@@ -1,0 +1,1 @@
+#include "mathlib/AutoDictionary.h"

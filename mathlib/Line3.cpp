@@ -1,0 +1,1 @@
+#include "mathlib/Line3.h"

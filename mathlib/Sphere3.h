@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/math/Vector3.h"
+
+struct Sphere3 {
+  Vector3 _center;
+  float _radius = 0.0f;
+
+  Sphere3() = default;
+  // Stores the radius's absolute value.
+  Sphere3(Vector3 center, float radius);
+
+  Vector3 Center() const { return _center; }
+  void SetCenter(Vector3 v) { _center = v; }
+  float Radius() const { return _radius; }
+  // Stored unchanged, sign included.
+  void SetRadius(float r) { _radius = r; }
+
+  float DistanceTo(Vector3 point) const;
+  // The surface counts as inside.
+  bool ContainsPoint(Vector3 point) const;
+  Vector3 ClosestPoint(Vector3 point) const;
+};
