@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/base/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,4 +38,10 @@ Vector3 BoxCollider::ClosestPointLocal(Vector3 local, Vector3 scale) const {
   const Vector3 half = Abs(Vector3::Scale(_size, scale)) * 0.5f;
   const Vector3 d = local - c;
   return c + Vector3(std::clamp(d.x, -half.x, half.x), std::clamp(d.y, -half.y, half.y), std::clamp(d.z, -half.z, half.z));
+}
+
+void BoxCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("center", _center);
+  v.Field("size", _size);
 }

@@ -4,6 +4,7 @@
 class BoxCollider : public Collider {
   CO_OBJECT(BoxCollider, Collider)
  public:
+  void Fields(FieldVisitor& v) override;
   Vector3 center() const { return _center; }
   void SetCenter(Vector3 c);
   Vector3 size() const { return _size; }

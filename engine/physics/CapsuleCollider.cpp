@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/base/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,4 +60,13 @@ Vector3 CapsuleCollider::ClosestPointLocal(Vector3 local, Vector3 scale) const {
   const float len = d.magnitude();
   if (len <= r) return local;
   return s + d * (r / len);
+}
+
+void CapsuleCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("center", _center);
+  v.Field("radius", _radius);
+  v.Field("height", _height);
+  v.Field("direction", _direction);
+  _direction = std::clamp(_direction, 0, 2);
 }

@@ -4,6 +4,7 @@
 class CapsuleCollider : public Collider {
   CO_OBJECT(CapsuleCollider, Collider)
  public:
+  void Fields(FieldVisitor& v) override;
   Vector3 center() const { return _center; }
   void SetCenter(Vector3 c);
   float radius() const { return _radius; }

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/base/FieldVisitor.h"
+
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
@@ -102,4 +104,10 @@ void Collider::OnDestroy() {
 
 void Collider::ShapeChanged() {
   if (_registered) PhysicsWorld::Get().MarkDirty(this);
+}
+
+void Collider::Fields(FieldVisitor& v) {
+  Component::Fields(v);
+  v.Field("enabled", _enabled);
+  v.Field("isTrigger", _isTrigger);
 }

@@ -18,6 +18,7 @@ class Rigidbody;
 class Collider : public Component {
   CO_OBJECT(Collider, Component)
  public:
+  void Fields(FieldVisitor& v) override;
   Collider();
   ~Collider() override;
 

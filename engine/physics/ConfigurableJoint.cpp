@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/base/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -327,4 +329,38 @@ bool ConfigurableJoint::PostStep(float) {
     return true;
   }
   return false;
+}
+
+void ConfigurableJoint::Fields(FieldVisitor& v) {
+  Component::Fields(v);
+  v.Field("connectedBody", _connectedBody);
+  v.Field("anchor", _anchor);
+  v.Field("autoConfigureConnectedAnchor", _autoConnectedAnchor);
+  v.Field("connectedAnchor", _connectedAnchor);
+  if (!_autoConnectedAnchor) _connectedAnchorKnown = true;
+  v.Field("axis", _axis);
+  v.Field("secondaryAxis", _secondaryAxis);
+  v.Field("xMotion", xMotion);
+  v.Field("yMotion", yMotion);
+  v.Field("zMotion", zMotion);
+  v.Field("angularXMotion", angularXMotion);
+  v.Field("angularYMotion", angularYMotion);
+  v.Field("angularZMotion", angularZMotion);
+  v.Field("linearLimit", linearLimit);
+  v.Field("lowAngularXLimit", lowAngularXLimit);
+  v.Field("highAngularXLimit", highAngularXLimit);
+  v.Field("angularYLimit", angularYLimit);
+  v.Field("angularZLimit", angularZLimit);
+  v.Field("xDrive", xDrive);
+  v.Field("yDrive", yDrive);
+  v.Field("zDrive", zDrive);
+  v.Field("angularXDrive", angularXDrive);
+  v.Field("angularYZDrive", angularYZDrive);
+  v.Field("slerpDrive", slerpDrive);
+  v.Field("rotationDriveMode", rotationDriveMode);
+  v.Field("targetRotation", targetRotation);
+  v.Field("targetPosition", targetPosition);
+  v.Field("breakForce", breakForce);
+  v.Field("breakTorque", breakTorque);
+  v.Field("enableCollision", _enableCollision);
 }

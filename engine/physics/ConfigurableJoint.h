@@ -20,6 +20,7 @@ class Rigidbody;
 class ConfigurableJoint : public Component {
   CO_OBJECT(ConfigurableJoint, Component)
  public:
+  void Fields(FieldVisitor& v) override;
   ConfigurableJoint();
   ~ConfigurableJoint() override;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/FieldVisitor.h"
+
 CO_REGISTER(PhysicMaterial, Object) {}
 
 namespace {
@@ -26,4 +28,13 @@ float PhysicMaterial::Combine(float a, PhysicMaterialCombine ma, float b, Physic
     case PhysicMaterialCombine::Maximum: return std::max(a, b);
   }
   return (a + b) * 0.5f;
+}
+
+void PhysicMaterial::Fields(FieldVisitor& v) {
+  Object::Fields(v);
+  v.Field("dynamicFriction", dynamicFriction);
+  v.Field("staticFriction", staticFriction);
+  v.Field("bounciness", bounciness);
+  v.Field("frictionCombine", frictionCombine);
+  v.Field("bounceCombine", bounceCombine);
 }

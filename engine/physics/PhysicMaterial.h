@@ -8,6 +8,7 @@
 class PhysicMaterial : public Object {
   CO_OBJECT(PhysicMaterial, Object)
  public:
+  void Fields(FieldVisitor& v) override;
   PhysicMaterial() = default;
   explicit PhysicMaterial(const std::string& name) { SetName(name); }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/base/FieldVisitor.h"
+
 // How a force or torque is applied.
 enum class ForceMode {
   Force = 0,            // continuous, uses mass
@@ -42,6 +44,15 @@ enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDyna
 
 // Stored for the renderer; the simulation itself does not interpolate.
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
+CO_ENUM_NAMES(CollisionDetectionMode, {CollisionDetectionMode::Discrete, "Discrete"},
+              {CollisionDetectionMode::Continuous, "Continuous"},
+              {CollisionDetectionMode::ContinuousDynamic, "ContinuousDynamic"},
+              {CollisionDetectionMode::ContinuousSpeculative, "ContinuousSpeculative"});
+CO_ENUM_NAMES(RigidbodyInterpolation, {RigidbodyInterpolation::None, "None"},
+              {RigidbodyInterpolation::Interpolate, "Interpolate"}, {RigidbodyInterpolation::Extrapolate, "Extrapolate"});
 
 // How two materials' friction or bounciness combine; the higher-ranked mode of the two wins.
 enum class PhysicMaterialCombine { Average = 0, Minimum = 2, Multiply = 1, Maximum = 3 };
+CO_ENUM_NAMES(PhysicMaterialCombine, {PhysicMaterialCombine::Average, "Average"},
+              {PhysicMaterialCombine::Minimum, "Minimum"}, {PhysicMaterialCombine::Multiply, "Multiply"},
+              {PhysicMaterialCombine::Maximum, "Maximum"});

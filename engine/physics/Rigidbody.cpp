@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/base/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -298,4 +300,20 @@ void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, f
   if (dir.sqrMagnitude() < 1e-12f) dir = com - centre;
   if (dir.sqrMagnitude() < 1e-12f) dir = Vector3::up;
   AddForceAtPosition(dir.normalized() * (force * falloff), nearest, mode);
+}
+
+void Rigidbody::Fields(FieldVisitor& v) {
+  Component::Fields(v);
+  v.Field("enabled", _enabled);
+  v.Field("mass", _mass);
+  v.Field("drag", _drag);
+  v.Field("angularDrag", _angularDrag);
+  v.Field("useGravity", _useGravity);
+  v.Field("isKinematic", _isKinematic);
+  int constraints = static_cast<int>(_constraints);
+  v.Field("constraints", constraints);
+  _constraints = static_cast<RigidbodyConstraints>(constraints) & RigidbodyConstraints::FreezeAll;
+  v.Field("maxAngularVelocity", _maxAngularVelocity);
+  v.Field("collisionDetectionMode", _ccd);
+  v.Field("interpolation", _interpolation);
 }

@@ -17,6 +17,7 @@ class Collider;
 class Rigidbody : public Component {
   CO_OBJECT(Rigidbody, Component)
  public:
+  void Fields(FieldVisitor& v) override;
   Rigidbody();
   ~Rigidbody() override;
 

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/base/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,4 +33,10 @@ Vector3 SphereCollider::ClosestPointLocal(Vector3 local, Vector3 scale) const {
   const float len = d.magnitude();
   if (len <= r) return local;
   return c + d * (r / len);
+}
+
+void SphereCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("center", _center);
+  v.Field("radius", _radius);
 }

@@ -4,6 +4,7 @@
 class SphereCollider : public Collider {
   CO_OBJECT(SphereCollider, Collider)
  public:
+  void Fields(FieldVisitor& v) override;
   Vector3 center() const { return _center; }
   void SetCenter(Vector3 c);
   float radius() const { return _radius; }

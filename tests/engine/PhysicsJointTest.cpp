@@ -3,6 +3,8 @@
 #include "engine/PhysicsTestSupport.h"
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics/ConfigurableJoint.h"
 
 namespace {
@@ -241,4 +243,30 @@ TEST_F(PhysicsTest, JoinedBodiesCollideOnlyWhenAsked) {
       EXPECT_NEAR(gap, 0.6f, 1e-3f);
     }
   }
+}
+
+TEST_F(PhysicsTest, TemplatesConfigureBodiesCollidersAndJoints) {
+  std::string error;
+  ASSERT_TRUE(Resources::SetRoot(std::string(CO_FIXTURES) + "/physics", error)) << error;
+  GameObject* arm = Resources::Load<GameObject>("Templates/Arm");
+  ASSERT_NE(arm, nullptr);
+  GameObject* copy = Instantiate(arm, Vector3::zero, Quaternion::identity);
+  Rigidbody* limb = copy->transform()->Find("Limb")->gameObject()->GetComponent<Rigidbody>();
+  Rigidbody* shoulder = copy->transform()->Find("Shoulder")->gameObject()->GetComponent<Rigidbody>();
+  auto* joint = limb->gameObject()->GetComponent<ConfigurableJoint>();
+  ASSERT_TRUE(limb && shoulder && joint);
+  EXPECT_EQ(joint->connectedBody(), shoulder);
+  EXPECT_FLOAT_EQ(limb->mass(), 2);
+  EXPECT_TRUE(shoulder->isKinematic());
+  EXPECT_EQ(limb->constraints(), RigidbodyConstraints::FreezePositionZ);
+  EXPECT_EQ(limb->interpolation(), RigidbodyInterpolation::Interpolate);
+  EXPECT_FLOAT_EQ(joint->slerpDrive.positionSpring, 4000);
+  EXPECT_EQ(joint->rotationDriveMode, RotationDriveMode::Slerp);
+  EXPECT_FLOAT_EQ(copy->transform()->Find("Limb")->gameObject()->GetComponent<CapsuleCollider>()->radius(), 0.15f);
+  // The drive lifts the limb out sideways, as the joint tests do in code.
+  FrameLoop::RunFrames(150, 0.02f);
+  const Quaternion rel = Quaternion::Inverse(shoulder->transform()->rotation()) * limb->transform()->rotation();
+  EXPECT_LT(Quaternion::Angle(rel, Quaternion::Euler(0, 0, 90)), 1.0f);
+  Resources::UnloadAll();
+  ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot(), error)) << error;
 }
