@@ -112,27 +112,30 @@ TEST_F(PhysicsTest, MaximumForceCapsTheDrive) {
   EXPECT_GT(Quaternion::Angle(Relative(p), Quaternion::Euler(0, 0, 90)), 30.0f);
 }
 
-TEST_F(PhysicsTest, AngularXLimitsKeepTheLimbBetweenLowAndHigh) {
+TEST_F(PhysicsTest, AngularXLimitsKeepTheLimbBetweenLowAndHighAboutTheJointAxis) {
   Physics::SetGravity(Vector3::zero);
   struct Case {
-    float spin;  // about the joint's x axis
+    Vector3 axis;
+    float spin;  // about the joint's axis
     float expected;
-  } cases[] = {{3, 20}, {-3, -40}};
+  } cases[] = {{{1, 0, 0}, 3, 20}, {{1, 0, 0}, -3, -40}, {{0, 0, 1}, 3, 20}, {{0, 0, 1}, -3, -40}};
   for (const Case& c : cases) {
     FrameLoop::ResetWorld();
     Pair p = Hinge();
+    p.joint->SetAxis(c.axis);
     p.joint->angularXMotion = ConfigurableJointMotion::Limited;
     p.joint->angularYMotion = ConfigurableJointMotion::Locked;
     p.joint->angularZMotion = ConfigurableJointMotion::Locked;
     p.joint->lowAngularXLimit.limit = -40;
     p.joint->highAngularXLimit.limit = 20;
     p.limb->SetAngularDrag(0);
-    p.limb->SetAngularVelocity(Vector3(c.spin, 0, 0));
+    p.limb->SetAngularVelocity(c.axis * c.spin);
     FrameLoop::RunFrames(60, 0.02f);
     float angle;
     Vector3 axis;
     Relative(p).ToAngleAxis(angle, axis);
-    EXPECT_NEAR(angle * (axis.x < 0 ? -1 : 1), c.expected, 1.5f) << c.spin;
+    EXPECT_NEAR(Vector3::Dot(axis, c.axis) * angle, c.expected, 1.5f) << c.axis.x << " " << c.spin;
+    EXPECT_GT(std::abs(Vector3::Dot(axis, c.axis)), 0.999f);  // no turn about the locked axes
   }
 }
 
