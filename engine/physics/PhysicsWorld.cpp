@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/Debug.h"
 #include "engine/physics/BulletConvert.h"
@@ -15,6 +13,7 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -22,19 +21,13 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
+using physics_internal::PairKey;
+
 namespace {
 constexpr int kBodyTag = 1;
 constexpr int kColliderTag = 2;
-// Contacts closer than this count as touching (Bullet keeps points a little apart too).
-constexpr float kContactOffset = 0.01f;
-constexpr float kKeepOffset = 0.05f;
 
 PhysicsWorld* g_world = nullptr;
-
-uint64_t PairKey(int a, int b) {
-  if (a > b) std::swap(a, b);
-  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-}
 
 bool IsTriggerObject(const btCollisionObject* o) {
   return o->getUserIndex() == kColliderTag && static_cast<const Collider*>(o->getUserPointer())->isTrigger();
@@ -115,14 +108,6 @@ btTransform ShapePose(const Collider* c) {
   return ToBt(t->TransformPoint(c->ShapeCenter()), t->rotation());
 }
 
-std::vector<Behaviour*> Receivers(Collider* c) {
-  std::vector<Behaviour*> out;
-  GameObject* go = c->gameObject();
-  if (go && go->IsAlive() && go->activeInHierarchy()) go->GetComponents(out);
-  Rigidbody* rb = c->attachedRigidbody();
-  if (rb && rb->gameObject() != go && rb->gameObject()->activeInHierarchy()) rb->gameObject()->GetComponents(out);
-  return out;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -190,145 +175,6 @@ void PhysicsWorld::SetGravity(Vector3 g) {
   _world->setGravity(ToBt(g));
   for (Rigidbody* rb : _bodies)
     if (rb->_rb && rb->_useGravity) rb->_rb->setGravity(ToBt(g));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Layers and ignores
-
-void PhysicsWorld::SetLayersCollide(int a, int b, bool on) {
-  if (a < 0 || a > 31 || b < 0 || b > 31) {
-    Debug::LogError("layer must be in 0..31");
-    return;
-  }
-  if (LayersCollide(a, b) == on) return;
-  if (on) {
-    _matrix[a] |= 1u << b;
-    _matrix[b] |= 1u << a;
-  } else {
-    _matrix[a] &= ~(1u << b);
-    _matrix[b] &= ~(1u << a);
-  }
-  // Pairs that may start or stop: rebuild the pair cache of everything on those layers.
-  for (Rigidbody* rb : _bodies)
-    if (rb->_inWorld) {
-      uint32_t bits = static_cast<uint32_t>(rb->_rb->getUserIndex2());
-      if ((bits >> a) & 1u || (bits >> b) & 1u) Refresh(rb->_rb.get());
-    }
-  for (Collider* c : _colliders)
-    if (c->_inWorld && c->_object && (c->_layer == a || c->_layer == b)) Refresh(c->_object.get());
-}
-
-bool PhysicsWorld::Ignored(const Collider* a, const Collider* b) const {
-  if (_ignored.empty()) return false;
-  return _ignored.count(PairKey(a->GetInstanceID(), b->GetInstanceID())) != 0;
-}
-
-bool PhysicsWorld::ChildrenCollide(const Collider* a, const Collider* b) const {
-  return LayersCollide(a->_layer, b->_layer) && !Ignored(a, b);
-}
-
-void PhysicsWorld::SetIgnored(Collider* a, Collider* b, bool ignore) {
-  if (!a || !b || a == b) return;
-  uint64_t key = PairKey(a->GetInstanceID(), b->GetInstanceID());
-  if (ignore ? !_ignored.insert(key).second : _ignored.erase(key) == 0) return;
-  // Drop (or find again) the pair's cached manifold now, not when the two next separate.
-  Flush();
-  for (Collider* c : {a, b}) {
-    if (!c->_inWorld) continue;
-    if (c->_object) Refresh(c->_object.get());
-    else if (c->_body && c->_body->_inWorld) Refresh(c->_body->_rb.get());
-  }
-}
-
-void PhysicsWorld::Refresh(btCollisionObject* o) {
-  if (o->getBroadphaseHandle()) _world->refreshBroadphaseProxy(o);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Settings
-
-bool PhysicsWorld::LoadSettings(const std::string& path) {
-  auto fail = [&](const std::string& why) {
-    Debug::LogError("physics settings " + path + ": " + why);
-    return false;
-  };
-  std::ifstream in(path);
-  if (!in) return fail("can't open the file");
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const std::exception& e) {
-    return fail(std::string("not valid json (") + e.what() + ")");
-  }
-  if (!j.is_object()) return fail("expected an object");
-
-  Vector3 g = gravity();
-  int iterations = solverIterations();
-  bool hitTriggers = queriesHitTriggers;
-  std::array<std::string, 32> names = _layerNames;
-  std::array<uint32_t, 32> matrix = _matrix;
-  try {
-    if (j.contains("gravity")) {
-      const auto& a = j["gravity"];
-      if (!a.is_array() || a.size() != 3 || !a[0].is_number() || !a[1].is_number() || !a[2].is_number())
-        return fail("gravity must be three numbers");
-      g = Vector3(a[0].get<float>(), a[1].get<float>(), a[2].get<float>());
-    }
-    if (j.contains("defaultSolverIterations")) {
-      if (!j["defaultSolverIterations"].is_number_integer() || j["defaultSolverIterations"].get<int>() < 1)
-        return fail("defaultSolverIterations must be a positive integer");
-      iterations = j["defaultSolverIterations"].get<int>();
-    }
-    if (j.contains("queriesHitTriggers")) {
-      if (!j["queriesHitTriggers"].is_boolean()) return fail("queriesHitTriggers must be true or false");
-      hitTriggers = j["queriesHitTriggers"].get<bool>();
-    }
-    if (j.contains("layers")) {
-      const auto& a = j["layers"];
-      if (!a.is_array() || a.size() != 32) return fail("layers must list 32 names");
-      for (size_t i = 0; i < 32; i++) {
-        if (!a[i].is_string()) return fail("layer " + std::to_string(i) + " name is not a string");
-        names[i] = a[i].get<std::string>();
-      }
-      for (size_t i = 0; i < 32; i++)
-        for (size_t k = i + 1; k < 32; k++)
-          if (!names[i].empty() && names[i] == names[k]) return fail("layer name '" + names[i] + "' used twice");
-    }
-    if (j.contains("collisionMatrix")) {
-      const auto& a = j["collisionMatrix"];
-      if (!a.is_array() || a.size() != 32) return fail("collisionMatrix must have 32 rows");
-      for (size_t i = 0; i < 32; i++) {
-        if (!a[i].is_string()) return fail("collisionMatrix row " + std::to_string(i) + " is not a string");
-        std::string row = a[i].get<std::string>();
-        row.erase(std::remove(row.begin(), row.end(), ' '), row.end());
-        if (row.size() != 32) return fail("collisionMatrix row " + std::to_string(i) + " must have 32 digits");
-        uint32_t bits = 0;
-        for (size_t k = 0; k < 32; k++) {
-          if (row[k] != '0' && row[k] != '1') return fail("collisionMatrix row " + std::to_string(i) + " holds other than 0 and 1");
-          if (row[k] == '1') bits |= 1u << k;
-        }
-        matrix[i] = bits;
-      }
-      for (int i = 0; i < 32; i++)
-        for (int k = 0; k < 32; k++)
-          if (((matrix[i] >> k) & 1u) != ((matrix[k] >> i) & 1u))
-            return fail("collisionMatrix is not symmetric at layers " + std::to_string(i) + " and " + std::to_string(k));
-    }
-  } catch (const std::exception& e) {
-    return fail(e.what());
-  }
-  SetGravity(g);
-  SetSolverIterations(iterations);
-  queriesHitTriggers = hitTriggers;
-  _layerNames = names;
-  if (matrix != _matrix) {
-    _matrix = matrix;
-    for (Rigidbody* rb : _bodies)
-      if (rb->_inWorld) Refresh(rb->_rb.get());
-    for (Collider* c : _colliders)
-      if (c->_inWorld && c->_object) Refresh(c->_object.get());
-  }
-  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -782,174 +628,4 @@ void PhysicsWorld::Step(float dt) {
   WriteBack();
   StepJoints(dt);
   DiffContacts();
-}
-
-void PhysicsWorld::StepJoints(float dt) {
-  std::vector<Ref<ConfigurableJoint>> broken;
-  for (ConfigurableJoint* j : _joints)
-    if (j->PostStep(dt)) broken.emplace_back(j);
-  // The body's object hears of it, then the joint goes.
-  for (auto& ref : broken) {
-    ConfigurableJoint* j = ref.get();
-    if (!j) continue;
-    const float force = j->breakForce;
-    std::vector<Behaviour*> bs = j->gameObject()->GetComponents<Behaviour>();
-    std::vector<Ref<Behaviour>> refs(bs.begin(), bs.end());
-    for (auto& r : refs)
-      if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) b->OnJointBreak(force);
-    if (ref) Object::Destroy(ref.get());
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Contacts
-
-namespace {
-struct PairNow {
-  Collider* a = nullptr;  // lower instance id
-  Collider* b = nullptr;
-  bool trigger = false;
-  std::vector<ContactPoint> points;  // seen from a
-  Vector3 impulse;                   // on a
-};
-
-Collider* ById(const std::unordered_map<int, Collider*>& m, uint32_t id) {
-  auto it = m.find(static_cast<int>(id));
-  return it == m.end() ? nullptr : it->second;
-}
-
-enum class Kind { Enter, Stay, Exit };
-struct Event {
-  Kind kind;
-  bool trigger;
-  Ref<Collider> a, b;
-  std::vector<ContactPoint> points;
-  Vector3 impulse;
-};
-
-void Deliver(const Event& e, Collider* self, Collider* other, bool selfIsA) {
-  std::vector<Behaviour*> receivers = Receivers(self);
-  if (receivers.empty()) return;
-  std::vector<Ref<Behaviour>> refs(receivers.begin(), receivers.end());
-  if (e.trigger) {
-    for (auto& r : refs) {
-      Behaviour* b = r.get();
-      if (!b || !b->isActiveAndEnabled() || !other->IsAlive()) continue;
-      if (e.kind == Kind::Enter) b->OnTriggerEnter(other);
-      else if (e.kind == Kind::Stay) b->OnTriggerStay(other);
-      else b->OnTriggerExit(other);
-    }
-    return;
-  }
-  Collision col;
-  PhysicsWorld::FillCollision(col, self, other, e.points, e.impulse, selfIsA);
-  for (auto& r : refs) {
-    Behaviour* b = r.get();
-    if (!b || !b->isActiveAndEnabled()) continue;
-    if (e.kind == Kind::Enter) b->OnCollisionEnter(col);
-    else if (e.kind == Kind::Stay) b->OnCollisionStay(col);
-    else b->OnCollisionExit(col);
-  }
-}
-}  // namespace
-
-void PhysicsWorld::FillCollision(Collision& col, Collider* self, Collider* other, const std::vector<ContactPoint>& pointsOfA,
-                                 Vector3 impulseOnA, bool selfIsA) {
-  col._collider = other;
-  col._rigidbody = other->attachedRigidbody();
-  Rigidbody* mine = self->attachedRigidbody();
-  Vector3 vSelf = mine ? mine->_preLinear : Vector3::zero;
-  Vector3 vOther = col._rigidbody ? col._rigidbody->_preLinear : Vector3::zero;
-  if (mine && mine->_isKinematic) vSelf = FromBt(mine->_rb->getLinearVelocity());
-  if (col._rigidbody && col._rigidbody->_isKinematic) vOther = FromBt(col._rigidbody->_rb->getLinearVelocity());
-  col._relativeVelocity = vOther - vSelf;
-  col._impulse = selfIsA ? impulseOnA : -impulseOnA;
-  col._contacts.reserve(pointsOfA.size());
-  for (const ContactPoint& p : pointsOfA) {
-    ContactPoint q = p;
-    q.thisCollider = self;
-    q.otherCollider = other;
-    if (!selfIsA) q.normal = -p.normal;
-    col._contacts.push_back(q);
-  }
-}
-
-void PhysicsWorld::DiffContacts() {
-  std::unordered_map<uint64_t, PairNow> now;
-  const int n = _dispatcher->getNumManifolds();
-  for (int i = 0; i < n; i++) {
-    btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
-    const btCollisionObject* o0 = m->getBody0();
-    const btCollisionObject* o1 = m->getBody1();
-    for (int k = 0; k < m->getNumContacts(); k++) {
-      const btManifoldPoint& p = m->getContactPoint(k);
-      Collider* c0 = nullptr;
-      Collider* c1 = nullptr;
-      if (p.m_userPersistentData) {
-        const uint64_t ids = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p.m_userPersistentData));
-        c0 = ById(_byId, static_cast<uint32_t>(ids >> 32));
-        c1 = ById(_byId, static_cast<uint32_t>(ids));
-        // The callback's first collider may belong to the manifold's second object.
-        const btCollisionObject* own0 = c0 ? (c0->_object ? c0->_object.get() : (c0->_body ? c0->_body->_rb.get() : nullptr)) : nullptr;
-        if (own0 != o0) std::swap(c0, c1);
-      } else {
-        c0 = ColliderOf(o0, p.m_index0);
-        c1 = ColliderOf(o1, p.m_index1);
-      }
-      if (!c0 || !c1 || c0 == c1) continue;
-      const bool trigger = c0->_isTrigger || c1->_isTrigger;
-      // Touching starts inside the contact offset and lasts while Bullet keeps the point.
-      const uint64_t key = PairKey(c0->GetInstanceID(), c1->GetInstanceID());
-      const bool known = _pairs.count(key) != 0;
-      if (p.getDistance() > (trigger ? 0.0f : known ? kKeepOffset : kContactOffset)) continue;
-      const bool aIs0 = c0->GetInstanceID() < c1->GetInstanceID();
-      PairNow& pn = now[key];
-      pn.a = aIs0 ? c0 : c1;
-      pn.b = aIs0 ? c1 : c0;
-      pn.trigger = trigger;
-      if (trigger) continue;
-      // Bullet's normal points from body 1 toward body 0.
-      const Vector3 normal0 = FromBt(p.m_normalWorldOnB);
-      ContactPoint cp;
-      cp.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-      cp.normal = aIs0 ? normal0 : -normal0;
-      cp.separation = p.getDistance();
-      pn.points.push_back(cp);
-      pn.impulse += cp.normal * p.m_appliedImpulse;
-    }
-  }
-
-  std::vector<Event> events;
-  for (auto& [key, pn] : now) {
-    auto it = _pairs.find(key);
-    const bool known = it != _pairs.end() && it->second.trigger == pn.trigger;
-    events.push_back({known ? Kind::Stay : Kind::Enter, pn.trigger, Ref<Collider>(pn.a), Ref<Collider>(pn.b),
-                      std::move(pn.points), pn.impulse});
-  }
-  for (auto& [key, ps] : _pairs) {
-    auto it = now.find(key);
-    if (it != now.end() && it->second.trigger == ps.trigger) continue;
-    if (ps.a && ps.b) events.push_back({Kind::Exit, ps.trigger, ps.a, ps.b, {}, Vector3::zero});
-  }
-  _pairs.clear();
-  for (auto& [key, pn] : now) _pairs[key] = PairState{Ref<Collider>(pn.a), Ref<Collider>(pn.b), pn.trigger};
-
-  // Stable order: by the pair's instance ids, exits last.
-  std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-    if ((x.kind == Kind::Exit) != (y.kind == Kind::Exit)) return y.kind == Kind::Exit;
-    const int xa = x.a ? x.a->GetInstanceID() : 0, ya = y.a ? y.a->GetInstanceID() : 0;
-    if (xa != ya) return xa < ya;
-    const int xb = x.b ? x.b->GetInstanceID() : 0, yb = y.b ? y.b->GetInstanceID() : 0;
-    return xb < yb;
-  });
-  for (const Event& e : events) {
-    Collider* a = e.a.get();
-    Collider* b = e.b.get();
-    if (!a || !b) continue;
-    Deliver(e, a, b, true);
-    a = e.a.get();
-    b = e.b.get();
-    if (!a || !b) continue;
-    Deliver(e, b, a, false);
-  }
 }
