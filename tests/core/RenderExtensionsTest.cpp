@@ -1,15 +1,30 @@
 #include <gtest/gtest.h>
 
+#include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/MiscExtensionsRender.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
 
 namespace {
 namespace MX = MiscExtensions;
 
-using RenderExtensionsTest = EngineTest;
+class RenderExtensionsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    PhysicsWorld::Get().ResetForTests();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    PhysicsWorld::Get().ResetForTests();
+  }
+};
 
 void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
   EXPECT_NEAR(a.x, b.x, eps);
@@ -75,4 +90,28 @@ TEST_F(RenderExtensionsTest, TextMeshDimensions) {
   EXPECT_FLOAT_EQ(MX::GetDimensions(text).x, 2 * one.x);
 }
 
+TEST_F(RenderExtensionsTest, HierarchyBoundsSkipDisabledPartsAndReplaceAZeroStart) {
+  auto* root = GameObject::Create("root");
+  EXPECT_EQ(GameObjectExtensions::GetBounds(root, true).extents, Vector3::zero);
+  GameObject* cube = Primitives::Create(PrimitiveType::Cube);
+  cube->transform()->SetParent(root->transform());
+  cube->transform()->SetPosition(Vector3(5, 0, 0));
+  cube->GetComponent<MeshRenderer>()->SetEnabled(false);
+  Bounds b = GameObjectExtensions::GetBounds(root, false);
+  EXPECT_EQ(b.center, Vector3::zero);
+  EXPECT_EQ(b.extents, Vector3::zero);
+  cube->GetComponent<MeshRenderer>()->SetEnabled(true);
+  b = GameObjectExtensions::GetBounds(root, false);
+  ExpectNear(b.center, Vector3(5, 0, 0));  // replaced, not grown from the origin
+  ExpectNear(b.extents, Vector3(0.5f, 0.5f, 0.5f));
+  auto* box = GameObject::Create("box");
+  box->transform()->SetParent(root->transform());
+  box->transform()->SetPosition(Vector3(-5, 0, 0));
+  box->AddComponent<BoxCollider>();
+  b = GameObjectExtensions::GetBounds(root, true);
+  ExpectNear(b.center, Vector3(0, 0, 0));
+  ExpectNear(b.extents, Vector3(5.5f, 0.5f, 0.5f));
+  box->SetActive(false);
+  ExpectNear(GameObjectExtensions::GetBounds(root, true).extents, Vector3(0.5f, 0.5f, 0.5f));
+}
 }  // namespace
