@@ -2,6 +2,7 @@
 
 #include "AssetsSupport.h"
 #include "core/attributes/ExposeIfAttribute.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/Timer.h"
 #include "core/scenes/SceneReference.h"
 #include "core/singletons/AutoSingletonPrefab.h"
@@ -146,6 +147,11 @@ TEST_F(AssetSingletonsTest, PrefabSingletonCopiesItsTemplateUnderTheTypeName) {
   FrameLoop::RunFrame(0.1f);
   EXPECT_FALSE(extra);
   EXPECT_EQ(SoundManager::Instance(), m);
+
+  GameObject* packaged = Resources::Load<GameObject>("Sound Manager");
+  ASSERT_NE(packaged, nullptr);
+  EXPECT_TRUE(GameObjectExtensions::IsPrefabAsset(packaged));
+  EXPECT_FALSE(GameObjectExtensions::IsPrefabAsset(m->gameObject()));
 
   CarriedManager* c = CarriedManager::Instance();  // no template by name: any template carrying it
   ASSERT_NE(c, nullptr);
