@@ -6,6 +6,7 @@
 #include "AssetsSupport.h"
 #include "core/enums/ScriptableEnum.h"
 #include "core/enums/ScriptableEnumMask.h"
+#include "core/scenes/SceneReference.h"
 #include "engine/base/LibraryError.h"
 #include "engine/math/Random.h"
 
@@ -51,6 +52,18 @@ class EnumMany : public ScriptableEnum {
   CO_OBJECT(EnumMany, ScriptableEnum)
 };
 CO_REGISTER(EnumMany, ScriptableEnum) {}
+
+class MaskHolder : public ScriptableObject {
+  CO_OBJECT(MaskHolder, ScriptableObject)
+ public:
+  ScriptableEnumMask<EnumA> mask;
+  SceneReference next;
+  void Fields(FieldVisitor& v) override {
+    v.Field("mask", mask);
+    v.Field("next", next);
+  }
+};
+CO_REGISTER(MaskHolder, ScriptableObject) {}
 
 namespace {
 class ScriptableEnumTest : public CoreAssetTest {
@@ -230,5 +243,16 @@ TEST_F(MaskTest, MoreThanThirtyTwoValuesFoldOntoTheLowBitsWithAWarning) {
   EXPECT_EQ(log.Count(LogLevel::Warning, "EnumMany"), 3);
   EXPECT_EQ(mask.Count(), 2);
   EXPECT_EQ(mask[1], values[32]);
+}
+
+TEST_F(MaskTest, MasksAndSceneReferencesLoadFromData) {
+  LogCapture log;
+  auto* holder = Resources::Load<MaskHolder>("MaskHolder");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->next.SceneName(), "Roof");
+  EXPECT_EQ(holder->mask.Count(), 2);
+  EXPECT_EQ(holder->mask[0], ScriptableEnum::GetValue<EnumA>("a2"));
+  EXPECT_EQ(holder->mask.GetBitMask(), 0b011);
+  EXPECT_EQ(log.Count(LogLevel::Error, "MaskHolder"), 0);
 }
 }  // namespace
