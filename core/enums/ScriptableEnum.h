@@ -14,8 +14,6 @@
 class ScriptableEnum : public ScriptableObject {
   CO_OBJECT(ScriptableEnum, ScriptableObject)
  public:
-  ScriptableEnum();
-
   // Position in the list of its exact class (cached).
   int Index();
   const std::string& GUID() const { return _guid; }
@@ -60,6 +58,8 @@ class ScriptableEnum : public ScriptableObject {
   void Fields(FieldVisitor& v) override;
 
  protected:
+  // Only value classes are made; the base itself never has values.
+  ScriptableEnum();
   void OnEnable() override;
   void OnDestroy() override;
 

@@ -73,7 +73,7 @@ T* GetOrAddComponent(GameObject* go) {
 Bounds GetBounds(const GameObject* go, bool includeColliders);
 // The object's scene is valid and loaded.
 bool SceneExists(const GameObject* go);
-// The object is a template (it lives in a scene that does not run), not an instance.
+// The object is a template (it belongs to no running scene), not an instance in a scene.
 bool IsPrefabAsset(const GameObject* go);
 void SetChildrenActive(GameObject* go, bool active);
 // Parent before children, children in order.

@@ -23,11 +23,7 @@ class EnumC : public ScriptableEnum {
  public:
   virtual void Kind() = 0;
 };
-// Registered by hand: the macro's factory would need a concrete type.
-const TypeInfo& EnumC::StaticType() {
-  static TypeInfo* info = new TypeInfo("EnumC", &ScriptableEnum::StaticType());
-  return *info;
-}
+CO_REGISTER(EnumC, ScriptableEnum) {}
 class EnumD : public EnumC {
   CO_OBJECT(EnumD, EnumC)
  public:
