@@ -47,8 +47,7 @@ class Collider : public Component {
   btCollisionShape* Shape() const { return _shape.get(); }
   bool IsInWorld() const { return _inWorld; }
   // Builds the shape for a world-space scale; `offset` is the shape's centre in the collider frame.
-  // (The base class is concrete only because the type registry cannot register abstract classes;
-  // a bare collider is a point.)
+  // A bare collider is a point.
   virtual std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const;
   virtual Vector3 ShapeCenter() const { return Vector3::zero; }
   // Analytic closest point in the collider's own unscaled frame, shape scaled by `scale`.
