@@ -9,6 +9,8 @@
 // from the next fire; a handler removed during a fire is not called afterwards.
 template <class... Args>
 class Signal {
+  struct State;  // declared ahead for Token (clang needs it)
+
  public:
   using Handler = std::function<void(Args...)>;
 

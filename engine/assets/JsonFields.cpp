@@ -1,0 +1,104 @@
+#include "engine/assets/JsonFields.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/AssetRefCodec.h"
+#include "engine/base/Object.h"
+#include "engine/base/TypeInfo.h"
+
+namespace JsonFields {
+
+RefCodec& AssetPaths() {
+  static AssetRefCodec codec("");
+  return codec;
+}
+
+json ToJson(Object& obj) {
+  json j = json::object();
+  j["$type"] = obj.GetType().Name();
+  JsonFieldWriter w(j, &AssetPaths());
+  obj.Fields(w);
+  return j;
+}
+
+bool FromJson(const json& j, Object& obj, const std::string& source) {
+  JsonFieldReader r(j, &AssetPaths(), source);
+  r.Read(obj);
+  return r.Errors() == 0;
+}
+
+std::string ToText(const json& j) { return j.dump(4, ' ', false, json::error_handler_t::replace) + "\n"; }
+
+bool Parse(const std::string& text, const std::string& source, json& out, std::string& error) {
+  try {
+    out = json::parse(text);
+    return true;
+  } catch (const json::parse_error& e) {
+    // The reader's byte offset as a line and column.
+    size_t end = std::min(e.byte == 0 ? 0 : e.byte - 1, text.size());
+    int line = 1, column = 1;
+    for (size_t i = 0; i < end; i++) {
+      if (text[i] == '\n') {
+        line++;
+        column = 1;
+      } else {
+        column++;
+      }
+    }
+    std::string what = e.what();
+    // nlohmann's text starts "[json.exception.parse_error.101] parse error at line 1, column 2: ".
+    auto colon = what.find(": ");
+    std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
+    error = source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": malformed json: " + reason;
+  } catch (const std::exception& e) {
+    error = source + ": malformed json: " + e.what();
+  }
+  return false;
+}
+
+bool ReadFile(const std::string& file, std::string& text, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "can't read " + file;
+    return false;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) {
+    error = "can't read " + file;
+    return false;
+  }
+  text = ss.str();
+  return true;
+}
+
+bool WriteFile(const std::string& file, const std::string& text, std::string& error) {
+  std::string tmp = file + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = "can't write " + file;
+      return false;
+    }
+    out << text;
+    out.flush();
+    if (!out) {
+      error = "can't write " + file;
+      out.close();
+      std::remove(tmp.c_str());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, file, ec);
+  if (ec) {
+    std::remove(tmp.c_str());
+    error = "can't write " + file + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+}  // namespace JsonFields

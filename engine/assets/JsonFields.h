@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/JsonFieldReader.h"
+#include "engine/assets/JsonFieldWriter.h"
+
+#include "engine/base/Object.h"
+
+// Records and objects to and from JSON text through their Fields() list. References are written
+// as asset paths ("DamageData/Punch") and read back by loading that asset.
+namespace JsonFields {
+using json = nlohmann::ordered_json;
+
+RefCodec& AssetPaths();
+
+// A plain record: has Fields(visitor) and is not an engine object.
+template <class R>
+concept PlainRecord = field_detail::HasFields<R> && !std::is_base_of_v<Object, R>;
+
+enum class EnumStyle { Names, Numbers };
+
+template <PlainRecord R>
+json ToJson(R& record, EnumStyle enums = EnumStyle::Names) {
+  json j = json::object();
+  JsonFieldWriter w(j, &AssetPaths());
+  w.SetEnumsAsNumbers(enums == EnumStyle::Numbers);
+  field_detail::RecordOf<R> slot(record);
+  slot.Visit(w);
+  return j;
+}
+// A data asset with its type first ("$type"), as the asset files hold it.
+json ToJson(Object& obj);
+
+// Reads into `record`; problems are logged with `source` and keep the fields' defaults.
+// False when anything was reported.
+template <PlainRecord R>
+bool FromJson(const json& j, R& record, const std::string& source) {
+  JsonFieldReader r(j, &AssetPaths(), source);
+  r.ReadRecord(record);
+  return r.Errors() == 0;
+}
+bool FromJson(const json& j, Object& obj, const std::string& source);
+
+// Members in declaration order, 4-space indentation, a final newline.
+std::string ToText(const json& j);
+template <PlainRecord R>
+std::string ToText(R& record, EnumStyle enums = EnumStyle::Names) {
+  return ToText(ToJson(record, enums));
+}
+
+// Parses JSON text; on failure `error` is "<source>:<line>:<column>: <reason>" and false is returned.
+bool Parse(const std::string& text, const std::string& source, json& out, std::string& error);
+template <PlainRecord R>
+bool FromText(const std::string& text, R& record, const std::string& source, std::string& error) {
+  json j;
+  if (!Parse(text, source, j, error)) return false;
+  if (!FromJson(j, record, source)) error = source + ": some fields were not read (see the log)";
+  return error.empty();
+}
+
+// Reads a whole file; false with a message when it can't be read.
+bool ReadFile(const std::string& file, std::string& text, std::string& error);
+// Writes through a temporary file and a rename, so a failed write never leaves a half file.
+bool WriteFile(const std::string& file, const std::string& text, std::string& error);
+}  // namespace JsonFields
