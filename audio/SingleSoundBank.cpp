@@ -15,12 +15,15 @@ void SingleSoundBank::SetClips(const std::vector<AudioClip*>& audioClips) {
   for (AudioClip* clip : audioClips) _audioClips.emplace_back(clip);
 }
 
-// Tries at most count + 1 times: a clamped sequence that has reached an empty last entry (or an
-// unknown mode) would otherwise never yield a clip.
+// The choice must end: a clamped sequence that has reached an empty last entry (or an unknown
+// mode) would never yield a clip, so after count + 1 tries there is none. A random draw hits a
+// clip with a chance of at least 1/count each time; it gets more tries, so a list with gaps does
+// not fall silent by bad luck (64 x count tries miss with a chance below e^-64).
 AudioClip* SingleSoundBank::GetNextClip() {
   bool anyClip = std::any_of(_audioClips.begin(), _audioClips.end(), [](const Ref<AudioClip>& c) { return bool(c); });
   if (!anyClip) return nullptr;
-  const size_t tries = _audioClips.size() + 1;
+  const size_t count = _audioClips.size();
+  const size_t tries = _clipSelection == ClipSelectionMode::Random ? 64 * count : count + 1;
   for (size_t i = 0; i < tries; ++i)
     if (AudioClip* clip = ChooseClip(_audioClips)) return clip;
   return nullptr;
