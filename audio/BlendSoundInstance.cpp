@@ -73,7 +73,9 @@ std::string BlendSoundInstance::GetStatusString() {
   for (size_t i = 0; i < _layerData.size(); ++i) {
     std::snprintf(buf, sizeof buf, " (%.0f%%)",
                   static_cast<double>(_layerData[i].BlendCurve.Evaluate(_blendParameter) * 100.0f));
-    out += (i ? "\n" : "") + _layerData[i].Sound.GetName() + buf;
+    if (i) out += '\n';
+    out += _layerData[i].Sound.GetName();
+    out += buf;
   }
   return out;
 }

@@ -1,9 +1,8 @@
 #pragma once
+#include "audio/SoundBank.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
-
-class SoundBank;
 
 // Plays a bank when its object starts and, if asked, whenever it is enabled.
 class PlaySoundOnStart : public Behaviour {
@@ -15,6 +14,22 @@ class PlaySoundOnStart : public Behaviour {
 
   void PlaySound();
 
+  // Authoring, for objects set up in code.
+  void SetSoundBank(SoundBank* soundBank) { _soundBank = soundBank; }
+  void SetOnStart(bool onStart) { _onStart = onStart; }
+  void SetOnEnable(bool onEnable) { _onEnable = onEnable; }
+  void SetSubsequentlyOnEnable(bool subsequently) { _subsequentlyOnEnable = subsequently; }
+  void SetPosition(SoundPosition position) { _position = position; }
+  void SetLoop(bool loop) { _loop = loop; }
+  void SetFadeInDuration(float seconds) { _fadeInDuration = seconds; }
+
+  void Fields(FieldVisitor& v) override;
+  void Start() override;
+
+ protected:
+  void OnEnable() override;
+
+ private:
   bool _onStart = true;
   bool _onEnable = false;
   bool _subsequentlyOnEnable = false;
@@ -22,12 +37,6 @@ class PlaySoundOnStart : public Behaviour {
   SoundPosition _position = SoundPosition::TwoDimensional;
   bool _loop = false;
   float _fadeInDuration = 0.0f;
-
-  void Fields(FieldVisitor& v) override;
-  void Start() override;
-
- protected:
-  void OnEnable() override;
 };
 
 CO_ENUM_NAMES(PlaySoundOnStart::SoundPosition, {PlaySoundOnStart::SoundPosition::TwoDimensional, "TwoDimensional"},
