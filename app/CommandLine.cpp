@@ -23,6 +23,9 @@ const char* CommandLine::Usage() {
          "  --seed N          fix the random generator so a run can be replayed\n"
          "  --scene NAME      start in the named scene instead of scene 0\n"
          "  --data-dir DIR    persistent data folder (default: $XDG_DATA_HOME/corner-office)\n"
+         "  --assets DIR      asset folder (default: the assets/ beside the executable's checkout)\n"
+         "  --screenshot FILE write a PNG of the last frame (of frame N with --frames N) and exit\n"
+         "  --touch           the mouse acts as a finger\n"
          "  --ads MODE        stand-in adverts: ready, none or fail\n"
          "  --debug-log       print debug-level log lines\n"
          "  --help            show this text\n";
@@ -72,6 +75,18 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
         return false;
       }
       dataDir = v;
+    } else if (a == "--touch") {
+      touch = true;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--screenshot needs a file name";
+        return false;
+      }
+      screenshot = v;
+    } else if (a == "--assets") {
+      if (!value(v)) return false;
+      assets = v;
     } else if (a == "--ads") {
       if (!value(v)) return false;
       if (v != "ready" && v != "none" && v != "fail") {
@@ -83,6 +98,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
       error = "unknown option '" + a + "' (see --help)";
       return false;
     }
+  }
+  if (screenshot && headless) {
+    error = "--screenshot needs a window; it can't be combined with --headless";
+    return false;
+  }
+  if (screenshot && headless) {
+    error = "--screenshot needs a window; it can't be combined with --headless";
+    return false;
   }
   return true;
 }

@@ -12,7 +12,10 @@ struct CommandLine {
   std::optional<std::string> dataDir;
   std::optional<std::string> scene;
   std::optional<std::string> ads;
+  std::optional<std::string> assets;
   bool debugLog = false;
+  bool touch = false;
+  std::optional<std::string> screenshot;
 
   // Parses argv; on a bad option returns false with a one-line message in `error`.
   bool Parse(const std::vector<std::string>& args, std::string& error);

@@ -2,14 +2,18 @@
 #include <cstdio>
 #include <ctime>
 #include <chrono>
-#include <thread>
+#include <optional>
 
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Debug.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/platform/PersistentData.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/services/Services.h"
@@ -35,6 +39,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   Debug::SetDebugEnabled(cl.debugLog);
+  if (cl.assets && !Resources::SetRoot(*cl.assets, error)) {
+    std::fprintf(stderr, "corner-office: %s\n", error.c_str());
+    return 2;
+  }
   if (cl.dataDir) {
     FileResult r = PersistentData::SetDataDir(*cl.dataDir);
     if (!r.ok) {
@@ -51,8 +59,8 @@ int main(int argc, char** argv) {
 
   Random::InitState(cl.seed ? *cl.seed : static_cast<int>(std::time(nullptr)));
 
-  // No window exists yet: every run is headless for now.
-  const bool fixedStep = true;
+  // Headless runs and screenshots step a fixed 60 Hz frame so they can be replayed exactly.
+  const bool fixedStep = cl.headless || cl.screenshot.has_value();
   Time::UseFrameClock(fixedStep);
 
   // Application state reaches every behaviour; advert and analytics callbacks arrive once a frame.
@@ -62,6 +70,21 @@ int main(int argc, char** argv) {
 
   // Without a sound card (or headless) the mix goes to memory; starting never fails.
   AudioSystem::Start(cl.headless);
+  RenderInit render;
+  render.headless = cl.headless;
+  if (!RenderSystem::Init(render)) {
+    std::fprintf(stderr, "corner-office: no window could be opened; try --headless\n");
+    return 1;
+  }
+  Input::EnableMouseAsTouch(cl.touch);
+  std::optional<long> frames = cl.frames;
+  if (cl.screenshot) {
+    if (!frames) frames = 1;
+    if (*frames < 1 || !Screenshot::Request(*cl.screenshot, static_cast<int>(*frames))) {
+      std::fprintf(stderr, "corner-office: can't take a screenshot of frame %ld\n", *frames);
+      return 2;
+    }
+  }
 
   RegisterBuildList();
   int first = 0;
@@ -75,18 +98,25 @@ int main(int argc, char** argv) {
   SceneManager::LoadScene(first);
 
   const float step = 1.0f / 60.0f;
-  auto next = std::chrono::steady_clock::now();
-  for (long frame = 0; !g_quit && !AppLifecycle::isQuitRequested() && (!cl.frames || frame < *cl.frames); frame++) {
-    FrameLoop::RunFrame(step);
-    if (!cl.headless) {
-      // Real-time pacing when someone is watching.
-      next += std::chrono::microseconds(16667);
-      std::this_thread::sleep_until(next);
+  auto last = std::chrono::steady_clock::now();
+  for (long frame = 0; !g_quit && !AppLifecycle::isQuitRequested() && (!frames || frame < *frames); frame++) {
+    if (fixedStep) {
+      FrameLoop::RunFrame(step);
+    } else {
+      auto now = std::chrono::steady_clock::now();
+      FrameLoop::RunFrame(frame == 0 ? step : std::chrono::duration<float>(now - last).count());
+      last = now;
     }
+  }
+  int rc = 0;
+  if (cl.screenshot && Screenshot::WrittenCount() == 0) {
+    std::fprintf(stderr, "corner-office: the screenshot was not written\n");
+    rc = 1;
   }
   SceneRuntime::BroadcastApplicationQuit();
   PlayerPrefs::Close();
   AudioSystem::Shutdown();
   FrameLoop::ResetWorld();
-  return 0;
+  RenderSystem::Shutdown();
+  return rc;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/FieldVisitor.h"
 #include <optional>
 
 // A float minimum and maximum, with a random value drawn on first read and kept by this copy.
@@ -36,11 +37,11 @@ class FloatRange {
   // Field-by-field, the kept value included.
   bool operator==(const FloatRange&) const = default;
 
-  // Serialised fields.
-  template <class Visitor>
-  void Fields(Visitor& v) {
-    v("_min", _min);
-    v("_max", _max);
+  // Serialised as min and max only; a kept value is drawn afresh after loading.
+  void Fields(FieldVisitor& v) {
+    v.Field("min", _min);
+    v.Field("max", _max);
+    _chosenValue.reset();
   }
 
  private:

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/FieldVisitor.h"
 #include <optional>
 #include <vector>
 
@@ -37,10 +38,11 @@ class IntRange {
 
   bool operator==(const IntRange&) const = default;
 
-  template <class Visitor>
-  void Fields(Visitor& v) {
-    v("_min", _min);
-    v("_max", _max);
+  // Serialised as min and max only; a kept value is drawn afresh after loading.
+  void Fields(FieldVisitor& v) {
+    v.Field("min", _min);
+    v.Field("max", _max);
+    _chosenValue.reset();
   }
 
  private:

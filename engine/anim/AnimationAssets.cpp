@@ -8,17 +8,16 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonDefinition.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 
-#ifndef CO_ASSET_ROOT
-#define CO_ASSET_ROOT "assets"
-#endif
-
 namespace {
-std::string& RootFolder() {
-  static std::string root = CO_ASSET_ROOT;
+// Empty: the game's asset root (which --assets may move).
+std::string& Override() {
+  static std::string root;
   return root;
 }
+const std::string& RootFolder() { return Override().empty() ? Resources::Root() : Override(); }
 
 template <class T>
 std::map<std::string, std::shared_ptr<const T>>& Cache() {
@@ -91,7 +90,7 @@ std::shared_ptr<const SkeletonDefinition> LoadSkeleton(const std::string& assetP
 
 const std::string& Root() { return RootFolder(); }
 void SetRoot(std::string folder) {
-  RootFolder() = std::move(folder);
+  Override() = std::move(folder);
   ClearAll();
 }
 void ClearCache() { ClearAll(); }

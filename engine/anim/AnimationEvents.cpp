@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Object.h"
+#include "engine/base/TypeInfo.h"
 
 namespace {
 std::set<std::string>& Said() {
@@ -11,7 +14,10 @@ std::set<std::string>& Said() {
 }
 
 AnimationEvents::AssetResolver& Resolver() {
-  static AnimationEvents::AssetResolver resolver;
+  // By default event assets come from the game's packaged assets.
+  static AnimationEvents::AssetResolver resolver = [](const std::string& path) -> Object* {
+    return Resources::Load(path, Object::StaticType());
+  };
   return resolver;
 }
 }  // namespace

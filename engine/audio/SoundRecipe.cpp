@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/BiquadFilterEffect.h"
 
 using nlohmann::json;
@@ -252,7 +253,7 @@ std::unique_ptr<AudioClip> LoadFile(const std::string& path, std::string& error)
 }
 
 std::unique_ptr<AudioClip> LoadAsset(const std::string& name, std::string& error) {
-  return LoadFile(std::string(CO_ASSET_ROOT) + "/Sounds/" + name + ".json", error);
+  return LoadFile(Resources::Root() + "/Sounds/" + name + ".json", error);
 }
 
 }  // namespace SoundRecipe

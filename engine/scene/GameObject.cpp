@@ -127,7 +127,12 @@ void GameObject::DontDestroyOnLoad(Object* obj) {
   if (!go || !go->IsAlive()) return;
   Transform* root = go->transform()->root();
   Scene* persistent = SceneManager::PersistentScene();
-  if (root->gameObject()->scene() == persistent) return;
+  Scene* current = root->gameObject()->scene();
+  if (current == persistent) return;
+  if (!current || !current->RunsHooks()) {
+    Debug::LogWarning("only objects in a loaded scene can survive scene loads", go);
+    return;
+  }
   persistent->AddRoot(root->Detach());
 }
 

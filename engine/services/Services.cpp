@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
 
@@ -79,5 +80,5 @@ void Services::Reset(const LocalAdSettings& settings) {
 }
 
 std::string Services::MediationConfigPath() {
-  return std::string(CO_ASSET_ROOT) + "/Text/" + kMediationConfigAsset + ".json";
+  return Resources::Root() + "/Text/" + kMediationConfigAsset + ".json";
 }

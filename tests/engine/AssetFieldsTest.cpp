@@ -36,7 +36,7 @@ void Fill(TestAsset& a, TestAsset* other) {
   a.numbers = {3, 1, 2};
   a.switches = {true, false, true};
   a.ranges = {{0, 1, 5}, {-1, 1, 5}};
-  a.curve.SetKeys({{0, 0, 0, 1}, {1, 1, 1, 0}});
+  a.curve.SetKeys({Keyframe(1, 1, 1, 0), Keyframe(0, 0, 0, 1)});
   a.weights = {0.25f, std::numeric_limits<float>::infinity(), -0.0f};
   a.other = other;
   a.rawOther = other;
@@ -88,6 +88,7 @@ TEST_F(AssetTest, EveryFieldKindSurvivesARoundTripThroughText) {
   EXPECT_EQ(dst->curve.keys()[0].outTangent, 1.0f);
   EXPECT_EQ(dst->curve.keys()[1].inTangent, 1.0f);
   EXPECT_EQ(dst->curve.keys()[1].time, 1.0f);
+  EXPECT_EQ(dst->curve.Evaluate(0.3f), src->curve.Evaluate(0.3f));
   EXPECT_EQ(dst->weights[0], 0.25f);
   EXPECT_TRUE(std::isinf(dst->weights[1]));
   EXPECT_TRUE(std::signbit(dst->weights[2]));

@@ -7,6 +7,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/base/Ref.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -24,22 +25,6 @@ struct TestRange {
     v.Field("min", min);
     v.Field("max", max);
   }
-};
-
-// Has the shape of the engine's keyframed curve: keys() and SetKeys(), keys sorted by time.
-struct TestKey {
-  float time = 0, value = 0, inTangent = 0, outTangent = 0;
-};
-class TestCurve {
- public:
-  const std::vector<TestKey>& keys() const { return _keys; }
-  void SetKeys(std::vector<TestKey> keys) {
-    std::sort(keys.begin(), keys.end(), [](const TestKey& a, const TestKey& b) { return a.time < b.time; });
-    _keys = std::move(keys);
-  }
-
- private:
-  std::vector<TestKey> _keys;
 };
 
 // Every field kind the files hold.
@@ -67,7 +52,7 @@ class TestAsset : public ScriptableObject {
   std::vector<int> numbers;
   std::vector<bool> switches;
   std::vector<TestRange> ranges;
-  TestCurve curve;
+  AnimationCurve curve;
   std::array<float, 3> weights{};
   Ref<TestAsset> other;
   TestAsset* rawOther = nullptr;

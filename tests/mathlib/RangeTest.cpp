@@ -69,3 +69,23 @@ TEST_F(RangeTest, ValuesProportionsAndClamps) {
   EXPECT_THROW(IntRange(5, 2).GetValues(), LibraryError);
 }
 }  // namespace
+
+#include "engine/assets/JsonFields.h"
+
+namespace {
+TEST(RangeFields, StoreOnlyMinAndMaxAndDrawAfreshAfterLoading) {
+  FloatRange r(1.5f, 2.5f);
+  float kept = r.ChosenValue();
+  auto j = JsonFields::ToJson(r);
+  EXPECT_EQ(j.dump(), R"({"min":1.5,"max":2.5})");
+
+  FloatRange loaded(kept, kept);
+  (void)loaded.ChosenValue();
+  ASSERT_TRUE(JsonFields::FromJson(JsonFields::json::parse(R"({"min":5.0,"max":6.0})"), loaded, "test"));
+  EXPECT_GE(loaded.ChosenValue(), 5.0f);
+  EXPECT_LE(loaded.ChosenValue(), 6.0f);
+
+  IntRange i(3, 7);
+  EXPECT_EQ(JsonFields::ToJson(i).dump(), R"({"min":3,"max":7})");
+}
+}  // namespace

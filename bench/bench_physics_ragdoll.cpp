@@ -1,0 +1,216 @@
+// One physics step of N test ragdolls standing on a floor at the game's step (0.008 s): through our
+// layer (components, drives rewritten every step, transforms synced, contacts diffed) against the
+// same bodies and constraints driven the same way directly on Bullet. Prints both, their ratio and
+// the cost per ragdoll.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "tests/engine/PhysicsRagdoll.h"
+
+namespace {
+constexpr float kStep = 0.01f * 0.8f;
+constexpr float kSpacing = 2.0f;
+
+void BuildLayerScene(int n) {
+  FrameLoop::ResetWorld();
+  Time::UseFrameClock(true);
+  PhysicsWorld::Get().ResetForTests();
+  Time::SetFixedDeltaTime(kStep);
+  GameObject* floor = GameObject::Create("Floor");
+  floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
+  floor->AddComponent<BoxCollider>()->SetSize(Vector3(kSpacing * static_cast<float>(n) + 10, 1, 10));
+  for (int i = 0; i < n; i++) ragdoll::Build(Vector3(kSpacing * static_cast<float>(i) - kSpacing * static_cast<float>(n) / 2, 0, 0));
+  FrameLoop::RunFrames(50, kStep);  // settle
+}
+
+void BM_Layer(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BuildLayerScene(n);
+  for (auto _ : state) FrameLoop::RunFrame(kStep);
+  state.counters["ragdolls"] = n;
+  FrameLoop::ResetWorld();
+}
+BENCHMARK(BM_Layer)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------------------------------
+// The same on bare Bullet.
+
+struct BareJoint {
+  btGeneric6DofSpring2Constraint* c;
+  bool limited[3];
+};
+
+struct BareWorld {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> constraints;
+  std::vector<BareJoint> joints;
+  std::vector<btRigidBody*> torsos;
+
+  ~BareWorld() {
+    for (auto& c : constraints) world.removeConstraint(c.get());
+    for (auto& b : bodies) world.removeRigidBody(b.get());
+  }
+
+  btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, float mass, btVector3 at) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+    info.m_startWorldTransform.setOrigin(at);
+    auto body = std::make_unique<btRigidBody>(info);
+    body->forceActivationState(DISABLE_DEACTIVATION);
+    body->setDamping(0, 0);
+    world.addRigidBody(body.get());
+    shapes.push_back(std::move(shape));
+    bodies.push_back(std::move(body));
+    return bodies.back().get();
+  }
+
+  void Build(int n) {
+    world.setGravity(btVector3(0, -9.81f, 0));
+    world.getSolverInfo().m_numIterations = 20;
+    world.getSolverInfo().m_splitImpulse = 1;
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    Add(std::make_unique<btBoxShape>(btVector3(kSpacing * static_cast<float>(n) / 2 + 5, 0.5f, 5)), 0, btVector3(0, -0.5f, 0));
+    for (int r = 0; r < n; r++) {
+      const btVector3 origin(kSpacing * static_cast<float>(r) - kSpacing * static_cast<float>(n) / 2, 0, 0);
+      std::vector<btRigidBody*> parts;
+      for (const ragdoll::Part& p : ragdoll::Parts()) {
+        std::unique_ptr<btCollisionShape> shape;
+        switch (p.shape) {
+          case ragdoll::kBox: {
+            auto box = std::make_unique<btBoxShape>(btVector3(p.size.x, p.size.y, p.size.z) * 0.5f);
+            box->setMargin(std::min(0.04f, 0.2f * 0.5f * std::min(p.size.x, std::min(p.size.y, p.size.z))));
+            shape = std::move(box);
+            break;
+          }
+          case ragdoll::kSphere: shape = std::make_unique<btSphereShape>(p.size.x); break;
+          case ragdoll::kCapsuleX: shape = std::make_unique<btCapsuleShapeX>(p.size.x, p.size.y); break;
+          case ragdoll::kCapsuleY: shape = std::make_unique<btCapsuleShape>(p.size.x, p.size.y); break;
+        }
+        parts.push_back(Add(std::move(shape), p.mass, origin + btVector3(p.centre.x, p.centre.y, p.centre.z)));
+      }
+      torsos.push_back(parts[0]);
+      for (size_t i = 1; i < parts.size(); i++) {
+        const ragdoll::Part& p = ragdoll::Parts()[i];
+        const ragdoll::Part& q = ragdoll::Parts()[static_cast<size_t>(p.parent)];
+        const btVector3 joint(p.joint.x, p.joint.y, p.joint.z);
+        const btTransform fa(btQuaternion::getIdentity(), joint - btVector3(p.centre.x, p.centre.y, p.centre.z));
+        const btTransform fb(btQuaternion::getIdentity(), joint - btVector3(q.centre.x, q.centre.y, q.centre.z));
+        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*parts[i], *parts[static_cast<size_t>(p.parent)], fa, fb, RO_XYZ);
+        const float deg = 3.14159265f / 180;
+        for (int k = 0; k < 3; k++) {
+          c->setLimit(k, 0, 0);
+          c->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, k);
+        }
+        c->setLimit(3, std::min(p.lowX, p.highX) * deg, std::max(p.lowX, p.highX) * deg);
+        c->setLimit(4, -p.limitY * deg, p.limitY * deg);
+        c->setLimit(5, -p.limitZ * deg, p.limitZ * deg);
+        world.addConstraint(c.get(), true);
+        joints.push_back({c.get(), {true, true, true}});
+        constraints.push_back(std::move(c));
+      }
+    }
+  }
+
+  // The drives and the upright torque, computed as our layer does.
+  void Drive(float multiplier, float dt) {
+    const float k = ragdoll::kSpring * multiplier, d = ragdoll::kDamper * multiplier, fmax = ragdoll::kMaxForce * multiplier;
+    for (BareJoint& j : joints) {
+      btGeneric6DofSpring2Constraint& c = *j.c;
+      c.calculateTransforms();
+      const btRigidBody& ra = c.getRigidBodyA();
+      const btRigidBody& rb = c.getRigidBodyB();
+      const btVector3 relW = ra.getAngularVelocity() - rb.getAngularVelocity();
+      const btVector3 pivot = c.getCalculatedTransformA().getOrigin();
+      const btVector3 load = ra.getGravity() / ra.getInvMass() + ra.getTotalForce();
+      const btVector3 loadTorque = (ra.getCenterOfMassPosition() - pivot).cross(load) + ra.getTotalTorque();
+      for (int i = 0; i < 3; i++) {
+        btRotationalLimitMotor2* m = c.getRotationalLimitMotor(i);
+        const btVector3 axis = c.getAxis(i);
+        const float invI = axis.dot(ra.getInvInertiaTensorWorld() * axis) + axis.dot(rb.getInvInertiaTensorWorld() * axis);
+        float goal = 0;
+        goal = std::clamp(goal, m->m_loLimit + 1e-3f, std::max(m->m_loLimit + 1e-3f, m->m_hiLimit - 1e-3f));
+        const float error = goal - c.getAngle(i);
+        const float mass = 1.0f / invI;
+        m->m_enableMotor = true;
+        m->m_targetVelocity = (mass * relW.dot(axis) + dt * (k * error + loadTorque.dot(axis))) / (mass + dt * d + dt * dt * k);
+        m->m_maxMotorForce = fmax;
+      }
+    }
+    for (btRigidBody* t : torsos) {
+      const btVector3 up = t->getWorldTransform().getBasis().getColumn(1);
+      t->applyTorque(up.cross(btVector3(0, 1, 0)) * (ragdoll::kUprightSpring * multiplier) -
+                     t->getAngularVelocity() * (ragdoll::kUprightDamper * multiplier));
+    }
+  }
+
+  void Step(float dt) {
+    Drive(1, dt);
+    world.stepSimulation(dt, 0, dt);
+  }
+};
+
+void BM_Bullet(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BareWorld w;
+  w.Build(n);
+  for (int i = 0; i < 50; i++) w.Step(kStep);
+  for (auto _ : state) w.Step(kStep);
+  state.counters["ragdolls"] = n;
+}
+BENCHMARK(BM_Bullet)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time so the table can be printed after the console report.
+class TableReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> us;
+  std::set<std::string> medians;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    // With repetitions the median stands for the run.
+    for (const Run& r : runs) {
+      const std::string name = r.run_name.str();
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") us[name] = r.GetAdjustedRealTime();
+      else if (r.run_type == Run::RT_Iteration && !medians.count(name)) us[name] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Aggregate) medians.insert(name);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  TableReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n%9s %14s %14s %8s %18s\n", "ragdolls", "layer us/step", "bullet us/step", "ratio", "layer us/ragdoll");
+  for (int n : {1, 10, 30, 100}) {
+    char layerName[32], bareName[32];
+    std::snprintf(layerName, sizeof layerName, "BM_Layer/%d", n);
+    std::snprintf(bareName, sizeof bareName, "BM_Bullet/%d", n);
+    auto layer = reporter.us.find(layerName);
+    auto bare = reporter.us.find(bareName);
+    if (layer == reporter.us.end() || bare == reporter.us.end()) continue;
+    std::printf("%9d %14.1f %14.1f %8.2f %18.2f\n", n, layer->second, bare->second, layer->second / bare->second,
+                layer->second / n);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

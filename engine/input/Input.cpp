@@ -1,0 +1,383 @@
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <set>
+
+#include "engine/base/Debug.h"
+#include "engine/input/Gamepads.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/platform/AppLifecycle.h"
+
+namespace {
+struct TouchState {
+  Touch touch;
+  bool endPending = false;  // ended in the frame it began: show Began now, Ended next frame
+  bool canceled = false;
+};
+
+struct State {
+  bool started = false;
+  bool platform = false;
+  bool quit = false;
+  bool focus = true;
+  std::bitset<kKeyCodeCount> held, down, up;
+  std::string text;
+  std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
+  Vector2 mouse;
+  Vector2 mouseDelta;
+  Vector2 scroll;
+  bool mouseSeen = false;
+  bool mouseAsTouch = false;
+  bool platformTouch = false;
+  std::vector<TouchState> touchStates;
+  std::vector<Touch> touches;
+  std::vector<SDL_Event> injected;
+  std::set<std::string> unknownAxes;
+};
+State g;
+
+constexpr int kMouseFinger = 0;
+
+KeyCode Translate(SDL_Keycode k) {
+  if (k >= 8 && k <= 127) {
+    if (k >= 'A' && k <= 'Z') return static_cast<KeyCode>(k - 'A' + 'a');
+    return static_cast<KeyCode>(k);
+  }
+  switch (k) {
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_INSERT: return KeyCode::Insert;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_NUMLOCKCLEAR: return KeyCode::Numlock;
+    case SDLK_CAPSLOCK: return KeyCode::CapsLock;
+    case SDLK_SCROLLLOCK: return KeyCode::ScrollLock;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+#ifdef __APPLE__
+    case SDLK_RGUI: return KeyCode::RightCommand;
+    case SDLK_LGUI: return KeyCode::LeftCommand;
+#else
+    case SDLK_RGUI: return KeyCode::RightWindows;
+    case SDLK_LGUI: return KeyCode::LeftWindows;
+#endif
+    case SDLK_MODE: return KeyCode::AltGr;
+    case SDLK_HELP: return KeyCode::Help;
+    case SDLK_PRINTSCREEN: return KeyCode::Print;
+    case SDLK_SYSREQ: return KeyCode::SysReq;
+    case SDLK_PAUSE: return KeyCode::Pause;
+    case SDLK_MENU: return KeyCode::Menu;
+    case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
+    case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
+    case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
+    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
+    case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_KP_EQUALS: return KeyCode::KeypadEquals;
+    default: break;
+  }
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+  if (k >= SDLK_F13 && k <= SDLK_F15) return static_cast<KeyCode>(static_cast<int>(KeyCode::F13) + (k - SDLK_F13));
+  if (k == SDLK_KP_0) return KeyCode::Keypad0;
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
+  return KeyCode::None;
+}
+
+void SetKey(KeyCode key, bool pressed) {
+  int i = static_cast<int>(key);
+  if (i <= 0 || i >= kKeyCodeCount) return;
+  if (pressed && !g.held[i]) g.down[i] = true;
+  if (!pressed && g.held[i]) g.up[i] = true;
+  g.held[i] = pressed;
+}
+
+// Window coordinates (y down) to screen pixels (y up).
+Vector2 ToScreen(float wx, float wy) {
+  float sx = 1, sy = 1;
+  if (SDL_Window* w = RenderSystem::window()) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (ww > 0 && wh > 0) {
+      sx = static_cast<float>(Screen::width()) / ww;
+      sy = static_cast<float>(Screen::height()) / wh;
+    }
+  }
+  return Vector2(wx * sx, static_cast<float>(Screen::height()) - 1.0f - wy * sy);
+}
+
+TouchState* FindTouch(int id) {
+  for (auto& t : g.touchStates)
+    if (t.touch.fingerId == id) return &t;
+  return nullptr;
+}
+
+void TouchBegan(int id, Vector2 p) {
+  if (FindTouch(id)) return;
+  TouchState t;
+  t.touch.fingerId = id;
+  t.touch.position = t.touch.rawPosition = p;
+  t.touch.phase = TouchPhase::Began;
+  g.touchStates.push_back(t);
+}
+
+void TouchMoved(int id, Vector2 p) {
+  TouchState* t = FindTouch(id);
+  if (!t) return;
+  t->touch.deltaPosition = t->touch.deltaPosition + (p - t->touch.position);
+  t->touch.position = p;
+  if (t->touch.phase == TouchPhase::Stationary) t->touch.phase = TouchPhase::Moved;
+}
+
+void TouchEnded(int id, Vector2 p, bool canceled) {
+  TouchState* t = FindTouch(id);
+  if (!t) return;
+  TouchMoved(id, p);
+  if (t->touch.phase == TouchPhase::Began) {
+    t->endPending = true;
+    t->canceled = canceled;
+  } else {
+    t->touch.phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+  }
+}
+
+void BeginFrame() {
+  g.down.reset();
+  g.up.reset();
+  g.text.clear();
+  g.mouseDown.fill(false);
+  g.mouseUp.fill(false);
+  g.mouseDelta = Vector2(0, 0);
+  g.scroll = Vector2(0, 0);
+  // Touches that ended last frame go; the rest stand still until they move.
+  std::vector<TouchState> kept;
+  for (auto& t : g.touchStates) {
+    if (t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled) continue;
+    if (t.endPending) {
+      t.touch.phase = t.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+      t.endPending = false;
+    } else {
+      t.touch.phase = TouchPhase::Stationary;
+    }
+    t.touch.deltaPosition = Vector2(0, 0);
+    kept.push_back(t);
+  }
+  g.touchStates = std::move(kept);
+  Gamepads::BeginFrame();
+}
+
+void Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      g.quit = true;
+      AppLifecycle::Quit();
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) break;
+      bool pressed = e.type == SDL_KEYDOWN;
+      KeyCode k = Translate(e.key.keysym.sym);
+      SetKey(k, pressed);
+      if (pressed && k == KeyCode::Backspace) g.text += '\b';
+      if (pressed && (k == KeyCode::Return || k == KeyCode::KeypadEnter)) g.text += '\n';
+      break;
+    }
+    case SDL_TEXTINPUT: g.text += e.text.text; break;
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the platform's copy of a finger
+      g.mouseSeen = true;
+      Vector2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      g.mouseDelta = g.mouseDelta + Vector2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel));
+      g.mouse = p;
+      if (g.mouseAsTouch && g.mouseHeld[0]) TouchMoved(kMouseFinger, p);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      g.mouseSeen = true;
+      int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+              : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+      bool pressed = e.type == SDL_MOUSEBUTTONDOWN;
+      Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      g.mouse = p;
+      if (b >= 0) {
+        if (pressed && !g.mouseHeld[b]) g.mouseDown[b] = true;
+        if (!pressed && g.mouseHeld[b]) g.mouseUp[b] = true;
+        g.mouseHeld[b] = pressed;
+        SetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + b), pressed);
+      }
+      if (b == 0 && g.mouseAsTouch) {
+        if (pressed)
+          TouchBegan(kMouseFinger, p);
+        else
+          TouchEnded(kMouseFinger, p, false);
+      }
+      break;
+    }
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      g.scroll = g.scroll + Vector2(e.wheel.preciseX, e.wheel.preciseY);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      g.platformTouch = true;
+      // Finger ids above the mouse's own finger 0.
+      int id = static_cast<int>(e.tfinger.fingerId & 0x3fffffff) + 1;
+      Vector2 p(e.tfinger.x * static_cast<float>(Screen::width()),
+                (1.0f - e.tfinger.y) * static_cast<float>(Screen::height()) - 1.0f);
+      if (e.type == SDL_FINGERDOWN)
+        TouchBegan(id, p);
+      else if (e.type == SDL_FINGERMOTION)
+        TouchMoved(id, p);
+      else
+        TouchEnded(id, p, false);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED: {
+      if (!g.platform) break;
+      SDL_GameController* gc = SDL_GameControllerOpen(e.cdevice.which);
+      if (!gc) {
+        Debug::LogWarning(std::string("input: cannot open gamepad: ") + SDL_GetError());
+        break;
+      }
+      int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
+      const char* name = SDL_GameControllerName(gc);
+      Gamepads::Attach(id, name ? name : "Gamepad", gc);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: Gamepads::Detach(e.cdevice.which); break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (GamepadDevice* d = Gamepads::FindByInstance(e.caxis.which)) d->SetAxis(e.caxis.axis, e.caxis.value);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (GamepadDevice* d = Gamepads::FindByInstance(e.cbutton.which))
+        d->SetButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!g.focus) {
+            g.focus = true;
+            AppLifecycle::NotifyWindowFocus(true);
+          }
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (g.focus) {
+            g.focus = false;
+            // Keys held while focus goes never get their release.
+            for (int i = 0; i < kKeyCodeCount; i++)
+              if (g.held[i]) SetKey(static_cast<KeyCode>(i), false);
+            AppLifecycle::NotifyWindowFocus(false);
+          }
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: RenderSystem::OnResize(); break;
+        case SDL_WINDOWEVENT_CLOSE:
+          g.quit = true;
+          AppLifecycle::Quit();
+          break;
+        default: break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND: AppLifecycle::SetInBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: AppLifecycle::SetInBackground(false); break;
+    default: break;
+  }
+}
+
+float AxisValue(const std::string& name) {
+  if (name == "Mouse X") return g.mouseDelta.x * 0.1f;
+  if (name == "Mouse Y") return g.mouseDelta.y * 0.1f;
+  if (name == "Mouse ScrollWheel") return g.scroll.y * 0.1f;
+  if (g.unknownAxes.insert(name).second) Debug::LogError("input: no axis named '" + name + "'");
+  return 0.0f;
+}
+}  // namespace
+
+void Input::Start(bool usePlatform) {
+  if (g.started) return;
+  bool asTouch = g.mouseAsTouch;  // may be chosen before start-up
+  g = State();
+  g.mouseAsTouch = asTouch;
+  g.started = true;
+  if (usePlatform) {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0) {
+      g.platform = true;
+      SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+      SDL_GameControllerEventState(SDL_ENABLE);
+    } else {
+      Debug::LogWarning(std::string("input: no platform events: ") + SDL_GetError());
+    }
+  }
+}
+
+void Input::Stop() {
+  if (!g.started) return;
+  Gamepads::DetachAll();
+  if (g.platform) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+  bool asTouch = g.mouseAsTouch;
+  g = State();
+  g.mouseAsTouch = asTouch;
+}
+
+void Input::Update() {
+  BeginFrame();
+  std::vector<SDL_Event> injected;
+  injected.swap(g.injected);
+  for (const SDL_Event& e : injected) Handle(e);
+  if (g.platform) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+  }
+  g.touches.clear();
+  for (auto& t : g.touchStates) g.touches.push_back(t.touch);
+}
+
+void Input::InjectEvent(const SDL_Event& event) { g.injected.push_back(event); }
+
+bool Input::quitRequested() { return g.quit; }
+void Input::ClearQuitRequest() { g.quit = false; }
+bool Input::hasFocus() { return g.focus; }
+
+static bool InRange(KeyCode k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < kKeyCodeCount; }
+bool Input::GetKey(KeyCode key) { return InRange(key) && g.held[static_cast<int>(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return InRange(key) && g.down[static_cast<int>(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return InRange(key) && g.up[static_cast<int>(key)]; }
+bool Input::anyKey() { return g.held.any(); }
+bool Input::anyKeyDown() { return g.down.any(); }
+const std::string& Input::inputString() { return g.text; }
+
+bool Input::mousePresent() { return g.mouseSeen || g.platform; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && g.mouseHeld[static_cast<size_t>(b)]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && g.mouseDown[static_cast<size_t>(b)]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && g.mouseUp[static_cast<size_t>(b)]; }
+Vector3 Input::mousePosition() { return Vector3(g.mouse.x, g.mouse.y, 0); }
+Vector2 Input::mouseScrollDelta() { return g.scroll; }
+float Input::GetAxis(const std::string& axisName) { return AxisValue(axisName); }
+float Input::GetAxisRaw(const std::string& axisName) { return AxisValue(axisName); }
+
+bool Input::touchSupported() { return g.platformTouch || g.mouseAsTouch || SDL_GetNumTouchDevices() > 0; }
+int Input::touchCount() { return static_cast<int>(g.touches.size()); }
+Touch Input::GetTouch(int index) {
+  if (index < 0 || index >= touchCount()) return Touch();
+  return g.touches[static_cast<size_t>(index)];
+}
+const std::vector<Touch>& Input::touches() { return g.touches; }
+void Input::EnableMouseAsTouch(bool on) { g.mouseAsTouch = on; }
+bool Input::mouseActsAsTouch() { return g.mouseAsTouch; }

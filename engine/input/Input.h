@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+union SDL_Event;
+
+// Per-frame keyboard, mouse and touch state. Update (run in the frame's Input phase) starts a new
+// frame and applies the platform's events in order, so a key pressed and released within one
+// frame reads as both pressed and released in that frame.
+struct Input {
+  // With `usePlatform` the platform's event queue and gamepads are read; without, only injected
+  // events arrive (headless runs and tests).
+  static void Start(bool usePlatform);
+  static void Stop();
+  static void Update();
+  // Queues an event for the next Update, as if the platform had sent it.
+  static void InjectEvent(const SDL_Event& event);
+
+  // The window was closed (also reported to AppLifecycle::Quit; focus and background changes go
+  // to AppLifecycle too).
+  static bool quitRequested();
+  static void ClearQuitRequest();
+  static bool hasFocus();
+
+  static bool GetKey(KeyCode key);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  static bool anyKey();
+  static bool anyKeyDown();
+  // Text typed this frame (UTF-8); backspace is '\b', return is '\n'.
+  static const std::string& inputString();
+
+  // Buttons 0 left, 1 right, 2 middle.
+  static bool mousePresent();
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  // Pixels from the bottom left of the screen; z is 0.
+  static Vector3 mousePosition();
+  static Vector2 mouseScrollDelta();
+  // "Mouse X", "Mouse Y" (motion this frame, 0.1 per pixel, up positive) and "Mouse ScrollWheel"
+  // (0.1 per notch). Unknown names give 0 and log once.
+  static float GetAxis(const std::string& axisName);
+  static float GetAxisRaw(const std::string& axisName);
+
+  static bool touchSupported();
+  static int touchCount();
+  // Touch `index` of this frame; a default touch when out of range.
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches();
+  // The left mouse button acts as finger 0 (desktop testing of touch controls).
+  static void EnableMouseAsTouch(bool on);
+  static bool mouseActsAsTouch();
+};

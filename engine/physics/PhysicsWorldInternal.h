@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+
+// Shared by the physics world's source files.
+namespace physics_internal {
+// Contacts closer than this count as touching; a known pair lasts while Bullet keeps a point
+// within the second distance (it keeps points a little apart, and this stops flicker).
+inline constexpr float kContactOffset = 0.01f;
+inline constexpr float kKeepOffset = 0.05f;
+
+// One key per unordered pair of instance ids.
+inline uint64_t PairKey(int a, int b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+}  // namespace physics_internal

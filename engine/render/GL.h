@@ -1,0 +1,3 @@
+#pragma once
+// GL entry points for the render layer only (loaded through epoxy).
+#include <epoxy/gl.h>

@@ -1,0 +1,137 @@
+#include "engine/render/Texture2D.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/base/Debug.h"
+#include "engine/render/GL.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+
+CO_REGISTER(Texture2D, Object) {}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format)
+    : _width(std::clamp(width, 1, 8192)), _height(std::clamp(height, 1, 8192)), _format(format) {
+  SetName("Texture2D");
+  _pixels.assign(static_cast<size_t>(_width) * _height, Color32(255, 255, 255, 255));
+}
+
+Texture2D::~Texture2D() {
+  if (_tex && GpuContext::IsCurrent(_gpuGeneration)) glDeleteTextures(1, &_tex);
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
+  return _pixels[static_cast<size_t>(y) * _width + x];
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  _pixels[static_cast<size_t>(y) * _width + x] = c;
+}
+
+void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+  if (pixels.size() != _pixels.size()) {
+    Debug::LogError("texture: pixel count does not match the size");
+    return;
+  }
+  _pixels = pixels;
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+  int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
+  int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+  if (w <= 0 || h <= 0 || !GpuContext::Available()) return;
+  RenderTexture* rt = RenderTexture::active();
+  unsigned fbo = rt ? rt->GpuFramebuffer() : RenderPipeline::ScreenFramebuffer();
+  std::vector<Color32> buf(static_cast<size_t>(w) * h);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(sx, sy, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      Color32 c = buf[static_cast<size_t>(y) * w + x];
+      if (_format == TextureFormat::RGB24) c.a = 255;
+      SetPixel(destX + x, destY + y, c);
+    }
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+  const int comp = _format == TextureFormat::RGB24 ? 3 : 4;
+  std::vector<uint8_t> rows(static_cast<size_t>(_width) * _height * comp);
+  // PNG rows run from the top.
+  for (int y = 0; y < _height; y++)
+    for (int x = 0; x < _width; x++) {
+      Color32 c = _pixels[static_cast<size_t>(_height - 1 - y) * _width + x];
+      uint8_t* p = &rows[(static_cast<size_t>(y) * _width + x) * comp];
+      p[0] = c.r;
+      p[1] = c.g;
+      p[2] = c.b;
+      if (comp == 4) p[3] = c.a;
+    }
+  std::vector<uint8_t> out;
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        auto* o = static_cast<std::vector<uint8_t>*>(ctx);
+        auto* d = static_cast<uint8_t*>(data);
+        o->insert(o->end(), d, d + size);
+      },
+      &out, _width, _height, comp, rows.data(), _width * comp);
+  return out;
+}
+
+unsigned Texture2D::GpuTexture() {
+  if (!GpuContext::Available()) return 0;
+  if (_tex && !GpuContext::IsCurrent(_gpuGeneration)) _tex = 0;
+  if (_tex && !_dirty) return _tex;
+  if (!_tex) {
+    glGenTextures(1, &_tex);
+    _gpuGeneration = GpuContext::Generation();
+  }
+  glBindTexture(GL_TEXTURE_2D, _tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+  GLint f = _filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  _dirty = false;
+  return _tex;
+}
+
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (path.empty() || bytes.empty()) {
+    Debug::LogError("write: nothing to write to '" + path + "'");
+    return false;
+  }
+  // Write beside the target, then rename: a failed write never leaves a broken file behind.
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  // Unique per process: two runs may write the same cache at once.
+  std::string tmp = path + "." + std::to_string(getpid()) + ".part";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) {
+    Debug::LogError("write: cannot open '" + path + "'");
+    return false;
+  }
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fclose(f) == 0) && ok;
+  if (ok) {
+    std::filesystem::rename(tmp, path, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    std::filesystem::remove(tmp, ec);
+    Debug::LogError("write: failed to write '" + path + "'");
+  }
+  return ok;
+}

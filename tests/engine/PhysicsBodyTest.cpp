@@ -1,0 +1,245 @@
+#include <cmath>
+
+#include "engine/PhysicsTestSupport.h"
+#include "engine/physics/PhysicMaterial.h"
+
+TEST_F(PhysicsTest, ForceModesChangeVelocityAsTheirDefinitionsSay) {
+  Physics::SetGravity(Vector3::zero);
+  const float dt = 0.02f, mass = 2.0f;
+  struct Case {
+    ForceMode mode;
+    float expected;  // speed after one step from a push of 10
+  } cases[] = {
+      {ForceMode::Force, 10 / mass * dt},
+      {ForceMode::Acceleration, 10 * dt},
+      {ForceMode::Impulse, 10 / mass},
+      {ForceMode::VelocityChange, 10},
+  };
+  for (const Case& c : cases) {
+    FrameLoop::ResetWorld();
+    Time::SetFixedDeltaTime(dt);
+    auto* rb = Ball("Ball", Vector3::zero, 0.5f, mass)->GetComponent<Rigidbody>();
+    rb->AddForce(Vector3(10, 0, 0), c.mode);
+    Steps(1);
+    EXPECT_NEAR(rb->velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
+    EXPECT_NEAR(rb->angularVelocity().magnitude(), 0, 1e-6f);
+  }
+}
+
+TEST_F(PhysicsTest, TorqueAndForceAtAPointSpinTheBody) {
+  Physics::SetGravity(Vector3::zero);
+  auto* rb = Ball("Ball", Vector3::zero, 0.5f, 1.0f)->GetComponent<Rigidbody>();
+  rb->SetMaxAngularVelocity(100);
+  rb->SetAngularDrag(0);
+  // Solid sphere: I = 2/5 m r^2 = 0.1.
+  EXPECT_NEAR(rb->inertiaTensor().y, 0.1f, 1e-4f);
+  rb->AddTorque(Vector3(0, 1, 0), ForceMode::Impulse);
+  Steps(1);
+  EXPECT_NEAR(rb->angularVelocity().y, 10, 1e-3f);
+  rb->SetAngularVelocity(Vector3::zero);
+  rb->AddTorque(Vector3(0, 3, 0), ForceMode::VelocityChange);
+  EXPECT_NEAR(rb->angularVelocity().y, 3, 1e-5f);
+  rb->SetAngularVelocity(Vector3::zero);
+  // An impulse off-centre both moves and turns.
+  rb->AddForceAtPosition(Vector3(0, 0, 1), Vector3(0.5f, 0, 0), ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().z, 1, 1e-5f);
+  EXPECT_NEAR(std::abs(rb->angularVelocity().y), 5, 1e-3f);
+}
+
+TEST_F(PhysicsTest, MaximumAngularVelocityHolds) {
+  Physics::SetGravity(Vector3::zero);
+  auto* rb = Box("Spinner", Vector3::zero, Vector3(1, 1, 1), 1)->GetComponent<Rigidbody>();
+  EXPECT_FLOAT_EQ(rb->maxAngularVelocity(), 7);
+  rb->SetAngularVelocity(Vector3(0, 50, 0));
+  Steps(1);
+  EXPECT_NEAR(rb->angularVelocity().magnitude(), 7, 1e-4f);
+  rb->SetMaxAngularVelocity(20);
+  for (int i = 0; i < 10; i++) {
+    rb->AddTorque(Vector3(5, 0, 5), ForceMode::Impulse);
+    Steps(1);
+    EXPECT_LE(rb->angularVelocity().magnitude(), 20 + 1e-3f);
+  }
+  EXPECT_NEAR(rb->angularVelocity().magnitude(), 20, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ExplosionFallsOffWithDistanceAndStopsAtTheRadius) {
+  Physics::SetGravity(Vector3::zero);
+  const float distances[] = {1.0f, 2.0f, 3.0f, 4.5f, 6.0f};
+  float previous = 1e9f;
+  for (float d : distances) {
+    FrameLoop::ResetWorld();
+    // The ball's near surface is `d` from the blast.
+    auto* rb = Ball("Ball", Vector3(d + 0.5f, 0, 0), 0.5f, 1)->GetComponent<Rigidbody>();
+    rb->AddExplosionForce(10, Vector3::zero, 5, 0, ForceMode::Impulse);
+    const float speed = rb->velocity().magnitude();
+    if (d > 5) {
+      EXPECT_EQ(speed, 0) << d;
+    } else {
+      EXPECT_NEAR(speed, 10 * (1 - d / 5), 1e-3f) << d;
+      EXPECT_GT(rb->velocity().x, 0);
+      EXPECT_LT(speed, previous);
+      previous = speed;
+    }
+  }
+  // The upward modifier lowers the blast, so the push gains lift.
+  FrameLoop::ResetWorld();
+  auto* rb = Ball("Ball", Vector3(2, 0, 0), 0.5f, 1)->GetComponent<Rigidbody>();
+  rb->AddExplosionForce(10, Vector3::zero, 5, 1, ForceMode::Impulse);
+  EXPECT_GT(rb->velocity().y, 0);
+}
+
+TEST_F(PhysicsTest, ConstraintFlagsKeepABodyInItsPlaneOnARamp) {
+  struct Case {
+    RigidbodyConstraints flags;
+    bool staysInPlane;
+  } cases[] = {
+      {RigidbodyConstraints::None, false},
+      {RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationY, true},
+  };
+  for (const Case& c : cases) {
+    FrameLoop::ResetWorld();
+    Time::SetFixedDeltaTime(0.02f);
+    // A ramp falling away toward +x and +z.
+    GameObject* ramp = Box("Ramp", Vector3::zero, Vector3(20, 1, 20));
+    ramp->transform()->SetRotation(Quaternion::Euler(20, 0, -25));
+    GameObject* box = Box("Slider", Vector3(0, 1.2f, 0), Vector3(0.5f, 0.5f, 0.5f), 1);
+    box->GetComponent<BoxCollider>()->material()->dynamicFriction = 0;
+    auto* rb = box->GetComponent<Rigidbody>();
+    rb->SetConstraints(c.flags);
+    rb->SetVelocity(Vector3(0, 0, 2));  // our own setter respects the flags too
+    FrameLoop::RunFrames(50, 0.02f);
+    const Vector3 p = box->transform()->position();
+    EXPECT_GT(p.x, 1.0f);
+    if (c.staysInPlane) {
+      EXPECT_EQ(p.z, 0.0f);
+      EXPECT_EQ(rb->velocity().z, 0.0f);
+    } else {
+      EXPECT_GT(std::abs(p.z), 0.5f);
+    }
+  }
+}
+
+TEST_F(PhysicsTest, ConstraintFlagsAddAndRemoveSingly) {
+  auto* rb = Ball("Ball", Vector3::zero, 0.5f, 1)->GetComponent<Rigidbody>();
+  rb->SetConstraint(RigidbodyConstraints::FreezePositionY, true);
+  rb->SetConstraint(RigidbodyConstraints::FreezeRotationZ, true);
+  EXPECT_EQ(static_cast<int>(rb->constraints()), 4 | 64);
+  rb->SetConstraint(RigidbodyConstraints::FreezePositionY, false);
+  EXPECT_EQ(static_cast<int>(rb->constraints()), 64);
+  Steps(10);
+  EXPECT_LT(rb->transform()->position().y, 0);
+}
+
+TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushes) {
+  Floor();
+  GameObject* pusher = Box("Pusher", Vector3(-2, 0.5f, 0), Vector3(1, 1, 1), 1);
+  auto* prb = pusher->GetComponent<Rigidbody>();
+  prb->SetIsKinematic(true);
+  GameObject* crate = Box("Crate", Vector3(0, 0.5f, 0), Vector3(1, 1, 1), 1);
+  FrameLoop::RunFrames(10, 0.02f);
+  const float start = crate->transform()->position().x;
+  for (int i = 1; i <= 100; i++) {
+    pusher->transform()->SetPosition(Vector3(-2 + i * 0.03f, 0.5f, 0));
+    FrameLoop::RunFrame(0.02f);
+    EXPECT_NEAR(pusher->transform()->position().x, -2 + i * 0.03f, 1e-5f);
+  }
+  EXPECT_GT(crate->transform()->position().x, start + 0.8f);
+  EXPECT_GT(crate->transform()->position().x, pusher->transform()->position().x + 0.9f);
+  // Back to dynamic at the same pose, then it falls onto the floor and stays on it.
+  const Vector3 before = pusher->transform()->position();
+  prb->SetIsKinematic(false);
+  FrameLoop::RunFrame(0.02f);
+  EXPECT_NEAR((pusher->transform()->position() - before).magnitude(), 0, 0.05f);
+}
+
+TEST_F(PhysicsTest, TeleportKeepsVelocityAndGravitySwitches) {
+  Physics::SetGravity(Vector3(0, -10, 0));
+  auto* rb = Ball("Ball", Vector3::zero, 0.5f, 1)->GetComponent<Rigidbody>();
+  rb->SetVelocity(Vector3(3, 0, 0));
+  rb->SetUseGravity(false);
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().y, 0, 1e-6f);
+  rb->transform()->SetPosition(Vector3(100, 0, 0));
+  Steps(1);
+  EXPECT_NEAR(rb->transform()->position().x, 100 + 3 * 0.02f, 1e-4f);
+  EXPECT_NEAR(rb->velocity().x, 3, 1e-5f);
+  rb->SetUseGravity(true);
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().y, -10 * 0.02f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ChildCollidersFormOneCompoundWithTheCentreOfMassAmongThem) {
+  Physics::SetGravity(Vector3::zero);
+  GameObject* root = GameObject::Create("Dumbbell");
+  auto* rb = root->AddComponent<Rigidbody>();
+  rb->SetAngularDrag(0);
+  for (float x : {-1.0f, 1.0f}) {
+    GameObject* end = GameObject::Create("End");
+    end->transform()->SetParent(root->transform());
+    end->transform()->SetLocalPosition(Vector3(x + 2, 0, 0));
+    end->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  }
+  EXPECT_NEAR((rb->centerOfMass() - Vector3(2, 0, 0)).magnitude(), 0, 1e-5f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(10, 0, 0), Vector3::left, hit));
+  EXPECT_EQ(hit.rigidbody, rb);
+  EXPECT_EQ(hit.collider->transform()->parent(), root->transform());
+  EXPECT_EQ(hit.collider->attachedRigidbody(), rb);
+  // Spinning about the centre of mass keeps it in place while the root swings round it.
+  rb->SetAngularVelocity(Vector3(0, 3.14159265f, 0));
+  FrameLoop::RunFrames(50, 0.02f);
+  EXPECT_NEAR((rb->worldCenterOfMass() - Vector3(2, 0, 0)).magnitude(), 0, 1e-3f);
+  EXPECT_NEAR((root->transform()->position() - Vector3(4, 0, 0)).magnitude(), 0, 1e-2f);
+  // Removing the body leaves the colliders static in place.
+  Object::DestroyImmediate(rb);
+  ASSERT_TRUE(Physics::Raycast(Vector3(10, 0, 0), Vector3::left, hit));
+  EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
+TEST_F(PhysicsTest, BouncinessCombinesAcrossMaterials) {
+  struct Case {
+    float a, b;
+    PhysicMaterialCombine mode;
+    bool bounces;
+  } cases[] = {
+      {0, 0, PhysicMaterialCombine::Average, false},
+      {1, 1, PhysicMaterialCombine::Average, true},
+      {1, 0, PhysicMaterialCombine::Maximum, true},
+      {1, 0, PhysicMaterialCombine::Minimum, false},
+  };
+  for (const Case& c : cases) {
+    FrameLoop::ResetWorld();
+    PhysicMaterial floorMat, ballMat;
+    floorMat.bounciness = c.b;
+    ballMat.bounciness = c.a;
+    ballMat.bounceCombine = c.mode;
+    Floor()->GetComponent<BoxCollider>()->SetSharedMaterial(&floorMat);
+    GameObject* ball = Ball("Ball", Vector3(0, 2, 0), 0.5f, 1);
+    ball->GetComponent<SphereCollider>()->SetSharedMaterial(&ballMat);
+    float highest = 0;
+    bool landed = false;
+    for (int i = 0; i < 100; i++) {
+      FrameLoop::RunFrame(0.02f);
+      const float y = ball->transform()->position().y;
+      if (y < 0.6f) landed = true;
+      if (landed) highest = std::max(highest, y);
+    }
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(highest > 1.5f, c.bounces) << c.a << " " << c.b << " " << static_cast<int>(c.mode);
+    Object::DestroyImmediate(ball);
+    Object::DestroyImmediate(GameObject::Find("Floor"));
+  }
+}
+
+TEST_F(PhysicsTest, DragSlowsAndMassRejectsNonsense) {
+  Physics::SetGravity(Vector3::zero);
+  auto* rb = Ball("Ball", Vector3::zero, 0.5f, 1)->GetComponent<Rigidbody>();
+  rb->SetDrag(5);
+  rb->SetVelocity(Vector3(10, 0, 0));
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().x, 10 / (1 + 5 * 0.02f), 1e-4f);
+  LogCapture log;
+  rb->SetMass(-3);
+  EXPECT_GT(rb->mass(), 0);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "mass"), 1);
+}

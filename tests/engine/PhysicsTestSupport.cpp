@@ -1,0 +1,3 @@
+#include "engine/PhysicsTestSupport.h"
+
+CO_REGISTER(ContactRecorder, Behaviour) {}
