@@ -1,13 +1,19 @@
 #pragma once
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/base/FieldVisitor.h"
+
 // Run-time description of an enumeration: its name and declared values in order (names that
-// share a number are listed separately). Declared next to the enum with CO_ENUM:
+// share a number are listed separately), taken from the names the enum declares for files:
 //   enum class Tier { Intern, Manager, Boss };
-//   CO_ENUM(Tier, Intern, Manager, Boss)
+//   CO_ENUM_NAMES(Tier, {Tier::Intern, "Intern"}, {Tier::Manager, "Manager"}, {Tier::Boss, "Boss"});
 class EnumInfo {
  public:
   struct Entry {
@@ -27,31 +33,19 @@ class EnumInfo {
   std::vector<Entry> _entries;
 };
 
-// Whether E was declared with CO_ENUM; its description.
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires(E e) {
-  { CoEnumInfo(e) } -> std::same_as<const EnumInfo&>;
-};
+concept DescribedEnum = std::is_enum_v<E> && requires { EnumNames<E>::Get(); };
+
 template <DescribedEnum E>
 const EnumInfo& EnumInfoOf() {
-  return CoEnumInfo(E{});
+  static const EnumInfo info = [] {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : typeid(E).name();
+    std::free(demangled);
+    std::vector<EnumInfo::Entry> entries;
+    for (auto& [value, text] : EnumNames<E>::Get()) entries.push_back({text, static_cast<long long>(value)});
+    return EnumInfo(std::move(name), std::move(entries));
+  }();
+  return info;
 }
-
-// Applies m(ctx, x) to each further argument (up to 256).
-#define CO_PARENS ()
-#define CO_EXPAND(...) CO_EXPAND4(CO_EXPAND4(CO_EXPAND4(CO_EXPAND4(__VA_ARGS__))))
-#define CO_EXPAND4(...) CO_EXPAND3(CO_EXPAND3(CO_EXPAND3(CO_EXPAND3(__VA_ARGS__))))
-#define CO_EXPAND3(...) CO_EXPAND2(CO_EXPAND2(CO_EXPAND2(CO_EXPAND2(__VA_ARGS__))))
-#define CO_EXPAND2(...) CO_EXPAND1(CO_EXPAND1(CO_EXPAND1(CO_EXPAND1(__VA_ARGS__))))
-#define CO_EXPAND1(...) __VA_ARGS__
-#define CO_FOR_EACH(m, ctx, ...) __VA_OPT__(CO_EXPAND(CO_FOR_EACH_HELPER(m, ctx, __VA_ARGS__)))
-#define CO_FOR_EACH_HELPER(m, ctx, a1, ...) m(ctx, a1) __VA_OPT__(CO_FOR_EACH_AGAIN CO_PARENS(m, ctx, __VA_ARGS__))
-#define CO_FOR_EACH_AGAIN() CO_FOR_EACH_HELPER
-
-#define CO_ENUM_ENTRY(E, v) EnumInfo::Entry{#v, static_cast<long long>(E::v)},
-// Describes an enum declared just before, in the same namespace (found by argument lookup).
-#define CO_ENUM(E, ...)                                                     \
-  [[maybe_unused]] inline const EnumInfo& CoEnumInfo(E) {                   \
-    static const EnumInfo info(#E, {CO_FOR_EACH(CO_ENUM_ENTRY, E, __VA_ARGS__)}); \
-    return info;                                                            \
-  }

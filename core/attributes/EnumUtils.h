@@ -6,7 +6,7 @@
 #include "core/attributes/EnumInfo.h"
 #include "mathlib/MathUtils.h"
 
-// Counting, stepping and parsing enumerations described with CO_ENUM.
+// Counting, stepping and parsing enumerations that declare their names (CO_ENUM_NAMES).
 struct EnumUtils {
   // Declared values (names sharing a number count separately), computed once per enumeration.
   static int GetCount(const EnumInfo& type);

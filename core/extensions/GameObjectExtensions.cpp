@@ -2,10 +2,33 @@
 
 #include <cctype>
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 
 namespace GameObjectExtensions {
+namespace {
+template <class T>
+void Accumulate(const GameObject* go, Bounds& total) {
+  for (T* part : go->GetComponentsInChildren<T>(false)) {
+    if (!part->enabled() || !part->gameObject()->activeInHierarchy()) continue;
+    // A zero-size start is replaced, not enclosed.
+    if (total.extents == Vector3::zero)
+      total = part->bounds();
+    else
+      total.Encapsulate(part->bounds());
+  }
+}
+}  // namespace
+
+Bounds GetBounds(const GameObject* go, bool includeColliders) {
+  Bounds total(Vector3::zero, Vector3::zero);
+  Accumulate<Renderer>(go, total);
+  if (includeColliders) Accumulate<Collider>(go, total);
+  return total;
+}
+
 bool SceneExists(const GameObject* go) {
   Scene* s = go->scene();
   return s && s->IsValid() && s->isLoaded();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/TypeInfo.h"
+#include "engine/math/Bounds.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -67,6 +68,9 @@ T* GetOrAddComponent(GameObject* go) {
   return go->AddComponent<T>();
 }
 
+// World bounds of the enabled renderers of the active hierarchy (and its colliders when asked);
+// centre and extents zero when nothing qualifies.
+Bounds GetBounds(const GameObject* go, bool includeColliders);
 // The object's scene is valid and loaded.
 bool SceneExists(const GameObject* go);
 // The object is a template (it lives in a scene that does not run), not an instance.

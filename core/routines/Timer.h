@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/base/FieldVisitor.h"
+
 // Counts a duration down; a plain value, copied on assignment.
 class Timer {
  public:
@@ -25,6 +27,12 @@ class Timer {
 
   std::string ToString() const;
   operator float() const { return _timeRemaining; }
+
+  // The frame it finished in is not stored.
+  void Fields(FieldVisitor& v) {
+    v.Field("_timeRemaining", _timeRemaining);
+    v.Field("_duration", _duration);
+  }
 
  private:
   float _timeRemaining;

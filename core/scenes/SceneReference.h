@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/scene/SceneManager.h"
 
 // A scene named in data, with operations to load it, activate it and ask whether it is loaded.
@@ -21,6 +22,7 @@ class SceneReference {
   // A loaded scene has exactly this name (case-sensitive).
   bool IsLoaded() const;
 
+  void Fields(FieldVisitor& v) { v.Field("_sceneName", _sceneName); }
   // Serialiser notifications; nothing to do at run time.
   void OnBeforeSerialize() {}
   void OnAfterDeserialize() {}

@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/MainCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
-Ref<Component> SceneUtils::_mainCamera;
+Ref<Camera> SceneUtils::_mainCamera;
 
 namespace {
-bool ActiveAndEnabled(Component* c) {
-  if (!c->gameObject()->activeInHierarchy()) return false;
-  auto* b = dynamic_cast<Behaviour*>(c);
-  return !b || b->enabled();
-}
-
 // Components of one root's hierarchy in depth-first order.
 void Collect(GameObject* go, bool includeInactive, const std::function<bool(Component*)>& match,
              const std::function<bool(Component*)>& found) {
@@ -34,10 +28,10 @@ void Collect(GameObject* go, bool includeInactive, const std::function<bool(Comp
 bool IsType(const TypeInfo& type, Component* c) { return c->GetType().IsAssignableTo(type); }
 }  // namespace
 
-Component* SceneUtils::MainCamera() {
-  Component* cam = _mainCamera.get();
-  if (!cam || !ActiveAndEnabled(cam)) {
-    _mainCamera = ::MainCamera::Find();
+Camera* SceneUtils::MainCamera() {
+  Camera* cam = _mainCamera.get();
+  if (!cam || !cam->isActiveAndEnabled()) {
+    _mainCamera = Ref<Camera>(Camera::main());
     cam = _mainCamera.get();
   }
   return cam;

@@ -7,13 +7,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+class Camera;
 class Transform;
 
 // Scene-wide queries: the cached main camera, components and objects of a type over the loaded
 // scenes (in the scene manager's order, roots in order, each depth first), ancestor tests.
 struct SceneUtils {
   // The cache is refreshed when the camera is gone or not active and enabled.
-  static Component* MainCamera();
+  static Camera* MainCamera();
 
   static std::vector<Component*> FindObjectsOfType(const TypeInfo& type, bool includeInactive = false);
   static Component* FindObjectOfType(const TypeInfo& type, bool includeInactive = false);
@@ -48,5 +49,5 @@ struct SceneUtils {
   static void Visit(bool includeInactive, const Match& match, const std::function<void(Component*)>& found);
   static Component* First(bool includeInactive, const Match& match);
   static std::vector<GameObject*> ObjectsOf(bool includeInactive, const Match& match);
-  static Ref<Component> _mainCamera;
+  static Ref<Camera> _mainCamera;
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "core/strings/TextForm.h"
 #include "core/strings/Utf8.h"
 #include "engine/base/LibraryError.h"
 
@@ -17,8 +18,9 @@ struct Tables {
   void AddPlural(const std::string& rule, const std::string& replacement) { plurals.emplace_back(rule, replacement); }
   void AddSingular(const std::string& rule, const std::string& replacement) { singulars.emplace_back(rule, replacement); }
   void AddIrregular(const std::string& singular, const std::string& plural) {
-    AddPlural("(" + singular.substr(0, 1) + ")" + singular.substr(1) + "$", "$1" + plural.substr(1));
-    AddSingular("(" + plural.substr(0, 1) + ")" + plural.substr(1) + "$", "$1" + singular.substr(1));
+    const std::string_view s = singular, p = plural;
+    AddPlural(TextForm::Concat({"(", s.substr(0, 1), ")", s.substr(1), "$"}), TextForm::Concat({"$1", p.substr(1)}));
+    AddSingular(TextForm::Concat({"(", p.substr(0, 1), ")", p.substr(1), "$"}), TextForm::Concat({"$1", s.substr(1)}));
   }
   void AddUncountable(const std::string& word) { uncountables.push_back(Utf8::ToLower(word)); }
 

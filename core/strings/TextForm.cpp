@@ -31,7 +31,10 @@ std::string Shortest(F value, int maxFixedExponent) {
   std::string out = neg ? "-" : "";
   if (exp >= maxFixedExponent || exp < -5) {
     out += digits[0];
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    if (digits.size() > 1) {
+      out += '.';
+      out.append(digits, 1);
+    }
     char e[16];
     std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
     return out + e;
@@ -44,6 +47,15 @@ std::string Shortest(F value, int maxFixedExponent) {
 }  // namespace
 
 namespace TextForm {
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  size_t n = 0;
+  for (auto p : parts) n += p.size();
+  std::string out;
+  out.reserve(n);
+  for (auto p : parts) out.append(p);
+  return out;
+}
+
 std::string Float(float value) { return Shortest(value, 7); }
 std::string Double(double value) { return Shortest(value, 15); }
 std::string OfObject(const Object* obj) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 // The text form of a value in the invariant culture, as the library prints it: "null" for a
 // missing object, "True"/"False", shortest round-trip numbers, "name (Type)" for engine objects.
 namespace TextForm {
+// Joins texts in one buffer (g++ 12 at -O3 warns falsely on long chains of +).
+std::string Concat(std::initializer_list<std::string_view> parts);
 std::string Float(float value);
 std::string Double(double value);
 std::string OfObject(const Object* obj);

@@ -77,6 +77,10 @@ std::string FloatModifier::FormatValue(float value) const {
   return percent ? TwoDecimals(value) + "%" : TextForm::Float(value);
 }
 
+std::string FloatModifier::RangeLabel(float min, float max) const {
+  return TextForm::Concat({"(", FormatValue(min), " - ", FormatValue(max), ")"});
+}
+
 std::string FloatModifier::GetShortLabel() {
   std::string label;
   switch (_operation) {
@@ -88,13 +92,11 @@ std::string FloatModifier::GetShortLabel() {
   }
   switch (_variation) {
     case VariationType::IntRange:
-      label += _alwaysRandomise ? "(" + FormatValue(static_cast<float>(_intRange.Min())) + " - " +
-                                      FormatValue(static_cast<float>(_intRange.Max())) + ")"
+      label += _alwaysRandomise ? RangeLabel(static_cast<float>(_intRange.Min()), static_cast<float>(_intRange.Max()))
                                 : FormatValue(static_cast<float>(_intRange.ChosenValue()));
       break;
     case VariationType::FloatRange:
-      label += _alwaysRandomise ? "(" + FormatValue(_floatRange.Min()) + " - " + FormatValue(_floatRange.Max()) + ")"
-                                : FormatValue(_floatRange.ChosenValue());
+      label += _alwaysRandomise ? RangeLabel(_floatRange.Min(), _floatRange.Max()) : FormatValue(_floatRange.ChosenValue());
       break;
     case VariationType::FixedValue: label += FormatValue(_fixed); break;
   }
@@ -112,13 +114,22 @@ std::string FloatModifier::GetLongLabel() {
   }
   switch (_variation) {
     case VariationType::IntRange:
-      label += "(" + FormatValue(static_cast<float>(_intRange.Min())) + " - " +
-               FormatValue(static_cast<float>(_intRange.Max())) + ")";
+      label += RangeLabel(static_cast<float>(_intRange.Min()), static_cast<float>(_intRange.Max()));
       break;
     case VariationType::FloatRange:
-      label += "(" + FormatValue(_floatRange.Min()) + " - " + FormatValue(_floatRange.Max()) + ")";
+      label += RangeLabel(_floatRange.Min(), _floatRange.Max());
       break;
     case VariationType::FixedValue: label += FormatValue(_fixed); break;
   }
   return label;
+}
+
+void FloatModifier::Fields(FieldVisitor& v) {
+  v.Field("_operation", _operation);
+  v.Field("_operand", _operand);
+  v.Field("_variation", _variation);
+  v.Field("_fixed", _fixed);
+  v.Field("_floatRange", _floatRange);
+  v.Field("_intRange", _intRange);
+  v.Field("_alwaysRandomise", _alwaysRandomise);
 }

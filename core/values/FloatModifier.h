@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/base/FieldVisitor.h"
 #include "mathlib/FloatRange.h"
 #include "mathlib/IntRange.h"
 
@@ -33,8 +34,12 @@ class FloatModifier {
   IntRange& intRange() { return _intRange; }
   void SetAlwaysRandomise(bool v) { _alwaysRandomise = v; }
 
+  void Fields(FieldVisitor& v);
+
  private:
   std::string FormatValue(float value) const;
+  // "(min - max)".
+  std::string RangeLabel(float min, float max) const;
 
   OperationType _operation = OperationType::Add;
   OperandType _operand = OperandType::Constant;
@@ -44,3 +49,13 @@ class FloatModifier {
   IntRange _intRange;
   bool _alwaysRandomise = false;
 };
+
+CO_ENUM_NAMES(FloatModifier::OperationType, {FloatModifier::OperationType::Add, "Add"},
+              {FloatModifier::OperationType::Subtract, "Subtract"}, {FloatModifier::OperationType::Multiply, "Multiply"},
+              {FloatModifier::OperationType::Divide, "Divide"},
+              {FloatModifier::OperationType::RaiseToPower, "RaiseToPower"});
+CO_ENUM_NAMES(FloatModifier::OperandType, {FloatModifier::OperandType::Constant, "Constant"},
+              {FloatModifier::OperandType::Percentage, "Percentage"});
+CO_ENUM_NAMES(FloatModifier::VariationType, {FloatModifier::VariationType::FixedValue, "FixedValue"},
+              {FloatModifier::VariationType::FloatRange, "FloatRange"},
+              {FloatModifier::VariationType::IntRange, "IntRange"});

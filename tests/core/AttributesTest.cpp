@@ -13,12 +13,19 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
-namespace {
+namespace attributes_test {
 enum class Tier { None, Intern, Manager, Director, Boss };
-CO_ENUM(Tier, None, Intern, Manager, Director, Boss)
-
 enum Aliased { First = 0, Second = 1, Alias = 1, Minus = -1 };
-CO_ENUM(Aliased, First, Second, Alias, Minus)
+}  // namespace attributes_test
+CO_ENUM_NAMES(attributes_test::Tier, {attributes_test::Tier::None, "None"}, {attributes_test::Tier::Intern, "Intern"},
+              {attributes_test::Tier::Manager, "Manager"}, {attributes_test::Tier::Director, "Director"},
+              {attributes_test::Tier::Boss, "Boss"});
+CO_ENUM_NAMES(attributes_test::Aliased, {attributes_test::First, "First"}, {attributes_test::Second, "Second"},
+              {attributes_test::Alias, "Alias"}, {attributes_test::Minus, "Minus"});
+
+namespace {
+using attributes_test::Aliased;
+using attributes_test::Tier;
 
 TEST(EnumUtilsTest, CountsDeclaredValuesOnceAndCaches) {
   const size_t before = EnumUtils::CachedCount();
@@ -29,7 +36,7 @@ TEST(EnumUtilsTest, CountsDeclaredValuesOnceAndCaches) {
   EXPECT_EQ(EnumUtils::GetCount(EnumInfoOf<Aliased>()), 4);  // shared numbers count separately
   EXPECT_EQ(EnumUtils::CountUnique<Aliased>(), 3);
   EXPECT_EQ(EnumUtils::CountPositive<Aliased>(), 2);
-  EXPECT_EQ(EnumInfoOf<Tier>().Name(), "Tier");
+  EXPECT_EQ(EnumInfoOf<Tier>().Name(), "attributes_test::Tier");
 }
 
 TEST(EnumUtilsTest, StepsWrapAround) {

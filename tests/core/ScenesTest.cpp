@@ -5,7 +5,7 @@
 #include "core/scenes/SceneReference.h"
 #include "core/scenes/SceneUtils.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/scene/MainCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ObjectQueries.h"
 
 namespace {
@@ -14,10 +14,6 @@ class Marker : public Behaviour {
 };
 CO_REGISTER(Marker, Behaviour) {}
 
-class FakeCamera : public Behaviour {
-  CO_OBJECT(FakeCamera, Behaviour)
-};
-CO_REGISTER(FakeCamera, Behaviour) {}
 
 class ScenesTest : public EngineTest {
  protected:
@@ -27,10 +23,6 @@ class ScenesTest : public EngineTest {
     SceneManager::RegisterScene(1, "Office", [](Scene& s) { GameObject::Create("desk", &s); });
     SceneManager::RegisterScene(2, "Roof", [](Scene& s) { GameObject::Create("antenna", &s); });
     SceneManager::LoadScene(0);
-  }
-  void TearDown() override {
-    MainCamera::SetProvider(nullptr);
-    EngineTest::TearDown();
   }
   static std::vector<std::string> Loaded() {
     std::vector<std::string> out;
@@ -133,19 +125,16 @@ TEST_F(ScenesTest, CommonAncestors) {
 }
 
 TEST_F(ScenesTest, MainCameraIsCachedUntilDisabled) {
-  auto* a = GameObject::Create("a")->AddComponent<FakeCamera>();
-  auto* b = GameObject::Create("b")->AddComponent<FakeCamera>();
+  auto camera = [](const char* name) {
+    auto* go = GameObject::Create(name);
+    go->SetTag("MainCamera");
+    return go->AddComponent<Camera>();
+  };
+  Camera* a = camera("a");
+  Camera* b = camera("b");
   b->SetEnabled(false);
-  int searches = 0;
-  MainCamera::SetProvider([&]() -> Component* {
-    searches++;
-    for (FakeCamera* c : FindObjectsOfType<FakeCamera>())
-      if (c->enabled()) return c;
-    return nullptr;
-  });
   EXPECT_EQ(SceneUtils::MainCamera(), a);
   EXPECT_EQ(SceneUtils::MainCamera(), a);
-  EXPECT_EQ(searches, 1);
   a->SetEnabled(false);
   b->SetEnabled(true);
   EXPECT_EQ(SceneUtils::MainCamera(), b);
