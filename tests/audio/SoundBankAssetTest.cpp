@@ -55,7 +55,7 @@ TEST_F(SoundTest, BadClipNamesInABankFileAreReportedAndLeftEmpty) {
   EXPECT_FALSE(bank->AudioClips()[1]) << "names stay inside the recipe folder";
   EXPECT_TRUE(bank->AudioClips()[2]);
   EXPECT_EQ(log.Count("NoSuchRecipe"), 1);
-  EXPECT_EQ(log.Count("../Sounds/PunchThud"), 1);
+  EXPECT_EQ(log.Count("../Sounds/Tick"), 1);
   EXPECT_EQ(bank->GetNextClip(), bank->AudioClips()[2].get()) << "empty entries are skipped";
   EXPECT_EQ(bank->OutputMixer(), nullptr);
   EXPECT_EQ(log.Count("NoSuchGroup"), 1);
