@@ -13,6 +13,7 @@
 #include "audio/SequenceSoundInstance.h"
 #include "audio/SoundClips.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/base/LibraryError.h"
 
@@ -35,6 +36,17 @@ std::string ClipOrBank::GetName() const {
   return _isBank ? _soundBank->name() : _audioClip->name();
 }
 
+namespace {
+// Bank files may refer to each other in a ring; a bank that contains itself must not recurse
+// without end.
+constexpr int kMaxNesting = 16;
+int g_nesting = 0;
+struct NestingGuard {
+  NestingGuard() { ++g_nesting; }
+  ~NestingGuard() { --g_nesting; }
+};
+}  // namespace
+
 SoundInstance* ClipOrBank::Fetch(ISoundPool* pool) const {
   if (!HasValue() || !pool) return nullptr;
   if (!_isBank) {
@@ -43,6 +55,11 @@ SoundInstance* ClipOrBank::Fetch(ISoundPool* pool) const {
     return instance;
   }
   SoundBank* bank = _soundBank.get();
+  if (g_nesting >= kMaxNesting) {
+    Debug::LogError("sound bank '" + bank->name() + "': nested too deep (does it contain itself?)");
+    return nullptr;
+  }
+  NestingGuard guard;
   const TypeInfo& type = bank->GetType();
   if (&type == &AmbienceSoundBank::StaticType()) return static_cast<AmbienceSoundBank*>(bank)->Fetch(pool);
   if (&type == &BlendSoundBank::StaticType()) return static_cast<BlendSoundBank*>(bank)->Fetch(pool);

@@ -28,13 +28,15 @@ SoundInstance* RuntimeSoundPool::ExpandPool(const TypeInfo& type) {
   GameObject* go = GameObject::Create("Sound Instance");
   go->transform()->SetParent(transform());
   go->transform()->SetPosition(Vector3::zero);
-  go->SetActive(false);
+  // Added while the object is active so that the component is awake from the start: its
+  // destruction hook then tells the pool, even for an instance that was never handed out.
   auto* sound = dynamic_cast<SoundInstance*>(go->AddComponent(type));
   if (!sound) {
     Debug::LogError("sound pool: '" + type.Name() + "' is not a concrete sound instance");
     Object::DestroyImmediate(go);
     return nullptr;
   }
+  go->SetActive(false);
   sound->Reset();
   _inactiveInstances.Add(sound);
   return sound;
@@ -87,4 +89,9 @@ void RuntimeSoundPool::ClearSound(bool b) {
     sound->gameObject()->SetActive(true);
     sound->OnSoundSwitchedOn();
   }
+}
+
+void RuntimeSoundPool::Forget(SoundInstance* sound) {
+  std::erase(_activeInstances, sound);
+  _inactiveInstances.Remove(sound);
 }

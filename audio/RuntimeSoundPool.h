@@ -32,6 +32,8 @@ class RuntimeSoundPool : public AutoSingletonBehaviour<RuntimeSoundPool>, public
   // lets looping sounds that were handed out play on.
   void ClearSound(bool b);
   bool IsSoundEnabled() const { return _soundEnabled; }
+  // An instance is going away (its object was destroyed from outside): drop it from both lists.
+  void Forget(SoundInstance* sound);
 
   // Inspection.
   const std::vector<SoundInstance*>& ActiveInstances() const { return _activeInstances; }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "audio/ISoundPool.h"
+#include "audio/RuntimeSoundPool.h"
 #include "audio/filters/SoundBankFilter.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/math/Mathf.h"
@@ -193,4 +194,8 @@ void SoundInstance::OnReturnedToPool() {
 std::nullptr_t SoundInstance::StopAndDestroy() {
   if (_state != State::Pooled && _soundPool) _soundPool->ReturnToPool(this);
   return nullptr;
+}
+
+void SoundInstance::OnDestroy() {
+  if (RuntimeSoundPool::HasInstance()) RuntimeSoundPool::Instance()->Forget(this);
 }

@@ -87,6 +87,7 @@ class SoundInstance : public Behaviour {
 
  protected:
   SoundInstance() = default;
+  void OnDestroy() override;
 
   float _pitchMultiplier = 1.0f;
   float _volumeMultiplier = 1.0f;

@@ -193,3 +193,16 @@ TEST_F(SoundTest, UnknownNestedBankKindIsRefused) {
   ClipOrBank slot = ClipOrBank::OfBank(&odd);
   EXPECT_THROW(slot.Fetch(Pool()), LibraryError);
 }
+
+TEST_F(SoundTest, ABankThatContainsItselfStopsNesting) {
+  auto* bank = Bank<BlendSoundBank>();
+  bank->Layers().resize(2);
+  bank->Layers()[0].Sound = ClipOrBank::OfBank(bank);
+  bank->Layers()[1].Sound = ClipOrBank::OfClip(Clip("hum", 1.0f));
+  LogCapture log;
+  auto blend = BlendSoundBankExtenstions::Play(bank);
+  ASSERT_TRUE(blend);
+  EXPECT_EQ(log.Count("nested too deep"), 1);
+  blend.StopAndDestroy();
+  EXPECT_TRUE(Pool()->ActiveInstances().empty()) << "every nested level goes back";
+}

@@ -142,3 +142,16 @@ TEST_F(SoundTest, SoundOnRightAfterCreationChangesNothingAudible) {
   Frames(2);
   EXPECT_TRUE(s->audioSource()->isPlaying());
 }
+
+TEST_F(SoundTest, AnInstanceDestroyedFromOutsideLeavesThePool) {
+  RuntimeSoundPool* pool = Pool();
+  auto* busy = pool->FetchFromPool<EffectSoundInstance>();
+  auto* idle = pool->InactiveInstances().GetFirstInstance<EffectSoundInstance>();
+  Object::DestroyImmediate(busy->gameObject());
+  Object::DestroyImmediate(idle->gameObject());
+  EXPECT_TRUE(pool->ActiveInstances().empty());
+  EXPECT_EQ(IdleCount(), 13);
+  for (int i = 0; i < 14; ++i) ASSERT_NE(pool->FetchFromPool<EffectSoundInstance>(), nullptr);
+  pool->StopNonPersistantSounds();
+  EXPECT_EQ(IdleCount(), 14);
+}
