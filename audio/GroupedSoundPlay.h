@@ -1,4 +1,6 @@
 #pragma once
+#include <type_traits>
+
 #include "audio/RuntimeSoundPool.h"
 #include "audio/SoundHandle.h"
 
