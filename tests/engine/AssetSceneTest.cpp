@@ -49,7 +49,9 @@ TEST_F(AssetTest, GameScenesLoadFromTheRepositoryAssets) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), names[i]);
     EXPECT_NE(GameObject::Find(names[i]), nullptr) << names[i];
   }
-  // Every packaged asset loads cleanly.
+  // Every packaged asset loads cleanly. Assets of types from the game's libraries (sound banks...)
+  // are unknown to this engine-only binary; their own test folders load them.
   Resources::LoadAll("", Object::StaticType());
-  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+  for (const auto& line : log.Lines())
+    EXPECT_NE(line.text.find(": unknown type '"), std::string::npos) << line.text;
 }

@@ -1,0 +1,55 @@
+#include "audio/AmbienceSoundBank.h"
+
+#include "audio/AmbienceSoundInstance.h"
+#include "audio/DefaultSoundBankValues.h"
+#include "audio/ISoundPool.h"
+#include "audio/RangeField.h"
+
+CO_REGISTER(AmbienceSoundBank, SoundBank) {}
+
+void AmbienceSoundBank::EffectData::Fields(FieldVisitor& v) {
+  v.Field("Sound", Sound);
+  v.Field("SpawnMode", SpawnMode);
+  VisitRange(v, "SpawnDistance", SpawnDistance);
+  VisitRange(v, "Cooldown", Cooldown);
+  v.Field("_initialized", _initialized);
+}
+
+void AmbienceSoundBank::LoopData::Fields(FieldVisitor& v) {
+  v.Field("Sound", Sound);
+  VisitRange(v, "RolloffDistance", RolloffDistance);
+  VisitRange(v, "VolumeVariationRange", VolumeVariationRange);
+  v.Field("VaritaionFrequency", VaritaionFrequency);
+  v.Field("_initialized", _initialized);
+}
+
+bool AmbienceSoundBank::IsPlayable() const {
+  for (const auto& e : _effects)
+    if (e.Sound.HasValue()) return true;
+  for (const auto& l : _loops)
+    if (l.Sound.HasValue()) return true;
+  return false;
+}
+
+AmbienceSoundInstance* AmbienceSoundBank::Fetch(ISoundPool* soundPool) {
+  if (!IsPlayable()) return nullptr;
+  auto* instance = soundPool->FetchFromPool<AmbienceSoundInstance>();
+  for (auto& e : _effects)
+    if (!e.Sound.IsEmpty()) instance->AddEffect(e);
+  for (auto& l : _loops)
+    if (!l.Sound.IsEmpty()) instance->AddLoop(l);
+  if (AudioMixerGroup* group = _outputMixer.get()) instance->SetMixerGroup(group);
+  AddFilters(instance);
+  return instance;
+}
+
+void AmbienceSoundBank::ApplyDefaultValues() {
+  _outputMixer = DefaultSoundBankValues::Instance()->AmbienceBank().OutputMixer;
+}
+
+void AmbienceSoundBank::Fields(FieldVisitor& v) {
+  SoundBank::Fields(v);
+  _outputMixer.Visit(v, "_outputMixer");
+  v.Field("_loops", _loops);
+  v.Field("_effects", _effects);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "audio/AmbienceSoundBank.h"
+#include "audio/MixerGroupReference.h"
+#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
+
+// Values a new ambience bank and its records take.
+struct AmbienceSoundBankData {
+  MixerGroupReference OutputMixer;
+  AmbienceSoundBank::EffectData::SpatialMode EffectSpawnMode = AmbienceSoundBank::EffectData::SpatialMode::XZHemisphere;
+  FloatRange EffectSpawnDistance{5.0f, 10.0f};
+  FloatRange EffectCooldown{1.0f, 5.0f};
+  FloatRange LoopRolloffDistance{1.0f, 10.0f};
+  FloatRange LoopVariationVolumeRange{0.5f, 0.5f};
+  float LoopVaritaionFrequency = 0.1f;
+
+  void Fields(FieldVisitor& v) {
+    OutputMixer.Visit(v, "OutputMixer");
+    v.Field("EffectSpawnMode", EffectSpawnMode);
+    VisitRange(v, "EffectSpawnDistance", EffectSpawnDistance);
+    VisitRange(v, "EffectCooldown", EffectCooldown);
+    VisitRange(v, "LoopRolloffDistance", LoopRolloffDistance);
+    VisitRange(v, "LoopVariationVolumeRange", LoopVariationVolumeRange);
+    v.Field("LoopVaritaionFrequency", LoopVaritaionFrequency);
+  }
+};

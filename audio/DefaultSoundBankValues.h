@@ -1,0 +1,34 @@
+#pragma once
+#include "audio/AmbienceSoundBankData.h"
+#include "audio/BlendSoundBankData.h"
+#include "audio/EffectSoundBankData.h"
+#include "audio/ImpactSoundBankData.h"
+#include "audio/SequenceSoundBankData.h"
+#include "engine/assets/ScriptableObject.h"
+
+// The values each kind of newly made bank takes: one asset, found among the packaged assets
+// (assets/SoundBanks/DefaultSoundBankValues.json).
+class DefaultSoundBankValues : public ScriptableObject {
+  CO_OBJECT(DefaultSoundBankValues, ScriptableObject)
+ public:
+  static constexpr const char* kAssetPath = "SoundBanks/DefaultSoundBankValues";
+
+  DefaultSoundBankValues() = default;
+  // The packaged asset; when it is missing (logged once), an in-memory one with the defaults.
+  static DefaultSoundBankValues* Instance();
+
+  const EffectSoundBankData& EffectBank() const { return _effectBank; }
+  const ImpactSoundBankData& ImpactBank() const { return _impactBank; }
+  const AmbienceSoundBankData& AmbienceBank() const { return _ambienceBank; }
+  const BlendSoundBankData& BlendBank() const { return _blendBank; }
+  const SequenceSoundBankData& SequenceBank() const { return _sequenceBank; }
+
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  EffectSoundBankData _effectBank;
+  ImpactSoundBankData _impactBank;
+  AmbienceSoundBankData _ambienceBank;
+  BlendSoundBankData _blendBank;
+  SequenceSoundBankData _sequenceBank;
+};

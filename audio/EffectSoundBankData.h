@@ -1,0 +1,24 @@
+#pragma once
+#include "audio/ClipSelectionMode.h"
+#include "audio/MixerGroupReference.h"
+#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
+
+// Values a new effect bank takes.
+struct EffectSoundBankData {
+  FloatRange VolumeRange{0.5f, 0.5f};
+  FloatRange PitchRange{1.0f, 1.0f};
+  FloatRange RolloffDistance{1.0f, 10.0f};
+  float Cooldown = 0.0f;
+  MixerGroupReference OutputMixer;
+  ClipSelectionMode ClipSelection = ClipSelectionMode::Random;
+
+  void Fields(FieldVisitor& v) {
+    VisitRange(v, "VolumeRange", VolumeRange);
+    VisitRange(v, "PitchRange", PitchRange);
+    VisitRange(v, "RolloffDistance", RolloffDistance);
+    v.Field("Cooldown", Cooldown);
+    OutputMixer.Visit(v, "OutputMixer");
+    v.Field("ClipSelection", ClipSelection);
+  }
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "audio/ClipSelectionMode.h"
+#include "audio/MixerGroupReference.h"
+#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
+
+// Values a new impact bank takes.
+struct ImpactSoundBankData {
+  FloatRange VolumeRange{0.5f, 0.5f};
+  FloatRange PitchRange{1.0f, 1.0f};
+  FloatRange RolloffDistance{1.0f, 10.0f};
+  FloatRange VelocityRange{2.0f, 5.0f};
+  float Cooldown = 0.0f;
+  MixerGroupReference OutputMixer;
+  ClipSelectionMode ClipSelection = ClipSelectionMode::Random;
+
+  void Fields(FieldVisitor& v) {
+    VisitRange(v, "VolumeRange", VolumeRange);
+    VisitRange(v, "PitchRange", PitchRange);
+    VisitRange(v, "RolloffDistance", RolloffDistance);
+    VisitRange(v, "VelocityRange", VelocityRange);
+    v.Field("Cooldown", Cooldown);
+    OutputMixer.Visit(v, "OutputMixer");
+    v.Field("ClipSelection", ClipSelection);
+  }
+};

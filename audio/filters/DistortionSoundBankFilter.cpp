@@ -1,0 +1,18 @@
+#include "audio/filters/DistortionSoundBankFilter.h"
+
+#include "engine/base/FieldVisitor.h"
+
+DistortionSoundBankFilter::DistortionSoundBankFilter(float distortionLevel) : ComponentSoundBankFilter(true), distortionLevel(distortionLevel) {}
+
+void DistortionSoundBankFilter::Reset() {
+  distortionLevel = 0.5f;
+}
+
+void DistortionSoundBankFilter::Fields(FieldVisitor& v) {
+  SoundBankFilter::Fields(v);
+  v.Field("distortionLevel", distortionLevel);
+}
+
+void DistortionSoundBankFilter::Push(AudioDistortionFilter& component) const {
+  component.distortionLevel = distortionLevel;
+}

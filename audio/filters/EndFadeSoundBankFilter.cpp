@@ -1,0 +1,41 @@
+#include "audio/filters/EndFadeSoundBankFilter.h"
+
+#include "engine/base/FieldVisitor.h"
+#include "engine/math/Mathf.h"
+
+EndFadeSoundBankFilter::EndFadeSoundBankFilter(float duration, float endDelay, float startVolume, float endVolume)
+    : SoundBankFilter(true), duration(duration), endDelay(endDelay), startVolume(startVolume), endVolume(endVolume) {}
+
+EndFadeSoundBankFilter::EndFadeSoundBankFilter(const AnimationCurve& fadeCurve, float duration, float endDelay,
+                                               float startVolume, float endVolume)
+    : SoundBankFilter(true),
+      duration(duration),
+      endDelay(endDelay),
+      startVolume(startVolume),
+      endVolume(endVolume),
+      fadeCurve(fadeCurve) {}
+
+void EndFadeSoundBankFilter::Reset() {
+  duration = 1.0f;
+  endDelay = 0.0f;
+  startVolume = 1.0f;
+  endVolume = 0.0f;
+  fadeCurve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+float EndFadeSoundBankFilter::GetVolumeMultiplier(float time, float clipLength) {
+  float start = clipLength - duration - endDelay;
+  float t = Mathf::InverseLerp(start, start + duration, time);
+  if (t <= 0.0f) return startVolume;
+  if (t >= 1.0f) return endVolume;
+  return Mathf::Lerp(startVolume, endVolume, fadeCurve.Evaluate(t));
+}
+
+void EndFadeSoundBankFilter::Fields(FieldVisitor& v) {
+  SoundBankFilter::Fields(v);
+  v.Field("duration", duration);
+  v.Field("endDelay", endDelay);
+  v.Field("startVolume", startVolume);
+  v.Field("endVolume", endVolume);
+  v.Field("fadeCurve", fadeCurve);
+}

@@ -1,0 +1,21 @@
+#include "audio/filters/LowPassSoundBankFilter.h"
+
+#include "engine/base/FieldVisitor.h"
+
+LowPassSoundBankFilter::LowPassSoundBankFilter(int cutoffFrequency, float lowpassResonanceQ) : ComponentSoundBankFilter(true), cutoffFrequency(cutoffFrequency), lowpassResonanceQ(lowpassResonanceQ) {}
+
+void LowPassSoundBankFilter::Reset() {
+  cutoffFrequency = 5000;
+  lowpassResonanceQ = 1.0f;
+}
+
+void LowPassSoundBankFilter::Fields(FieldVisitor& v) {
+  SoundBankFilter::Fields(v);
+  v.Field("cutoffFrequency", cutoffFrequency);
+  v.Field("lowpassResonanceQ", lowpassResonanceQ);
+}
+
+void LowPassSoundBankFilter::Push(AudioLowPassFilter& component) const {
+  component.cutoffFrequency = static_cast<float>(cutoffFrequency);
+  component.lowpassResonanceQ = lowpassResonanceQ;
+}

@@ -1,0 +1,31 @@
+#include "audio/filters/StartFadeSoundBankFilter.h"
+
+#include "engine/base/FieldVisitor.h"
+#include "engine/math/Mathf.h"
+
+StartFadeSoundBankFilter::StartFadeSoundBankFilter(float duration, float delay, float startVolume, float endVolume)
+    : SoundBankFilter(true), duration(duration), delay(delay), startVolume(startVolume), endVolume(endVolume) {}
+
+void StartFadeSoundBankFilter::Reset() {
+  duration = 1.0f;
+  delay = 0.0f;
+  startVolume = 0.0f;
+  endVolume = 1.0f;
+  fadeCurve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+float StartFadeSoundBankFilter::GetVolumeMultiplier(float time, float) {
+  float t = Mathf::InverseLerp(delay, delay + duration, time);
+  if (t <= 0.0f) return startVolume;
+  if (t >= 1.0f) return endVolume;
+  return Mathf::Lerp(startVolume, endVolume, fadeCurve.Evaluate(t));
+}
+
+void StartFadeSoundBankFilter::Fields(FieldVisitor& v) {
+  SoundBankFilter::Fields(v);
+  v.Field("duration", duration);
+  v.Field("delay", delay);
+  v.Field("startVolume", startVolume);
+  v.Field("endVolume", endVolume);
+  v.Field("fadeCurve", fadeCurve);
+}
