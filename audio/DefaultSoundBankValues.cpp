@@ -7,17 +7,9 @@
 CO_REGISTER(DefaultSoundBankValues, ScriptableObject) {}
 
 DefaultSoundBankValues* DefaultSoundBankValues::Instance() {
-  // Kept past static teardown, like the asset store it points into.
-  static Ref<DefaultSoundBankValues>& instance = *new Ref<DefaultSoundBankValues>();
-  if (!instance) {
-    instance = Resources::Load<DefaultSoundBankValues>(kAssetPath);
-    if (!instance) {
-      Debug::LogError("Could not load ScriptableObjectSingleton: DefaultSoundBankValues - Make sure it exists in a "
-                      "Resources directory.");
-      instance = ScriptableObject::CreateInstance<DefaultSoundBankValues>();
-    }
-  }
-  return instance.get();
+  if (auto* loaded = ScriptableObjectSingleton::Instance()) return loaded;
+  _instance = ScriptableObject::CreateInstance<DefaultSoundBankValues>();
+  return _instance.get();
 }
 
 void DefaultSoundBankValues::Fields(FieldVisitor& v) {

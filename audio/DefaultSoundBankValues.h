@@ -4,17 +4,16 @@
 #include "audio/EffectSoundBankData.h"
 #include "audio/ImpactSoundBankData.h"
 #include "audio/SequenceSoundBankData.h"
-#include "engine/assets/ScriptableObject.h"
+#include "core/singletons/ScriptableObjectSingleton.h"
 
 // The values each kind of newly made bank takes: one asset, found among the packaged assets
 // (assets/SoundBanks/DefaultSoundBankValues.json).
-class DefaultSoundBankValues : public ScriptableObject {
+class DefaultSoundBankValues : public ScriptableObjectSingleton<DefaultSoundBankValues> {
   CO_OBJECT(DefaultSoundBankValues, ScriptableObject)
  public:
-  static constexpr const char* kAssetPath = "SoundBanks/DefaultSoundBankValues";
-
   DefaultSoundBankValues() = default;
-  // The packaged asset; when it is missing (logged once), an in-memory one with the defaults.
+  // The packaged asset; when it is missing (logged), an in-memory one with the defaults, so new
+  // banks still get values.
   static DefaultSoundBankValues* Instance();
 
   const EffectSoundBankData& EffectBank() const { return _effectBank; }
