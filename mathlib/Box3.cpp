@@ -3,9 +3,12 @@
 #include <cstddef>
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
+#include "mathlib/CollectionErrors.h"
 #include "mathlib/MatrixExtensions.h"
 #include "mathlib/QuaternionExtensions.h"
+#include "mathlib/VectorExtensions.h"
 
 Box3::Box3(const Matrix4x4& matrix)
     : _center(MatrixExtensions::GetTranslation(matrix)),
@@ -16,6 +19,14 @@ Box3::Box3(const Bounds& bounds)
 
 Box3::Box3(const Transform& transform)
     : _center(transform.position()), _rotation(transform.rotation()), _dimensions(transform.lossyScale()) {}
+
+Box3::Box3(const BoxCollider* collider) {
+  const Transform* t = collider != nullptr ? collider->transform() : nullptr;
+  if (t == nullptr) CollectionErrors::NullReference();
+  _center = t->TransformPoint(collider->center());
+  _rotation = t->rotation();
+  _dimensions = VectorExtensions::MultiplyComponentWise(collider->size(), t->lossyScale());
+}
 
 Vector3 Box3::ForwardFacePosition() const { return _center + _rotation * Vector3(0, 0, _dimensions.z * 0.5f); }
 Vector3 Box3::BackFacePosition() const { return _center + _rotation * Vector3(0, 0, -_dimensions.z * 0.5f); }

@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+class BoxCollider;
 class Transform;
 
 // An oriented box. Its matrix maps the local cube [-1, 1]^3 onto the box.
@@ -22,6 +23,8 @@ struct Box3 {
   explicit Box3(const Bounds& bounds);
   // A unit cube under the transform: world position, rotation and lossy scale (not doubled).
   explicit Box3(const Transform& transform);
+  // The collider's box in world space; a missing collider is a null-reference error.
+  explicit Box3(const BoxCollider* collider);
 
   Vector3 Center() const { return _center; }
   void SetCenter(Vector3 v) { _center = v; }

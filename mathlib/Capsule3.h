@@ -4,6 +4,8 @@
 #include "mathlib/Line3.h"
 #include "mathlib/Sphere3.h"
 
+class CapsuleCollider;
+
 // A segment swept by a sphere; the axis runs along the rotation's forward direction and the length
 // is that of the inner segment between the two hemisphere centres.
 struct Capsule3 {
@@ -17,6 +19,8 @@ struct Capsule3 {
   Capsule3(Vector3 startPoint, Vector3 endPoint, float radius);
   // `direction` is expected to be unit length; it is not normalised.
   Capsule3(Vector3 startPoint, Vector3 direction, float length, float radius);
+  // The collider's capsule in world space; a missing collider is a null-reference error.
+  explicit Capsule3(const CapsuleCollider* collider);
 
   Vector3 Center() const { return _center; }
   Quaternion Rotation() const { return _rotation; }

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "mathlib/CollectionErrors.h"
 #include "mathlib/MiscExtensions.h"
 #include "mathlib/QuaternionExtensions.h"
 
@@ -62,4 +65,11 @@ bool Frustum::IntersectsPlane(const Plane& plane, Vector3& bottomLeftIntersectio
     bottomLeftIntersection = topLeftIntersection = bottomRightIntersection = topRightIntersection = Vector3::zero;
   }
   return hit;
+}
+
+Frustum::Frustum(const Camera* camera) {
+  const Transform* t = camera != nullptr ? camera->transform() : nullptr;
+  if (t == nullptr) CollectionErrors::NullReference();
+  *this = Frustum(t->position(), t->rotation(), camera->nearClipPlane, camera->farClipPlane, camera->fieldOfView,
+                  camera->aspect());
 }

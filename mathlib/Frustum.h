@@ -5,6 +5,8 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
+class Camera;
+
 // The six planes (normals pointing inwards) and eight corners of a perspective view volume.
 struct Frustum {
   Plane _farPlane, _nearPlane, _leftPlane, _rightPlane, _topPlane, _bottomPlane;
@@ -15,6 +17,8 @@ struct Frustum {
   // fieldOfView is vertical, in degrees.
   Frustum(Vector3 position, Quaternion rotation, float nearClipDistance, float farClipDistance, float fieldOfView,
           float aspectRatio);
+  // The camera's view volume; a missing camera is a null-reference error.
+  explicit Frustum(const Camera* camera);
 
   Plane FarPlane() const { return _farPlane; }
   Plane NearPlane() const { return _nearPlane; }

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/Vector3.h"
 
+class SphereCollider;
+
 struct Sphere3 {
   Vector3 _center;
   float _radius = 0.0f;
@@ -8,6 +10,8 @@ struct Sphere3 {
   Sphere3() = default;
   // Stores the radius's absolute value.
   Sphere3(Vector3 center, float radius);
+  // Radius scaled by the largest world-scale component; a missing collider is a null-reference error.
+  explicit Sphere3(const SphereCollider* collider);
 
   Vector3 Center() const { return _center; }
   void SetCenter(Vector3 v) { _center = v; }

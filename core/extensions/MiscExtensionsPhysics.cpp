@@ -18,35 +18,14 @@
 #include "mathlib/VectorExtensions.h"
 
 namespace MiscExtensions {
-namespace {
-Vector3 AbsScale(const Transform* t) {
-  const Vector3 s = t->lossyScale();
-  return Vector3(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
-}
-}  // namespace
-
-bool ContainsPoint(const BoxCollider* collider, const Vector3& point) {
-  const Transform* t = collider->transform();
-  const Box3 box(t->TransformPoint(collider->center()), t->rotation(), Vector3::Scale(collider->size(), AbsScale(t)));
-  return box.ContainsPoint(point);
-}
+bool ContainsPoint(const BoxCollider* collider, const Vector3& point) { return Box3(collider).ContainsPoint(point); }
 
 bool ContainsPoint(const SphereCollider* collider, const Vector3& point) {
-  const Transform* t = collider->transform();
-  const Vector3 s = AbsScale(t);
-  const Sphere3 sphere(t->TransformPoint(collider->center()), collider->radius() * std::max({s.x, s.y, s.z}));
-  return sphere.ContainsPoint(point);
+  return Sphere3(collider).ContainsPoint(point);
 }
 
 bool ContainsPoint(const CapsuleCollider* collider, const Vector3& point) {
-  const Transform* t = collider->transform();
-  float radius = 0, halfSegment = 0;
-  collider->ScaledDimensions(AbsScale(t), radius, halfSegment);
-  static const Vector3 axes[3] = {Vector3::right, Vector3::up, Vector3::forward};
-  const Vector3 axis = t->rotation() * axes[std::clamp(collider->direction(), 0, 2)];
-  const Vector3 centre = t->TransformPoint(collider->center());
-  const Capsule3 capsule(centre - axis * halfSegment, centre + axis * halfSegment, radius);
-  return capsule.ContainsPoint(point);
+  return Capsule3(collider).ContainsPoint(point);
 }
 
 bool ContainsPoint(MeshCollider* collider, const Vector3& point) {

@@ -10,11 +10,7 @@
 #include "engine/scene/Transform.h"
 
 namespace MiscExtensions {
-Frustum GetFrustum(const Camera* camera) {
-  const Transform* t = camera->transform();
-  return Frustum(t->position(), t->rotation(), camera->nearClipPlane, camera->farClipPlane, camera->fieldOfView,
-                 camera->aspect());
-}
+Frustum GetFrustum(const Camera* camera) { return Frustum(camera); }
 
 Ray NormalizedScreenPointToRay(const Camera* camera, const Vector2& point) {
   return camera->ScreenPointToRay(Vector3(point.x * static_cast<float>(camera->pixelWidth()),

@@ -38,13 +38,14 @@ TEST_F(ScenesTest, LoadOpensTheNamedSceneWithItsMode) {
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"Roof"}));
   // Inside a frame the load lands at the frame end.
   bool during = true;
-  FrameLoop::AddHandler(FramePhase::Render, [&] {
+  const uint64_t handler = FrameLoop::AddHandler(FramePhase::Render, [&] {
     if (Time::frameCount() == 1) {
       SceneReference("Office").Load();
       during = SceneReference("Office").IsLoaded();
     }
   });
   FrameLoop::RunFrame(0.1f);
+  FrameLoop::RemoveHandler(handler);  // it holds this test's locals
   EXPECT_FALSE(during);
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"Office"}));
 }
