@@ -103,9 +103,5 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
     error = "--screenshot needs a window; it can't be combined with --headless";
     return false;
   }
-  if (screenshot && headless) {
-    error = "--screenshot needs a window; it can't be combined with --headless";
-    return false;
-  }
   return true;
 }

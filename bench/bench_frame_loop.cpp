@@ -1,4 +1,4 @@
-// Cost of the frame loop per behaviour: 10,000 behaviours with Update and FixedUpdate.
+// Cost of the frame loop per behaviour: 10,000 behaviours with an Update hook, and 10,000 with none.
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/Behaviour.h"

@@ -41,7 +41,7 @@ class FloatRange {
   void Fields(FieldVisitor& v) {
     v.Field("min", _min);
     v.Field("max", _max);
-    _chosenValue.reset();
+    if (v.Reads()) _chosenValue.reset();
   }
 
  private:

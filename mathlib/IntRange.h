@@ -42,7 +42,7 @@ class IntRange {
   void Fields(FieldVisitor& v) {
     v.Field("min", _min);
     v.Field("max", _max);
-    _chosenValue.reset();
+    if (v.Reads()) _chosenValue.reset();
   }
 
  private:

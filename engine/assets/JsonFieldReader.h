@@ -27,6 +27,7 @@ class JsonFieldReader : public FieldVisitor {
     Read(slot);
   }
 
+  bool Reads() const override { return true; }
   int Errors() const { return _errors; }
   // Reports a problem of the object being read (used by the template reader too).
   void Fail(const std::string& path, const std::string& problem);

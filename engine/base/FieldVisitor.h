@@ -88,6 +88,9 @@ class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
 
+  // True for visitors that write into the fields (loading); writers and finders only look.
+  virtual bool Reads() const { return false; }
+
   template <class T>
   void Field(const char* name, T& value);
 

@@ -183,3 +183,33 @@ TEST_F(Routines_, WaitUntilChecksOncePerFrame) {
   EXPECT_TRUE(done);
 }
 }  // namespace
+
+namespace {
+TEST_F(Routines_, HostDeactivatedOrDestroyedFromOutsideStopsItsRoutines) {
+  const struct {
+    const char* name;
+    void (*end)(Host*);
+  } cases[] = {
+      {"deactivate", [](Host* h) { h->gameObject()->SetActive(false); }},
+      {"destroy object", [](Host* h) { Object::Destroy(h->gameObject()); }},
+      {"destroy component", [](Host* h) { Object::Destroy(h); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int n = 0, other = 0;
+    auto* host = GameObject::Create("h")->AddComponent<Host>();
+    auto* bystander = GameObject::Create("b")->AddComponent<Host>();
+    auto h = host->StartCoroutine(Counter(&n));
+    bystander->StartCoroutine(Counter(&other));
+    FrameLoop::RunFrames(2);
+    c.end(host);
+    FrameLoop::RunFrames(1);  // a deferred destroy lands at this frame's end
+    const int stoppedAt = n;
+    FrameLoop::RunFrames(3);
+    EXPECT_EQ(n, stoppedAt);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(other, 7);  // the other host's routine keeps going
+    Object::DestroyImmediate(bystander->gameObject());
+  }
+}
+}  // namespace

@@ -49,10 +49,10 @@ CO_REGISTER(Square, ShapeBase) { t.AddInterface("IShape"); }
 class SelfDestroyer : public Behaviour {
   CO_OBJECT(SelfDestroyer, Behaviour)
  public:
-  bool ranAfterDestroy = false;
+  static inline bool aliveAfterDestroy = false;
   void Update() override {
     Object::Destroy(gameObject());
-    ranAfterDestroy = gameObject()->IsAlive();
+    aliveAfterDestroy = gameObject()->IsAlive() && IsAlive();
   }
 };
 CO_REGISTER(SelfDestroyer, Behaviour) {}
@@ -127,9 +127,10 @@ TEST_F(Scenes, DestroyIsDeferredToTheEndOfTheFrame) {
 TEST_F(Scenes, CodeAfterDestroyStillSeesTheObject) {
   auto* d = GameObject::Create("doomed")->AddComponent<SelfDestroyer>();
   Ref<SelfDestroyer> ref(d);
+  SelfDestroyer::aliveAfterDestroy = false;
   FrameLoop::RunFrame(0.016f);
-  // The flag was written during Update, before the end-of-frame destruction.
-  EXPECT_FALSE(ref);
+  EXPECT_TRUE(SelfDestroyer::aliveAfterDestroy);  // written during Update, after Destroy
+  EXPECT_FALSE(ref);  // gone at the frame end
 }
 
 TEST_F(Scenes, NeverSetAndDestroyedRefsBothReadAbsent) {

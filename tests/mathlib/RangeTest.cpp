@@ -78,6 +78,9 @@ TEST(RangeFields, StoreOnlyMinAndMaxAndDrawAfreshAfterLoading) {
   float kept = r.ChosenValue();
   auto j = JsonFields::ToJson(r);
   EXPECT_EQ(j.dump(), R"({"min":1.5,"max":2.5})");
+  // Saving (or copying an asset, which saves first) keeps the source's drawn value.
+  for (int n = 0; n < 20; n++) (void)JsonFields::ToJson(r);
+  EXPECT_EQ(r.ChosenValue(), kept);
 
   FloatRange loaded(kept, kept);
   (void)loaded.ChosenValue();
@@ -85,7 +88,9 @@ TEST(RangeFields, StoreOnlyMinAndMaxAndDrawAfreshAfterLoading) {
   EXPECT_GE(loaded.ChosenValue(), 5.0f);
   EXPECT_LE(loaded.ChosenValue(), 6.0f);
 
-  IntRange i(3, 7);
-  EXPECT_EQ(JsonFields::ToJson(i).dump(), R"({"min":3,"max":7})");
+  IntRange i(3, 70000);
+  const int keptInt = i.ChosenValue();
+  EXPECT_EQ(JsonFields::ToJson(i).dump(), R"({"min":3,"max":70000})");
+  EXPECT_EQ(i.ChosenValue(), keptInt);
 }
 }  // namespace
