@@ -19,9 +19,15 @@ std::string& Override() {
 }
 const std::string& RootFolder() { return Override().empty() ? Resources::Root() : Override(); }
 
+// A loaded asset, or null with the reason it failed.
 template <class T>
-std::map<std::string, std::shared_ptr<const T>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const T>> cache;
+struct Cached {
+  std::shared_ptr<const T> asset;
+  std::string error;
+};
+template <class T>
+std::map<std::string, Cached<T>>& Cache() {
+  static std::map<std::string, Cached<T>> cache;
   return cache;
 }
 void ClearAll() {
@@ -53,20 +59,57 @@ bool ReadAsset(const std::string& assetPath, std::string& text, std::string& err
   return true;
 }
 
+// Logs a failure the first time, unless `quiet` takes the reason instead.
 template <class T, class ParseFn>
-std::shared_ptr<const T> Load(const std::string& assetPath, ParseFn parse) {
+std::shared_ptr<const T> Load(const std::string& assetPath, ParseFn parse, std::string* quiet = nullptr) {
   std::string key = Key(assetPath);
   auto& cache = Cache<T>();
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (auto it = cache.find(key); it != cache.end()) {
+    if (quiet) *quiet = it->second.error;
+    return it->second.asset;
+  }
   // Mark as in progress so that a file naming itself cannot recurse.
-  cache[key] = nullptr;
+  cache[key] = {nullptr, "'" + key + "' refers to itself"};
   std::string text, error;
   std::shared_ptr<const T> loaded;
   if (ReadAsset(key, text, error)) loaded = parse(text, std::filesystem::path(key).filename().string(), error);
-  if (!loaded) Debug::LogError("anim: cannot load '" + key + "': " + error);
-  cache[key] = loaded;
+  if (!loaded) {
+    if (quiet)
+      *quiet = error;
+    else
+      Debug::LogError("anim: cannot load '" + key + "': " + error);
+  }
+  cache[key] = {loaded, loaded ? std::string() : error};
   return loaded;
 }
+
+std::shared_ptr<const AnimatorController> ParseController(const std::string& text, const std::string& name,
+                                                          std::string& error) {
+  return AnimatorController::Parse(text, name, error);
+}
+
+// Reference fields name controllers by asset path ("Animations/Controllers/Humanoid").
+[[maybe_unused]] const bool kControllerProvider = [] {
+  Resources::Provider p;
+  p.load = [](const std::string& path, std::string& error) -> Object* {
+    std::error_code ec;
+    std::string file = AnimationAssets::FilePath(path);
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+      error = "missing asset '" + path + "'";
+      return nullptr;
+    }
+    std::shared_ptr<const AnimatorController> c = Load<AnimatorController>(path, ParseController, &error);
+    return const_cast<AnimatorController*>(c.get());
+  };
+  p.pathOf = [](const Object& obj) {
+    for (auto& [key, entry] : Cache<AnimatorController>())
+      if (entry.asset.get() == &obj) return key;
+    return std::string();
+  };
+  p.unload = [] { ClearAll(); };
+  Resources::AddProvider(AnimatorController::StaticType(), std::move(p));
+  return true;
+}();
 }  // namespace
 
 namespace AnimationAssets {
@@ -77,9 +120,7 @@ std::shared_ptr<const AnimationClip> LoadClip(const std::string& assetPath) {
 }
 
 std::shared_ptr<const AnimatorController> LoadController(const std::string& assetPath) {
-  return Load<AnimatorController>(assetPath, [](const std::string& text, const std::string& name, std::string& error) {
-    return AnimatorController::Parse(text, name, error);
-  });
+  return Load<AnimatorController>(assetPath, ParseController);
 }
 
 std::shared_ptr<const SkeletonDefinition> LoadSkeleton(const std::string& assetPath) {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/base/Debug.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
@@ -40,6 +41,13 @@ Animator::Animator() = default;
 Animator::~Animator() {
   auto& live = Live();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void Animator::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Property("controller", _controller,
+             [this](const std::shared_ptr<const AnimatorController>& c) { SetController(c); });
+  v.Property("speed", _speed, [this](float s) { SetSpeed(s); });
 }
 
 void Animator::Awake() {

@@ -30,6 +30,9 @@ class Animator : public Behaviour {
   Animator();
   ~Animator() override;
 
+  // The controller by asset path, and the speed, both through their setters.
+  void Fields(FieldVisitor& v) override;
+
   const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
   // Stops the current state; the skeleton keeps its pose until the next play.
   void SetController(std::shared_ptr<const AnimatorController> controller);

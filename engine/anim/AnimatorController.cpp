@@ -8,13 +8,15 @@
 
 using json = nlohmann::ordered_json;
 
+CO_REGISTER(AnimatorController, Object) {}
+
 void AnimatorController::AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip, float speed) {
   // Clips built in code skip the file checks; the animator relies on these.
   bool usable = clip && clip->length > 0.0f && std::isfinite(clip->length) && std::isfinite(speed);
   if (usable)
     for (auto& track : clip->tracks) usable = usable && !track.keys.empty();
   if (!usable) {
-    Debug::LogError("controller '" + name + "': state '" + stateName + "' needs a clip with a length and keys");
+    Debug::LogError("controller '" + name() + "': state '" + stateName + "' needs a clip with a length and keys");
     return;
   }
   for (auto& s : _states)
@@ -49,7 +51,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
     if (key != "states") return fail("unknown key '" + key + "'");
 
   auto controller = std::make_shared<AnimatorController>();
-  controller->name = controllerName;
+  controller->SetName(controllerName);
   for (auto& [stateName, state] : states->items()) {
     if (stateName.empty()) return fail("a state needs a name");
     if (!state.is_object()) return fail("state '" + stateName + "' must be an object");

@@ -27,6 +27,21 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+struct ProviderEntry {
+  const TypeInfo* type;
+  Resources::Provider provider;
+};
+std::vector<ProviderEntry>& Providers() {
+  static std::vector<ProviderEntry> providers;
+  return providers;
+}
+// The provider that keeps assets of `type`, or null.
+const Resources::Provider* ProviderFor(const TypeInfo& type) {
+  for (auto& p : Providers())
+    if (type.IsAssignableTo(*p.type)) return &p.provider;
+  return nullptr;
+}
+
 bool ValidSegments(const std::string& path) {
   if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
     return false;
@@ -148,6 +163,11 @@ std::string Resources::FileOf(const std::string& path) {
 Object* Resources::Load(const std::string& path, const TypeInfo& type) {
   std::string p;
   if (!NormalisePath(path, p)) return nullptr;
+  if (const Provider* provider = ProviderFor(type)) {
+    std::string ignored;
+    Object* o = provider->load(p, ignored);
+    return o && o->GetType().IsAssignableTo(type) ? o : nullptr;
+  }
   bool missing;
   const AssetStore::Entry* e = Ensure(p, type, missing);
   return e ? PickEntry(*e, type) : nullptr;
@@ -158,6 +178,14 @@ Object* Resources::LoadReferenced(const std::string& path, const TypeInfo& type,
   if (!NormalisePath(path, p)) {
     error = "bad asset path '" + path + "'";
     return nullptr;
+  }
+  if (const Provider* provider = ProviderFor(type)) {
+    Object* o = provider->load(p, error);
+    if (o && !o->GetType().IsAssignableTo(type)) {
+      error = "'" + p + "' is not a " + type.Name();
+      return nullptr;
+    }
+    return o;
   }
   if (ObjectTreeReader::IsBuilding(p) && !AssetStore::Find(p)) {
     error = "'" + p + "' refers back to a template that is still being built";
@@ -208,13 +236,22 @@ std::string Resources::GetPath(const Object* obj) {
   if (!obj) return {};
   std::string p = AssetStore::PathOf(obj);
   if (!p.empty()) return p;
+  if (const Provider* provider = ProviderFor(obj->GetType())) return provider->pathOf(*obj);
   if (auto* c = dynamic_cast<const Component*>(obj)) {
     if (c->gameObject() && c->gameObject()->transform()->parent() == nullptr) return AssetStore::PathOf(c->gameObject());
   }
   return {};
 }
 
-void Resources::UnloadAll() { AssetStore::Clear(); }
+void Resources::UnloadAll() {
+  AssetStore::Clear();
+  for (auto& p : Providers())
+    if (p.provider.unload) p.provider.unload();
+}
+
+void Resources::AddProvider(const TypeInfo& type, Provider provider) {
+  Providers().push_back({&type, std::move(provider)});
+}
 
 bool Resources::SetRoot(const std::string& dir, std::string& error) {
   std::error_code ec;

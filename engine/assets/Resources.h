@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,4 +50,17 @@ class Resources {
 
   // For reference fields: like Load, with the reason when nothing fits.
   static Object* LoadReferenced(const std::string& path, const TypeInfo& type, std::string& error);
+
+  // Assets that another part of the engine keeps, for types that are neither data assets nor
+  // templates (clips made from sound recipes, animator controllers, the game mixer's groups).
+  // Loading, naming and unloading an object of `type` (or of a subtype) is left to it.
+  struct Provider {
+    // The object at `path`, or nullptr with the reason.
+    std::function<Object*(const std::string& path, std::string& error)> load;
+    // The path `load` would take for `obj`; empty when it has none.
+    std::function<std::string(const Object& obj)> pathOf;
+    // Forgets what it loaded (UnloadAll); may be empty.
+    std::function<void()> unload;
+  };
+  static void AddProvider(const TypeInfo& type, Provider provider);
 };

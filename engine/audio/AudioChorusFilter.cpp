@@ -1,6 +1,19 @@
 #include "engine/audio/AudioChorusFilter.h"
 
+#include "engine/base/FieldVisitor.h"
+
 CO_REGISTER(AudioChorusFilter, AudioFilter) {}
+
+void AudioChorusFilter::Fields(FieldVisitor& v) {
+  AudioFilter::Fields(v);
+  v.Field("dryMix", dryMix);
+  v.Field("wetMix1", wetMix1);
+  v.Field("wetMix2", wetMix2);
+  v.Field("wetMix3", wetMix3);
+  v.Field("delay", delay);
+  v.Field("rate", rate);
+  v.Field("depth", depth);
+}
 
 AudioEffect* AudioChorusFilter::SyncedEffect() {
   _stage.SetDryMix(dryMix);

@@ -13,6 +13,8 @@ class AudioChorusFilter : public AudioFilter {
   float rate = 0.8f;    // Hz
   float depth = 0.03f;  // 0..1
 
+  void Fields(FieldVisitor& v) override;
+
  protected:
   AudioEffect* SyncedEffect() override;
 

@@ -7,6 +7,8 @@ class AudioDistortionFilter : public AudioFilter {
  public:
   float distortionLevel = 0.5f;  // 0..1
 
+  void Fields(FieldVisitor& v) override;
+
  protected:
   AudioEffect* SyncedEffect() override;
 

@@ -1,6 +1,16 @@
 #include "engine/audio/AudioEchoFilter.h"
 
+#include "engine/base/FieldVisitor.h"
+
 CO_REGISTER(AudioEchoFilter, AudioFilter) {}
+
+void AudioEchoFilter::Fields(FieldVisitor& v) {
+  AudioFilter::Fields(v);
+  v.Field("delay", delay);
+  v.Field("decayRatio", decayRatio);
+  v.Field("wetMix", wetMix);
+  v.Field("dryMix", dryMix);
+}
 
 AudioEffect* AudioEchoFilter::SyncedEffect() {
   _stage.SetDelay(delay);

@@ -10,6 +10,8 @@ class AudioEchoFilter : public AudioFilter {
   float wetMix = 1.0f;
   float dryMix = 1.0f;
 
+  void Fields(FieldVisitor& v) override;
+
  protected:
   AudioEffect* SyncedEffect() override;
 

@@ -8,6 +8,8 @@ class AudioLowPassFilter : public AudioFilter {
   float cutoffFrequency = 5000.0f;  // Hz
   float lowpassResonanceQ = 1.0f;   // 1..10
 
+  void Fields(FieldVisitor& v) override;
+
  protected:
   AudioEffect* SyncedEffect() override;
 

@@ -3,11 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+
 CO_REGISTER(AudioMixerGroup, Object) {}
 
 namespace {
 constexpr float kLowPassBypassHz = 20000.0f;
 float DbToGain(float db) { return db <= -80.0f ? 0.0f : std::pow(10.0f, db / 20.0f); }
+
+// Reference fields name a group of the game's mixer by its name ("SFX"), as bank files do; groups
+// of other mixers have no name in files.
+[[maybe_unused]] const bool kGroupProvider = [] {
+  Resources::Provider p;
+  p.load = [](const std::string& name, std::string& error) -> Object* {
+    AudioMixerGroup* group = AudioSystem::DefaultMixer().FindGroup(name);
+    if (!group) error = "no mixer group '" + name + "' in the game's mixer";
+    return group;
+  };
+  p.pathOf = [](const Object& obj) {
+    const AudioMixer& mixer = AudioSystem::DefaultMixer();
+    return mixer.FindGroup(obj.name()) == &obj ? obj.name() : std::string();
+  };
+  Resources::AddProvider(AudioMixerGroup::StaticType(), std::move(p));
+  return true;
+}();
 }  // namespace
 
 void AudioMixerGroup::SetVolume(float db) {

@@ -1,5 +1,37 @@
 #include "engine/audio/AudioReverbFilter.h"
 
+#include "engine/base/FieldVisitor.h"
+
+CO_ENUM_NAMES(AudioReverbPreset,
+              {AudioReverbPreset::Off, "Off"},
+              {AudioReverbPreset::Generic, "Generic"},
+              {AudioReverbPreset::PaddedCell, "PaddedCell"},
+              {AudioReverbPreset::Room, "Room"},
+              {AudioReverbPreset::Bathroom, "Bathroom"},
+              {AudioReverbPreset::Livingroom, "Livingroom"},
+              {AudioReverbPreset::Stoneroom, "Stoneroom"},
+              {AudioReverbPreset::Auditorium, "Auditorium"},
+              {AudioReverbPreset::Concerthall, "Concerthall"},
+              {AudioReverbPreset::Cave, "Cave"},
+              {AudioReverbPreset::Arena, "Arena"},
+              {AudioReverbPreset::Hangar, "Hangar"},
+              {AudioReverbPreset::CarpetedHallway, "CarpetedHallway"},
+              {AudioReverbPreset::Hallway, "Hallway"},
+              {AudioReverbPreset::StoneCorridor, "StoneCorridor"},
+              {AudioReverbPreset::Alley, "Alley"},
+              {AudioReverbPreset::Forest, "Forest"},
+              {AudioReverbPreset::City, "City"},
+              {AudioReverbPreset::Mountains, "Mountains"},
+              {AudioReverbPreset::Quarry, "Quarry"},
+              {AudioReverbPreset::Plain, "Plain"},
+              {AudioReverbPreset::ParkingLot, "ParkingLot"},
+              {AudioReverbPreset::SewerPipe, "SewerPipe"},
+              {AudioReverbPreset::Underwater, "Underwater"},
+              {AudioReverbPreset::Drugged, "Drugged"},
+              {AudioReverbPreset::Dizzy, "Dizzy"},
+              {AudioReverbPreset::Psychotic, "Psychotic"},
+              {AudioReverbPreset::User, "User"});
+
 CO_REGISTER(AudioReverbFilter, AudioFilter) {}
 
 void AudioReverbFilter::SetReverbPreset(AudioReverbPreset preset) {
@@ -20,6 +52,25 @@ void AudioReverbFilter::SetReverbPreset(AudioReverbPreset preset) {
   lfReference = p.lfReference;
   diffusion = p.diffusion;
   density = p.density;
+}
+
+void AudioReverbFilter::Fields(FieldVisitor& v) {
+  AudioFilter::Fields(v);
+  v.Property("reverbPreset", _reverbPreset, [this](AudioReverbPreset p) { SetReverbPreset(p); });
+  v.Field("dryLevel", dryLevel);
+  v.Field("room", room);
+  v.Field("roomHF", roomHF);
+  v.Field("roomLF", roomLF);
+  v.Field("decayTime", decayTime);
+  v.Field("decayHFRatio", decayHFRatio);
+  v.Field("reflectionsLevel", reflectionsLevel);
+  v.Field("reflectionsDelay", reflectionsDelay);
+  v.Field("reverbLevel", reverbLevel);
+  v.Field("reverbDelay", reverbDelay);
+  v.Field("hfReference", hfReference);
+  v.Field("lfReference", lfReference);
+  v.Field("diffusion", diffusion);
+  v.Field("density", density);
 }
 
 AudioEffect* AudioReverbFilter::SyncedEffect() {

@@ -25,6 +25,9 @@ class AudioReverbFilter : public AudioFilter {
   float diffusion = 100.0f;
   float density = 100.0f;
 
+  // The preset first, through its setter; levels listed in a file then replace the preset's.
+  void Fields(FieldVisitor& v) override;
+
  protected:
   AudioEffect* SyncedEffect() override;
 

@@ -7,10 +7,13 @@
 #include "engine/audio/AudioFilter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+
+CO_ENUM_NAMES(AudioRolloffMode, {AudioRolloffMode::Logarithmic, "Logarithmic"}, {AudioRolloffMode::Linear, "Linear"});
 
 CO_REGISTER(AudioSource, Behaviour) {}
 
@@ -51,6 +54,30 @@ void AudioSource::SetReverbZoneMix(float v) { _reverbZoneMix = Clamp(v, 0.0f, 1.
 void AudioSource::SetDopplerLevel(float v) { _dopplerLevel = Clamp(v, 0.0f, 5.0f, 1.0f); }
 void AudioSource::SetMinDistance(float v) { _voice.minDistance = Clamp(v, 0.0f, 1e9f, 1.0f); }
 void AudioSource::SetMaxDistance(float v) { _voice.maxDistance = Clamp(v, 0.0f, 1e9f, 500.0f); }
+
+void AudioSource::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Property("clip", clip(), [this](AudioClip* c) { SetClip(c); });
+  v.Property("loop", loop(), [this](bool on) { SetLoop(on); });
+  v.Property("pitch", pitch(), [this](float x) { SetPitch(x); });
+  v.Property("volume", volume(), [this](float x) { SetVolume(x); });
+  v.Property("spatialBlend", spatialBlend(), [this](float x) { SetSpatialBlend(x); });
+  v.Property("panStereo", panStereo(), [this](float x) { SetPanStereo(x); });
+  v.Property("spread", spread(), [this](float x) { SetSpread(x); });
+  v.Property("priority", priority(), [this](int x) { SetPriority(x); });
+  v.Property("reverbZoneMix", reverbZoneMix(), [this](float x) { SetReverbZoneMix(x); });
+  v.Property("dopplerLevel", dopplerLevel(), [this](float x) { SetDopplerLevel(x); });
+  v.Property("rolloffMode", rolloffMode(), [this](AudioRolloffMode m) { SetRolloffMode(m); });
+  v.Property("minDistance", minDistance(), [this](float x) { SetMinDistance(x); });
+  v.Property("maxDistance", maxDistance(), [this](float x) { SetMaxDistance(x); });
+  v.Property("outputAudioMixerGroup", outputAudioMixerGroup(),
+             [this](AudioMixerGroup* g) { SetOutputAudioMixerGroup(g); });
+  v.Property("mute", mute(), [this](bool on) { SetMute(on); });
+  v.Property("bypassEffects", bypassEffects(), [this](bool on) { SetBypassEffects(on); });
+  v.Property("bypassListenerEffects", bypassListenerEffects(), [this](bool on) { SetBypassListenerEffects(on); });
+  v.Property("bypassReverbZones", bypassReverbZones(), [this](bool on) { SetBypassReverbZones(on); });
+  v.Property("playOnAwake", playOnAwake(), [this](bool on) { SetPlayOnAwake(on); });
+}
 
 void AudioSource::SyncToMixer() {
   GameObject* go = gameObject();

@@ -13,6 +13,10 @@ class AudioSource : public Behaviour {
   AudioSource();
   ~AudioSource() override;
 
+  // Every setting through its setter; the clip by asset path, the output by the game mixer's
+  // group name.
+  void Fields(FieldVisitor& v) override;
+
   AudioClip* clip() const { return _voice.clip(); }
   void SetClip(AudioClip* clip) { _voice.SetClip(clip); }
 

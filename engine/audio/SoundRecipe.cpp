@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <sstream>
@@ -257,3 +259,63 @@ std::unique_ptr<AudioClip> LoadAsset(const std::string& name, std::string& error
 }
 
 }  // namespace SoundRecipe
+
+namespace {
+// Clips that reference fields name by the recipe's asset path ("Sounds/PunchThud"), made once
+// each; the reason for those that could not be made.
+struct RecipeClips {
+  std::map<std::string, std::unique_ptr<AudioClip>> clips;
+  std::map<std::string, std::string> failed;
+};
+RecipeClips& Clips() {
+  // Kept past static teardown: voices may still hold handles to clips at exit.
+  static RecipeClips* clips = new RecipeClips();
+  return *clips;
+}
+
+Object* LoadRecipeClip(const std::string& path, std::string& error) {
+  RecipeClips& c = Clips();
+  if (auto it = c.clips.find(path); it != c.clips.end()) return it->second.get();
+  if (auto it = c.failed.find(path); it != c.failed.end()) {
+    error = it->second;
+    return nullptr;
+  }
+  const std::string file = Resources::FileOf(path);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = "missing asset '" + path + "'";
+    return nullptr;
+  }
+  std::ifstream in(file);
+  json recipe = json::parse(in, nullptr, false);
+  std::unique_ptr<AudioClip> clip;
+  if (recipe.is_discarded())
+    error = "not valid json";
+  else
+    clip = SoundRecipe::Build(recipe, path.substr(path.rfind('/') + 1), error);
+  if (!clip) {
+    error = "sound recipe '" + path + "': " + error;
+    c.failed[path] = error;
+    return nullptr;
+  }
+  AudioClip* raw = clip.get();
+  c.clips[path] = std::move(clip);
+  return raw;
+}
+
+[[maybe_unused]] const bool kClipProvider = [] {
+  Resources::Provider p;
+  p.load = LoadRecipeClip;
+  p.pathOf = [](const Object& obj) {
+    for (auto& [path, clip] : Clips().clips)
+      if (clip.get() == &obj) return path;
+    return std::string();
+  };
+  p.unload = [] {
+    Clips().clips.clear();
+    Clips().failed.clear();
+  };
+  Resources::AddProvider(AudioClip::StaticType(), std::move(p));
+  return true;
+}();
+}  // namespace

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -94,6 +95,15 @@ class FieldVisitor {
   template <class T>
   void Field(const char* name, T& value);
 
+  // A property behind a getter and a setter: the setter runs only when reading changed the value,
+  // so a reader goes through the setter's side effects while writing or copying disturbs nothing.
+  template <class T, class Setter>
+  void Property(const char* name, T current, Setter&& set) {
+    T value = current;
+    Field(name, value);
+    if (!(value == current)) set(value);
+  }
+
   // The primitives every visitor implements.
   virtual void Bool(const char* name, bool& v) = 0;
   virtual void Int(const char* name, int64_t& v, int64_t min, int64_t max) = 0;
@@ -123,6 +133,10 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
@@ -188,6 +202,33 @@ class PointerOf final : public RefSlot {
 
  private:
   T*& _p;
+};
+
+// An asset shared by pointer (animator controllers). Its type derives from enable_shared_from_this,
+// so a reader can share ownership of the object a reference names.
+template <class T>
+class SharedOf final : public RefSlot {
+  using U = std::remove_const_t<T>;
+
+ public:
+  explicit SharedOf(std::shared_ptr<T>& p) : _p(p) {}
+  const TypeInfo& Type() const override { return U::StaticType(); }
+  // Writers and copiers only name the object or pass it on.
+  Object* Get() const override { return const_cast<U*>(_p.get()); }
+  bool Set(Object* obj) override {
+    if (!obj) {
+      _p = nullptr;
+      return true;
+    }
+    U* t = dynamic_cast<U*>(obj);
+    std::shared_ptr<T> owned = t ? std::shared_ptr<T>(t->weak_from_this().lock()) : nullptr;
+    if (!owned) return false;
+    _p = std::move(owned);
+    return true;
+  }
+
+ private:
+  std::shared_ptr<T>& _p;
 };
 
 template <class V>
@@ -297,6 +338,9 @@ void FieldVisitor::Field(const char* name, T& value) {
                     static_cast<uint8_t>(v[3]));
   } else if constexpr (IsRef<T>::value) {
     RefOf<std::remove_cv_t<typename std::pointer_traits<decltype(value.get())>::element_type>> slot(value);
+    Reference(name, slot);
+  } else if constexpr (IsShared<T>::value) {
+    SharedOf<typename T::element_type> slot(value);
     Reference(name, slot);
   } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Object, std::remove_pointer_t<T>>) {
     PointerOf<std::remove_pointer_t<T>> slot(value);

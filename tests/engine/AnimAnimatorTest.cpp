@@ -82,7 +82,7 @@ class AnimatorTest : public EngineTest {
   }
   void TearDown() override {
     AnimationEvents::SetAssetResolver(_previousResolver);
-    AnimationAssets::SetRoot(CO_ASSET_ROOT);
+    AnimationAssets::SetRoot({});  // back to following the game's asset root
     EngineTest::TearDown();
   }
   float NormalizedTime() const { return animator->GetCurrentStateInfo(0).normalizedTime; }
