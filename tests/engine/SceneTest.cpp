@@ -334,3 +334,33 @@ TEST_F(Scenes, DeactivatingAnObjectStopsItsRoutines) {
   EXPECT_FALSE(h.IsRunning());
 }
 }  // namespace
+
+namespace {
+class AppListener : public Behaviour {
+  CO_OBJECT(AppListener, Behaviour)
+ public:
+  std::vector<std::string> heard;
+  void OnApplicationFocus(bool f) override { heard.push_back(f ? "focus" : "blur"); }
+  void OnApplicationPause(bool p) override { heard.push_back(p ? "pause" : "resume"); }
+  void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+CO_REGISTER(AppListener, Behaviour) {}
+
+TEST_F(Scenes, ApplicationHooksReachActiveEnabledBehavioursOnly) {
+  auto* awake = GameObject::Create("awake")->AddComponent<AppListener>();
+  auto* disabled = GameObject::Create("disabled")->AddComponent<AppListener>();
+  disabled->SetEnabled(false);
+  auto* parent = GameObject::Create("parent");
+  auto* hidden = GameObject::Create("hidden")->AddComponent<AppListener>();
+  hidden->transform()->SetParent(parent->transform());
+  parent->SetActive(false);
+  SceneRuntime::BroadcastApplicationFocus(false);
+  SceneRuntime::BroadcastApplicationPause(true);
+  SceneRuntime::BroadcastApplicationPause(false);
+  SceneRuntime::BroadcastApplicationFocus(true);
+  SceneRuntime::BroadcastApplicationQuit();
+  EXPECT_EQ(awake->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+  EXPECT_TRUE(disabled->heard.empty());
+  EXPECT_TRUE(hidden->heard.empty());
+}
+}  // namespace
