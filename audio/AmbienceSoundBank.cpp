@@ -1,9 +1,13 @@
 #include "audio/AmbienceSoundBank.h"
 
+#include <limits>
+
 #include "audio/AmbienceSoundInstance.h"
 #include "audio/DefaultSoundBankValues.h"
 #include "audio/ISoundPool.h"
 #include "audio/RangeField.h"
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 
 CO_REGISTER(AmbienceSoundBank, SoundBank) {}
 
@@ -11,14 +15,18 @@ void AmbienceSoundBank::EffectData::Fields(FieldVisitor& v) {
   v.Field("Sound", Sound);
   v.Field("SpawnMode", SpawnMode);
   VisitRange(v, "SpawnDistance", SpawnDistance);
+  AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
   VisitRange(v, "Cooldown", Cooldown);
+  AnnotateField(v, ClampAttribute(0.01f, std::numeric_limits<float>::infinity()));
   v.Field("_initialized", _initialized);
 }
 
 void AmbienceSoundBank::LoopData::Fields(FieldVisitor& v) {
   v.Field("Sound", Sound);
   VisitRange(v, "RolloffDistance", RolloffDistance);
+  AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
   VisitRange(v, "VolumeVariationRange", VolumeVariationRange);
+  AnnotateField(v, ClampAttribute(0, 1));
   v.Field("VaritaionFrequency", VaritaionFrequency);
   v.Field("_initialized", _initialized);
 }

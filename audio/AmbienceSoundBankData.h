@@ -2,6 +2,8 @@
 #include "audio/AmbienceSoundBank.h"
 #include "audio/MixerGroupReference.h"
 #include "audio/RangeField.h"
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "mathlib/FloatRange.h"
 
 // Values a new ambience bank and its records take.
@@ -21,6 +23,7 @@ struct AmbienceSoundBankData {
     VisitRange(v, "EffectCooldown", EffectCooldown);
     VisitRange(v, "LoopRolloffDistance", LoopRolloffDistance);
     VisitRange(v, "LoopVariationVolumeRange", LoopVariationVolumeRange);
+    AnnotateField(v, ClampAttribute(0, 1));
     v.Field("LoopVaritaionFrequency", LoopVaritaionFrequency);
   }
 };

@@ -1,9 +1,13 @@
 #include "audio/BlendSoundBank.h"
 
+#include <limits>
+
 #include "audio/BlendSoundInstance.h"
 #include "audio/DefaultSoundBankValues.h"
 #include "audio/ISoundPool.h"
 #include "audio/RangeField.h"
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 
 CO_REGISTER(BlendSoundBank, SoundBank) {}
 
@@ -11,6 +15,7 @@ void BlendSoundBank::LayerData::Fields(FieldVisitor& v) {
   v.Field("Sound", Sound);
   v.Field("BlendCurve", BlendCurve);
   VisitRange(v, "RolloffDistance", RolloffDistance);
+  AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
   v.Field("Loop", Loop);
   v.Field("_initialized", _initialized);
 }

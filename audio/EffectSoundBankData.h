@@ -2,6 +2,8 @@
 #include "audio/ClipSelectionMode.h"
 #include "audio/MixerGroupReference.h"
 #include "audio/RangeField.h"
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "mathlib/FloatRange.h"
 
 // Values a new effect bank takes.
@@ -15,6 +17,7 @@ struct EffectSoundBankData {
 
   void Fields(FieldVisitor& v) {
     VisitRange(v, "VolumeRange", VolumeRange);
+    AnnotateField(v, ClampAttribute(0, 1));
     VisitRange(v, "PitchRange", PitchRange);
     VisitRange(v, "RolloffDistance", RolloffDistance);
     v.Field("Cooldown", Cooldown);

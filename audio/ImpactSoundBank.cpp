@@ -1,11 +1,14 @@
 #include "audio/ImpactSoundBank.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "audio/DefaultSoundBankValues.h"
 #include "audio/ISoundPool.h"
 #include "audio/ImpactSoundInstance.h"
 #include "audio/RangeField.h"
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "engine/math/Mathf.h"
 
 CO_REGISTER(ImpactSoundBank, SingleSoundBank) {}
@@ -38,4 +41,5 @@ void ImpactSoundBank::ApplyDefaultValues() {
 void ImpactSoundBank::Fields(FieldVisitor& v) {
   SingleSoundBank::Fields(v);
   VisitRange(v, "_velocityRange", _velocityRange);
+  AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
 }

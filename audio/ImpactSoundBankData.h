@@ -2,6 +2,8 @@
 #include "audio/ClipSelectionMode.h"
 #include "audio/MixerGroupReference.h"
 #include "audio/RangeField.h"
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "mathlib/FloatRange.h"
 
 // Values a new impact bank takes.
@@ -16,6 +18,7 @@ struct ImpactSoundBankData {
 
   void Fields(FieldVisitor& v) {
     VisitRange(v, "VolumeRange", VolumeRange);
+    AnnotateField(v, ClampAttribute(0, 1));
     VisitRange(v, "PitchRange", PitchRange);
     VisitRange(v, "RolloffDistance", RolloffDistance);
     VisitRange(v, "VelocityRange", VelocityRange);

@@ -1,15 +1,20 @@
 #include "audio/SequenceSoundBank.h"
 
+#include <limits>
+
 #include "audio/DefaultSoundBankValues.h"
 #include "audio/ISoundPool.h"
 #include "audio/RangeField.h"
 #include "audio/SequenceSoundInstance.h"
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 
 CO_REGISTER(SequenceSoundBank, SoundBank) {}
 
 void SequenceSoundBank::SectionData::Fields(FieldVisitor& v) {
   v.Field("Sound", Sound);
   VisitRange(v, "RolloffDistance", RolloffDistance);
+  AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
   v.Field("Loop", Loop);
   v.Field("Repititions", Repititions);
   v.Field("Delay", Delay);

@@ -1,9 +1,12 @@
 #include "audio/SingleSoundBank.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "audio/RangeField.h"
 #include "audio/SoundClips.h"
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "engine/audio/AudioClip.h"
 #include "mathlib/MathUtils.h"
 #include "mathlib/RandomUtils.h"
@@ -63,8 +66,10 @@ void SingleSoundBank::OnEnable() {
 void SingleSoundBank::Fields(FieldVisitor& v) {
   SoundBank::Fields(v);
   VisitRange(v, "_volumeRange", _volumeRange);
+  AnnotateField(v, ClampAttribute(0, 1));
   VisitRange(v, "_pitchRange", _pitchRange);
   VisitRange(v, "_rolloffDistance", _rolloffDistance);
+  AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
   v.Field("_cooldown", _cooldown);
   _outputMixer.Visit(v, "_outputMixer");
   v.Field("_clipSelection", _clipSelection);

@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
+#include <any>
 #include <charconv>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
@@ -171,6 +173,13 @@ void AddRange(std::vector<T>& collection, const std::vector<T>& range, int start
     CollectionErrors::ListIndex();
   std::vector<T> copy(range.begin() + startIndex, range.begin() + startIndex + count);
   collection.insert(collection.end(), copy.begin(), copy.end());
+}
+// A list one can change gets the element appended in place and is returned; an array (a const
+// vector, std::as_const for a mutable one) is copied one longer with the element last.
+template <class T>
+std::vector<T>& WithAddedElement(std::vector<T>& list, const T& element) {
+  list.push_back(element);
+  return list;
 }
 template <class T>
 std::vector<T> WithAddedElement(const std::vector<T>& array, const T& element) {
@@ -460,6 +469,61 @@ auto SelectArray(const Seq& enumerable, Selector selector) {
 template <class T>
 std::span<const T> AsReadOnly(const std::vector<T>& array) {
   return std::span<const T>(array);
+}
+
+// A lazy walk yielding a clone of each element (element->Clone()) in order, made when the walk
+// reaches it; a clone that comes back null stays null, a null element is a null-reference error.
+// The sequence is read live and must outlive the walk.
+template <class Seq>
+class CloneSequence {
+  using SourceIterator = decltype(std::begin(std::declval<const Seq&>()));
+
+ public:
+  using value_type = std::decay_t<decltype((*std::declval<SourceIterator>())->Clone())>;
+
+  explicit CloneSequence(const Seq& source) : _source(&source) {}
+
+  class iterator {
+   public:
+    iterator(SourceIterator at, SourceIterator end) : _at(at), _end(end) { Take(); }
+    const value_type& operator*() const { return _current; }
+    iterator& operator++() {
+      ++_at;
+      Take();
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return _at == other._at; }
+
+   private:
+    void Take() {
+      if (_at == _end) return;
+      if (*_at == nullptr) CollectionErrors::NullReference();
+      _current = (*_at)->Clone();
+    }
+    SourceIterator _at;
+    SourceIterator _end;
+    value_type _current{};
+  };
+  iterator begin() const { return iterator(std::begin(*_source), std::end(*_source)); }
+  iterator end() const { return iterator(std::end(*_source), std::end(*_source)); }
+
+ private:
+  const Seq* _source;
+};
+template <class Seq>
+CloneSequence<Seq> Clone(const Seq& sequence) {
+  return CloneSequence<Seq>(sequence);
+}
+// The walk reads the sequence later, so a temporary one would be gone by then.
+template <class Seq>
+void Clone(const Seq&& sequence) = delete;
+// The elements boxed, in enumeration order, in an array sized by the collection's count.
+template <class C>
+std::vector<std::any> GetCollectionElements(const C& collection) {
+  std::vector<std::any> elements(static_cast<size_t>(collection.size()));
+  size_t i = 0;
+  for (const auto& e : collection) elements[i++] = e;
+  return elements;
 }
 
 // The element at the wrapped index (count gives 0, -1 the last); an empty list is an index error.

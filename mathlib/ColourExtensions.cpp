@@ -75,4 +75,37 @@ int32_t ToInt(Color colour) {
   return static_cast<int32_t>(packed);
 }
 float GetLuminance(Color c) { return std::sqrt(0.241f * c.r * c.r + 0.691f * c.g * c.g + 0.068f * c.b * c.b) / 255.0f; }
+
+namespace {
+// Every helper starts from a block with only the state colours it sets, so the selected colour
+// stays transparent black.
+template <class F>
+ColorBlock MapStates(const ColorBlock& block, F f) {
+  ColorBlock result;
+  result.normalColor = f(block.normalColor);
+  result.highlightedColor = f(block.highlightedColor);
+  result.pressedColor = f(block.pressedColor);
+  result.disabledColor = f(block.disabledColor);
+  result.colorMultiplier = block.colorMultiplier;
+  result.fadeDuration = block.fadeDuration;
+  return result;
+}
+}  // namespace
+
+ColorBlock WithDefaultValues(const ColorBlock&) {
+  ColorBlock result;
+  result.normalColor = result.highlightedColor = result.pressedColor = result.disabledColor = Color::white;
+  result.colorMultiplier = 1.0f;
+  result.fadeDuration = 0.1f;
+  return result;
+}
+ColorBlock Duplicated(const ColorBlock& block) {
+  return MapStates(block, [](Color c) { return c; });
+}
+ColorBlock Mulitplied(const ColorBlock& block, Color colour) {
+  return MapStates(block, [colour](Color c) { return c * colour; });
+}
+ColorBlock Shifted(const ColorBlock& block, float hueShiftAmount, float saturationShiftAmount, float valueShiftAmount) {
+  return MapStates(block, [=](Color c) { return WithHSVShift(c, hueShiftAmount, saturationShiftAmount, valueShiftAmount); });
+}
 }  // namespace ColourExtensions

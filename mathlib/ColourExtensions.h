@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/math/ColorBlock.h"
 
 class HSVColour;
 class HCLColour;
@@ -42,4 +43,14 @@ std::string ToHex(Color colour);
 int32_t ToInt(Color colour);
 // sqrt(0.241 r² + 0.691 g² + 0.068 b²) / 255: at most about 0.0039 for channels in [0, 1].
 float GetLuminance(Color c);
+
+// Colour blocks of interface controls. Each builds a new block whose selected colour is transparent
+// black, whatever the input held.
+// White in every other state, multiplier 1, fade 0.1 seconds; the input is ignored.
+ColorBlock WithDefaultValues(const ColorBlock& block);
+ColorBlock Duplicated(const ColorBlock& block);
+// The four state colours multiplied channel by channel (alpha too).
+ColorBlock Mulitplied(const ColorBlock& block, Color colour);
+// The four state colours through WithHSVShift.
+ColorBlock Shifted(const ColorBlock& block, float hueShiftAmount, float saturationShiftAmount, float valueShiftAmount);
 }  // namespace ColourExtensions

@@ -1,5 +1,7 @@
 #include "audio/filters/DistortionSoundBankFilter.h"
 
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 
 DistortionSoundBankFilter::DistortionSoundBankFilter(float distortionLevel) : ComponentSoundBankFilter(true), distortionLevel(distortionLevel) {}
@@ -11,6 +13,7 @@ void DistortionSoundBankFilter::Reset() {
 void DistortionSoundBankFilter::Fields(FieldVisitor& v) {
   SoundBankFilter::Fields(v);
   v.Field("distortionLevel", distortionLevel);
+  AnnotateField(v, ClampAttribute(0, 1));
 }
 
 void DistortionSoundBankFilter::Push(AudioDistortionFilter& component) const {

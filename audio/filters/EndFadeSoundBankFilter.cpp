@@ -1,5 +1,7 @@
 #include "audio/filters/EndFadeSoundBankFilter.h"
 
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 
@@ -36,6 +38,8 @@ void EndFadeSoundBankFilter::Fields(FieldVisitor& v) {
   v.Field("duration", duration);
   v.Field("endDelay", endDelay);
   v.Field("startVolume", startVolume);
+  AnnotateField(v, ClampAttribute(0, 1));
   v.Field("endVolume", endVolume);
+  AnnotateField(v, ClampAttribute(0, 1));
   v.Field("fadeCurve", fadeCurve);
 }

@@ -1,5 +1,7 @@
 #include "audio/filters/HighPassSoundBankFilter.h"
 
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 
 HighPassSoundBankFilter::HighPassSoundBankFilter(int cutoffFrequency, float highpassResonanceQ) : ComponentSoundBankFilter(true), cutoffFrequency(cutoffFrequency), highpassResonanceQ(highpassResonanceQ) {}
@@ -13,6 +15,7 @@ void HighPassSoundBankFilter::Fields(FieldVisitor& v) {
   SoundBankFilter::Fields(v);
   v.Field("cutoffFrequency", cutoffFrequency);
   v.Field("highpassResonanceQ", highpassResonanceQ);
+  AnnotateField(v, ClampAttribute(1, 10));
 }
 
 void HighPassSoundBankFilter::Push(AudioHighPassFilter& component) const {

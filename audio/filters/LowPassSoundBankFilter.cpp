@@ -1,5 +1,7 @@
 #include "audio/filters/LowPassSoundBankFilter.h"
 
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 
 LowPassSoundBankFilter::LowPassSoundBankFilter(int cutoffFrequency, float lowpassResonanceQ) : ComponentSoundBankFilter(true), cutoffFrequency(cutoffFrequency), lowpassResonanceQ(lowpassResonanceQ) {}
@@ -13,6 +15,7 @@ void LowPassSoundBankFilter::Fields(FieldVisitor& v) {
   SoundBankFilter::Fields(v);
   v.Field("cutoffFrequency", cutoffFrequency);
   v.Field("lowpassResonanceQ", lowpassResonanceQ);
+  AnnotateField(v, ClampAttribute(1, 10));
 }
 
 void LowPassSoundBankFilter::Push(AudioLowPassFilter& component) const {

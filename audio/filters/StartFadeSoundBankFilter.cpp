@@ -1,5 +1,7 @@
 #include "audio/filters/StartFadeSoundBankFilter.h"
 
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 
@@ -26,6 +28,8 @@ void StartFadeSoundBankFilter::Fields(FieldVisitor& v) {
   v.Field("duration", duration);
   v.Field("delay", delay);
   v.Field("startVolume", startVolume);
+  AnnotateField(v, ClampAttribute(0, 1));
   v.Field("endVolume", endVolume);
+  AnnotateField(v, ClampAttribute(0, 1));
   v.Field("fadeCurve", fadeCurve);
 }

@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "core/attributes/TypeProperties.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/base/Object.h"
+#include "engine/base/TypeInfo.h"
 
 namespace {
 // Reads one top-level field by name; everything else is skipped.
@@ -44,6 +47,8 @@ class FieldFinder final : public FieldVisitor {
 bool ExposeIfAttribute::EvaluateCondition(Object& obj) const {
   FieldFinder finder(_fieldName);
   obj.Fields(finder);
-  if (!finder.any) return true;
-  return finder.found && *finder.found == _value;
+  if (finder.any) return finder.found && *finder.found == _value;
+  if (const TypeProperties::Getter* property = TypeProperties::Find(obj.GetType(), _fieldName))
+    return (*property)(obj) == _value;
+  return true;
 }

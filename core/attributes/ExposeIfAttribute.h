@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "core/attributes/FieldAttribute.h"
@@ -19,9 +20,26 @@ class ExposeIfAttribute : public FieldAttribute {
   explicit ExposeIfAttribute(std::string fieldName, Value value = true)
       : _fieldName(std::move(fieldName)), _value(std::move(value)) {}
 
-  // True when the object has no serialised field of that name; otherwise whether the field holds
-  // the value (same kind and value).
+  // The object's serialised field of that name, else its registered property of that name
+  // (TypeProperties): whether it holds the value (same kind and value). True when it has neither.
   bool EvaluateCondition(Object& obj) const;
+
+  // A member's value as a condition compares it: integers widen, enums keep only their number.
+  template <class V>
+  static Value ValueOf(const V& v) {
+    if constexpr (std::is_same_v<V, bool>) {
+      return v;
+    } else if constexpr (std::is_enum_v<V>) {
+      return EnumValue{static_cast<long long>(v)};
+    } else if constexpr (std::is_integral_v<V>) {
+      return static_cast<long long>(v);
+    } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
+      return v;
+    } else {
+      static_assert(std::is_convertible_v<const V&, std::string>, "conditions compare numbers, enums and text");
+      return std::string(v);
+    }
+  }
 
  private:
   std::string _fieldName;

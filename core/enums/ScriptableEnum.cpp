@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/attributes/FieldAnnotations.h"
+#include "core/attributes/HideFieldAttribute.h"
 #include "core/strings/TextForm.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
@@ -26,6 +28,7 @@ ScriptableEnum::ScriptableEnum() : _assetIndex(-1) {}
 void ScriptableEnum::Fields(FieldVisitor& v) {
   ScriptableObject::Fields(v);
   v.Field("_guid", _guid);
+  AnnotateField(v, HideFieldAttribute());
 }
 
 void ScriptableEnum::OnEnable() { _assetsAreLoaded = false; }

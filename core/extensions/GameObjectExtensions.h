@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/TypeInfo.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+
+class Texture2D;
 
 enum class GameObjectLabelIcon { Gray, Blue, Teal, Green, Yellow, Orange, Red, Purple };
 enum class GameObjectShapeIcon {
@@ -86,6 +89,10 @@ int DefaultComponentComparison(const Component* x, const Component* y);
 
 // Authoring-tool features; nothing happens at run time.
 inline void ClearIcon(GameObject*) {}
+// The engine's sprites are shared pictures (as SpriteRenderer holds them); a texture is the picture
+// itself.
+inline void SetIcon(GameObject*, Texture2D*) {}
+inline void SetIcon(GameObject*, const std::shared_ptr<Texture2D>&) {}
 inline void SetIcon(GameObject*, GameObjectLabelIcon) {}
 inline void SetIcon(GameObject*, GameObjectShapeIcon) {}
 using ComponentComparison = std::function<int(const Component*, const Component*)>;

@@ -16,7 +16,7 @@
 
 
 // Small operations on engine objects that fit no narrower class. The timed calls are in
-// MiscExtensionsInvoke.h.
+// MiscExtensionsInvoke.h, the field look-ups in MiscExtensionsReflection.h.
 namespace MiscExtensions {
 // The object's run-time type is T, derives from it or implements it.
 template <class T>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "core/extensions/GameObjectExtensions.h"
@@ -8,6 +9,7 @@
 #include "core/extensions/TransformExtensions.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/math/Random.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 namespace GOX = GameObjectExtensions;
@@ -205,6 +207,22 @@ TEST_F(ExtensionsTest, ComponentOrdering) {
   Part* part = go->AddComponent<Part>();
   EXPECT_LT(GOX::DefaultComponentComparison(part, special), 0);  // by name
   EXPECT_EQ(GOX::DefaultComponentComparison(part, part), 0);
+}
+
+TEST_F(ExtensionsTest, IconsAndReorderingLeaveTheObjectAsItWas) {
+  auto* go = GameObject::Create("go");
+  Plain* plain = go->AddComponent<Plain>();
+  Part* part = go->AddComponent<Part>();
+  auto picture = std::make_shared<Texture2D>(2, 2);
+  GOX::SetIcon(go, picture.get());
+  GOX::SetIcon(go, picture);
+  GOX::SetIcon(go, GameObjectLabelIcon::Red);
+  GOX::SetIcon(go, GameObjectShapeIcon::DiamondPurple);
+  GOX::ClearIcon(go);
+  GOX::ReorderComponents(go, {&Part::StaticType()});
+  EXPECT_EQ(go->GetComponents<Component>(), (std::vector<Component*>{go->transform(), plain, part}));
+  EXPECT_EQ(go->name(), "go");
+  EXPECT_EQ(picture.use_count(), 1);  // no icon kept a hold on the picture
 }
 
 TEST_F(ExtensionsTest, TypeTestsAndChildren) {

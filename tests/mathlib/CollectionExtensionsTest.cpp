@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <map>
+#include <memory>
 #include <queue>
 #include <stack>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/LibraryError.h"
@@ -193,6 +196,76 @@ TEST(CollectionExtensionsTest, DictionariesAndText) {
   EXPECT_EQ(GetElementsAsString(std::vector<int>{1, 2, 3}, false), "1\n2\n3");
   EXPECT_EQ(GetElementsAsString(std::vector<int>{}), "NO ELEMENTS");
   EXPECT_EQ(GetElementsAsString(std::vector<float>{0.5f, 2.0f}), "0.5, 2");
+}
+
+TEST(CollectionExtensionsTest, WithAddedElementAppendsToAListAndCopiesAnArray) {
+  std::vector<int> list{1, 2};
+  std::vector<int>& same = WithAddedElement(list, 3);
+  EXPECT_EQ(&same, &list);
+  EXPECT_EQ(WithAddedElement(WithAddedElement(list, 4), 5), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4, 5}));
+
+  const std::vector<int> array{1, 2};
+  std::vector<int> longer = WithAddedElement(array, 3);
+  EXPECT_EQ(longer, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(array, (std::vector<int>{1, 2}));
+  EXPECT_EQ(WithAddedElement(std::as_const(list), 6).size(), 6u);
+  EXPECT_EQ(list.size(), 5u);
+}
+
+// Counts the clones it makes; a sheet marked blank clones to nothing.
+struct Sheet {
+  int number;
+  bool blank = false;
+  static inline int clones = 0;
+  std::shared_ptr<Sheet> Clone() const {
+    ++clones;
+    return blank ? nullptr : std::make_shared<Sheet>(Sheet{number});
+  }
+};
+
+TEST(CollectionExtensionsTest, CloneYieldsFreshCopiesOneStepAtATime) {
+  std::vector<std::shared_ptr<Sheet>> sheets{std::make_shared<Sheet>(Sheet{1}), std::make_shared<Sheet>(Sheet{2, true}),
+                                             std::make_shared<Sheet>(Sheet{3})};
+  Sheet::clones = 0;
+  auto copies = Clone(sheets);
+  EXPECT_EQ(Sheet::clones, 0);  // nothing cloned before the walk
+  auto it = copies.begin();
+  EXPECT_EQ(Sheet::clones, 1);
+  ASSERT_NE(*it, nullptr);
+  EXPECT_NE((*it).get(), sheets[0].get());
+  EXPECT_EQ((*it)->number, 1);
+  ++it;
+  EXPECT_EQ(*it, nullptr);  // a null clone stays null
+  ++it;
+  EXPECT_EQ((*it)->number, 3);
+  ++it;
+  EXPECT_TRUE(it == copies.end());
+  EXPECT_EQ(Sheet::clones, 3);
+
+  // The source is read live, and a missing element fails when the walk reaches it.
+  sheets.insert(sheets.begin() + 1, nullptr);
+  std::vector<int> numbers;
+  try {
+    for (const auto& copy : Clone(sheets)) numbers.push_back(copy->number);
+    ADD_FAILURE() << "a null element was cloned";
+  } catch (const LibraryError& e) {
+    EXPECT_EQ(e.Message(), "Object reference not set to an instance of an object.");
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{1}));
+}
+
+TEST(CollectionExtensionsTest, GetCollectionElementsBoxesInEnumerationOrder) {
+  const std::map<std::string, int> ages{{"b", 2}, {"a", 1}};
+  std::vector<std::any> boxed = GetCollectionElements(ages);
+  ASSERT_EQ(boxed.size(), 2u);
+  using Entry = std::pair<const std::string, int>;
+  EXPECT_EQ(std::any_cast<Entry>(boxed[0]).first, "a");
+  EXPECT_EQ(std::any_cast<Entry>(boxed[1]).second, 2);
+  std::vector<std::any> words = GetCollectionElements(Strings{"x", "y", "z"});
+  ASSERT_EQ(words.size(), 3u);
+  EXPECT_EQ(std::any_cast<std::string>(words[2]), "z");
+  EXPECT_TRUE(GetCollectionElements(std::vector<int>{}).empty());
 }
 }  // namespace
 

@@ -98,4 +98,67 @@ TEST(ColourTest, ColourSpaces) {
   HCLColour mid = HCLColour::Lerp(HCLColour(350, 10, 50), HCLColour(10, 10, 50), 0.5f);
   EXPECT_NEAR(mid.H(), 360.0f, 1e-4f);  // up through 360: to.H became 370
 }
+
+// A block with every field distinct, the selected colour included, so a helper that copies the wrong
+// state or keeps the selected colour shows.
+ColorBlock SampleBlock() {
+  ColorBlock b;
+  b.normalColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+  b.highlightedColor = Color(0.0f, 0.5f, 0.0f, 0.8f);
+  b.pressedColor = Color(0.0f, 0.0f, 0.25f, 0.6f);
+  b.selectedColor = Color(0.3f, 0.3f, 0.3f, 0.3f);
+  b.disabledColor = Color(0.5f, 0.5f, 0.5f, 0.4f);
+  b.colorMultiplier = 2.5f;
+  b.fadeDuration = 0.3f;
+  return b;
+}
+
+TEST(ColourTest, ColourBlocksCarryStatesMultiplierAndFadeButDropTheSelectedColour) {
+  const ColorBlock in = SampleBlock();
+  const Color tint(0.5f, 1.0f, 2.0f, 0.5f);
+  ColorBlock multiplied = in;
+  multiplied.normalColor = Color(0.5f, 0.0f, 0.0f, 0.5f);
+  multiplied.highlightedColor = Color(0.0f, 0.5f, 0.0f, 0.4f);
+  multiplied.pressedColor = Color(0.0f, 0.0f, 0.5f, 0.3f);
+  multiplied.disabledColor = Color(0.25f, 0.5f, 1.0f, 0.2f);
+  ColorBlock defaults;
+  defaults.normalColor = defaults.highlightedColor = defaults.pressedColor = defaults.disabledColor = Color::white;
+  defaults.colorMultiplier = 1.0f;
+  defaults.fadeDuration = 0.1f;
+
+  struct Case {
+    const char* name;
+    ColorBlock actual;
+    ColorBlock expected;
+  } cases[] = {
+      {"WithDefaultValues", WithDefaultValues(in), defaults},
+      {"Duplicated", Duplicated(in), in},
+      {"Mulitplied", Mulitplied(in, tint), multiplied},
+      {"Shifted by nothing", Shifted(in, 0.0f, 0.0f, 0.0f), in},
+  };
+  for (Case& c : cases) {
+    c.expected.selectedColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    SCOPED_TRACE(c.name);
+    ExpectColour(c.actual.normalColor, c.expected.normalColor, 1e-6f);
+    ExpectColour(c.actual.highlightedColor, c.expected.highlightedColor, 1e-6f);
+    ExpectColour(c.actual.pressedColor, c.expected.pressedColor, 1e-6f);
+    ExpectColour(c.actual.disabledColor, c.expected.disabledColor, 1e-6f);
+    EXPECT_EQ(c.actual.selectedColor, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(c.actual.colorMultiplier, c.expected.colorMultiplier);
+    EXPECT_EQ(c.actual.fadeDuration, c.expected.fadeDuration);
+  }
+  EXPECT_EQ(WithDefaultValues(ColorBlock{}), WithDefaultValues(in));  // the input plays no part
+}
+
+TEST(ColourTest, ShiftedBlocksMoveEveryStateColourThroughHsv) {
+  const ColorBlock shifted = Shifted(SampleBlock(), 1.0f / 3.0f, 0.0f, -0.5f);
+  ExpectColour(shifted.normalColor, Color(0.0f, 0.5f, 0.0f, 1.0f));       // red a third of a turn on, half as bright
+  ExpectColour(shifted.highlightedColor, Color(0.0f, 0.0f, 0.0f, 0.8f));  // value 0.5 - 0.5
+  ExpectColour(shifted.pressedColor, Color(0.0f, 0.0f, 0.0f, 0.6f));      // value clamps at 0
+  ExpectColour(shifted.disabledColor, Color(0.0f, 0.0f, 0.0f, 0.4f));
+  const ColorBlock desaturated = Shifted(SampleBlock(), 0.0f, -1.0f, 0.0f);
+  ExpectColour(desaturated.normalColor, Color(1.0f, 1.0f, 1.0f, 1.0f));
+  ExpectColour(desaturated.pressedColor, Color(0.25f, 0.25f, 0.25f, 0.6f));
+  EXPECT_EQ(desaturated.colorMultiplier, 2.5f);
+}
 }  // namespace
