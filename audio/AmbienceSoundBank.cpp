@@ -5,7 +5,7 @@
 #include "audio/AmbienceSoundInstance.h"
 #include "audio/DefaultSoundBankValues.h"
 #include "audio/ISoundPool.h"
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 
@@ -14,18 +14,18 @@ CO_REGISTER(AmbienceSoundBank, SoundBank) {}
 void AmbienceSoundBank::EffectData::Fields(FieldVisitor& v) {
   v.Field("Sound", Sound);
   v.Field("SpawnMode", SpawnMode);
-  VisitRange(v, "SpawnDistance", SpawnDistance);
+  v.Field("SpawnDistance", SpawnDistance);
   AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
-  VisitRange(v, "Cooldown", Cooldown);
+  v.Field("Cooldown", Cooldown);
   AnnotateField(v, ClampAttribute(0.01f, std::numeric_limits<float>::infinity()));
   v.Field("_initialized", _initialized);
 }
 
 void AmbienceSoundBank::LoopData::Fields(FieldVisitor& v) {
   v.Field("Sound", Sound);
-  VisitRange(v, "RolloffDistance", RolloffDistance);
+  v.Field("RolloffDistance", RolloffDistance);
   AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
-  VisitRange(v, "VolumeVariationRange", VolumeVariationRange);
+  v.Field("VolumeVariationRange", VolumeVariationRange);
   AnnotateField(v, ClampAttribute(0, 1));
   v.Field("VaritaionFrequency", VaritaionFrequency);
   v.Field("_initialized", _initialized);

@@ -1,7 +1,7 @@
 #pragma once
 #include "audio/AmbienceSoundBank.h"
 #include "audio/MixerGroupReference.h"
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 #include "mathlib/FloatRange.h"
@@ -19,10 +19,10 @@ struct AmbienceSoundBankData {
   void Fields(FieldVisitor& v) {
     OutputMixer.Visit(v, "OutputMixer");
     v.Field("EffectSpawnMode", EffectSpawnMode);
-    VisitRange(v, "EffectSpawnDistance", EffectSpawnDistance);
-    VisitRange(v, "EffectCooldown", EffectCooldown);
-    VisitRange(v, "LoopRolloffDistance", LoopRolloffDistance);
-    VisitRange(v, "LoopVariationVolumeRange", LoopVariationVolumeRange);
+    v.Field("EffectSpawnDistance", EffectSpawnDistance);
+    v.Field("EffectCooldown", EffectCooldown);
+    v.Field("LoopRolloffDistance", LoopRolloffDistance);
+    v.Field("LoopVariationVolumeRange", LoopVariationVolumeRange);
     AnnotateField(v, ClampAttribute(0, 1));
     v.Field("LoopVaritaionFrequency", LoopVaritaionFrequency);
   }

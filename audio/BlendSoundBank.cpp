@@ -5,7 +5,7 @@
 #include "audio/BlendSoundInstance.h"
 #include "audio/DefaultSoundBankValues.h"
 #include "audio/ISoundPool.h"
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 
@@ -14,7 +14,7 @@ CO_REGISTER(BlendSoundBank, SoundBank) {}
 void BlendSoundBank::LayerData::Fields(FieldVisitor& v) {
   v.Field("Sound", Sound);
   v.Field("BlendCurve", BlendCurve);
-  VisitRange(v, "RolloffDistance", RolloffDistance);
+  v.Field("RolloffDistance", RolloffDistance);
   AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
   v.Field("Loop", Loop);
   v.Field("_initialized", _initialized);

@@ -1,6 +1,6 @@
 #pragma once
 #include "audio/MixerGroupReference.h"
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "engine/math/AnimationCurve.h"
 #include "mathlib/FloatRange.h"
 
@@ -13,7 +13,7 @@ struct BlendSoundBankData {
 
   void Fields(FieldVisitor& v) {
     OutputMixer.Visit(v, "OutputMixer");
-    VisitRange(v, "LayerRolloffDistance", LayerRolloffDistance);
+    v.Field("LayerRolloffDistance", LayerRolloffDistance);
     v.Field("LayerBlendCurve", LayerBlendCurve);
     v.Field("LayerLooping", LayerLooping);
   }

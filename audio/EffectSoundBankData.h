@@ -1,7 +1,7 @@
 #pragma once
 #include "audio/ClipSelectionMode.h"
 #include "audio/MixerGroupReference.h"
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 #include "mathlib/FloatRange.h"
@@ -16,10 +16,10 @@ struct EffectSoundBankData {
   ClipSelectionMode ClipSelection = ClipSelectionMode::Random;
 
   void Fields(FieldVisitor& v) {
-    VisitRange(v, "VolumeRange", VolumeRange);
+    v.Field("VolumeRange", VolumeRange);
     AnnotateField(v, ClampAttribute(0, 1));
-    VisitRange(v, "PitchRange", PitchRange);
-    VisitRange(v, "RolloffDistance", RolloffDistance);
+    v.Field("PitchRange", PitchRange);
+    v.Field("RolloffDistance", RolloffDistance);
     v.Field("Cooldown", Cooldown);
     OutputMixer.Visit(v, "OutputMixer");
     v.Field("ClipSelection", ClipSelection);

@@ -6,7 +6,7 @@
 #include "audio/DefaultSoundBankValues.h"
 #include "audio/ISoundPool.h"
 #include "audio/ImpactSoundInstance.h"
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/math/Mathf.h"
@@ -40,6 +40,6 @@ void ImpactSoundBank::ApplyDefaultValues() {
 
 void ImpactSoundBank::Fields(FieldVisitor& v) {
   SingleSoundBank::Fields(v);
-  VisitRange(v, "_velocityRange", _velocityRange);
+  v.Field("_velocityRange", _velocityRange);
   AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
 }

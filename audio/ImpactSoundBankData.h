@@ -1,7 +1,7 @@
 #pragma once
 #include "audio/ClipSelectionMode.h"
 #include "audio/MixerGroupReference.h"
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 #include "mathlib/FloatRange.h"
@@ -17,11 +17,11 @@ struct ImpactSoundBankData {
   ClipSelectionMode ClipSelection = ClipSelectionMode::Random;
 
   void Fields(FieldVisitor& v) {
-    VisitRange(v, "VolumeRange", VolumeRange);
+    v.Field("VolumeRange", VolumeRange);
     AnnotateField(v, ClampAttribute(0, 1));
-    VisitRange(v, "PitchRange", PitchRange);
-    VisitRange(v, "RolloffDistance", RolloffDistance);
-    VisitRange(v, "VelocityRange", VelocityRange);
+    v.Field("PitchRange", PitchRange);
+    v.Field("RolloffDistance", RolloffDistance);
+    v.Field("VelocityRange", VelocityRange);
     v.Field("Cooldown", Cooldown);
     OutputMixer.Visit(v, "OutputMixer");
     v.Field("ClipSelection", ClipSelection);

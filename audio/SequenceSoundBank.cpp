@@ -4,7 +4,7 @@
 
 #include "audio/DefaultSoundBankValues.h"
 #include "audio/ISoundPool.h"
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "audio/SequenceSoundInstance.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
@@ -13,7 +13,7 @@ CO_REGISTER(SequenceSoundBank, SoundBank) {}
 
 void SequenceSoundBank::SectionData::Fields(FieldVisitor& v) {
   v.Field("Sound", Sound);
-  VisitRange(v, "RolloffDistance", RolloffDistance);
+  v.Field("RolloffDistance", RolloffDistance);
   AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
   v.Field("Loop", Loop);
   v.Field("Repititions", Repititions);

@@ -1,6 +1,6 @@
 #pragma once
 #include "audio/MixerGroupReference.h"
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "mathlib/FloatRange.h"
 
 // Values a new sequence bank and its sections take.
@@ -13,7 +13,7 @@ struct SequenceSoundBankData {
 
   void Fields(FieldVisitor& v) {
     OutputMixer.Visit(v, "OutputMixer");
-    VisitRange(v, "SectionRolloffDistance", SectionRolloffDistance);
+    v.Field("SectionRolloffDistance", SectionRolloffDistance);
     v.Field("SectionLooping", SectionLooping);
     v.Field("SectionRepititions", SectionRepititions);
     v.Field("SectionDelay", SectionDelay);

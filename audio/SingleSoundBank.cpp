@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "audio/RangeField.h"
+#include "mathlib/FloatRange.h"
 #include "audio/SoundClips.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
@@ -65,10 +65,10 @@ void SingleSoundBank::OnEnable() {
 
 void SingleSoundBank::Fields(FieldVisitor& v) {
   SoundBank::Fields(v);
-  VisitRange(v, "_volumeRange", _volumeRange);
+  v.Field("_volumeRange", _volumeRange);
   AnnotateField(v, ClampAttribute(0, 1));
-  VisitRange(v, "_pitchRange", _pitchRange);
-  VisitRange(v, "_rolloffDistance", _rolloffDistance);
+  v.Field("_pitchRange", _pitchRange);
+  v.Field("_rolloffDistance", _rolloffDistance);
   AnnotateField(v, ClampAttribute(0, std::numeric_limits<float>::infinity()));
   v.Field("_cooldown", _cooldown);
   _outputMixer.Visit(v, "_outputMixer");

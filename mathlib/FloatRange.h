@@ -37,10 +37,10 @@ class FloatRange {
   // Field-by-field, the kept value included.
   bool operator==(const FloatRange&) const = default;
 
-  // Serialised as min and max only; a kept value is drawn afresh after loading.
+  // Serialised as "_min" and "_max" only; a kept value is drawn afresh after loading.
   void Fields(FieldVisitor& v) {
-    v.Field("min", _min);
-    v.Field("max", _max);
+    v.Field("_min", _min);
+    v.Field("_max", _max);
     if (v.Reads()) _chosenValue.reset();
   }
 

@@ -38,10 +38,10 @@ class IntRange {
 
   bool operator==(const IntRange&) const = default;
 
-  // Serialised as min and max only; a kept value is drawn afresh after loading.
+  // Serialised as "_min" and "_max" only; a kept value is drawn afresh after loading.
   void Fields(FieldVisitor& v) {
-    v.Field("min", _min);
-    v.Field("max", _max);
+    v.Field("_min", _min);
+    v.Field("_max", _max);
     if (v.Reads()) _chosenValue.reset();
   }
 

@@ -77,20 +77,20 @@ TEST(RangeFields, StoreOnlyMinAndMaxAndDrawAfreshAfterLoading) {
   FloatRange r(1.5f, 2.5f);
   float kept = r.ChosenValue();
   auto j = JsonFields::ToJson(r);
-  EXPECT_EQ(j.dump(), R"({"min":1.5,"max":2.5})");
+  EXPECT_EQ(j.dump(), R"({"_min":1.5,"_max":2.5})");
   // Saving (or copying an asset, which saves first) keeps the source's drawn value.
   for (int n = 0; n < 20; n++) (void)JsonFields::ToJson(r);
   EXPECT_EQ(r.ChosenValue(), kept);
 
   FloatRange loaded(kept, kept);
   (void)loaded.ChosenValue();
-  ASSERT_TRUE(JsonFields::FromJson(JsonFields::json::parse(R"({"min":5.0,"max":6.0})"), loaded, "test"));
+  ASSERT_TRUE(JsonFields::FromJson(JsonFields::json::parse(R"({"_min":5.0,"_max":6.0})"), loaded, "test"));
   EXPECT_GE(loaded.ChosenValue(), 5.0f);
   EXPECT_LE(loaded.ChosenValue(), 6.0f);
 
   IntRange i(3, 70000);
   const int keptInt = i.ChosenValue();
-  EXPECT_EQ(JsonFields::ToJson(i).dump(), R"({"min":3,"max":70000})");
+  EXPECT_EQ(JsonFields::ToJson(i).dump(), R"({"_min":3,"_max":70000})");
   EXPECT_EQ(i.ChosenValue(), keptInt);
 }
 }  // namespace
