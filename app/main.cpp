@@ -63,10 +63,9 @@ int main(int argc, char** argv) {
   const bool fixedStep = cl.headless || cl.screenshot.has_value();
   Time::UseFrameClock(fixedStep);
 
-  // Application state reaches every behaviour; advert and analytics callbacks arrive once a frame.
+  // Application state reaches every behaviour.
   AppLifecycle::OnApplicationFocus().Add([](bool f) { SceneRuntime::BroadcastApplicationFocus(f); });
   AppLifecycle::OnApplicationPause().Add([](bool p) { SceneRuntime::BroadcastApplicationPause(p); });
-  FrameLoop::AddHandler(FramePhase::Input, [] { Services::Pump(Time::realtimeSinceStartupAsDouble()); });
 
   // Without a sound card (or headless) the mix goes to memory; starting never fails.
   AudioSystem::Start(cl.headless);
@@ -77,6 +76,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   Input::EnableMouseAsTouch(cl.touch);
+  // Advert and analytics callbacks arrive once a frame; with a window the placeholder advert shows
+  // and the player closes it.
+  Services::AttachToFrameLoop(RenderSystem::HasGL());
   std::optional<long> frames = cl.frames;
   if (cl.screenshot) {
     if (!frames) frames = 1;
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
   }
   SceneRuntime::BroadcastApplicationQuit();
   PlayerPrefs::Close();
+  Services::DetachFromFrameLoop();
   AudioSystem::Shutdown();
   FrameLoop::ResetWorld();
   RenderSystem::Shutdown();

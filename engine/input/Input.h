@@ -27,6 +27,10 @@ struct Input {
   static void ClearQuitRequest();
   static bool hasFocus();
 
+  // Hides this frame's press of `key` (or of a mouse button, Mouse0-Mouse2) from everyone who
+  // reads input later: something drawn over the game took it. Its release then goes unseen too.
+  static void ConsumePress(KeyCode key);
+
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);

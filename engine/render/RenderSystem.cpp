@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/time/FrameLoop.h"
@@ -158,6 +159,7 @@ void RenderSystem::RenderFrame() {
   g.framesRendered++;
   if (!HasGL()) {
     DebugLines::Clear();
+    ScreenOverlay::Clear();
     Screenshot::OnFrameRendered();
     return;
   }
