@@ -191,6 +191,7 @@ void Handle(const SDL_Event& e) {
       bool pressed = e.type == SDL_KEYDOWN;
       KeyCode k = Translate(e.key.keysym.sym);
       SetKey(k, pressed);
+      if (pressed && k == Input::kBackgroundToggleKey) AppLifecycle::ToggleBackground();
       if (pressed && k == KeyCode::Backspace) g.text += '\b';
       if (pressed && (k == KeyCode::Return || k == KeyCode::KeypadEnter)) g.text += '\n';
       break;

@@ -254,6 +254,20 @@ TEST_F(InputTest, FocusChangesReachTheApplicationLifecycle) {
   EXPECT_EQ(background, (std::vector<bool>{true, false}));
 }
 
+TEST_F(InputTest, DeveloperKeyTogglesTheBackgroundOnItsPressOnly) {
+  std::vector<bool> background;
+  auto p = AppLifecycle::OnApplicationPause().Connect([&](bool b) { background.push_back(b); });
+  SDL_Event repeat = Key(SDLK_F9, true);
+  repeat.key.repeat = 1;
+  Frame({Key(SDLK_F9, true)});
+  EXPECT_TRUE(AppLifecycle::isInBackground());
+  Frame({repeat, Key(SDLK_F9, false)});
+  EXPECT_TRUE(AppLifecycle::isInBackground()) << "neither a repeat nor the release toggles";
+  Frame({Key(SDLK_F9, true), Key(SDLK_F9, false)});
+  EXPECT_FALSE(AppLifecycle::isInBackground());
+  EXPECT_EQ(background, (std::vector<bool>{true, false}));
+}
+
 TEST_F(InputTest, AConsumedPressIsHiddenWithItsRelease) {
   Frame({Key(SDLK_ESCAPE, true), MouseButton(5, 5, true), Key(SDLK_a, true)});
   Input::ConsumePress(KeyCode::Escape);
