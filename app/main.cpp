@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Launcher.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/platform/PersistentData.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
   // Advert and analytics callbacks arrive once a frame; with a window the placeholder advert shows
   // and the player closes it.
   Services::AttachToFrameLoop(RenderSystem::HasGL());
+  // Only a player's windowed game hands addresses and folders to the desktop; automated runs
+  // (headless, screenshots) record them.
+  Launcher::SetLaunchEnabled(!cl.headless && !cl.screenshot);
   std::optional<long> frames = cl.frames;
   if (cl.screenshot) {
     if (!frames) frames = 1;
