@@ -101,6 +101,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // The store opens before the first scene, so a store file that is not valid is reported and set
+  // aside at start.
+  PlayerPrefs::Store();
   SceneManager::LoadScene(first);
 
   const float step = 1.0f / 60.0f;
