@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Launcher.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/platform/PersistentData.h"
@@ -63,10 +64,9 @@ int main(int argc, char** argv) {
   const bool fixedStep = cl.headless || cl.screenshot.has_value();
   Time::UseFrameClock(fixedStep);
 
-  // Application state reaches every behaviour; advert and analytics callbacks arrive once a frame.
+  // Application state reaches every behaviour.
   AppLifecycle::OnApplicationFocus().Add([](bool f) { SceneRuntime::BroadcastApplicationFocus(f); });
   AppLifecycle::OnApplicationPause().Add([](bool p) { SceneRuntime::BroadcastApplicationPause(p); });
-  FrameLoop::AddHandler(FramePhase::Input, [] { Services::Pump(Time::realtimeSinceStartupAsDouble()); });
 
   // Without a sound card (or headless) the mix goes to memory; starting never fails.
   AudioSystem::Start(cl.headless);
@@ -77,6 +77,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   Input::EnableMouseAsTouch(cl.touch);
+  // Advert and analytics callbacks arrive once a frame; with a window the placeholder advert shows
+  // and the player closes it.
+  Services::AttachToFrameLoop(RenderSystem::HasGL());
+  // Only a player's windowed game hands addresses and folders to the desktop; automated runs
+  // (headless, screenshots) record them.
+  Launcher::SetLaunchEnabled(!cl.headless && !cl.screenshot);
   std::optional<long> frames = cl.frames;
   if (cl.screenshot) {
     if (!frames) frames = 1;
@@ -95,6 +101,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // The store opens before the first scene, so a store file that is not valid is reported and set
+  // aside at start.
+  PlayerPrefs::Store();
   SceneManager::LoadScene(first);
 
   const float step = 1.0f / 60.0f;
@@ -115,6 +124,7 @@ int main(int argc, char** argv) {
   }
   SceneRuntime::BroadcastApplicationQuit();
   PlayerPrefs::Close();
+  Services::DetachFromFrameLoop();
   AudioSystem::Shutdown();
   FrameLoop::ResetWorld();
   RenderSystem::Shutdown();

@@ -191,6 +191,7 @@ void Handle(const SDL_Event& e) {
       bool pressed = e.type == SDL_KEYDOWN;
       KeyCode k = Translate(e.key.keysym.sym);
       SetKey(k, pressed);
+      if (pressed && k == Input::kBackgroundToggleKey) AppLifecycle::ToggleBackground();
       if (pressed && k == KeyCode::Backspace) g.text += '\b';
       if (pressed && (k == KeyCode::Return || k == KeyCode::KeypadEnter)) g.text += '\n';
       break;
@@ -350,6 +351,18 @@ void Input::Update() {
 }
 
 void Input::InjectEvent(const SDL_Event& event) { g.injected.push_back(event); }
+
+void Input::ConsumePress(KeyCode key) {
+  int i = static_cast<int>(key);
+  if (i <= 0 || i >= kKeyCodeCount || !g.down[i]) return;
+  // A release in the same frame belongs to this press.
+  g.down[i] = g.up[i] = g.held[i] = false;
+  int button = i - static_cast<int>(KeyCode::Mouse0);
+  if (button >= 0 && button < 3) {
+    auto b = static_cast<size_t>(button);
+    g.mouseDown[b] = g.mouseUp[b] = g.mouseHeld[b] = false;
+  }
+}
 
 bool Input::quitRequested() { return g.quit; }
 void Input::ClearQuitRequest() { g.quit = false; }

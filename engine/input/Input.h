@@ -27,6 +27,14 @@ struct Input {
   static void ClearQuitRequest();
   static bool hasFocus();
 
+  // The developer key that sends the app to the background and back again (AppLifecycle), as
+  // leaving and re-entering the app does on a phone.
+  static constexpr KeyCode kBackgroundToggleKey = KeyCode::F9;
+
+  // Hides this frame's press of `key` (or of a mouse button, Mouse0-Mouse2) from everyone who
+  // reads input later: something drawn over the game took it. Its release then goes unseen too.
+  static void ConsumePress(KeyCode key);
+
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);

@@ -14,6 +14,7 @@ extern char** environ;
 namespace {
 struct State {
   bool enabled = false;
+  std::string opener = Launcher::kDefaultOpener;
   std::vector<Launcher::Request> requests;
   std::vector<pid_t> children;
 };
@@ -22,15 +23,16 @@ State& S() {
   return state;
 }
 
-bool HasScheme(const std::string& url) {
-  size_t colon = url.find(':');
-  if (colon == std::string::npos || colon == 0) return false;
-  if (!std::isalpha(static_cast<unsigned char>(url[0]))) return false;
-  for (size_t i = 1; i < colon; i++) {
-    unsigned char c = static_cast<unsigned char>(url[i]);
-    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
-  }
-  return true;
+// Only web addresses reach the opener: http or https, then a host. Other schemes (file:, or one
+// naming a local program) could run something on the player's machine.
+bool IsWebAddress(const std::string& url) {
+  size_t sep = url.find("://");
+  if (sep == std::string::npos) return false;
+  std::string scheme = url.substr(0, sep);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme != "http" && scheme != "https") return false;
+  size_t host = sep + 3;
+  return host < url.size() && url[host] != '/' && url[host] != '?' && url[host] != '#';
 }
 
 bool HasControl(const std::string& s) {
@@ -53,8 +55,9 @@ void ReapChildren(State& s) {
 bool Launch(const std::string& target) {
   State& s = S();
   ReapChildren(s);
-  std::string program = "xdg-open";
-  char* argv[] = {program.data(), const_cast<char*>(target.c_str()), nullptr};
+  std::string program = s.opener;
+  std::string argument = target;
+  char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
     Debug::LogWarning("open: no opener available for " + target);
@@ -74,7 +77,7 @@ bool Record(Launcher::Kind kind, const std::string& target) {
 }  // namespace
 
 bool Launcher::OpenURL(const std::string& url) {
-  if (!HasScheme(url) || HasControl(url)) {
+  if (!IsWebAddress(url) || HasControl(url)) {
     Debug::LogWarning("open: refused address \"" + url + "\"");
     return false;
   }
@@ -93,6 +96,7 @@ bool Launcher::OpenFolder(const std::string& path) {
 }
 
 void Launcher::SetLaunchEnabled(bool enabled) { S().enabled = enabled; }
+void Launcher::SetOpener(const std::string& program) { S().opener = program.empty() ? kDefaultOpener : program; }
 bool Launcher::launchEnabled() { return S().enabled; }
 const std::vector<Launcher::Request>& Launcher::Requests() { return S().requests; }
 void Launcher::ClearRequests() { S().requests.clear(); }

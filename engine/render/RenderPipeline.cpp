@@ -19,7 +19,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -298,6 +300,79 @@ void CollectDebugLines(DrawList& list) {
   list.items.push_back(d);
 }
 
+// The screen overlay, in pixels over the whole screen target, after every camera.
+void DrawOverlay() {
+  const auto& items = ScreenOverlay::Pending();
+  if (items.empty()) return;
+  static std::shared_ptr<Material> overlayMat = [] {
+    auto m = Material::Create(ShaderKind::Unlit);
+    m->SetName("Screen Overlay");
+    m->SetBlendMode(BlendMode::Transparent);
+    return m;
+  }();
+  DrawList list;
+  unsigned fontTex = 0;
+  for (const ScreenOverlay::Item& item : items) {
+    FrameGeometry fg;
+    DrawItem d;
+    if (item.text) {
+      if (!fontTex) fontTex = Font::Default().GpuTexture();
+      if (!fontTex) continue;
+      TextLayoutSettings settings;
+      settings.fontSize = item.fontSize;
+      settings.unit = 1.0f;
+      settings.anchor = item.anchor;
+      settings.alignment = TextAlignment::Center;
+      TextLayout layout = TextLayout::Build(Font::Default(), item.label, settings);
+      fg.vertices = std::move(layout.vertices);
+      fg.indices = std::move(layout.indices);
+      for (GpuVertex& v : fg.vertices) {
+        v.position = v.position + Vector3(item.position.x, item.position.y, 0);
+        v.color = item.color;
+      }
+      d.sdfText = true;
+      d.rawTexture = fontTex;
+    } else {
+      const Rect& r = item.rect;
+      Vector3 n = Vector3::back;
+      fg.vertices = {{{r.xMin(), r.yMin(), 0}, n, item.color, {0, 0}},
+                     {{r.xMax(), r.yMin(), 0}, n, item.color, {1, 0}},
+                     {{r.xMax(), r.yMax(), 0}, n, item.color, {1, 1}},
+                     {{r.xMin(), r.yMax(), 0}, n, item.color, {0, 1}}};
+      fg.indices = {0, 1, 2, 0, 2, 3};
+    }
+    if (fg.indices.empty()) continue;
+    d.geometry = list.AddGeometry(std::move(fg));
+    d.material = overlayMat.get();
+    d.castShadows = false;
+    d.receiveShadows = false;
+    list.items.push_back(d);
+  }
+  if (list.items.empty()) return;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
+  glViewport(0, 0, g.screenW, g.screenH);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  const MainProgram& p = g.main;
+  glUseProgram(p.id);
+  UniformMatrix(p.view, Matrix4x4::identity);
+  UniformMatrix(p.proj, Matrix4x4::Ortho(0, static_cast<float>(g.screenW), 0, static_cast<float>(g.screenH), -1, 1));
+  UniformMatrix(p.shadowMatrix, Matrix4x4::identity);
+  glUniform1i(p.mainTex, 0);
+  glUniform1i(p.fog, 0);
+  glUniform1i(p.pointCount, 0);
+  std::vector<const DrawItem*> ordered;
+  for (const DrawItem& d : list.items) ordered.push_back(&d);
+  DrawItems(ordered, list, LightSetup{});
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 }  // namespace
 
 namespace RenderPipeline {
@@ -539,6 +614,8 @@ void RenderAll() {
   }
   for (Camera* c : cams) RenderCamera(*c);
   DebugLines::Clear();
+  DrawOverlay();
+  ScreenOverlay::Clear();
 }
 
 void Present(int drawableWidth, int drawableHeight) {

@@ -6,11 +6,13 @@
 
 #include "engine/base/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/GL.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/time/FrameLoop.h"
@@ -28,6 +30,12 @@ struct State {
   bool gles = false;
 };
 State g;
+
+// The drawn size goes to the screen and, as the device's screen, to the platform's device facts.
+void ReportSize(int width, int height) {
+  Screen::SetSize(width, height);
+  Device::SetScreen(Screen::width(), Screen::height(), Screen::dpi());
+}
 
 bool MakeContext(const RenderInit& init) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -65,7 +73,7 @@ bool MakeContext(const RenderInit& init) {
     if (g.context && SDL_GL_MakeCurrent(g.window, g.context) == 0) {
       int w = init.width, h = init.height;
       SDL_GL_GetDrawableSize(g.window, &w, &h);
-      Screen::SetSize(w, h);
+      ReportSize(w, h);
       if (RenderPipeline::Start(w, h, a.gles)) {
         g.gles = a.gles;
         SDL_GL_SetSwapInterval(init.vsync ? 1 : 0);
@@ -93,7 +101,7 @@ bool RenderSystem::Init(const RenderInit& init) {
     return false;
   }
   if (!init.headless && !MakeContext(init)) return false;
-  if (init.headless) Screen::SetSize(init.width, init.height);
+  if (init.headless) ReportSize(init.width, init.height);
   g.initialised = true;
   g.headless = init.headless;
   g.fullscreen = init.fullscreen && !init.headless;
@@ -149,7 +157,7 @@ void RenderSystem::OnResize() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(g.window, &w, &h);
   if (w <= 0 || h <= 0) return;  // minimised
-  Screen::SetSize(w, h);
+  ReportSize(w, h);
   RenderPipeline::ResizeScreen(w, h);
 }
 
@@ -158,6 +166,7 @@ void RenderSystem::RenderFrame() {
   g.framesRendered++;
   if (!HasGL()) {
     DebugLines::Clear();
+    ScreenOverlay::Clear();
     Screenshot::OnFrameRendered();
     return;
   }

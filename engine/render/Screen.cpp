@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Debug.h"
+#include "engine/platform/Device.h"
 #include "engine/render/RenderSystem.h"
 
 namespace {
@@ -50,6 +51,8 @@ void Screen::SetResolution(int width, int height, bool fullScreen, int /*refresh
     RenderSystem::SetFullscreen(fullScreen);
   } else {
     SetSize(width, height);
+    // Headless: the asked size stands for the window's, for the device facts too.
+    if (RenderSystem::IsInitialised()) Device::SetScreen(g_width, g_height, dpi());
   }
 }
 

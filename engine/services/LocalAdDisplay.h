@@ -36,6 +36,7 @@ class LocalAdDisplay {
   };
 
   void SetDelays(double outcomeDelay, double rewardAfter);
+  double rewardAfter() const { return _rewardAfter; }
 
   // Runs `fn` at the first Pump at least `delay` real seconds after the last one.
   void Schedule(double delay, std::function<void()> fn);
@@ -61,7 +62,8 @@ class LocalAdDisplay {
   // Raised when an advert appears or goes, for the renderer.
   Signal<> onShownAdvertChanged;
 
-  // Whether a window exists to show the placeholder in (headless and tests: no).
+  // Whether a window exists to show the placeholder in (headless and tests: no). The app sets it
+  // through Services, which keeps it across Reset.
   void SetWindowPresent(bool present) { _windowPresent = present; }
   bool windowPresent() const { return _windowPresent; }
 

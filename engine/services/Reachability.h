@@ -2,8 +2,8 @@
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
-// Whether the internet can be reached. No network is probed: a switch that the command line,
-// developer tools and tests set; reachable through the local network until told otherwise.
+// Whether the internet can be reached. No network is probed: a switch that developer tools and
+// tests set; reachable through the local network until told otherwise.
 struct Reachability {
   static NetworkReachability internetReachability();
   static bool IsReachable();

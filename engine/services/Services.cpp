@@ -5,8 +5,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
+#include "engine/services/LocalAdScreen.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
 
 namespace {
+bool g_windowPresent = false;
+uint64_t g_pumpHandler = 0;
+
 struct Stack {
   LocalAdSettings settings;
   LocalAdDisplay display;
@@ -17,6 +23,7 @@ struct Stack {
   explicit Stack(const LocalAdSettings& s) : settings(s) { Apply(); }
   void Apply() {
     display.SetDelays(settings.outcomeDelay, settings.rewardAfter);
+    display.SetWindowPresent(g_windowPresent);
     mediation.Configure(settings);
     appOpen.Configure(settings);
   }
@@ -71,6 +78,23 @@ bool Services::ConfigureAds(const std::string& mode, std::string* error) {
 
 void Services::Pump(double realNow) {
   if (Holder()) Holder()->display.Pump(realNow);
+}
+
+void Services::AttachToFrameLoop(bool window) {
+  if (!g_pumpHandler)
+    g_pumpHandler = FrameLoop::AddHandler(FramePhase::Input, [] { Pump(Time::realtimeSinceStartupAsDouble()); });
+  if (window) LocalAdScreen::Attach();
+}
+
+void Services::DetachFromFrameLoop() {
+  if (g_pumpHandler) FrameLoop::RemoveHandler(g_pumpHandler);
+  g_pumpHandler = 0;
+  LocalAdScreen::Detach();
+}
+
+void Services::SetWindowPresent(bool present) {
+  g_windowPresent = present;
+  if (Holder()) Holder()->display.SetWindowPresent(present);
 }
 
 void Services::Reset(const LocalAdSettings& settings) {

@@ -254,6 +254,42 @@ TEST_F(InputTest, FocusChangesReachTheApplicationLifecycle) {
   EXPECT_EQ(background, (std::vector<bool>{true, false}));
 }
 
+TEST_F(InputTest, DeveloperKeyTogglesTheBackgroundOnItsPressOnly) {
+  std::vector<bool> background;
+  auto p = AppLifecycle::OnApplicationPause().Connect([&](bool b) { background.push_back(b); });
+  SDL_Event repeat = Key(SDLK_F9, true);
+  repeat.key.repeat = 1;
+  Frame({Key(SDLK_F9, true)});
+  EXPECT_TRUE(AppLifecycle::isInBackground());
+  Frame({repeat, Key(SDLK_F9, false)});
+  EXPECT_TRUE(AppLifecycle::isInBackground()) << "neither a repeat nor the release toggles";
+  Frame({Key(SDLK_F9, true), Key(SDLK_F9, false)});
+  EXPECT_FALSE(AppLifecycle::isInBackground());
+  EXPECT_EQ(background, (std::vector<bool>{true, false}));
+}
+
+TEST_F(InputTest, AConsumedPressIsHiddenWithItsRelease) {
+  Frame({Key(SDLK_ESCAPE, true), MouseButton(5, 5, true), Key(SDLK_a, true)});
+  Input::ConsumePress(KeyCode::Escape);
+  Input::ConsumePress(KeyCode::Mouse0);
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Mouse0));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::A)) << "other keys are untouched";
+  Frame({Key(SDLK_ESCAPE, false), MouseButton(5, 5, false)});
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  // A key held from an earlier frame is not this frame's press.
+  Input::ConsumePress(KeyCode::A);
+  EXPECT_TRUE(Input::GetKey(KeyCode::A));
+  // Pressed and released within one frame: both edges go.
+  Frame({Key(SDLK_ESCAPE, true), Key(SDLK_ESCAPE, false)});
+  Input::ConsumePress(KeyCode::Escape);
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+}
+
 TEST_F(InputTest, QuitEventIsReported) {
   SDL_Event q{};
   q.type = SDL_QUIT;
