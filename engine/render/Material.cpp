@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <map>
+
 #include "engine/render/Texture2D.h"
 
 CO_REGISTER(Material, Object) {}
@@ -13,6 +15,17 @@ Material::~Material() = default;
 
 std::shared_ptr<Material> Material::Create(ShaderKind shader, Color color) {
   return std::make_shared<Material>(shader, color);
+}
+
+std::shared_ptr<Material> Material::SharedTransparentUnlit(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<Material>> made;
+  std::shared_ptr<Material>& m = made[name];
+  if (!m) {
+    m = Create(ShaderKind::Unlit);
+    m->SetName(name);
+    m->SetBlendMode(BlendMode::Transparent);
+  }
+  return m;
 }
 
 std::shared_ptr<Material> Material::Clone() const {

@@ -25,6 +25,9 @@ class Material : public Object, public std::enable_shared_from_this<Material> {
   ~Material() override;
 
   static std::shared_ptr<Material> Create(ShaderKind shader = ShaderKind::Lit, Color color = Color::white);
+  // The engine's own see-through unlit material of that name (particles, sprites, text, trails,
+  // overlay), made once and shared.
+  static std::shared_ptr<Material> SharedTransparentUnlit(const std::string& name);
   std::shared_ptr<Material> Clone() const;
 
   ShaderKind shader() const { return _shader; }

@@ -67,15 +67,7 @@ std::vector<ParticleSystem*>& Registry() {
   static std::vector<ParticleSystem*> r;
   return r;
 }
-std::shared_ptr<Material> ParticleMaterial() {
-  static std::shared_ptr<Material> m = [] {
-    auto mat = Material::Create(ShaderKind::Unlit);
-    mat->SetName("Default-Particle");
-    mat->SetBlendMode(BlendMode::Transparent);
-    return mat;
-  }();
-  return m;
-}
+std::shared_ptr<Material> ParticleMaterial() { return Material::SharedTransparentUnlit("Default-Particle"); }
 }  // namespace
 
 ParticleSystem::ParticleSystem() : _seed(static_cast<uint32_t>(GetInstanceID()) * 2654435761u + 1u) {

@@ -304,12 +304,7 @@ void CollectDebugLines(DrawList& list) {
 void DrawOverlay() {
   const auto& items = ScreenOverlay::Pending();
   if (items.empty()) return;
-  static std::shared_ptr<Material> overlayMat = [] {
-    auto m = Material::Create(ShaderKind::Unlit);
-    m->SetName("Screen Overlay");
-    m->SetBlendMode(BlendMode::Transparent);
-    return m;
-  }();
+  static const std::shared_ptr<Material> overlayMat = Material::SharedTransparentUnlit("Screen Overlay");
   DrawList list;
   unsigned fontTex = 0;
   for (const ScreenOverlay::Item& item : items) {

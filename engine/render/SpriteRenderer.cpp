@@ -11,15 +11,7 @@
 CO_REGISTER(SpriteRenderer, Renderer) {}
 
 namespace {
-std::shared_ptr<Material> SpriteMaterial() {
-  static std::shared_ptr<Material> m = [] {
-    auto mat = Material::Create(ShaderKind::Unlit);
-    mat->SetName("Sprite");
-    mat->SetBlendMode(BlendMode::Transparent);
-    return mat;
-  }();
-  return m;
-}
+std::shared_ptr<Material> SpriteMaterial() { return Material::SharedTransparentUnlit("Sprite"); }
 }  // namespace
 
 SpriteRenderer::SpriteRenderer() { SetSharedMaterial(SpriteMaterial()); }

@@ -20,15 +20,7 @@ CO_ENUM_NAMES(FontStyle, {FontStyle::Normal, "Normal"}, {FontStyle::Bold, "Bold"
 CO_REGISTER(TextMesh, Renderer) {}
 
 namespace {
-std::shared_ptr<Material> TextMaterial() {
-  static std::shared_ptr<Material> m = [] {
-    auto mat = Material::Create(ShaderKind::Unlit);
-    mat->SetName("Font Material");
-    mat->SetBlendMode(BlendMode::Transparent);
-    return mat;
-  }();
-  return m;
-}
+std::shared_ptr<Material> TextMaterial() { return Material::SharedTransparentUnlit("Font Material"); }
 }  // namespace
 
 TextMesh::TextMesh() {

@@ -16,15 +16,7 @@ std::vector<TrailRenderer*>& Registry() {
   static std::vector<TrailRenderer*> r;
   return r;
 }
-std::shared_ptr<Material> TrailMaterial() {
-  static std::shared_ptr<Material> m = [] {
-    auto mat = Material::Create(ShaderKind::Unlit);
-    mat->SetName("Default-Trail");
-    mat->SetBlendMode(BlendMode::Transparent);
-    return mat;
-  }();
-  return m;
-}
+std::shared_ptr<Material> TrailMaterial() { return Material::SharedTransparentUnlit("Default-Trail"); }
 }  // namespace
 
 TrailRenderer::TrailRenderer() {
