@@ -13,6 +13,7 @@ class AudioFilter : public Behaviour {
 
  protected:
   virtual AudioEffect* SyncedEffect() { return nullptr; }
+  void OnDestroy() override;
 
  private:
   AudioEffect* _handedOut = nullptr;

@@ -157,3 +157,6 @@ void AudioSystem::UnregisterVoice(AudioVoice* v) { std::erase(S().voices, v); }
 void AudioSystem::RegisterMixer(AudioMixer* m) { S().mixers.push_back(m); }
 void AudioSystem::UnregisterMixer(AudioMixer* m) { std::erase(S().mixers, m); }
 size_t AudioSystem::VoiceCount() { return S().voices.size(); }
+void AudioSystem::ReleaseEffect(const AudioEffect* effect) {
+  for (AudioVoice* v : S().voices) v->ReleaseEffect(effect);
+}

@@ -43,4 +43,6 @@ struct AudioSystem {
   static void RegisterMixer(AudioMixer* mixer);
   static void UnregisterMixer(AudioMixer* mixer);
   static size_t VoiceCount();
+  // A stage is about to be destroyed: every voice unlists it, and one still sounding fades a copy out.
+  static void ReleaseEffect(const AudioEffect* effect);
 };

@@ -94,11 +94,140 @@ float AudioVoice::DistanceGain(float d) const {
   return lo / std::min(d, std::max(hi, lo));
 }
 
-void AudioVoice::ForgetEffect(const AudioEffect* effect) { std::erase(effects, effect); }
+namespace {
+// A stage joining or leaving a sounding voice is crossfaded over this long.
+constexpr float kStageFadeSeconds = 0.005f;
+}  // namespace
+
+void AudioVoice::ForgetEffect(const AudioEffect* effect) {
+  std::erase(effects, effect);
+  std::erase_if(_stages, [&](const Stage& st) { return st.effect == effect; });
+}
+
+void AudioVoice::ReleaseEffect(const AudioEffect* effect) {
+  std::erase(effects, effect);
+  // Only a voice that will go on sounding needs the copy; a stopped or pausing one drops it.
+  const bool sounding = _primed && !_fading && IsAudible();
+  for (auto it = _stages.begin(); it != _stages.end();) {
+    if (it->effect != effect) {
+      ++it;
+      continue;
+    }
+    std::unique_ptr<AudioEffect> copy = sounding && it->mix > 0.0f ? effect->Clone() : nullptr;
+    if (!copy) {
+      it = _stages.erase(it);
+      continue;
+    }
+    it->owned = std::move(copy);
+    it->effect = it->owned.get();
+    it->wanted = false;
+    ++it;
+  }
+}
 
 void AudioVoice::ResetStages() {
-  for (AudioEffect* e : effects)
-    if (e) e->Reset();
+  std::erase_if(_stages, [](const Stage& st) { return !st.wanted; });
+  for (Stage& st : _stages) {
+    st.effect->Reset();
+    st.mix = 1.0f;
+  }
+}
+
+void AudioVoice::SyncStages() {
+  const bool sounding = _primed;
+  auto listed = [&](const AudioEffect* e) {
+    return e && !bypassEffects && std::find(effects.begin(), effects.end(), e) != effects.end();
+  };
+  // Most blocks: the running chain is exactly the listed one.
+  size_t k = 0;
+  bool same = true;
+  if (!bypassEffects)
+    for (AudioEffect* e : effects) {
+      if (!e) continue;
+      while (k < _stages.size() && !_stages[k].wanted) ++k;
+      if (k == _stages.size() || _stages[k].effect != e) {
+        same = false;
+        break;
+      }
+      ++k;
+    }
+  for (; same && k < _stages.size(); ++k) same = !_stages[k].wanted;
+
+  if (!same) {
+    // Listed stages in listed order; stages on their way out stay where they were.
+    std::vector<Stage> next;
+    next.reserve(effects.size() + _stages.size());
+    size_t j = 0;
+    for (AudioEffect* e : effects) {
+      if (!e || bypassEffects) continue;
+      auto it = std::find_if(_stages.begin(), _stages.end(), [&](const Stage& st) { return st.effect == e; });
+      if (it == _stages.end()) {
+        // A stage joining starts clean; into a sounding voice it is told so and fades in.
+        e->Reset();
+        Stage st;
+        st.effect = e;
+        st.mix = sounding ? 0.0f : 1.0f;
+        st.joining = sounding;
+        next.push_back(std::move(st));
+        continue;
+      }
+      const size_t at = static_cast<size_t>(it - _stages.begin());
+      for (; j < at; ++j)
+        if (_stages[j].effect && !listed(_stages[j].effect)) {
+          _stages[j].wanted = false;
+          next.push_back(std::move(_stages[j]));
+          _stages[j].effect = nullptr;
+        }
+      it->wanted = true;
+      next.push_back(std::move(*it));
+      it->effect = nullptr;
+      j = std::max(j, at + 1);
+    }
+    for (; j < _stages.size(); ++j)
+      if (_stages[j].effect && !listed(_stages[j].effect)) {
+        _stages[j].wanted = false;
+        next.push_back(std::move(_stages[j]));
+      }
+    _stages = std::move(next);
+  }
+  if (!sounding) {
+    // Nothing is heard yet: the chain simply is what is listed.
+    std::erase_if(_stages, [](const Stage& st) { return !st.wanted; });
+    for (Stage& st : _stages) {
+      st.mix = 1.0f;
+      st.joining = false;
+    }
+  }
+}
+
+void AudioVoice::RunStages(float* s, int frames, int sampleRate) {
+  static std::vector<float> wet;
+  const int fadeFrames = std::max(1, static_cast<int>(kStageFadeSeconds * static_cast<float>(sampleRate)));
+  const float step = 1.0f / static_cast<float>(fadeFrames);
+  bool finished = false;
+  for (Stage& st : _stages) {
+    if (st.wanted && st.mix == 1.0f) {
+      st.effect->Process(s, frames, sampleRate);
+      continue;
+    }
+    if (st.joining) {
+      st.effect->Join(s, fadeFrames);
+      st.joining = false;
+    }
+    // The stage hears the whole input while its share moves, so it is warm when fully in.
+    wet.assign(s, s + 2 * static_cast<size_t>(frames));
+    st.effect->Process(wet.data(), frames, sampleRate);
+    const float delta = st.wanted ? step : -step;
+    float g = st.mix;
+    for (int i = 0; i < frames; ++i) {
+      g = std::clamp(g + delta, 0.0f, 1.0f);
+      s[2 * i] += g * (wet[2 * i] - s[2 * i]);
+      s[2 * i + 1] += g * (wet[2 * i + 1] - s[2 * i + 1]);
+    }
+    st.mix = g;
+    finished = finished || (!st.wanted && g == 0.0f);
+  }
+  if (finished) std::erase_if(_stages, [](const Stage& st) { return !st.wanted && st.mix == 0.0f; });
 }
 
 bool AudioVoice::Read(float* out, int frames, double& pos, int sampleRate, bool& ended) {
@@ -172,6 +301,7 @@ bool AudioVoice::Read(float* out, int frames, double& pos, int sampleRate, bool&
 
 void AudioVoice::Render(float* bus, int frames, int sampleRate, const AudioPoint& listener, const AudioPoint& right) {
   if (!IsAudible()) return;
+  SyncStages();
   static std::vector<float> buffer;
   buffer.assign(static_cast<size_t>(frames) * 2, 0.0f);
   float* s = buffer.data();
@@ -189,18 +319,14 @@ void AudioVoice::Render(float* bus, int frames, int sampleRate, const AudioPoint
       _state = State::Stopped;
       _position = 0.0;
       float tail = 0.0f;
-      if (!bypassEffects)
-        for (AudioEffect* e : effects)
-          if (e) tail = std::max(tail, e->TailSeconds());
+      for (const Stage& st : _stages) tail = std::max(tail, st.effect->TailSeconds());
       _tail = tail;
     }
   } else {
     _tail -= static_cast<float>(frames) / static_cast<float>(sampleRate);
   }
 
-  if (!bypassEffects)
-    for (AudioEffect* e : effects)
-      if (e) e->Process(s, frames, sampleRate);
+  RunStages(s, frames, sampleRate);
 
   float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
   float dx = position.x - listener.x, dy = position.y - listener.y, dz = position.z - listener.z;

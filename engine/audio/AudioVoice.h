@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -58,11 +59,14 @@ class AudioVoice {
   bool bypassEffects = false;
   AudioPoint position;
   Ref<AudioMixerGroup> output;  // absent: the default mixer's Master
-  // Stages in order; the owner keeps them alive while they are listed.
+  // Stages in order; the owner keeps them alive while they are listed. A stage that joins or
+  // leaves while the voice is sounding is crossfaded in or out over a few milliseconds.
   std::vector<AudioEffect*> effects;
 
-  // Drops a stage that is going away.
+  // Drops a stage that is going away, at once.
   void ForgetEffect(const AudioEffect* effect);
+  // Unlists a stage that is about to be destroyed; while the voice plays, a copy of it fades out.
+  void ReleaseEffect(const AudioEffect* effect);
 
   // Gain from distance for the current settings (before volume and blend).
   float DistanceGain(float distance) const;
@@ -75,6 +79,17 @@ class AudioVoice {
   // Reads the clip into `out` from `pos`, advancing it; returns false when a one-shot ran out.
   bool Read(float* out, int frames, double& pos, int sampleRate, bool& ended);
   void ResetStages();
+  // Brings the running chain in line with `effects` (and bypassEffects) before a block.
+  void SyncStages();
+  void RunStages(float* stereo, int frames, int sampleRate);
+  struct Stage {
+    AudioEffect* effect = nullptr;
+    std::unique_ptr<AudioEffect> owned;  // a copy outliving its component while it fades out
+    float mix = 1.0f;                    // share of the stage's output against its input
+    bool wanted = true;                  // listed: fading towards 1, otherwise towards 0
+    bool joining = false;                // joined a sounding voice; told so before its first block
+  };
+  std::vector<Stage> _stages;
   Ref<AudioClip> _clip;
   State _state = State::Stopped;
   double _position = 0.0;   // clip frames

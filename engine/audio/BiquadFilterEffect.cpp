@@ -78,6 +78,15 @@ void BiquadFilterEffect::ClearHistory() {
   for (int c = 0; c < 2; ++c) _x1[c] = _x2[c] = _y1[c] = _y2[c] = 0.0f;
 }
 
+// The steady state for an input holding at the frame: a low-pass passes it, a high-pass blocks it.
+void BiquadFilterEffect::Join(const float* frame, int /*rampFrames*/) {
+  const float dcGain = _kind == Kind::LowPass ? 1.0f : 0.0f;
+  for (int c = 0; c < 2; ++c) {
+    _x1[c] = _x2[c] = frame[c];
+    _y1[c] = _y2[c] = dcGain * frame[c];
+  }
+}
+
 void BiquadFilterEffect::Reset() {
   ClearHistory();
   _cutoff.Jump();

@@ -21,6 +21,8 @@ class BiquadFilterEffect : public AudioEffect {
 
   void Process(float* stereo, int frames, int sampleRate) override;
   void Reset() override;
+  void Join(const float* stereoFrame, int rampFrames) override;
+  std::unique_ptr<AudioEffect> Clone() const override { return std::make_unique<BiquadFilterEffect>(*this); }
 
  private:
   void Design(int sampleRate);

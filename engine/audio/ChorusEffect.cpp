@@ -47,20 +47,24 @@ void ChorusEffect::Process(float* s, int frames, int sampleRate) {
     float w[3] = {_wet[0].current(), _wet[1].current(), _wet[2].current()};
     float base = _delay.current() * 0.001f * static_cast<float>(sampleRate);
     float swing = base * _depth.current();
-    // The LFO is evaluated at the ends of the sub-block and interpolated in between.
+    // The LFO is evaluated at the end of the sub-block and interpolated from where the last
+    // one ended, so a gliding delay or depth moves the taps without a jump.
     float d0[2][3], d1[2][3];
     for (int c = 0; c < 2; ++c)
       for (int t = 0; t < 3; ++t) {
         // The right channel runs a quarter cycle behind the left, which widens the image.
         double ph = _phase + twoPi * (t / 3.0 + c * 0.25);
-        d0[c][t] = base + swing * static_cast<float>(std::sin(ph));
+        d0[c][t] = _tapsSet ? _tapDelay[c][t] : base + swing * static_cast<float>(std::sin(ph));
         d1[c][t] = base + swing * static_cast<float>(std::sin(ph + phaseStep * n));
+        _tapDelay[c][t] = d1[c][t];
       }
+    _tapsSet = true;
     const float maxDelay = static_cast<float>(_size - 2);
     float* p = s + 2 * start;
     for (int i = 0; i < n; ++i) {
-      _line[static_cast<size_t>(_pos) * 2] = p[2 * i];
-      _line[static_cast<size_t>(_pos) * 2 + 1] = p[2 * i + 1];
+      const float in = _input.active() ? _input.Next() : 1.0f;
+      _line[static_cast<size_t>(_pos) * 2] = in * p[2 * i];
+      _line[static_cast<size_t>(_pos) * 2 + 1] = in * p[2 * i + 1];
       const float k = static_cast<float>(i) / static_cast<float>(n);
       for (int c = 0; c < 2; ++c) {
         float out = dry * p[2 * i + c];
@@ -87,6 +91,8 @@ void ChorusEffect::Reset() {
   std::fill(_line.begin(), _line.end(), 0.0f);
   _pos = 0;
   _phase = 0.0;
+  _tapsSet = false;
+  _input.Finish();
   _dry.Jump();
   for (auto& w : _wet) w.Jump();
   _delay.Jump();

@@ -27,12 +27,18 @@ class ChorusEffect : public AudioEffect {
 
   void Process(float* stereo, int frames, int sampleRate) override;
   void Reset() override;
+  std::unique_ptr<AudioEffect> Clone() const override { return std::make_unique<ChorusEffect>(*this); }
+  void Join(const float* /*stereoFrame*/, int rampFrames) override { _input.Start(rampFrames); }
   float TailSeconds() const override { return 0.25f; }
 
  private:
   Smoothed _dry, _wet[3], _delay, _depth;
   float _rate;
+  Ramp _input;
   double _phase = 0.0;
+  // Each tap's delay at the end of the last sub-block, where the next one starts.
+  float _tapDelay[2][3] = {};
+  bool _tapsSet = false;
   std::vector<float> _line;
   int _size = 0;
   int _pos = 0;

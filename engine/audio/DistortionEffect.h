@@ -10,6 +10,7 @@ class DistortionEffect : public AudioEffect {
   float level() const { return _level.target(); }
   void Process(float* stereo, int frames, int sampleRate) override;
   void Reset() override { _level.Jump(); }
+  std::unique_ptr<AudioEffect> Clone() const override { return std::make_unique<DistortionEffect>(*this); }
 
  private:
   Smoothed _level;

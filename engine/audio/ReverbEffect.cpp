@@ -14,6 +14,10 @@ float OnePoleCoef(float hz, int rate) {
 constexpr float kLineMs[4] = {29.7f, 37.1f, 41.1f, 43.7f};
 constexpr float kEarlyMs[4] = {0.0f, 7.3f, 13.1f, 21.7f};
 constexpr float kAllpassMs[2] = {4.77f, 1.61f};
+// Moved taps crossfade over this long; loop gains and filter points glide with this time constant.
+constexpr float kTapFadeSeconds = 0.01f;
+constexpr float kGlideSeconds = 0.01f;
+int TapFadeFrames(int rate) { return std::max(1, static_cast<int>(kTapFadeSeconds * static_cast<float>(rate))); }
 
 typedef float V4 __attribute__((vector_size(16)));
 typedef int I4 __attribute__((vector_size(16)));
@@ -104,106 +108,203 @@ void ReverbEffect::Configure(int rate) {
   const float fr = static_cast<float>(rate);
   // The late network runs at half the rate: a tail is dark anyway, and it halves the cost.
   const float lr = fr * 0.5f;
-  if (rate != _rate) {
+  const bool fresh = rate != _rate;
+  if (fresh) {
     _rate = rate;
-    _preSize = 0;
+    _pre.clear();
+    _preSize = _prePos = 0;
     for (int i = 0; i < 2; ++i) {
       _ap[i].assign(static_cast<size_t>(std::max(1, static_cast<int>(kAllpassMs[i] * 0.001f * lr))), 0.0f);
       _apPos[i] = 0;
     }
     for (int i = 0; i < 4; ++i) {
       _line[i].assign(static_cast<size_t>(kLineMs[i] * 0.001f * lr) + 1, 0.0f);
-      _linePos[i] = 0;
+      _lineWrite[i] = 0;
       _lineLp[i] = 0;
     }
   }
   int reflections = static_cast<int>(_p.reflectionsDelay * fr);
-  for (int i = 0; i < 4; ++i) _earlyTap[i] = reflections + static_cast<int>(kEarlyMs[i] * 0.001f * fr);
-  _lateTap = reflections + static_cast<int>(_p.reverbDelay * fr);
-  // The pre-delay line is only as long as its farthest tap, kept twice over so that reads
-  // never wrap: short lines stay in cache.
-  int needed = std::max(_earlyTap[3], _lateTap) + 2;
-  if (needed > _preSize) {
-    _preSize = needed;
-    _pre.assign(static_cast<size_t>(_preSize) * 2, 0.0f);
-    _prePos = 0;
-  }
-  _apGain = 0.7f * _p.diffusion / 100.0f;
+  for (int i = 0; i < 4; ++i) _wantEarlyTap[i] = reflections + static_cast<int>(kEarlyMs[i] * 0.001f * fr);
+  _wantLateTap = reflections + static_cast<int>(_p.reverbDelay * fr);
+  // The pre-delay line is only as long as its farthest tap, in use or asked for, and a tap
+  // fade's worth more to fade in from when it grows: short lines stay in cache.
+  int farthest = std::max({_wantEarlyTap[3], _wantLateTap, _earlyTap[3], _lateTap, _fromEarlyTap[3], _fromLateTap});
+  ReservePre(farthest + 2 + TapFadeFrames(rate));
+  _wantTuning[kApGain] = 0.7f * _p.diffusion / 100.0f;
   // Density shortens the loop: fewer, sparser echoes at low density.
   float scale = 0.6f + 0.4f * _p.density / 100.0f;
   for (int i = 0; i < 4; ++i) {
     float len = std::max(1.0f, static_cast<float>(_line[i].size() - 1) * scale);
+    _wantLineDelay[i] = static_cast<int>(len);
     float gDc = std::pow(10.0f, -3.0f * len / (_p.decayTime * lr));
     float gHf = std::pow(10.0f, -3.0f * len / (_p.decayTime * _p.decayHFRatio * lr));
     float r = gHf / gDc;
-    _lineGain[i] = gDc;
-    _linePole[i] = r >= 1.0f ? 0.0f : (1.0f - r) / (1.0f + r);
-    _linePos[i] = std::min(_linePos[i], static_cast<int>(len) - 1);
+    _wantTuning[kLineGain + i] = gDc;
+    _wantTuning[kLinePole + i] = r >= 1.0f ? 0.0f : (1.0f - r) / (1.0f + r);
   }
-  _hfCoef = OnePoleCoef(std::min(_p.hfReference, 0.45f * lr), static_cast<int>(lr));
-  _lfCoef = OnePoleCoef(_p.lfReference, static_cast<int>(lr));
-  _hfGain = MbToGain(_p.roomHF);
-  _lfGain = MbToGain(_p.roomLF);
+  _wantTuning[kHfCoef] = OnePoleCoef(std::min(_p.hfReference, 0.45f * lr), static_cast<int>(lr));
+  _wantTuning[kLfCoef] = OnePoleCoef(_p.lfReference, static_cast<int>(lr));
+  _wantTuning[kHfGain] = MbToGain(_p.roomHF);
+  _wantTuning[kLfGain] = MbToGain(_p.roomLF);
+  _gliding = true;
   _dirty = false;
+  if (fresh) Settle();
+}
+
+void ReverbEffect::ReservePre(int frames) {
+  if (frames <= _preSize) return;
+  const int size = std::max(frames, _preSize + _preSize / 2);
+  std::vector<float> pre(static_cast<size_t>(size) * 2, 0.0f);
+  // Oldest first, so every sample keeps its age. The new older part is silence; the kept samples
+  // older than any tap fade in from it, so a tap moving back past the end of what was kept does
+  // not step.
+  const int inUse = std::max({_earlyTap[3], _lateTap, _fromEarlyTap[3], _fromLateTap}) + 1;
+  const int edge = std::clamp(_preSize - inUse, 0, TapFadeFrames(_rate));
+  for (int k = 0; k < _preSize; ++k) {
+    const float g = k < edge ? static_cast<float>(k) / static_cast<float>(edge) : 1.0f;
+    pre[static_cast<size_t>(k)] = g * _pre[static_cast<size_t>((_prePos + k) % _preSize)];
+  }
+  std::copy(pre.begin(), pre.begin() + size, pre.begin() + size);
+  _prePos = _preSize;
+  _pre = std::move(pre);
+  _preSize = size;
+}
+
+int ReverbEffect::ReadPosition(int line) const {
+  int p = _lineWrite[line] - _lineDelay[line];
+  return p < 0 ? p + static_cast<int>(_line[line].size()) : p;
+}
+
+void ReverbEffect::Settle() {
+  std::copy(std::begin(_wantTuning), std::end(_wantTuning), std::begin(_tuning));
+  _gliding = false;
+  for (int i = 0; i < 4; ++i) {
+    _lineDelay[i] = _wantLineDelay[i];
+    _lineRead[i] = _lineFrom[i] = ReadPosition(i);
+    _earlyTap[i] = _fromEarlyTap[i] = _wantEarlyTap[i];
+  }
+  _lineFadeLeft = 0;
+  _lateTap = _fromLateTap = _wantLateTap;
+  _tapFadeLeft = 0;
 }
 
 void ReverbEffect::Process(float* s, int frames, int rate) {
   if (_dirty || rate != _rate) Configure(rate);
   // The loop below runs per sample for every voice: all state lives in locals and is written
   // back once per call.
-  const float scale = 0.6f + 0.4f * _p.density / 100.0f;
   float* line[4];
-  int len[4], pos[4];
-  V4 lp, poles, gains;
+  int size[4], wr[4], rd[4], from[4];
+  V4 lp, poles, gains, onePole;
   for (int i = 0; i < 4; ++i) {
     line[i] = _line[i].data();
-    len[i] = std::max(1, static_cast<int>(static_cast<float>(_line[i].size() - 1) * scale));
-    pos[i] = _linePos[i];
+    size[i] = static_cast<int>(_line[i].size());
+    wr[i] = _lineWrite[i];
+    rd[i] = _lineRead[i];
+    from[i] = _lineFrom[i];
     lp[i] = _lineLp[i];
-    poles[i] = _linePole[i];
-    gains[i] = _lineGain[i];
   }
-  const V4 onePole = V4{1.0f, 1.0f, 1.0f, 1.0f} - poles;
   float* pre = _pre.data();
   const int preSize = _preSize;
   int prePos = _prePos;
-  // Reads at prePos + preSize - d never run off either end of the doubled line.
-  const int tap0 = preSize - _earlyTap[0], tap1 = preSize - _earlyTap[1], tap2 = preSize - _earlyTap[2];
-  const int tap3 = preSize - _earlyTap[3], lateTap = preSize - _lateTap;
   float* ap0 = _ap[0].data();
   float* ap1 = _ap[1].data();
   const int apLen0 = static_cast<int>(_ap[0].size()), apLen1 = static_cast<int>(_ap[1].size());
   int apPos0 = _apPos[0], apPos1 = _apPos[1];
-  const float apg = _apGain;
-  const bool shelf = _hfGain != 1.0f || _lfGain != 1.0f;
+  float apg = 0.0f, hfGain1 = 0.0f, lfGain1 = 0.0f;
+  bool shelf = false;
   // Shelf state as one vector: high split L, R, low split L, R.
-  const V4 shelfCoef = {_hfCoef, _hfCoef, _lfCoef, _lfCoef};
-  const float hfGain1 = _hfGain - 1.0f, lfGain1 = _lfGain - 1.0f;
+  V4 shelfCoef;
+  auto loadTuning = [&] {
+    for (int i = 0; i < 4; ++i) {
+      poles[i] = _tuning[kLinePole + i];
+      gains[i] = _tuning[kLineGain + i];
+    }
+    onePole = V4{1.0f, 1.0f, 1.0f, 1.0f} - poles;
+    apg = _tuning[kApGain];
+    shelfCoef = V4{_tuning[kHfCoef], _tuning[kHfCoef], _tuning[kLfCoef], _tuning[kLfCoef]};
+    hfGain1 = _tuning[kHfGain] - 1.0f;
+    lfGain1 = _tuning[kLfGain] - 1.0f;
+    shelf = hfGain1 != 0.0f || lfGain1 != 0.0f;
+  };
+  loadTuning();
+  // Reads at prePos + preSize - d never run off either end of the doubled line.
+  int tap0, tap1, tap2, tap3, lateTap, from0, from1, from2, from3, fromLate;
+  auto loadTaps = [&] {
+    tap0 = preSize - _earlyTap[0], tap1 = preSize - _earlyTap[1], tap2 = preSize - _earlyTap[2];
+    tap3 = preSize - _earlyTap[3], lateTap = preSize - _lateTap;
+    from0 = preSize - _fromEarlyTap[0], from1 = preSize - _fromEarlyTap[1], from2 = preSize - _fromEarlyTap[2];
+    from3 = preSize - _fromEarlyTap[3], fromLate = preSize - _fromLateTap;
+  };
+  loadTaps();
+  const int tapFadeFrames = TapFadeFrames(rate);
+  int tapFadeLeft = _tapFadeLeft;
+  const int lineFadeFrames = std::max(1, tapFadeFrames / 2);
+  int lineFadeLeft = _lineFadeLeft;
   V4 shelfState = {_hfState[0], _hfState[1], _lfState[0], _lfState[1]};
   bool odd = _odd;
   float held = _heldInput;
   float prevL = _prevOut[0], prevR = _prevOut[1], curL = _curOut[0], curR = _curOut[1];
 
   constexpr int kSub = 32;
+  const float glide = 1.0f - std::exp(-static_cast<float>(kSub) / (kGlideSeconds * static_cast<float>(rate)));
   for (int start = 0; start < frames; start += kSub) {
     int n = std::min(kSub, frames - start);
     _dryGain.Step(n, rate);
     _wetGain.Step(n, rate);
     _earlyGain.Step(n, rate);
     _lateGain.Step(n, rate);
+    if (_gliding) {
+      float worst = 0.0f;
+      for (int t = 0; t < kTunings; ++t) {
+        _tuning[t] += (_wantTuning[t] - _tuning[t]) * glide;
+        worst = std::max(worst, std::fabs(_wantTuning[t] - _tuning[t]) / (std::fabs(_wantTuning[t]) + 1e-3f));
+      }
+      if (worst < 1e-5f) {
+        std::copy(std::begin(_wantTuning), std::end(_wantTuning), std::begin(_tuning));
+        _gliding = false;
+      }
+      loadTuning();
+    }
+    if (lineFadeLeft == 0 && !std::equal(_lineDelay, _lineDelay + 4, _wantLineDelay)) {
+      for (int l = 0; l < 4; ++l) {
+        from[l] = rd[l];
+        _lineDelay[l] = _wantLineDelay[l];
+        rd[l] = wr[l] - _lineDelay[l];
+        if (rd[l] < 0) rd[l] += size[l];
+      }
+      lineFadeLeft = lineFadeFrames;
+    }
+    if (tapFadeLeft == 0 && (_lateTap != _wantLateTap || !std::equal(_earlyTap, _earlyTap + 4, _wantEarlyTap))) {
+      for (int i = 0; i < 4; ++i) {
+        _fromEarlyTap[i] = _earlyTap[i];
+        _earlyTap[i] = _wantEarlyTap[i];
+      }
+      _fromLateTap = _lateTap;
+      _lateTap = _wantLateTap;
+      tapFadeLeft = tapFadeFrames;
+      loadTaps();
+    }
     const float dry = _dryGain.current(), wet = _wetGain.current();
     const float early = _earlyGain.current(), late = _lateGain.current();
+    const bool ramping = _input.active();
     float* p = s + 2 * start;
     for (int i = 0; i < n; ++i) {
-      const float in = 0.5f * (p[2 * i] + p[2 * i + 1]);
+      float in = 0.5f * (p[2 * i] + p[2 * i + 1]);
+      if (ramping) in *= _input.Next();
       pre[prePos] = in;
       pre[prePos + preSize] = in;
       const float* r = pre + prePos;
       float er = 0.0f;
       if (early > 0.0f) er = 0.5f * r[tap0] + 0.35f * r[tap1] + 0.3f * r[tap2] + 0.25f * r[tap3];
-      const float x0 = r[lateTap];
+      float x0 = r[lateTap];
+      if (tapFadeLeft > 0) {
+        // Moved taps: from the old read positions to the new ones in a straight line.
+        const float k = static_cast<float>(tapFadeLeft) / static_cast<float>(tapFadeFrames);
+        if (early > 0.0f) er += k * (0.5f * r[from0] + 0.35f * r[from1] + 0.3f * r[from2] + 0.25f * r[from3] - er);
+        x0 += k * (r[fromLate] - x0);
+        --tapFadeLeft;
+      }
       if (++prePos == preSize) prePos = 0;
-
       float outL, outR;
       if (!odd) {
         held = x0;
@@ -227,17 +328,26 @@ void ReverbEffect::Process(float* s, int frames, int rate) {
 
         // The four lines as one vector: in-loop damping (broadband gain with a one-pole
         // low-pass for the faster HF decay), then an energy-preserving 4x4 Hadamard mix.
-        const V4 inLines = {line[0][pos[0]], line[1][pos[1]], line[2][pos[2]], line[3][pos[3]]};
+        V4 inLines = {line[0][rd[0]], line[1][rd[1]], line[2][rd[2]], line[3][rd[3]]};
+        if (lineFadeLeft > 0) {
+          const V4 old = {line[0][from[0]], line[1][from[1]], line[2][from[2]], line[3][from[3]]};
+          inLines += static_cast<float>(lineFadeLeft) / static_cast<float>(lineFadeFrames) * (old - inLines);
+          for (int l = 0; l < 4; ++l)
+            if (++from[l] == size[l]) from[l] = 0;
+          --lineFadeLeft;
+        }
         lp = inLines * onePole + lp * poles;
         const V4 y = lp * gains;
         const V4 t = y * kSign + __builtin_shuffle(y, kSwapPairs);  // y0+y1, y0-y1, y2+y3, y2-y3
         const V4 f = kHalf * (t * kSignHalves + __builtin_shuffle(t, kSwapHalves));
-        line[0][pos[0]] = x + f[0];
-        line[1][pos[1]] = x + f[1];
-        line[2][pos[2]] = x + f[2];
-        line[3][pos[3]] = x + f[3];
-        for (int l = 0; l < 4; ++l)
-          if (++pos[l] >= len[l]) pos[l] = 0;
+        line[0][wr[0]] = x + f[0];
+        line[1][wr[1]] = x + f[1];
+        line[2][wr[2]] = x + f[2];
+        line[3][wr[3]] = x + f[3];
+        for (int l = 0; l < 4; ++l) {
+          if (++wr[l] == size[l]) wr[l] = 0;
+          if (++rd[l] == size[l]) rd[l] = 0;
+        }
 
         float yl = y[0] + y[2], yr = y[1] - y[3];
         if (shelf) {
@@ -262,9 +372,13 @@ void ReverbEffect::Process(float* s, int frames, int rate) {
   }
   auto flush = [](float v) { return std::fabs(v) < 1e-20f ? 0.0f : v; };
   for (int l = 0; l < 4; ++l) {
-    _linePos[l] = pos[l];
+    _lineWrite[l] = wr[l];
+    _lineRead[l] = rd[l];
+    _lineFrom[l] = from[l];
     _lineLp[l] = flush(lp[l]);
   }
+  _tapFadeLeft = tapFadeLeft;
+  _lineFadeLeft = lineFadeLeft;
   _prePos = prePos;
   _apPos[0] = apPos0;
   _apPos[1] = apPos1;
@@ -288,6 +402,12 @@ void ReverbEffect::Reset() {
   for (int ch = 0; ch < 2; ++ch) _hfState[ch] = _lfState[ch] = _prevOut[ch] = _curOut[ch] = 0;
   _odd = false;
   _heldInput = 0;
+  _input.Finish();
+  // A clean start takes the current parameters at once instead of gliding to them.
+  if (_rate) {
+    if (_dirty) Configure(_rate);
+    Settle();
+  }
   _dryGain.Jump();
   _wetGain.Jump();
   _earlyGain.Jump();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 
 // A parameter that glides towards its target with a fixed time constant, stepped once per
@@ -27,4 +28,23 @@ class Smoothed {
   float _current = 0.0f;
   float _target = 0.0f;
   bool _live = false;
+};
+
+// A gain rising in a straight line from 0 to 1 over a set number of frames; at 1 when idle.
+class Ramp {
+ public:
+  void Start(int frames) {
+    _step = 1.0f / static_cast<float>(std::max(1, frames));
+    _value = 0.0f;
+  }
+  void Finish() { _value = 1.0f; }
+  bool active() const { return _value < 1.0f; }
+  float Next() {
+    _value = std::min(1.0f, _value + _step);
+    return _value;
+  }
+
+ private:
+  float _value = 1.0f;
+  float _step = 1.0f;
 };

@@ -158,23 +158,90 @@ TEST_F(AudioFilter, ResonanceRaisesAPeakAtTheCutoff) {
   EXPECT_GT(atCutoffPeak, atCutoffFlat + 10.0);
 }
 
-TEST_F(AudioFilter, CutoffChangedEveryFrameDoesNotClick) {
-  // A 200 Hz tone whose largest step between samples is about 0.013; abrupt coefficient
-  // changes would show as much larger jumps.
+TEST_F(AudioFilter, ParametersChangedEveryFrameDoNotClick) {
+  // A 200 Hz tone through each kind of stage while one parameter flips between two values every
+  // 1/60 s frame. Any step of the sound held at either value is fine; a parameter that jumps
+  // (coefficients, read positions, a delay line cleared) shows as a much larger one.
   auto tone = Tone(200.0f, 1.0f);
-  BiquadFilterEffect filter(BiquadFilterEffect::Kind::LowPass, 5000.0f, 2.0f);
-  AudioVoice v;
-  v.SetClip(tone.get());
-  v.effects.push_back(&filter);
-  v.Play();
-  for (int frame = 0; frame < 60; ++frame) {
-    filter.SetCutoff(frame % 2 ? 300.0f : 5000.0f);
-    AudioSystem::Render(800);
+  using Make = std::unique_ptr<AudioEffect> (*)();
+  using Set = void (*)(AudioEffect&, bool second);
+  struct Case {
+    const char* name;
+    Make make;
+    Set set;
+  } cases[] = {
+      {"distortion level", [] { return std::unique_ptr<AudioEffect>(new DistortionEffect()); },
+       [](AudioEffect& e, bool b) { static_cast<DistortionEffect&>(e).SetLevel(b ? 0.8f : 0.2f); }},
+      {"low-pass cutoff",
+       [] { return std::unique_ptr<AudioEffect>(new BiquadFilterEffect(BiquadFilterEffect::Kind::LowPass, 5000.0f, 2.0f)); },
+       [](AudioEffect& e, bool b) { static_cast<BiquadFilterEffect&>(e).SetCutoff(b ? 300.0f : 5000.0f); }},
+      {"high-pass resonance",
+       [] { return std::unique_ptr<AudioEffect>(new BiquadFilterEffect(BiquadFilterEffect::Kind::HighPass, 250.0f)); },
+       [](AudioEffect& e, bool b) { static_cast<BiquadFilterEffect&>(e).SetResonance(b ? 6.0f : 1.0f); }},
+      {"chorus delay and depth", [] { return std::unique_ptr<AudioEffect>(new ChorusEffect(0.5f, 0.3f, 0.3f, 0.3f)); },
+       [](AudioEffect& e, bool b) {
+         auto& c = static_cast<ChorusEffect&>(e);
+         c.SetDelay(b ? 25.0f : 10.0f);
+         c.SetDepth(b ? 0.3f : 0.05f);
+         c.SetRate(b ? 3.0f : 0.5f);
+       }},
+      // Delays shorter than a frame, so the repeats are sounding when the next change comes.
+      {"echo delay", [] { return std::unique_ptr<AudioEffect>(new EchoEffect(6.0f, 0.3f, 0.5f, 1.0f)); },
+       [](AudioEffect& e, bool b) { static_cast<EchoEffect&>(e).SetDelay(b ? 11.0f : 6.0f); }},
+      {"echo decay and mix", [] { return std::unique_ptr<AudioEffect>(new EchoEffect(30.0f, 0.3f, 0.5f, 1.0f)); },
+       [](AudioEffect& e, bool b) {
+         auto& c = static_cast<EchoEffect&>(e);
+         c.SetDecayRatio(b ? 0.6f : 0.1f);
+         c.SetWetMix(b ? 0.6f : 0.2f);
+       }},
+      {"reverb delays", [] { return std::unique_ptr<AudioEffect>(new ReverbEffect()); },
+       [](AudioEffect& e, bool b) {
+         auto p = ReverbEffect::ForPreset(AudioReverbPreset::Room);
+         p.reflectionsDelay = b ? 0.05f : 0.002f;
+         p.reverbDelay = b ? 0.08f : 0.003f;
+         static_cast<ReverbEffect&>(e).SetParameters(p);
+       }},
+      {"reverb decay, shelves and diffusion", [] { return std::unique_ptr<AudioEffect>(new ReverbEffect()); },
+       [](AudioEffect& e, bool b) {
+         auto p = ReverbEffect::ForPreset(AudioReverbPreset::Room);
+         p.decayTime = b ? 2.0f : 0.4f;
+         p.decayHFRatio = b ? 1.5f : 0.3f;
+         p.roomHF = b ? -3000.0f : 0.0f;
+         p.roomLF = b ? 0.0f : -3000.0f;
+         p.hfReference = b ? 2000.0f : 8000.0f;
+         p.diffusion = b ? 20.0f : 100.0f;
+         static_cast<ReverbEffect&>(e).SetParameters(p);
+       }},
+      {"reverb density", [] { return std::unique_ptr<AudioEffect>(new ReverbEffect()); },
+       [](AudioEffect& e, bool b) {
+         auto p = ReverbEffect::ForPreset(AudioReverbPreset::Room);
+         p.density = b ? 10.0f : 100.0f;
+         static_cast<ReverbEffect&>(e).SetParameters(p);
+       }},
+  };
+  enum Mode { HeldFirst, HeldSecond, Flipping };
+  auto render = [&](const Case& c, Mode mode) {
+    AudioSystem::ClearCaptured();
+    std::unique_ptr<AudioEffect> stage = c.make();
+    c.set(*stage, mode == HeldSecond);
+    AudioVoice v;
+    v.SetClip(tone.get());
+    v.loop = true;
+    v.effects.push_back(stage.get());
+    v.Play();
+    for (int frame = 0; frame < 60; ++frame) {
+      if (mode == Flipping) c.set(*stage, frame % 2 == 1);
+      AudioSystem::Render(800);
+    }
+    auto out = Left();
+    float worst = 0;
+    for (size_t i = 801; i < out.size(); ++i) worst = std::max(worst, std::fabs(out[i] - out[i - 1]));
+    return worst;
+  };
+  for (const Case& c : cases) {
+    const float held = std::max(render(c, HeldFirst), render(c, HeldSecond));
+    EXPECT_LT(render(c, Flipping), 1.25f * held) << c.name << ": held at either value the largest step is " << held;
   }
-  auto out = Left();
-  float worst = 0;
-  for (size_t i = 1; i < out.size(); ++i) worst = std::max(worst, std::fabs(out[i] - out[i - 1]));
-  EXPECT_LT(worst, 0.03f);
 }
 
 TEST_F(AudioFilter, EchoRepeatsAtItsDelayEvenAfterTheClipEnds) {

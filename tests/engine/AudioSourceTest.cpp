@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/audio/AudioChorusFilter.h"
@@ -243,4 +246,142 @@ TEST_F(AudioSources, DestroyingAFilterWhileItRingsIsSafe) {
   EXPECT_NEAR(Rms(512, 1024), 0.5, 1e-6) << "dry again";
   FrameLoop::RunFrames(2);
   EXPECT_TRUE(s->isPlaying());
+}
+
+namespace {
+// The six filter kinds, each set to change a low tone clearly. `settle` is how long after
+// its fade-in a stage that joined mid-sound still remembers having started late (its delay
+// lines filling, its tail building up) and so differs from one that ran all along.
+struct FilterKind {
+  const char* name;
+  AudioFilter* (*add)(GameObject*);
+  float settle;
+};
+const FilterKind kFilterKinds[] = {
+    {"distortion",
+     [](GameObject* go) -> AudioFilter* {
+       auto* f = go->AddComponent<AudioDistortionFilter>();
+       f->distortionLevel = 0.5f;
+       return f;
+     },
+     0.0f},
+    {"low-pass",
+     [](GameObject* go) -> AudioFilter* {
+       auto* f = go->AddComponent<AudioLowPassFilter>();
+       f->cutoffFrequency = 400.0f;
+       f->lowpassResonanceQ = 2.0f;
+       return f;
+     },
+     0.02f},
+    {"high-pass",
+     [](GameObject* go) -> AudioFilter* {
+       auto* f = go->AddComponent<AudioHighPassFilter>();
+       f->cutoffFrequency = 1000.0f;
+       return f;
+     },
+     0.02f},
+    {"chorus",
+     [](GameObject* go) -> AudioFilter* {
+       auto* f = go->AddComponent<AudioChorusFilter>();
+       f->dryMix = 0.5f;
+       f->wetMix1 = f->wetMix2 = f->wetMix3 = 0.3f;
+       f->delay = 10.0f;
+       f->rate = 2.0f;  // whole cycles by the switch, so its sweep lines up with a stage run from the start
+       f->depth = 0.2f;
+       return f;
+     },
+     0.02f},
+    {"echo",
+     [](GameObject* go) -> AudioFilter* {
+       auto* f = go->AddComponent<AudioEchoFilter>();
+       f->delay = 30.0f;
+       f->decayRatio = 0.3f;
+       f->wetMix = 0.5f;
+       return f;
+     },
+     0.4f},
+    {"reverb",
+     [](GameObject* go) -> AudioFilter* {
+       auto* f = go->AddComponent<AudioReverbFilter>();
+       f->SetReverbPreset(AudioReverbPreset::Room);
+       return f;
+     },
+     1.0f},
+};
+
+enum class Switch { Never, Always, Enable, Disable, Add, Remove, Bypass };
+
+constexpr int kSwitchFrame = 30;  // 0.5 s in
+constexpr size_t kSwitchAt = static_cast<size_t>(kSwitchFrame) * kFrame;
+
+// Left channel of a looping tone through one filter of `kind`, switched at kSwitchFrame.
+std::vector<float> RenderSwitch(AudioClip* tone, const FilterKind& kind, Switch how, int frames) {
+  AudioSystem::ClearCaptured();
+  GameObject* go = GameObject::Create("switch");
+  auto* s = go->AddComponent<AudioSource>();
+  s->SetPlayOnAwake(false);
+  s->SetClip(tone);
+  s->SetLoop(true);
+  AudioFilter* f = nullptr;
+  if (how != Switch::Never && how != Switch::Add) f = kind.add(go);
+  if (how == Switch::Enable) f->SetEnabled(false);
+  s->Play();
+  for (int frame = 0; frame < frames; ++frame) {
+    if (frame == kSwitchFrame) {
+      if (how == Switch::Enable) f->SetEnabled(true);
+      if (how == Switch::Disable) f->SetEnabled(false);
+      if (how == Switch::Add) kind.add(go);
+      if (how == Switch::Remove) Object::DestroyImmediate(f);
+      if (how == Switch::Bypass) s->SetBypassEffects(true);
+    }
+    FrameLoop::RunFrames(1);
+  }
+  Object::DestroyImmediate(go);
+  const auto& c = AudioSystem::Captured();
+  std::vector<float> left(c.size() / 2);
+  for (size_t i = 0; i < left.size(); ++i) left[i] = c[2 * i];
+  return left;
+}
+
+float LargestStep(const std::vector<float>& x, size_t from, size_t to) {
+  float worst = 0.0f;
+  for (size_t i = std::max<size_t>(from, 1); i < to && i < x.size(); ++i) worst = std::max(worst, std::fabs(x[i] - x[i - 1]));
+  return worst;
+}
+}  // namespace
+
+TEST_F(AudioSources, SwitchingAFilterOnAPlayingSourceDoesNotClick) {
+  // 187.5 Hz puts the switch on a peak of the tone, where a stage dropping in or out jumps most.
+  auto tone = Tone(187.5f, 2.0f);
+  const int frames = kSwitchFrame + 80;
+  const std::vector<float> plain = RenderSwitch(tone.get(), kFilterKinds[0], Switch::Never, frames);
+  const size_t steadyFrom = kSwitchAt + static_cast<size_t>(1.2 * kRate);
+  const float plainStep = LargestStep(plain, kFrame, plain.size());
+  for (const FilterKind& kind : kFilterKinds) {
+    const std::vector<float> filtered = RenderSwitch(tone.get(), kind, Switch::Always, frames);
+    // Steps of either steady sound are fine; a stage dropping in or out makes far larger ones.
+    const float allowed = 1.25f * std::max(plainStep, LargestStep(filtered, steadyFrom, filtered.size()));
+    struct Way {
+      Switch how;
+      const char* name;
+      bool endsFiltered;
+    } ways[] = {{Switch::Enable, "enabled", true},
+                {Switch::Disable, "disabled", false},
+                {Switch::Add, "added", true},
+                {Switch::Remove, "removed", false},
+                {Switch::Bypass, "bypassed", false}};
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(kind.name) + " " + way.name);
+      const std::vector<float> out = RenderSwitch(tone.get(), kind, way.how, frames);
+      ASSERT_EQ(out.size(), plain.size());
+      const float step = LargestStep(out, kSwitchAt - kFrame, kSwitchAt + 2 * kFrame);
+      EXPECT_LE(step, allowed);
+      // Once the fade is over the sound is the steady one: the stage fully in, or fully gone.
+      const std::vector<float>& steady = way.endsFiltered ? filtered : plain;
+      const size_t from = kSwitchAt + static_cast<size_t>((0.01f + (way.endsFiltered ? kind.settle : 0.0f)) * kRate);
+      float worst = 0.0f;
+      for (size_t i = from; i < out.size(); ++i) worst = std::max(worst, std::fabs(out[i] - steady[i]));
+      EXPECT_LE(worst, way.endsFiltered ? 1e-4f : 0.0f);
+    }
+  }
 }
