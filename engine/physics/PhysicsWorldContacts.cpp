@@ -36,7 +36,7 @@ void PhysicsWorld::StepJoints(float dt) {
   for (auto& ref : broken) {
     ConfigurableJoint* j = ref.get();
     if (!j) continue;
-    const float force = j->breakForce;
+    const float force = j->BrokenBy();
     std::vector<Behaviour*> bs = j->gameObject()->GetComponents<Behaviour>();
     std::vector<Ref<Behaviour>> refs(bs.begin(), bs.end());
     for (auto& r : refs)
