@@ -1,7 +1,7 @@
 // One physics step of N test ragdolls standing on a floor at the game's step (0.008 s): through our
 // layer (components, drives rewritten every step, transforms synced, contacts diffed) against the
-// same bodies and constraints driven the same way directly on Bullet. Prints both, their ratio and
-// the cost per ragdoll.
+// same bodies and constraints driven the same way directly on Bullet. Both come from the ragdoll
+// template of the physics fixtures. Prints both, their ratio and the cost per ragdoll.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -23,7 +23,7 @@ namespace {
 constexpr float kStep = 0.01f * 0.8f;
 constexpr float kSpacing = 2.0f;
 
-void BuildLayerScene(int n) {
+bool BuildLayerScene(int n) {
   FrameLoop::ResetWorld();
   Time::UseFrameClock(true);
   PhysicsWorld::Get().ResetForTests();
@@ -31,13 +31,22 @@ void BuildLayerScene(int n) {
   GameObject* floor = GameObject::Create("Floor");
   floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
   floor->AddComponent<BoxCollider>()->SetSize(Vector3(kSpacing * static_cast<float>(n) + 10, 1, 10));
-  for (int i = 0; i < n; i++) ragdoll::Build(Vector3(kSpacing * static_cast<float>(i) - kSpacing * static_cast<float>(n) / 2, 0, 0));
+  bool found = false;
+  ragdoll::WithTemplate([&](GameObject* original) {
+    found = original != nullptr;
+    for (int i = 0; i < n && found; i++)
+      ragdoll::Instantiate(original, Vector3(kSpacing * static_cast<float>(i) - kSpacing * static_cast<float>(n) / 2, 0, 0));
+  });
   FrameLoop::RunFrames(50, kStep);  // settle
+  return found;
 }
 
 void BM_Layer(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  BuildLayerScene(n);
+  if (!BuildLayerScene(n)) {
+    state.SkipWithError("no ragdoll template");
+    return;
+  }
   for (auto _ : state) FrameLoop::RunFrame(kStep);
   state.counters["ragdolls"] = n;
   FrameLoop::ResetWorld();
@@ -49,6 +58,8 @@ BENCHMARK(BM_Layer)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicros
 
 struct BareJoint {
   btGeneric6DofSpring2Constraint* c;
+  btVector3 target;  // joint angles of the authored target rotation
+  JointDrive drive[3];
   bool limited[3];
 };
 
@@ -63,6 +74,7 @@ struct BareWorld {
   std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> constraints;
   std::vector<BareJoint> joints;
   std::vector<btRigidBody*> torsos;
+  float uprightSpring = 0, uprightDamper = 0;
 
   ~BareWorld() {
     for (auto& c : constraints) world.removeConstraint(c.get());
@@ -83,56 +95,76 @@ struct BareWorld {
     return bodies.back().get();
   }
 
-  void Build(int n) {
+  // The shapes the colliders build, from the same authored values.
+  static std::unique_ptr<btCollisionShape> Shape(const ragdoll::Part& p) {
+    switch (p.shape) {
+      case ragdoll::Part::kBox: {
+        const btVector3 half = btVector3(p.size.x, p.size.y, p.size.z) * 0.5f;
+        auto box = std::make_unique<btBoxShape>(half);
+        box->setMargin(std::min(0.04f, 0.2f * std::min(half.x(), std::min(half.y(), half.z()))));
+        return box;
+      }
+      case ragdoll::Part::kSphere: return std::make_unique<btSphereShape>(p.radius);
+      case ragdoll::Part::kCapsule: {
+        const float cylinder = std::max(0.0f, p.height - 2 * p.radius);
+        if (p.direction == 0) return std::make_unique<btCapsuleShapeX>(p.radius, cylinder);
+        if (p.direction == 2) return std::make_unique<btCapsuleShapeZ>(p.radius, cylinder);
+        return std::make_unique<btCapsuleShape>(p.radius, cylinder);
+      }
+    }
+    return nullptr;
+  }
+
+  static void Limit(btGeneric6DofSpring2Constraint& c, int axis, ConfigurableJointMotion m, float lo, float hi) {
+    if (m == ConfigurableJointMotion::Locked) c.setLimit(axis, 0, 0);
+    else if (m == ConfigurableJointMotion::Limited) c.setLimit(axis, lo, hi);
+    else c.setLimit(axis, 1, -1);
+  }
+
+  void Build(const ragdoll::Description& d, int n) {
+    uprightSpring = d.uprightSpring;
+    uprightDamper = d.uprightDamper;
     world.setGravity(btVector3(0, -9.81f, 0));
     world.getSolverInfo().m_numIterations = 20;
     world.getSolverInfo().m_splitImpulse = 1;
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     Add(std::make_unique<btBoxShape>(btVector3(kSpacing * static_cast<float>(n) / 2 + 5, 0.5f, 5)), 0, btVector3(0, -0.5f, 0));
+    const float deg = 3.14159265f / 180;
     for (int r = 0; r < n; r++) {
       const btVector3 origin(kSpacing * static_cast<float>(r) - kSpacing * static_cast<float>(n) / 2, 0, 0);
       std::vector<btRigidBody*> parts;
-      for (const ragdoll::Part& p : ragdoll::Parts()) {
-        std::unique_ptr<btCollisionShape> shape;
-        switch (p.shape) {
-          case ragdoll::kBox: {
-            auto box = std::make_unique<btBoxShape>(btVector3(p.size.x, p.size.y, p.size.z) * 0.5f);
-            box->setMargin(std::min(0.04f, 0.2f * 0.5f * std::min(p.size.x, std::min(p.size.y, p.size.z))));
-            shape = std::move(box);
-            break;
-          }
-          case ragdoll::kSphere: shape = std::make_unique<btSphereShape>(p.size.x); break;
-          case ragdoll::kCapsuleX: shape = std::make_unique<btCapsuleShapeX>(p.size.x, p.size.y); break;
-          case ragdoll::kCapsuleY: shape = std::make_unique<btCapsuleShape>(p.size.x, p.size.y); break;
-        }
-        parts.push_back(Add(std::move(shape), p.mass, origin + btVector3(p.centre.x, p.centre.y, p.centre.z)));
-      }
+      for (const ragdoll::Part& p : d.parts)
+        parts.push_back(Add(Shape(p), p.mass, origin + btVector3(p.centre.x, p.centre.y, p.centre.z)));
       torsos.push_back(parts[0]);
-      for (size_t i = 1; i < parts.size(); i++) {
-        const ragdoll::Part& p = ragdoll::Parts()[i];
-        const ragdoll::Part& q = ragdoll::Parts()[static_cast<size_t>(p.parent)];
-        const btVector3 joint(p.joint.x, p.joint.y, p.joint.z);
-        const btTransform fa(btQuaternion::getIdentity(), joint - btVector3(p.centre.x, p.centre.y, p.centre.z));
+      for (size_t i = 0; i < parts.size(); i++) {
+        const ragdoll::Part& p = d.parts[i];
+        if (p.parent < 0) continue;
+        const ragdoll::Part& q = d.parts[static_cast<size_t>(p.parent)];
+        const btVector3 anchor(p.anchor.x, p.anchor.y, p.anchor.z);
+        const btVector3 joint = btVector3(p.centre.x, p.centre.y, p.centre.z) + anchor;
+        const btTransform fa(btQuaternion::getIdentity(), anchor);
         const btTransform fb(btQuaternion::getIdentity(), joint - btVector3(q.centre.x, q.centre.y, q.centre.z));
         auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*parts[i], *parts[static_cast<size_t>(p.parent)], fa, fb, RO_XYZ);
-        const float deg = 3.14159265f / 180;
         for (int k = 0; k < 3; k++) {
-          c->setLimit(k, 0, 0);
+          Limit(*c, k, p.linear[k], -p.linearLimit, p.linearLimit);
           c->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, k);
         }
-        c->setLimit(3, std::min(p.lowX, p.highX) * deg, std::max(p.lowX, p.highX) * deg);
-        c->setLimit(4, -p.limitY * deg, p.limitY * deg);
-        c->setLimit(5, -p.limitZ * deg, p.limitZ * deg);
+        Limit(*c, 3, p.angular[0], std::min(p.lowX, p.highX) * deg, std::max(p.lowX, p.highX) * deg);
+        Limit(*c, 4, p.angular[1], -std::abs(p.limitY) * deg, std::abs(p.limitY) * deg);
+        Limit(*c, 5, p.angular[2], -std::abs(p.limitZ) * deg, std::abs(p.limitZ) * deg);
         world.addConstraint(c.get(), true);
-        joints.push_back({c.get(), {true, true, true}});
+        BareJoint j{c.get(), btVector3(0, 0, 0), {p.xDrive, p.yzDrive, p.yzDrive}, {}};
+        const Quaternion t = p.targetRotation;
+        btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(btQuaternion(t.x, t.y, t.z, t.w)), j.target);
+        for (int k = 0; k < 3; k++) j.limited[k] = p.angular[k] == ConfigurableJointMotion::Limited;
+        joints.push_back(j);
         constraints.push_back(std::move(c));
       }
     }
   }
 
-  // The drives and the upright torque, computed as our layer does.
+  // The drives (authored x multiplier) and the upright torque, computed as our layer does.
   void Drive(float multiplier, float dt) {
-    const float k = ragdoll::kSpring * multiplier, d = ragdoll::kDamper * multiplier, fmax = ragdoll::kMaxForce * multiplier;
     for (BareJoint& j : joints) {
       btGeneric6DofSpring2Constraint& c = *j.c;
       c.calculateTransforms();
@@ -143,22 +175,25 @@ struct BareWorld {
       const btVector3 load = ra.getGravity() / ra.getInvMass() + ra.getTotalForce();
       const btVector3 loadTorque = (ra.getCenterOfMassPosition() - pivot).cross(load) + ra.getTotalTorque();
       for (int i = 0; i < 3; i++) {
+        const float k = j.drive[i].positionSpring * multiplier, d = j.drive[i].positionDamper * multiplier;
         btRotationalLimitMotor2* m = c.getRotationalLimitMotor(i);
         const btVector3 axis = c.getAxis(i);
         const float invI = axis.dot(ra.getInvInertiaTensorWorld() * axis) + axis.dot(rb.getInvInertiaTensorWorld() * axis);
-        float goal = 0;
-        goal = std::clamp(goal, m->m_loLimit + 1e-3f, std::max(m->m_loLimit + 1e-3f, m->m_hiLimit - 1e-3f));
-        const float error = goal - c.getAngle(i);
+        float goal = j.target[i];
+        if (j.limited[i]) goal = std::clamp(goal, m->m_loLimit + 1e-3f, std::max(m->m_loLimit + 1e-3f, m->m_hiLimit - 1e-3f));
+        float error = goal - c.getAngle(i);
+        if (error > 3.14159265f) error -= 2 * 3.14159265f;
+        if (error < -3.14159265f) error += 2 * 3.14159265f;
         const float mass = 1.0f / invI;
         m->m_enableMotor = true;
         m->m_targetVelocity = (mass * relW.dot(axis) + dt * (k * error + loadTorque.dot(axis))) / (mass + dt * d + dt * dt * k);
-        m->m_maxMotorForce = fmax;
+        m->m_maxMotorForce = j.drive[i].maximumForce * multiplier;
       }
     }
     for (btRigidBody* t : torsos) {
       const btVector3 up = t->getWorldTransform().getBasis().getColumn(1);
-      t->applyTorque(up.cross(btVector3(0, 1, 0)) * (ragdoll::kUprightSpring * multiplier) -
-                     t->getAngularVelocity() * (ragdoll::kUprightDamper * multiplier));
+      t->applyTorque(up.cross(btVector3(0, 1, 0)) * (uprightSpring * multiplier) -
+                     t->getAngularVelocity() * (uprightDamper * multiplier));
     }
   }
 
@@ -170,8 +205,14 @@ struct BareWorld {
 
 void BM_Bullet(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  ragdoll::Description d;
+  ragdoll::WithTemplate([&](GameObject* original) { d = ragdoll::Describe(original); });
+  if (d.parts.empty()) {
+    state.SkipWithError("no ragdoll template");
+    return;
+  }
   BareWorld w;
-  w.Build(n);
+  w.Build(d, n);
   for (int i = 0; i < 50; i++) w.Step(kStep);
   for (auto _ : state) w.Step(kStep);
   state.counters["ragdolls"] = n;

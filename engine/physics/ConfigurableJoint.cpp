@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
+#include "engine/physics/BreakableJoint.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -180,7 +181,7 @@ void ConfigurableJoint::Build() {
     }
     frameB = ToBt(_connectedAnchor, _restB);
   }
-  _constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*a->Body(), *rbB, frameA, frameB, RO_XYZ);
+  _constraint = std::make_unique<physics_internal::BreakableJoint>(*a->Body(), *rbB, frameA, frameB);
   if (!_feedback) _feedback = std::make_unique<btJointFeedback>();
   _constraint->setJointFeedback(_feedback.get());
   _constraint->enableFeedback(true);
@@ -213,8 +214,14 @@ void ConfigurableJoint::UpdateFrames() {
   _constraint->setFrames(frameA, frameB);
 }
 
+ConfigurableJoint::Limits ConfigurableJoint::CurrentLimits() const {
+  return {{xMotion, yMotion, zMotion, angularXMotion, angularYMotion, angularZMotion},
+          {linearLimit.limit, lowAngularXLimit.limit, highAngularXLimit.limit, angularYLimit.limit, angularZLimit.limit}};
+}
+
 void ConfigurableJoint::ApplyMotions() {
   if (!_constraint) return;
+  _applied = CurrentLimits();
   const ConfigurableJointMotion lin[3] = {xMotion, yMotion, zMotion};
   for (int i = 0; i < 3; i++) {
     if (lin[i] == ConfigurableJointMotion::Locked) _constraint->setLimit(i, 0, 0);
@@ -240,9 +247,12 @@ void ConfigurableJoint::ApplyMotions() {
 void ConfigurableJoint::PreStep(float dt) {
   if (!_constraint) return;
   btGeneric6DofSpring2Constraint& c = *_constraint;
-  // Bullet caps each row at the threshold and drops the joint when one reaches it; the threshold
-  // is an impulse, so it follows the step length.
-  c.setBreakingImpulseThreshold(std::isfinite(breakForce) ? std::max(0.0f, breakForce) * dt : SIMD_INFINITY);
+  // Motions and limits are fields like the drives: whatever they hold now is what this step uses.
+  if (!(CurrentLimits() == _applied)) ApplyMotions();
+  auto& breakable = static_cast<physics_internal::BreakableJoint&>(c);
+  breakable.maxForce = std::isnan(breakForce) ? SIMD_INFINITY : std::max(0.0f, breakForce);
+  breakable.maxTorque = std::isnan(breakTorque) ? SIMD_INFINITY : std::max(0.0f, breakTorque);
+  breakable.forceReached = breakable.torqueReached = false;
   c.calculateTransforms();
   const btRigidBody& ra = c.getRigidBodyA();
   const btRigidBody& rb = c.getRigidBodyB();
@@ -323,12 +333,14 @@ bool ConfigurableJoint::PostStep(float) {
   const btVector3 torque = _feedback->m_appliedTorqueBodyA - (anchorWorld - com).cross(f);
   _currentForce = FromBt(f);
   _currentTorque = FromBt(torque);
-  if (!_constraint->isEnabled() || _currentForce.magnitude() > breakForce || _currentTorque.magnitude() > breakTorque) {
-    _broken = true;
-    Release();
-    return true;
-  }
-  return false;
+  const auto& breakable = static_cast<const physics_internal::BreakableJoint&>(*_constraint);
+  const bool byForce = breakable.forceReached || _currentForce.magnitude() > breakForce;
+  const bool byTorque = !byForce && (breakable.torqueReached || _currentTorque.magnitude() > breakTorque);
+  if (!byForce && !byTorque) return false;
+  _brokenBy = byForce ? breakForce : breakTorque;
+  _broken = true;
+  Release();
+  return true;
 }
 
 void ConfigurableJoint::Fields(FieldVisitor& v) {

@@ -15,8 +15,8 @@ struct btJointFeedback;
 class Rigidbody;
 
 // A joint between the body on this object and a connected body (or the world). Every degree of
-// freedom is locked, limited or free; drives pull toward targets. Drives are plain fields: the game
-// rewrites them every physics step and the next step reads them.
+// freedom is locked, limited or free; drives pull toward targets. Motions, limits and drives are
+// plain fields: the game rewrites drives every physics step, and the next step uses what they hold.
 class ConfigurableJoint : public Component {
   CO_OBJECT(ConfigurableJoint, Component)
  public:
@@ -57,6 +57,9 @@ class ConfigurableJoint : public Component {
   Quaternion targetRotation = Quaternion::identity;
   Vector3 targetPosition;
 
+  // The joint breaks in the step its force (newtons) or its torque about the anchor (newton metres)
+  // reaches these; the body's object hears of it (OnJointBreak with the limit reached) and the joint
+  // is destroyed.
   float breakForce = std::numeric_limits<float>::infinity();
   float breakTorque = std::numeric_limits<float>::infinity();
   // Collision between the two connected bodies (off by default).
@@ -70,8 +73,8 @@ class ConfigurableJoint : public Component {
 
   // For the physics layer.
   btGeneric6DofSpring2Constraint* Constraint() const { return _constraint.get(); }
-  // Writes limits from the motions (after changing motions or limits at run time).
-  void ApplyMotions();
+  // The limit it broke at (breakForce or breakTorque).
+  float BrokenBy() const { return _brokenBy; }
 
  protected:
   void OnEnable() override;
@@ -86,6 +89,14 @@ class ConfigurableJoint : public Component {
   void PreStep(float dt);
   bool PostStep(float dt);  // true when it broke
   Rigidbody* OwnBody() const;
+  // Motions and limits as the constraint was last given them.
+  struct Limits {
+    std::array<ConfigurableJointMotion, 6> motions{};
+    std::array<float, 5> values{};
+    bool operator==(const Limits&) const = default;
+  };
+  Limits CurrentLimits() const;
+  void ApplyMotions();
 
   Ref<Rigidbody> _connectedBody;
   Vector3 _anchor;
@@ -96,6 +107,8 @@ class ConfigurableJoint : public Component {
   Vector3 _secondaryAxis = Vector3::up;
   bool _enableCollision = false;
   bool _broken = false;
+  float _brokenBy = 0;
+  Limits _applied;
   Vector3 _currentForce, _currentTorque;
 
   std::unique_ptr<btGeneric6DofSpring2Constraint> _constraint;

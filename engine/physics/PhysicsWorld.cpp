@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
+#include "engine/physics/BreakableJoint.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -79,16 +80,14 @@ bool ChildPairFilter(const btCollisionShape* s0, const btCollisionShape* s1) {
   return g_world->ChildrenCollide(c0, c1);
 }
 
-// Every new contact point: combine the two colliders' materials and remember who they are.
+// Every point Bullet adds or finds again: combine the two colliders' materials and remember who
+// they are (points it merely keeps are recombined before each step).
 bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1,
                   int, int) {
   auto* c0 = static_cast<const Collider*>(w0->getCollisionShape()->getUserPointer());
   auto* c1 = static_cast<const Collider*>(w1->getCollisionShape()->getUserPointer());
   if (!c0 || !c1) return false;
-  const PhysicMaterial& m0 = c0->EffectiveMaterial();
-  const PhysicMaterial& m1 = c1->EffectiveMaterial();
-  cp.m_combinedFriction = PhysicMaterial::Combine(m0.dynamicFriction, m0.frictionCombine, m1.dynamicFriction, m1.frictionCombine);
-  cp.m_combinedRestitution = PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
+  physics_internal::CombineMaterials(*c0, *c1, cp.m_combinedFriction, cp.m_combinedRestitution);
   // Ids of both colliders, so the contact diff need not guess from child indices.
   uint64_t ids = (static_cast<uint64_t>(static_cast<uint32_t>(c0->GetInstanceID())) << 32) |
                  static_cast<uint32_t>(c1->GetInstanceID());
@@ -110,6 +109,19 @@ btTransform ShapePose(const Collider* c) {
 
 }  // namespace
 
+btQuaternion physics_internal::PrincipalAxes(const btMatrix3x3& tensor) {
+  const float trace = std::abs(tensor[0][0]) + std::abs(tensor[1][1]) + std::abs(tensor[2][2]);
+  const float off = std::max({std::abs(tensor[0][1]), std::abs(tensor[0][2]), std::abs(tensor[1][2])});
+  // Rounding in a tensor that is diagonal must not turn the body frame (nor cost a lone collider
+  // its direct shape).
+  if (!(off > 1e-6f * trace)) return btQuaternion::getIdentity();
+  btMatrix3x3 diagonal = tensor, axes;
+  diagonal.diagonalize(axes, 1e-6f, 32);
+  btQuaternion q;
+  axes.getRotation(q);
+  return q.normalized();
+}
+
 // ---------------------------------------------------------------------------------------------
 PhysicsWorld& PhysicsWorld::Get() {
   if (!g_world) {
@@ -127,7 +139,7 @@ PhysicsWorld::PhysicsWorld() {
   _config = std::make_unique<btDefaultCollisionConfiguration>();
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
   _broadphase = std::make_unique<btDbvtBroadphase>();
-  _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  _solver = std::make_unique<physics_internal::JointSolver>();
   _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
   _filter = std::make_unique<Filter>();
   _world->getPairCache()->setOverlapFilterCallback(_filter.get());
@@ -394,29 +406,34 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
     for (size_t i = 0; i < local.size(); i++) com += local[i].getOrigin() * (volume[i] / totalVolume);
     rb->_centerOfMass = FromBt(com);
   }
-  const btTransform frameInv = BodyFrameOffset(rb).inverse();
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(local.size()));
-  btMatrix3x3 inertia(0, 0, 0, 0, 0, 0, 0, 0, 0);
+  // The colliders' inertia tensor about the centre of mass, on the object's axes.
+  const btVector3 com = ToBt(rb->_centerOfMass);
+  btMatrix3x3 tensor(0, 0, 0, 0, 0, 0, 0, 0, 0);
   for (size_t i = 0; i < local.size(); i++) {
-    btTransform child = frameInv * local[i];
-    compound->addChildShape(child, rb->_colliders[i]->_shape.get());
     const float m = rb->_mass * volume[i] / totalVolume;
     btVector3 moments;
     rb->_colliders[i]->_shape->calculateLocalInertia(m, moments);
-    const btMatrix3x3& r = child.getBasis();
-    btMatrix3x3 diag(moments.x(), 0, 0, 0, moments.y(), 0, 0, 0, moments.z());
-    btMatrix3x3 rotated = r * diag * r.transpose();
-    const btVector3 d = child.getOrigin();
+    const btMatrix3x3& r = local[i].getBasis();
+    const btMatrix3x3 rotated = r.scaled(moments) * r.transpose();
+    const btVector3 d = local[i].getOrigin() - com;
     const float dd = d.dot(d);
-    btMatrix3x3 shift(dd - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(), dd - d.y() * d.y(),
-                      -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(), dd - d.z() * d.z());
-    for (int row = 0; row < 3; row++) inertia[row] += rotated[row] + shift[row] * m;
+    const btMatrix3x3 shift(dd - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(), dd - d.y() * d.y(),
+                            -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(), dd - d.z() * d.z());
+    for (int row = 0; row < 3; row++) tensor[row] += rotated[row] + shift[row] * m;
   }
+  // Its principal axes become the body frame unless a rotation was set; the moments are the
+  // tensor's diagonal in that frame.
+  if (!rb->_customInertiaRotation) rb->_inertiaRotation = FromBt(physics_internal::PrincipalAxes(tensor));
+  const btMatrix3x3 axes(ToBt(rb->_inertiaRotation));
+  const btMatrix3x3 principal = axes.transpose() * tensor * axes;
   if (!rb->_customInertia) {
     if (local.empty()) rb->_inertia = Vector3::one;
     else
-      rb->_inertia = Vector3(std::max(1e-7f, inertia[0][0]), std::max(1e-7f, inertia[1][1]), std::max(1e-7f, inertia[2][2]));
+      rb->_inertia = Vector3(std::max(1e-7f, principal[0][0]), std::max(1e-7f, principal[1][1]), std::max(1e-7f, principal[2][2]));
   }
+  const btTransform frameInv = BodyFrameOffset(rb).inverse();
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(local.size()));
+  for (size_t i = 0; i < local.size(); i++) compound->addChildShape(frameInv * local[i], rb->_colliders[i]->_shape.get());
 
   btRigidBody* body = rb->_rb.get();
   // A lone collider at the body frame needs no compound (cheaper contacts and queries).
@@ -624,6 +641,7 @@ void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
   SyncIn(dt);
   for (ConfigurableJoint* j : _joints) j->PreStep(dt);
+  RefreshMaterials();
   _world->stepSimulation(dt, 0, dt);
   WriteBack();
   StepJoints(dt);

@@ -90,6 +90,7 @@ class PhysicsWorld {
   void SyncIn(float dt);
   void WriteBack();
   void DiffContacts();
+  void RefreshMaterials();
   void Refresh(btCollisionObject* o);
   void ApplyDefaults();
 

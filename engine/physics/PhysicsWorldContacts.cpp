@@ -6,6 +6,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody.h"
@@ -35,7 +36,7 @@ void PhysicsWorld::StepJoints(float dt) {
   for (auto& ref : broken) {
     ConfigurableJoint* j = ref.get();
     if (!j) continue;
-    const float force = j->breakForce;
+    const float force = j->BrokenBy();
     std::vector<Behaviour*> bs = j->gameObject()->GetComponents<Behaviour>();
     std::vector<Ref<Behaviour>> refs(bs.begin(), bs.end());
     for (auto& r : refs)
@@ -114,6 +115,41 @@ void PhysicsWorld::FillCollision(Collision& col, Collider* self, Collider* other
     q.otherCollider = other;
     if (!selfIsA) q.normal = -p.normal;
     col._contacts.push_back(q);
+  }
+}
+
+void physics_internal::CombineMaterials(const Collider& a, const Collider& b, float& friction, float& restitution) {
+  const PhysicMaterial& m0 = a.EffectiveMaterial();
+  const PhysicMaterial& m1 = b.EffectiveMaterial();
+  friction = PhysicMaterial::Combine(m0.dynamicFriction, m0.frictionCombine, m1.dynamicFriction, m1.frictionCombine);
+  restitution = PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
+}
+
+// Bullet combines materials only for points it adds; points it keeps would hold on to a swapped or
+// edited material for as long as the bodies touch. Recombine them before each solve, once per run
+// of points of the same collider pair (in practice once per manifold).
+void PhysicsWorld::RefreshMaterials() {
+  const int n = _dispatcher->getNumManifolds();
+  for (int i = 0; i < n; i++) {
+    btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
+    void* pair = nullptr;
+    bool known = false;
+    float friction = 0, restitution = 0;
+    for (int k = 0; k < m->getNumContacts(); k++) {
+      btManifoldPoint& p = m->getContactPoint(k);
+      if (!p.m_userPersistentData) continue;
+      if (p.m_userPersistentData != pair) {
+        pair = p.m_userPersistentData;
+        const uint64_t ids = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pair));
+        Collider* c0 = ById(_byId, static_cast<uint32_t>(ids >> 32));
+        Collider* c1 = ById(_byId, static_cast<uint32_t>(ids));
+        known = c0 && c1;
+        if (known) physics_internal::CombineMaterials(*c0, *c1, friction, restitution);
+      }
+      if (!known) continue;
+      p.m_combinedFriction = friction;
+      p.m_combinedRestitution = restitution;
+    }
   }
 }
 

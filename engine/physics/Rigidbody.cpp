@@ -197,13 +197,20 @@ void Rigidbody::SetInertiaTensor(Vector3 moments) {
   ApplyMassProperties();
 }
 
+Quaternion Rigidbody::inertiaTensorRotation() const {
+  if (_registered) PhysicsWorld::Get().Flush();
+  return _inertiaRotation;
+}
+
 void Rigidbody::SetInertiaTensorRotation(Quaternion q) {
+  _customInertiaRotation = true;
   _inertiaRotation = q.normalized();
   if (_registered) PhysicsWorld::Get().MarkDirty(this);
 }
 
 void Rigidbody::ResetInertiaTensor() {
   _customInertia = false;
+  _customInertiaRotation = false;
   _inertiaRotation = Quaternion::identity;
   if (_registered) PhysicsWorld::Get().MarkDirty(this);
 }

@@ -57,10 +57,12 @@ class Rigidbody : public Component {
   void SetCenterOfMass(Vector3 local);
   void ResetCenterOfMass();
   Vector3 worldCenterOfMass() const;
-  // Principal moments and their rotation relative to the object; computed from the colliders until set.
+  // Principal moments and their rotation relative to the object; computed from the colliders until
+  // set (each on its own: set moments keep the computed axes, a set rotation takes the colliders'
+  // moments about its axes). Reset goes back to computing both.
   Vector3 inertiaTensor() const;
   void SetInertiaTensor(Vector3 moments);
-  Quaternion inertiaTensorRotation() const { return _inertiaRotation; }
+  Quaternion inertiaTensorRotation() const;
   void SetInertiaTensorRotation(Quaternion q);
   void ResetInertiaTensor();
 
@@ -116,6 +118,7 @@ class Rigidbody : public Component {
   bool _customCenter = false;
   Vector3 _centerOfMass;
   bool _customInertia = false;
+  bool _customInertiaRotation = false;
   Vector3 _inertia = Vector3::one;
   Quaternion _inertiaRotation = Quaternion::identity;
   CollisionDetectionMode _ccd = CollisionDetectionMode::Discrete;

@@ -1,5 +1,10 @@
 #include <cmath>
 
+#include <btBulletDynamicsCommon.h>
+
+#include <utility>
+#include <vector>
+
 #include "engine/PhysicsTestSupport.h"
 #include "engine/physics/PhysicMaterial.h"
 
@@ -242,4 +247,133 @@ TEST_F(PhysicsTest, DragSlowsAndMassRejectsNonsense) {
   rb->SetMass(-3);
   EXPECT_GT(rb->mass(), 0);
   EXPECT_EQ(log.Count(LogLevel::Warning, "mass"), 1);
+}
+
+TEST_F(PhysicsTest, MaterialSwapsAndEditsActOnTouchingBodiesInTheNextStep) {
+  // A 1 kg body on the floor (default material) pushed by 4 N; grip holds it (friction 1 > 0.4), ice
+  // lets it go. Bullet finds all of a box's points every step but keeps a capsule's from step to step.
+  enum class Change { SwapShared, EditShared, EditOwn };
+  struct Case {
+    bool capsule;
+    bool startOnIce;
+    Change change;
+  } cases[] = {{false, false, Change::SwapShared}, {false, true, Change::SwapShared},
+               {true, false, Change::SwapShared},  {true, false, Change::EditShared},
+               {true, false, Change::EditOwn},     {true, true, Change::SwapShared},
+               {true, true, Change::EditShared},   {true, true, Change::EditOwn}};
+  const float push = 4, dt = 0.02f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.capsule << " " << c.startOnIce << " " << static_cast<int>(c.change));
+    FrameLoop::ResetWorld();
+    PhysicMaterial grip("Grip"), ice("Ice");
+    grip.dynamicFriction = 1;
+    grip.frictionCombine = PhysicMaterialCombine::Maximum;
+    ice.dynamicFriction = 0;
+    ice.frictionCombine = PhysicMaterialCombine::Minimum;
+    Floor();
+    GameObject* go = GameObject::Create("Body");
+    Collider* collider = nullptr;
+    if (c.capsule) {
+      // Lying along x, pushed along its axis.
+      go->transform()->SetPosition(Vector3(0, 0.25f, 0));
+      auto* capsule = go->AddComponent<CapsuleCollider>();
+      capsule->SetRadius(0.25f);
+      capsule->SetHeight(1.5f);
+      capsule->SetDirection(0);
+      collider = capsule;
+    } else {
+      go->transform()->SetPosition(Vector3(0, 0.5f, 0));
+      collider = go->AddComponent<BoxCollider>();
+    }
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetAngularDrag(0);
+    collider->SetSharedMaterial(c.startOnIce ? &ice : &grip);
+    Steps(20);  // settled: the manifold and its points exist
+    for (int i = 0; i < 3; i++) {
+      rb->AddForce(Vector3(push, 0, 0));
+      Steps(1);
+    }
+    const float before = rb->velocity().x;
+    EXPECT_NEAR(before, c.startOnIce ? 3 * push * dt : 0, 0.01f);
+    PhysicMaterial& to = c.startOnIce ? grip : ice;
+    PhysicMaterial& from = c.startOnIce ? ice : grip;
+    switch (c.change) {
+      case Change::SwapShared: collider->SetSharedMaterial(&to); break;
+      case Change::EditShared:
+        from.dynamicFriction = to.dynamicFriction;
+        from.frictionCombine = to.frictionCombine;
+        break;
+      case Change::EditOwn:
+        collider->material()->dynamicFriction = to.dynamicFriction;
+        collider->material()->frictionCombine = to.frictionCombine;
+        break;
+    }
+    rb->AddForce(Vector3(push, 0, 0));
+    Steps(1);
+    // Still moving forward after the step, so friction slides at its full value.
+    const float expected = (push - to.dynamicFriction * 9.81f) * dt;
+    EXPECT_NEAR(rb->velocity().x - before, expected, 0.01f);
+  }
+}
+
+namespace {
+// Inertia tensor on the object's axes about the centre of mass of equal-density boxes.
+btMatrix3x3 BoxesTensor(const std::vector<std::pair<Vector3, Vector3>>& centreAndSize, float mass) {
+  float volume = 0;
+  btVector3 com(0, 0, 0);
+  for (auto& [c, s] : centreAndSize) {
+    volume += s.x * s.y * s.z;
+    com += btVector3(c.x, c.y, c.z) * (s.x * s.y * s.z);
+  }
+  com /= volume;
+  btMatrix3x3 tensor(0, 0, 0, 0, 0, 0, 0, 0, 0);
+  for (auto& [c, s] : centreAndSize) {
+    const float m = mass * s.x * s.y * s.z / volume;
+    const btVector3 d = btVector3(c.x, c.y, c.z) - com;
+    const btMatrix3x3 own(m / 12 * (s.y * s.y + s.z * s.z), 0, 0, 0, m / 12 * (s.x * s.x + s.z * s.z), 0, 0, 0,
+                          m / 12 * (s.x * s.x + s.y * s.y));
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) tensor[i][j] += own[i][j] + m * ((i == j ? d.dot(d) : 0) - d[i] * d[j]);
+  }
+  return tensor;
+}
+}  // namespace
+
+TEST_F(PhysicsTest, CompoundInertiaHasItsPrincipalAxesAndTorqueMeetsTheFullTensor) {
+  Physics::SetGravity(Vector3::zero);
+  // An L of two equal boxes: its principal axes lie along the diagonals of the xy plane.
+  const std::vector<std::pair<Vector3, Vector3>> boxes = {{{0.5f, 0, 0}, {1, 0.2f, 0.2f}}, {{0, 0.5f, 0}, {0.2f, 1, 0.2f}}};
+  const btMatrix3x3 expected = BoxesTensor(boxes, 2);
+  const Quaternion poses[] = {Quaternion::identity, Quaternion::Euler(20, 35, -50)};
+  for (const Quaternion& pose : poses) {
+    FrameLoop::ResetWorld();
+    GameObject* go = GameObject::Create("L");
+    go->transform()->SetPositionAndRotation(Vector3(0, 3, 0), pose);
+    for (auto& [centre, size] : boxes) {
+      auto* box = go->AddComponent<BoxCollider>();
+      box->SetCenter(centre);
+      box->SetSize(size);
+    }
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetMass(2);
+    rb->SetAngularDrag(0);
+
+    const Quaternion axes = rb->inertiaTensorRotation();
+    EXPECT_GT(Quaternion::Angle(axes, Quaternion::identity), 10.0f);
+    const Vector3 moments = rb->inertiaTensor();
+    const btMatrix3x3 r(btQuaternion(axes.x, axes.y, axes.z, axes.w));
+    const btMatrix3x3 rebuilt = r.scaled(btVector3(moments.x, moments.y, moments.z)) * r.transpose();
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) EXPECT_NEAR(rebuilt[i][j], expected[i][j], 1e-4f) << i << j;
+
+    // One step of torque about world x from rest: omega = dt I_world^-1 torque, off the torque's axis.
+    const float dt = 0.02f;
+    const btVector3 torque(1, 0, 0);
+    const btMatrix3x3 q(btQuaternion(pose.x, pose.y, pose.z, pose.w));
+    const btVector3 predicted = (q * expected * q.transpose()).inverse() * torque * dt;
+    rb->AddTorque(Vector3(1, 0, 0));
+    Steps(1);
+    const Vector3 w = rb->angularVelocity();
+    EXPECT_NEAR((w - Vector3(predicted.x(), predicted.y(), predicted.z())).magnitude(), 0, 0.01f * predicted.length());
+  }
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "engine/PhysicsTestSupport.h"
 #include <btBulletDynamicsCommon.h>
@@ -272,4 +273,179 @@ TEST_F(PhysicsTest, TemplatesConfigureBodiesCollidersAndJoints) {
   EXPECT_LT(Quaternion::Angle(rel, Quaternion::Euler(0, 0, 90)), 1.0f);
   Resources::UnloadAll();
   ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot(), error)) << error;
+}
+
+namespace {
+// Signed angle in degrees of the limb against the base about `axis`.
+float TurnAbout(const Pair& p, Vector3 axis) {
+  float angle;
+  Vector3 about;
+  Relative(p).ToAngleAxis(angle, about);
+  return Vector3::Dot(about, axis) * angle;
+}
+}  // namespace
+
+TEST_F(PhysicsTest, BreakTorqueBreaksATwistedJointOnceAndAStrongOneHolds) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float breakForce, breakTorque;
+    bool breaks;
+  } cases[] = {
+      {inf, 30, true},
+      {inf, 1e6f, false},
+      {40, inf, false},  // a break force is no limit on torque
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.breakForce << " " << c.breakTorque);
+    FrameLoop::ResetWorld();
+    Pair p = Hinge();
+    p.joint->angularXMotion = p.joint->angularYMotion = p.joint->angularZMotion = ConfigurableJointMotion::Locked;
+    p.joint->breakForce = c.breakForce;
+    p.joint->breakTorque = c.breakTorque;
+    auto* listener = p.limb->gameObject()->AddComponent<BreakListener>();
+    FrameLoop::RunFrames(10, 0.02f);
+    EXPECT_TRUE(listener->breaks.empty());
+    Ref<ConfigurableJoint> joint(p.joint);
+    // A twist of about 90 N m over one step.
+    p.limb->AddTorque(Vector3(0, 0, 20), ForceMode::VelocityChange);
+    FrameLoop::RunFrame(0.02f);
+    if (c.breaks) {
+      EXPECT_FALSE(joint);
+      // It gave way after 30 N m x 0.02 s; the rest of the twist turns the limb about the anchor,
+      // which the linear locks still held in that step.
+      const float iCentre = (0.3f * 0.3f + 1) / 12, iAnchor = iCentre + 0.25f;
+      EXPECT_NEAR(p.limb->angularVelocity().z, (iCentre * 20 - 30 * 0.02f) / iAnchor, 0.1f);
+      FrameLoop::RunFrames(20, 0.02f);
+      ASSERT_EQ(listener->breaks.size(), 1u);
+      EXPECT_EQ(listener->breaks[0], c.breakTorque);
+    } else {
+      FrameLoop::RunFrames(20, 0.02f);
+      ASSERT_TRUE(joint);
+      EXPECT_TRUE(listener->breaks.empty());
+      EXPECT_LT(Quaternion::Angle(Relative(p), Quaternion::identity), 2.0f);
+      EXPECT_NEAR(p.limb->transform()->position().y, -1, 0.02f);
+    }
+  }
+}
+
+TEST_F(PhysicsTest, BreakLimitsFollowTheStepLength) {
+  // A 1 kg limb hangs (9.81 N on the joint) while the step changes; a yank after the change may pass
+  // at most the break force times the new step before the joint gives.
+  struct Case {
+    float before, after;
+    float breakForce;
+    bool yank;
+  } cases[] = {{0.008f, 0.02f, 14, false}, {0.02f, 0.008f, 14, false}, {0.008f, 0.02f, 200, true}, {0.02f, 0.008f, 200, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.before << " " << c.after << " " << c.breakForce);
+    FrameLoop::ResetWorld();
+    Time::SetFixedDeltaTime(c.before);
+    Pair p = Hinge();
+    p.joint->breakForce = c.breakForce;
+    auto* listener = p.limb->gameObject()->AddComponent<BreakListener>();
+    Steps(static_cast<int>(0.5f / c.before));
+    Time::SetFixedDeltaTime(c.after);
+    Steps(static_cast<int>(0.5f / c.after));
+    EXPECT_TRUE(listener->breaks.empty());
+    EXPECT_NEAR(p.limb->transform()->position().y, -1, 0.01f);
+    if (!c.yank) continue;
+    p.limb->AddForce(Vector3(0, -10, 0), ForceMode::VelocityChange);
+    const float v0 = p.limb->velocity().y;
+    Steps(1);
+    EXPECT_EQ(listener->breaks.size(), 1u);
+    EXPECT_NEAR(p.limb->velocity().y, v0 + (c.breakForce - 9.81f) * c.after, 0.02f);
+  }
+}
+
+TEST_F(PhysicsTest, DriveTargetsBeyondTheLimitsStopAtTheNearestLimit) {
+  // A strong drive toward a target beyond a limit, with the limit as authored or narrowed to it at
+  // run time: the limb rests at the limit, steady, under gravity.
+  struct Case {
+    bool angular;
+    float target;    // degrees about the joint's x (the joint angle is its inverse), or metres along x
+    float expected;  // where it rests
+    bool narrowed;
+  } cases[] = {{true, 60, -20, false}, {true, -60, 20, false}, {true, 50, -20, true},  {true, -10, 10, false},
+               {false, 0.5f, 0.2f, false}, {false, -0.5f, -0.2f, false}, {false, 0.5f, 0.2f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.angular << " " << c.target << " " << c.narrowed);
+    FrameLoop::ResetWorld();
+    Pair p = Hinge();
+    ConfigurableJoint* j = p.joint;
+    const float wide = c.angular ? 80.0f : 1.0f, narrow = c.angular ? 20.0f : 0.2f;
+    if (c.angular) {
+      j->angularXMotion = ConfigurableJointMotion::Limited;
+      j->angularYMotion = j->angularZMotion = ConfigurableJointMotion::Locked;
+      j->lowAngularXLimit.limit = -(c.narrowed ? wide : narrow);
+      j->highAngularXLimit.limit = c.narrowed ? wide : narrow;
+      j->angularXDrive = {5000, 100, 1e6f};
+      j->targetRotation = Quaternion::Euler(c.target, 0, 0);
+    } else {
+      j->xMotion = ConfigurableJointMotion::Limited;
+      j->linearLimit.limit = c.narrowed ? wide : narrow;
+      j->angularXMotion = j->angularYMotion = j->angularZMotion = ConfigurableJointMotion::Locked;
+      j->xDrive = {5000, 100, 1e6f};
+      j->targetPosition = Vector3(c.target, 0, 0);
+    }
+    auto where = [&] { return c.angular ? TurnAbout(p, Vector3::right) : p.limb->transform()->position().x; };
+    FrameLoop::RunFrames(100, 0.02f);
+    if (c.narrowed) {
+      EXPECT_NEAR(where(), c.angular ? -c.target : c.target, c.angular ? 1.0f : 0.01f);  // reached inside the wide limits
+      if (c.angular) {
+        j->lowAngularXLimit.limit = -narrow;
+        j->highAngularXLimit.limit = narrow;
+      } else {
+        j->linearLimit.limit = narrow;
+      }
+      FrameLoop::RunFrames(100, 0.02f);
+    }
+    EXPECT_NEAR(where(), c.expected, c.angular ? 0.5f : 0.005f);
+    EXPECT_LT(p.limb->velocity().magnitude(), 0.01f);
+    EXPECT_LT(p.limb->angularVelocity().magnitude(), 0.01f);
+  }
+}
+
+TEST_F(PhysicsTest, MotionsAndLimitsChangedAtRunTimeActInTheNextStep) {
+  enum class Change { LockSwingingAxis, NarrowLimitBelowTheAngle, FreeTheLinearAxes };
+  for (Change change : {Change::LockSwingingAxis, Change::NarrowLimitBelowTheAngle, Change::FreeTheLinearAxes}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    FrameLoop::ResetWorld();
+    Physics::SetGravity(change == Change::FreeTheLinearAxes ? Vector3(0, -9.81f, 0) : Vector3::zero);
+    Pair p = Hinge();
+    ConfigurableJoint* j = p.joint;
+    j->angularYMotion = j->angularZMotion = ConfigurableJointMotion::Locked;
+    j->angularXMotion = change == Change::NarrowLimitBelowTheAngle ? ConfigurableJointMotion::Limited : ConfigurableJointMotion::Free;
+    j->lowAngularXLimit.limit = -80;
+    j->highAngularXLimit.limit = 80;
+    p.limb->SetAngularDrag(0);
+    if (change != Change::FreeTheLinearAxes) {
+      // Swinging about the anchor, half a metre above the centre of mass.
+      p.limb->SetAngularVelocity(Vector3(3, 0, 0));
+      p.limb->SetVelocity(Vector3::Cross(Vector3(3, 0, 0), Vector3(0, -0.5f, 0)));
+    }
+    Steps(10);  // about 34 degrees round
+    switch (change) {
+      case Change::LockSwingingAxis:
+        j->angularXMotion = ConfigurableJointMotion::Locked;
+        Steps(1);
+        EXPECT_LT(p.limb->angularVelocity().x, 0.0f);  // the swing stopped; the lock pulls it back
+        Steps(100);
+        EXPECT_NEAR(TurnAbout(p, Vector3::right), 0, 0.5f);
+        break;
+      case Change::NarrowLimitBelowTheAngle:
+        EXPECT_GT(TurnAbout(p, Vector3::right), 30);
+        j->lowAngularXLimit.limit = -10;
+        j->highAngularXLimit.limit = 10;
+        Steps(1);
+        EXPECT_LE(p.limb->angularVelocity().x, 0.0f);  // stopped, and pushed back toward the new limit
+        Steps(100);
+        EXPECT_LT(TurnAbout(p, Vector3::right), 10.5f);
+        break;
+      case Change::FreeTheLinearAxes:
+        j->xMotion = j->yMotion = j->zMotion = ConfigurableJointMotion::Free;
+        Steps(1);
+        EXPECT_NEAR(p.limb->velocity().y, -9.81f * Time::fixedDeltaTime(), 1e-3f);
+        break;
+    }
+  }
 }

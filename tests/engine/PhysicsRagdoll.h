@@ -1,10 +1,15 @@
 #pragma once
-// A 13-body test humanoid built in code from a compact table (used by the ragdoll test and the
-// ragdoll benchmark): torso, spine, head, upper and lower arms, thighs, lower legs and feet, each
-// joined to its parent by a configurable joint whose drives hold the rest pose.
-#include <array>
+// The 13-body test humanoid of the ragdoll tests and the ragdoll benchmark, authored as the template
+// Templates/Ragdoll of the physics fixtures: torso, spine, head, upper and lower arms, thighs, lower
+// legs and feet, each joined to its parent by a configurable joint whose drives hold the rest pose.
+#include <string>
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Debug.h"
+#include "engine/base/FieldVisitor.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,119 +21,175 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace ragdoll {
-
-enum Shape { kBox, kSphere, kCapsuleX, kCapsuleY };
-
-struct Part {
-  const char* name;
-  int parent;      // index, -1 for the torso
-  Shape shape;
-  Vector3 size;    // box: size; sphere: (radius); capsule: (radius, height)
-  Vector3 centre;  // standing, feet on y = 0
-  float mass;
-  Vector3 joint;   // world point of the joint to the parent
-  float lowX, highX, limitY, limitZ;  // degrees
-};
-
-inline const std::array<Part, 13>& Parts() {
-  static const std::array<Part, 13> parts = {{
-      {"Torso", -1, kBox, {0.34f, 0.2f, 0.2f}, {0, 1.08f, 0}, 10, {}, 0, 0, 0, 0},
-      {"Spine", 0, kBox, {0.38f, 0.35f, 0.22f}, {0, 1.36f, 0}, 10, {0, 1.18f, 0}, -30, 30, 20, 20},
-      {"Head", 1, kSphere, {0.11f, 0, 0}, {0, 1.66f, 0}, 4, {0, 1.54f, 0}, -40, 40, 40, 30},
-      {"UpperArmL", 1, kCapsuleX, {0.05f, 0.3f, 0}, {-0.36f, 1.45f, 0}, 2, {-0.2f, 1.45f, 0}, -80, 80, 80, 80},
-      {"LowerArmL", 3, kCapsuleX, {0.045f, 0.3f, 0}, {-0.67f, 1.45f, 0}, 1.5f, {-0.52f, 1.45f, 0}, -10, 10, 120, 10},
-      {"UpperArmR", 1, kCapsuleX, {0.05f, 0.3f, 0}, {0.36f, 1.45f, 0}, 2, {0.2f, 1.45f, 0}, -80, 80, 80, 80},
-      {"LowerArmR", 5, kCapsuleX, {0.045f, 0.3f, 0}, {0.67f, 1.45f, 0}, 1.5f, {0.52f, 1.45f, 0}, -10, 10, 120, 10},
-      {"ThighL", 0, kCapsuleY, {0.08f, 0.45f, 0}, {-0.1f, 0.755f, 0}, 6, {-0.1f, 0.98f, 0}, -90, 30, 30, 30},
-      {"ShinL", 7, kCapsuleY, {0.06f, 0.45f, 0}, {-0.1f, 0.305f, 0}, 3.5f, {-0.1f, 0.53f, 0}, 0, 120, 5, 5},
-      {"FootL", 8, kBox, {0.12f, 0.08f, 0.26f}, {-0.1f, 0.04f, 0.05f}, 1, {-0.1f, 0.08f, 0}, -40, 40, 10, 20},
-      {"ThighR", 0, kCapsuleY, {0.08f, 0.45f, 0}, {0.1f, 0.755f, 0}, 6, {0.1f, 0.98f, 0}, -90, 30, 30, 30},
-      {"ShinR", 10, kCapsuleY, {0.06f, 0.45f, 0}, {0.1f, 0.305f, 0}, 3.5f, {0.1f, 0.53f, 0}, 0, 120, 5, 5},
-      {"FootR", 11, kBox, {0.12f, 0.08f, 0.26f}, {0.1f, 0.04f, 0.05f}, 1, {0.1f, 0.08f, 0}, -40, 40, 10, 20},
-  }};
-  return parts;
-}
-
-// Authored drive of every joint, and the torso's upright torque gains.
-inline constexpr float kSpring = 3000, kDamper = 60, kMaxForce = 4000;
-inline constexpr float kUprightSpring = 3000, kUprightDamper = 150;
-
-}  // namespace ragdoll
-
-// Rewrites every drive from the authored values x multiplier each physics step (as the game does)
-// and keeps the torso upright with a torque.
+// Rewrites every angular drive from its authored value x multiplier each physics step (as the game
+// does) and keeps the torso upright with a torque.
 class RagdollDriver : public Behaviour {
   CO_OBJECT(RagdollDriver, Behaviour)
  public:
   float multiplier = 1.0f;
-  std::vector<ConfigurableJoint*> joints;
-  Rigidbody* torso = nullptr;
+  float uprightSpring = 0.0f;
+  float uprightDamper = 0.0f;
+  Ref<Rigidbody> torso;
+
+  void Fields(FieldVisitor& v) override {
+    Super::Fields(v);
+    v.Field("multiplier", multiplier);
+    v.Field("uprightSpring", uprightSpring);
+    v.Field("uprightDamper", uprightDamper);
+    v.Field("torso", torso);
+  }
 
   void FixedUpdate() override {
-    using namespace ragdoll;
-    const JointDrive d{kSpring * multiplier, kDamper * multiplier, kMaxForce * multiplier};
-    for (ConfigurableJoint* j : joints) {
-      j->angularXDrive = d;
-      j->angularYZDrive = d;
-      j->targetRotation = Quaternion::identity;
+    if (!_captured) Capture();
+    for (Authored& a : _authored) {
+      ConfigurableJoint* j = a.joint.get();
+      if (!j) continue;
+      j->angularXDrive = Scaled(a.x);
+      j->angularYZDrive = Scaled(a.yz);
     }
-    const Vector3 up = torso->transform()->up();
-    const Vector3 torque = Vector3::Cross(up, Vector3::up) * (kUprightSpring * multiplier) -
-                           torso->angularVelocity() * (kUprightDamper * multiplier);
-    torso->AddTorque(torque);
+    Rigidbody* t = torso.get();
+    if (!t) return;
+    const Vector3 up = t->transform()->up();
+    t->AddTorque(Vector3::Cross(up, Vector3::up) * (uprightSpring * multiplier) -
+                 t->angularVelocity() * (uprightDamper * multiplier));
+  }
+
+ private:
+  struct Authored {
+    Ref<ConfigurableJoint> joint;
+    JointDrive x, yz;
+  };
+  std::vector<Authored> _authored;
+  bool _captured = false;
+
+  void Capture() {
+    _captured = true;
+    for (ConfigurableJoint* j : GetComponentsInChildren<ConfigurableJoint>())
+      _authored.push_back({Ref<ConfigurableJoint>(j), j->angularXDrive, j->angularYZDrive});
+  }
+  JointDrive Scaled(const JointDrive& d) const {
+    return {d.positionSpring * multiplier, d.positionDamper * multiplier, d.maximumForce * multiplier};
   }
 };
 // Defined here: include this header from one source file per program.
 CO_REGISTER(RagdollDriver, Behaviour) {}
 
 namespace ragdoll {
+
+inline constexpr const char* kTemplate = "Templates/Ragdoll";
+
+// Loads the template from the physics fixtures, hands its root to `use` (null when it is missing)
+// and puts the default asset root back, which unloads the template again.
+template <class F>
+void WithTemplate(F&& use) {
+  std::string error;
+  GameObject* root = nullptr;
+  if (Resources::SetRoot(std::string(CO_FIXTURES) + "/physics", error)) root = Resources::Load<GameObject>(kTemplate);
+  else Debug::LogError(error);
+  use(root);
+  Resources::UnloadAll();
+  if (!Resources::SetRoot(Resources::DefaultRoot(), error)) Debug::LogError(error);
+}
+
 struct Body {
   GameObject* root = nullptr;
-  std::vector<Rigidbody*> bodies;
+  std::vector<Rigidbody*> bodies;  // the template's order: the torso first
   RagdollDriver* driver = nullptr;
+  Rigidbody* Part(const std::string& name) const {
+    for (Rigidbody* rb : bodies)
+      if (rb->gameObject()->name() == name) return rb;
+    return nullptr;
+  }
 };
+
+// A copy of the template with its feet on y = at.y.
+inline Body Instantiate(GameObject* original, Vector3 at) {
+  Body b;
+  if (!original) return b;
+  b.root = ::Instantiate(original, at, Quaternion::identity);
+  b.driver = b.root->GetComponent<RagdollDriver>();
+  b.bodies = b.root->GetComponentsInChildren<Rigidbody>();
+  return b;
+}
 
 inline Body Build(Vector3 at) {
   Body b;
-  b.root = GameObject::Create("Ragdoll");
-  b.root->transform()->SetPosition(at);
-  for (const Part& p : Parts()) {
-    GameObject* go = GameObject::Create(p.name);
-    go->transform()->SetParent(b.root->transform(), false);
-    go->transform()->SetLocalPosition(p.centre);
-    switch (p.shape) {
-      case kBox: go->AddComponent<BoxCollider>()->SetSize(p.size); break;
-      case kSphere: go->AddComponent<SphereCollider>()->SetRadius(p.size.x); break;
-      case kCapsuleX:
-      case kCapsuleY: {
-        auto* c = go->AddComponent<CapsuleCollider>();
-        c->SetRadius(p.size.x);
-        c->SetHeight(p.size.y + 2 * p.size.x);
-        c->SetDirection(p.shape == kCapsuleX ? 0 : 1);
-        break;
-      }
-    }
-    auto* rb = go->AddComponent<Rigidbody>();
-    rb->SetMass(p.mass);
-    b.bodies.push_back(rb);
-  }
-  b.driver = b.root->AddComponent<RagdollDriver>();
-  b.driver->torso = b.bodies[0];
-  for (size_t i = 1; i < Parts().size(); i++) {
-    const Part& p = Parts()[i];
-    auto* j = b.bodies[i]->gameObject()->AddComponent<ConfigurableJoint>();
-    j->SetConnectedBody(b.bodies[static_cast<size_t>(p.parent)]);
-    j->SetAnchor(p.joint - p.centre);
-    j->xMotion = j->yMotion = j->zMotion = ConfigurableJointMotion::Locked;
-    j->angularXMotion = j->angularYMotion = j->angularZMotion = ConfigurableJointMotion::Limited;
-    j->lowAngularXLimit.limit = p.lowX;
-    j->highAngularXLimit.limit = p.highX;
-    j->angularYLimit.limit = p.limitY;
-    j->angularZLimit.limit = p.limitZ;
-    b.driver->joints.push_back(j);
-  }
+  WithTemplate([&](GameObject* original) { b = Instantiate(original, at); });
   return b;
+}
+
+// The authored values, for building the same ragdoll straight on Bullet.
+struct Part {
+  std::string name;
+  int parent = -1;  // index of the connected body, -1 for the torso
+  enum Shape { kBox, kSphere, kCapsule } shape = kBox;
+  Vector3 size;  // box
+  float radius = 0, height = 0;
+  int direction = 1;
+  Vector3 centre;  // in the ragdoll's frame, feet on y = 0
+  float mass = 1;
+  // The joint to the parent (in this part's frame), as authored.
+  Vector3 anchor;
+  ConfigurableJointMotion linear[3] = {};
+  ConfigurableJointMotion angular[3] = {};
+  float linearLimit = 0, lowX = 0, highX = 0, limitY = 0, limitZ = 0;  // metres, degrees
+  JointDrive xDrive, yzDrive;
+  Quaternion targetRotation = Quaternion::identity;
+};
+
+struct Description {
+  std::vector<Part> parts;
+  float uprightSpring = 0, uprightDamper = 0;
+};
+
+inline Description Describe(GameObject* root) {
+  Description d;
+  if (!root) return d;
+  if (auto* driver = root->GetComponent<RagdollDriver>()) {
+    d.uprightSpring = driver->uprightSpring;
+    d.uprightDamper = driver->uprightDamper;
+  }
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < root->transform()->childCount(); i++) objects.push_back(root->transform()->GetChild(i)->gameObject());
+  for (GameObject* go : objects) {
+    Part p;
+    p.name = go->name();
+    p.centre = go->transform()->localPosition();
+    if (auto* rb = go->GetComponent<Rigidbody>()) p.mass = rb->mass();
+    if (auto* box = go->GetComponent<BoxCollider>()) {
+      p.shape = Part::kBox;
+      p.size = box->size();
+    } else if (auto* sphere = go->GetComponent<SphereCollider>()) {
+      p.shape = Part::kSphere;
+      p.radius = sphere->radius();
+    } else if (auto* capsule = go->GetComponent<CapsuleCollider>()) {
+      p.shape = Part::kCapsule;
+      p.radius = capsule->radius();
+      p.height = capsule->height();
+      p.direction = capsule->direction();
+    }
+    if (auto* j = go->GetComponent<ConfigurableJoint>()) {
+      for (size_t k = 0; k < objects.size(); k++)
+        if (j->connectedBody() && j->connectedBody()->gameObject() == objects[k]) p.parent = static_cast<int>(k);
+      p.anchor = j->anchor();
+      p.linear[0] = j->xMotion;
+      p.linear[1] = j->yMotion;
+      p.linear[2] = j->zMotion;
+      p.angular[0] = j->angularXMotion;
+      p.angular[1] = j->angularYMotion;
+      p.angular[2] = j->angularZMotion;
+      p.linearLimit = j->linearLimit.limit;
+      p.lowX = j->lowAngularXLimit.limit;
+      p.highX = j->highAngularXLimit.limit;
+      p.limitY = j->angularYLimit.limit;
+      p.limitZ = j->angularZLimit.limit;
+      p.xDrive = j->angularXDrive;
+      p.yzDrive = j->angularYZDrive;
+      p.targetRotation = j->targetRotation;
+    }
+    d.parts.push_back(p);
+  }
+  return d;
 }
 
 }  // namespace ragdoll

@@ -18,9 +18,18 @@ Outcome Stand(float step, float multiplier, float seconds) {
   floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
   floor->AddComponent<BoxCollider>()->SetSize(Vector3(20, 1, 20));
   ragdoll::Body body = ragdoll::Build(Vector3::zero);
-  body.driver->multiplier = multiplier;
   Outcome o;
-  const Vector3 start = body.bodies[0]->transform()->position();
+  if (!body.root) {
+    ADD_FAILURE() << "no ragdoll template";
+    return o;
+  }
+  EXPECT_EQ(body.bodies.size(), 13u);
+  EXPECT_EQ(body.root->GetComponentsInChildren<ConfigurableJoint>().size(), 12u);
+  if (body.bodies.size() != 13u || !body.driver) return o;
+  body.driver->multiplier = multiplier;
+  Rigidbody* torso = body.Part("Torso");
+  Rigidbody* head = body.Part("Head");
+  const Vector3 start = torso->transform()->position();
   const int frames = static_cast<int>(seconds / step + 0.5f);
   for (int i = 0; i < frames; i++) {
     FrameLoop::RunFrame(step);
@@ -28,9 +37,9 @@ Outcome Stand(float step, float multiplier, float seconds) {
       const Vector3 p = rb->transform()->position();
       if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) o.finite = false;
     }
-    o.headLow = std::min(o.headLow, body.bodies[2]->transform()->position().y);
+    o.headLow = std::min(o.headLow, head->transform()->position().y);
   }
-  const Vector3 end = body.bodies[0]->transform()->position();
+  const Vector3 end = torso->transform()->position();
   o.drift = Vector3(end.x - start.x, 0, end.z - start.z).magnitude();
   return o;
 }
