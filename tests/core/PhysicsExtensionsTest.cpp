@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/extensions/MiscExtensionsPhysics.h"
-#include "engine/EngineTestSupport.h"
+#include "engine/PhysicsTestSupport.h"
 #include "engine/base/LibraryError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -18,17 +18,8 @@ namespace {
 namespace MX = MiscExtensions;
 using C = RigidbodyConstraints;
 
-class PhysicsExtensionsTest : public EngineTest {
+class PhysicsExtensionsTest : public PhysicsTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    PhysicsWorld::Get().ResetForTests();
-    Time::SetFixedDeltaTime(0.02f);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    PhysicsWorld::Get().ResetForTests();
-  }
   static Rigidbody* Body(Vector3 pos = Vector3::zero) {
     auto* go = GameObject::Create("body");
     go->transform()->SetPosition(pos);

@@ -2,7 +2,7 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/MiscExtensionsRender.h"
-#include "engine/EngineTestSupport.h"
+#include "engine/PhysicsTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -14,17 +14,7 @@
 namespace {
 namespace MX = MiscExtensions;
 
-class RenderExtensionsTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    PhysicsWorld::Get().ResetForTests();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    PhysicsWorld::Get().ResetForTests();
-  }
-};
+using RenderExtensionsTest = PhysicsTest;
 
 void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
   EXPECT_NEAR(a.x, b.x, eps);

@@ -23,15 +23,6 @@ class ScriptableEnumDictionaryTest : public CoreAssetTest {
     for (const char* name : {"clubs", "diamonds", "hearts", "spades"})
       suits.push_back(ScriptableEnum::CreateRuntimeValue<DictSuit>(name));
   }
-  template <class F>
-  static std::string ErrorOf(F&& f) {
-    try {
-      f();
-    } catch (const LibraryError& e) {
-      return e.Message();
-    }
-    return "no error";
-  }
   std::vector<DictSuit*> suits;
 };
 

@@ -73,15 +73,6 @@ class ScriptableEnumTest : public CoreAssetTest {
     for (auto* v : values) out.push_back(v->name());
     return out;
   }
-  template <class F>
-  static std::string ErrorOf(F&& f) {
-    try {
-      f();
-    } catch (const LibraryError& e) {
-      return e.Message();
-    }
-    return "no error";
-  }
 };
 
 TEST_F(ScriptableEnumTest, SubclassValuesFollowAClassOwnValues) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Debug.h"
+#include "engine/base/LibraryError.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -29,4 +30,15 @@ class EngineTest : public ::testing::Test {
 inline std::vector<std::string>& Events() {
   static std::vector<std::string> e;
   return e;
+}
+
+// The message of the LibraryError a call raises, or "no error".
+template <class F>
+std::string ErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const LibraryError& e) {
+    return e.Message();
+  }
+  return "no error";
 }

@@ -1,18 +1,14 @@
 #include <SDL.h>
 
 #include "EngineTestSupport.h"
+#include "InputTestSupport.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/render/Screen.h"
 
 namespace {
-SDL_Event Key(SDL_Keycode key, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = key;
-  return e;
-}
+SDL_Event Key(SDL_Keycode key, bool down) { return KeyEvent(key, down); }
 SDL_Event MouseButton(int x, int y, bool down) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "InputTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/render/Camera.h"
@@ -15,12 +16,7 @@
 #include "engine/services/Services.h"
 
 namespace {
-SDL_Event Key(SDL_Keycode key, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = key;
-  return e;
-}
+SDL_Event Key(SDL_Keycode key, bool down) { return KeyEvent(key, down); }
 SDL_Event Click(bool down) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;

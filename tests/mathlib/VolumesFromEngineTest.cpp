@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/EngineTestSupport.h"
+#include "engine/PhysicsTestSupport.h"
 #include "engine/base/LibraryError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -17,16 +17,8 @@ void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
   EXPECT_LT(Vector3::Distance(a, b), tol) << a.x << " " << a.y << " " << a.z;
 }
 
-class VolumesFromEngineTest : public EngineTest {
+class VolumesFromEngineTest : public PhysicsTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    PhysicsWorld::Get().ResetForTests();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    PhysicsWorld::Get().ResetForTests();
-  }
   static GameObject* Posed(Vector3 position, Quaternion rotation, Vector3 scale) {
     auto* go = GameObject::Create("volume");
     go->transform()->SetPosition(position);
