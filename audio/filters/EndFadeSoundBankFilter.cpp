@@ -3,7 +3,6 @@
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
-#include "engine/math/Mathf.h"
 
 EndFadeSoundBankFilter::EndFadeSoundBankFilter(float duration, float endDelay, float startVolume, float endVolume)
     : SoundBankFilter(true), duration(duration), endDelay(endDelay), startVolume(startVolume), endVolume(endVolume) {}
@@ -26,11 +25,7 @@ void EndFadeSoundBankFilter::Reset() {
 }
 
 float EndFadeSoundBankFilter::GetVolumeMultiplier(float time, float clipLength) {
-  float start = clipLength - duration - endDelay;
-  float t = Mathf::InverseLerp(start, start + duration, time);
-  if (t <= 0.0f) return startVolume;
-  if (t >= 1.0f) return endVolume;
-  return Mathf::Lerp(startVolume, endVolume, fadeCurve.Evaluate(t));
+  return FadeVolume(time, clipLength - duration - endDelay, duration, startVolume, endVolume, fadeCurve);
 }
 
 void EndFadeSoundBankFilter::Fields(FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #pragma once
 
 class EffectSoundInstance;
+class AnimationCurve;
 class FieldVisitor;
 
 // One of the ten per-bank sound shapers. A filter object belongs to its bank and serves every
@@ -26,6 +27,10 @@ class SoundBankFilter {
  protected:
   SoundBankFilter() = default;
   explicit SoundBankFilter(bool enabled) : _isEnabled(enabled) {}
+  // The fades' volume: `startVolume` before `fadeStart`, `endVolume` after the fade, and the curve
+  // between them.
+  static float FadeVolume(float time, float fadeStart, float duration, float startVolume, float endVolume,
+                          const AnimationCurve& curve);
 
  private:
   bool _isEnabled = false;

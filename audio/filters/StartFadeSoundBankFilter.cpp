@@ -3,7 +3,6 @@
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
-#include "engine/math/Mathf.h"
 
 StartFadeSoundBankFilter::StartFadeSoundBankFilter(float duration, float delay, float startVolume, float endVolume)
     : SoundBankFilter(true), duration(duration), delay(delay), startVolume(startVolume), endVolume(endVolume) {}
@@ -17,10 +16,7 @@ void StartFadeSoundBankFilter::Reset() {
 }
 
 float StartFadeSoundBankFilter::GetVolumeMultiplier(float time, float) {
-  float t = Mathf::InverseLerp(delay, delay + duration, time);
-  if (t <= 0.0f) return startVolume;
-  if (t >= 1.0f) return endVolume;
-  return Mathf::Lerp(startVolume, endVolume, fadeCurve.Evaluate(t));
+  return FadeVolume(time, delay, duration, startVolume, endVolume, fadeCurve);
 }
 
 void StartFadeSoundBankFilter::Fields(FieldVisitor& v) {
