@@ -377,3 +377,25 @@ TEST_F(PhysicsTest, CompoundInertiaHasItsPrincipalAxesAndTorqueMeetsTheFullTenso
     EXPECT_NEAR((w - Vector3(predicted.x(), predicted.y(), predicted.z())).magnitude(), 0, 0.01f * predicted.length());
   }
 }
+
+namespace {
+// A small ball at 200 m/s crosses a 5 cm wall in under a step: discrete detection misses it,
+// continuous detection stops it at the wall.
+TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBodyAThinWallLetsThrough) {
+  Physics::SetGravity(Vector3::zero);
+  for (CollisionDetectionMode mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    GameObject* wall = Box("Wall", Vector3(0, 0, 0), Vector3(0.05f, 4, 4));
+    auto* rb = Ball("Bullet", Vector3(-2, 0, 0), 0.05f, 0.1f)->GetComponent<Rigidbody>();
+    rb->SetCollisionDetectionMode(mode);
+    rb->SetVelocity(Vector3(200, 0, 0));
+    Steps(5);
+    if (mode == CollisionDetectionMode::Discrete)
+      EXPECT_GT(rb->transform()->position().x, 1.0f);  // tunnelled through
+    else
+      EXPECT_LT(rb->transform()->position().x, 0.0f);  // held on the near side
+    Object::DestroyImmediate(rb->gameObject());
+    Object::DestroyImmediate(wall);
+  }
+}
+}  // namespace
