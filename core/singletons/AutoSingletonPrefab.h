@@ -1,48 +1,31 @@
 #pragma once
 #include <string>
 
+#include "core/singletons/AutoSingletonBase.h"
 #include "core/strings/StringUtils.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
-#include "engine/base/Ref.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 
 // A component whose Instance copies a packaged template carrying it: the template named after the
 // type in title case ("SoundManager" -> "Sound Manager"), else any template whose root carries T.
 // The copy is renamed to the type's name. A second instance logs and destroys its own object.
 template <class T>
-class AutoSingletonPrefab : public Behaviour {
- public:
-  static T* Instance() {
-    EnsureInstanceExists();
-    return _instance.get();
-  }
-  static bool HasInstance() { return static_cast<bool>(_instance); }
-  static void EnsureInstanceExists() {
-    if (!_instance) CreateInstance();
-  }
+class AutoSingletonPrefab : public AutoSingletonBase<T, AutoSingletonPrefab<T>> {
+  using Base = AutoSingletonBase<T, AutoSingletonPrefab<T>>;
+  friend Base;
 
  protected:
   AutoSingletonPrefab() = default;
 
   void Awake() override {
-    if (!_instance) {
-      _instance = Ref<T>(static_cast<T*>(this));
-    } else if (_instance.get() != static_cast<T*>(this)) {
+    if (!Base::_instance) {
+      Base::_instance = Ref<T>(static_cast<T*>(this));
+    } else if (Base::_instance.get() != static_cast<T*>(this)) {
       Debug::Log("Destroying additional SingletonBehaviour: " + T::StaticType().Name());
-      Object::Destroy(gameObject());
+      Object::Destroy(this->gameObject());
     }
   }
-  void OnDestroy() override {
-    if (_instance.get() == static_cast<T*>(this)) {
-      Object::Destroy(gameObject());
-      _instance = nullptr;
-    }
-  }
-
-  static inline Ref<T> _instance;
 
  private:
   static void CreateInstance() {
@@ -63,7 +46,7 @@ class AutoSingletonPrefab : public Behaviour {
       Debug::LogError("Could not load AutoSingletonPrefab: " + typeName + " - Prefab does not have the component.");
       return;
     }
-    _instance = Ref<T>(component);
+    Base::_instance = Ref<T>(component);
     copy->SetName(typeName);
   }
 };

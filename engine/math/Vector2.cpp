@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/SmoothDampVector.h"
 
 float& Vector2::operator[](int index) { return index == 0 ? x : y; }
 float Vector2::operator[](int index) const { return index == 0 ? x : y; }
@@ -49,22 +50,5 @@ Vector2 Vector2::Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * deltaTime;
-  float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  Vector2 change = current - target;
-  Vector2 originalTo = target;
-  float maxChange = maxSpeed * smoothTime;
-  float sqr = change.sqrMagnitude();
-  if (sqr > maxChange * maxChange) change = change / std::sqrt(sqr) * maxChange;
-  target = current - change;
-  Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * exp;
-  Vector2 output = target + (change + temp) * exp;
-  if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-    output = originalTo;
-    currentVelocity = (output - originalTo) / deltaTime;
-  }
-  return output;
+  return SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }

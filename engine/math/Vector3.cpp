@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/SmoothDampVector.h"
 #include "engine/math/Quaternion.h"
 
 float& Vector3::operator[](int index) { return index == 0 ? x : (index == 1 ? y : z); }
@@ -59,25 +60,7 @@ Vector3 Vector3::Max(Vector3 a, Vector3 b) {
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * deltaTime;
-  float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  Vector3 change = current - target;
-  Vector3 originalTo = target;
-  float maxChange = maxSpeed * smoothTime;
-  float sqr = change.sqrMagnitude();
-  if (sqr > maxChange * maxChange) change = change / std::sqrt(sqr) * maxChange;
-  target = current - change;
-  Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * exp;
-  Vector3 output = target + (change + temp) * exp;
-  // Never overshoot the target.
-  if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-    output = originalTo;
-    currentVelocity = (output - originalTo) / deltaTime;
-  }
-  return output;
+  return SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 namespace {
