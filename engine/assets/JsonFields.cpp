@@ -1,13 +1,12 @@
 #include "engine/assets/JsonFields.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/assets/AssetRefCodec.h"
 #include "engine/base/Object.h"
 #include "engine/base/TypeInfo.h"
+#include "engine/platform/Files.h"
 
 namespace JsonFields {
 
@@ -76,29 +75,8 @@ bool ReadFile(const std::string& file, std::string& text, std::string& error) {
 }
 
 bool WriteFile(const std::string& file, const std::string& text, std::string& error) {
-  std::string tmp = file + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "can't write " + file;
-      return false;
-    }
-    out << text;
-    out.flush();
-    if (!out) {
-      error = "can't write " + file;
-      out.close();
-      std::remove(tmp.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    std::remove(tmp.c_str());
-    error = "can't write " + file + ": " + ec.message();
-    return false;
-  }
-  return true;
+  const FileResult written = Files::WriteAllText(file, text);
+  if (!written) error = "can't write " + file + ": " + written.error;
+  return written.ok;
 }
 }  // namespace JsonFields

@@ -60,6 +60,24 @@ FileResult ReadAllText(const std::string& path, std::string& out) {
   return FileResult::Ok();
 }
 
+namespace {
+// Writes all of `text`, retrying interrupted writes; 0 or the errno of the failure.
+int WriteFully(int fd, const std::string& text) {
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return 0;
+}
+}  // namespace
+
 FileResult WriteAllText(const std::string& path, const std::string& text) {
   if (path.empty()) return FileResult::Fail("cannot write: empty path");
   if (DirectoryExists(path)) return FileResult::Fail("cannot write " + path + ": it is a folder");
@@ -67,19 +85,10 @@ FileResult WriteAllText(const std::string& path, const std::string& text) {
   std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return FileResult::Fail(Why("cannot write", path, errno));
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return FileResult::Fail(Why("cannot write", path, err));
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
+  if (int err = WriteFully(fd, text)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return FileResult::Fail(Why("cannot write", path, err));
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     int err = errno;
@@ -98,18 +107,9 @@ FileResult WriteAllText(const std::string& path, const std::string& text) {
 FileResult AppendText(const std::string& path, const std::string& text) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return FileResult::Fail(Why("cannot append to", path, errno));
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      return FileResult::Fail(Why("cannot append to", path, err));
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
+  if (int err = WriteFully(fd, text)) {
+    ::close(fd);
+    return FileResult::Fail(Why("cannot append to", path, err));
   }
   if (::close(fd) != 0) return FileResult::Fail(Why("cannot append to", path, errno));
   return FileResult::Ok();

@@ -3,12 +3,11 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
-#include <unistd.h>
 
 #include "engine/base/Debug.h"
+#include "engine/platform/Files.h"
 #include "engine/render/GL.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/RenderPipeline.h"
@@ -112,26 +111,9 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
     Debug::LogError("write: nothing to write to '" + path + "'");
     return false;
   }
-  // Write beside the target, then rename: a failed write never leaves a broken file behind.
-  std::error_code ec;
-  auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  // Unique per process: two runs may write the same cache at once.
-  std::string tmp = path + "." + std::to_string(getpid()) + ".part";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    Debug::LogError("write: cannot open '" + path + "'");
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok) {
-    std::filesystem::rename(tmp, path, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    std::filesystem::remove(tmp, ec);
-    Debug::LogError("write: failed to write '" + path + "'");
-  }
-  return ok;
+  const std::string parent = std::filesystem::path(path).parent_path().string();
+  FileResult written = parent.empty() ? FileResult::Ok() : Files::CreateDirectory(parent);
+  if (written) written = Files::WriteAllText(path, std::string(bytes.begin(), bytes.end()));
+  if (!written) Debug::LogError("write: failed to write '" + path + "': " + written.error);
+  return written.ok;
 }
