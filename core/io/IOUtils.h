@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/assets/JsonFields.h"
+#include "engine/base/LibraryError.h"
+#include "engine/platform/Files.h"
+
+// A file that is missing, unreadable or cannot be written.
+class IOError : public LibraryError {
+ public:
+  explicit IOError(const std::string& message) : LibraryError(message, Kind::InvalidOperation) {}
+};
+
+// CRC-32 checksums and records to bytes and files and back.
+//
+// A record (anything with a Fields(visitor) list, with the records, lists and asset references it
+// holds) is stored as tagged JSON text through the engine's field serialisation. Reading checks the
+// size, the nesting and the tag before it builds anything, so a corrupt or hostile file is refused
+// with an error; it can only fill the fields that the record's own type declares.
+namespace IOUtils {
+// The CRC-32 of IEEE 802.3 (as in zlib and PNG); 0 for no bytes.
+uint32_t GetCRCChecksum(const std::vector<uint8_t>& bytes);
+// The same, least significant byte first.
+std::vector<uint8_t> GetCRCChecksumBytes(const std::vector<uint8_t>& bytes);
+
+// Bytes larger than this are refused unread.
+inline constexpr size_t kMaxObjectBytes = 64u << 20;
+inline constexpr int kMaxObjectNesting = 128;
+
+namespace detail {
+std::string Tag(const char* typeName);
+std::vector<uint8_t> Wrap(const JsonFields::json& object, const char* typeName);
+// The record's JSON inside checked bytes; fails with an error naming what is wrong.
+JsonFields::json Unwrap(const std::vector<uint8_t>& data, const char* typeName);
+}  // namespace detail
+
+template <JsonFields::PlainRecord T>
+std::vector<uint8_t> ObjectToBytes(T& obj) {
+  return detail::Wrap(JsonFields::ToJson(obj), typeid(T).name());
+}
+template <JsonFields::PlainRecord T>
+T BytesToObject(const std::vector<uint8_t>& data) {
+  JsonFields::json object = detail::Unwrap(data, typeid(T).name());
+  T value{};
+  if (!JsonFields::FromJson(object, value, "object data"))
+    throw LibraryError("The object data does not describe a " + detail::Tag(typeid(T).name()) + ".",
+                       LibraryError::Kind::Format);
+  return value;
+}
+// Replaces the file whole (through a temporary file), so a failed write leaves the old file as it was.
+template <JsonFields::PlainRecord T>
+void ObjectToFile(T& obj, const std::string& filepath) {
+  std::vector<uint8_t> bytes = ObjectToBytes(obj);
+  FileResult result = Files::WriteAllText(filepath, std::string(bytes.begin(), bytes.end()));
+  if (!result) throw IOError(result.error);
+}
+template <JsonFields::PlainRecord T>
+T FileToObject(const std::string& filepath) {
+  std::string text;
+  FileResult result = Files::ReadAllText(filepath, text);
+  if (!result) throw IOError(result.error);
+  return BytesToObject<T>(std::vector<uint8_t>(text.begin(), text.end()));
+}
+}  // namespace IOUtils
