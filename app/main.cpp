@@ -6,6 +6,7 @@
 
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
+#include "core/runtime/Runtime.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Debug.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
   // The store opens before the first scene, so a store file that is not valid is reported and set
   // aside at start.
   PlayerPrefs::Store();
+  // The library's start-up hook runs before the first scene's objects are made.
+  Runtime::Initialize();
   SceneManager::LoadScene(first);
 
   const float step = 1.0f / 60.0f;

@@ -4,15 +4,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/io/IOError.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/base/LibraryError.h"
 #include "engine/platform/Files.h"
-
-// A file that is missing, unreadable or cannot be written.
-class IOError : public LibraryError {
- public:
-  explicit IOError(const std::string& message) : LibraryError(message, Kind::InvalidOperation) {}
-};
 
 // CRC-32 checksums and records to bytes and files and back.
 //
