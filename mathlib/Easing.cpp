@@ -161,19 +161,9 @@ float BounceOutIn(float t) { return OutIn(BncOut, BncIn, t); }
 
 float Ease(float t, EasingType easingType) {
   using namespace Functions;
-  static float (*const curves[])(float) = {
-      Linear,
-      ExponentialIn, ExponentialOut, ExponentialInOut, ExponentialOutIn,
-      SineIn, SineOut, SineInOut, SineOutIn,
-      CubicIn, CubicOut, CubicInOut, CubicOutIn,
-      QuinticIn, QuinticOut, QuinticInOut, QuinticOutIn,
-      CircularIn, CircularOut, CircularInOut, CircularOutIn,
-      ElasticIn, ElasticOut, ElasticInOut, ElasticOutIn,
-      QuadraticIn, QuadraticOut, QuadraticInOut, QuadraticOutIn,
-      QuarticIn, QuarticOut, QuarticInOut, QuarticOutIn,
-      BackIn, BackOut, BackInOut, BackOutIn,
-      BounceIn, BounceOut, BounceInOut, BounceOutIn,
-  };
+#define CO_EASING_ENTRY(F) F##In, F##Out, F##InOut, F##OutIn,
+  static float (*const curves[])(float) = {Linear, CO_EASING_FAMILIES(CO_EASING_ENTRY)};
+#undef CO_EASING_ENTRY
   auto index = static_cast<int32_t>(easingType);
   if (index < 0 || index >= static_cast<int32_t>(std::size(curves))) index = 0;
   return curves[index](t);

@@ -12,6 +12,13 @@ int LayerOf(const std::any& value) {
   if (!layer) throw LibraryError("Specified cast is not valid.", LibraryError::Kind::InvalidOperation);
   return *layer;
 }
+int LayerOf(int layer) { return layer; }
+// Applies one layer edit per element, in order; the caller's mask is a copy.
+template <class Layer>
+int32_t EachLayer(int32_t mask, const std::vector<Layer>& layers, int32_t (*edit)(int32_t, int)) {
+  for (const Layer& layer : layers) mask = edit(mask, LayerOf(layer));
+  return mask;
+}
 }  // namespace
 
 std::vector<int> GetLayers(int32_t mask) {
@@ -33,23 +40,11 @@ std::string LayersToString(int32_t mask) {
 bool Contains(int32_t mask, int layer) { return (static_cast<uint32_t>(mask) & Bit(layer)) != 0; }
 
 int32_t With(int32_t mask, int layer) { return Signed(static_cast<uint32_t>(mask) | Bit(layer)); }
-int32_t With(int32_t mask, const std::vector<int>& layers) {
-  for (int layer : layers) mask = With(mask, layer);
-  return mask;
-}
-int32_t With(int32_t mask, const std::vector<std::any>& layers) {
-  for (const std::any& layer : layers) mask = With(mask, LayerOf(layer));
-  return mask;
-}
+int32_t With(int32_t mask, const std::vector<int>& layers) { return EachLayer(mask, layers, With); }
+int32_t With(int32_t mask, const std::vector<std::any>& layers) { return EachLayer(mask, layers, With); }
 int32_t WithOut(int32_t mask, int layer) { return Signed(static_cast<uint32_t>(mask) & ~Bit(layer)); }
-int32_t WithOut(int32_t mask, const std::vector<int>& layers) {
-  for (int layer : layers) mask = WithOut(mask, layer);
-  return mask;
-}
-int32_t WithOut(int32_t mask, const std::vector<std::any>& layers) {
-  for (const std::any& layer : layers) mask = WithOut(mask, LayerOf(layer));
-  return mask;
-}
+int32_t WithOut(int32_t mask, const std::vector<int>& layers) { return EachLayer(mask, layers, WithOut); }
+int32_t WithOut(int32_t mask, const std::vector<std::any>& layers) { return EachLayer(mask, layers, WithOut); }
 int32_t WithAll(int32_t) { return -1; }
 int32_t WithNone(int32_t) { return 0; }
 }  // namespace LayerMaskExtensions

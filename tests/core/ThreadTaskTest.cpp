@@ -41,12 +41,19 @@ TEST_F(ThreadTaskTest, CompletionRunsOnceOnTheMainThreadAfterTheWork) {
   const std::thread::id mainThread = std::this_thread::get_id();
   int effect = 0, calls = 0, seen = -1;
   std::thread::id completionThread;
-  auto task = ThreadTask<>::Start([&effect] { effect = 7; },
-                                  [&] {
-                                    ++calls;
-                                    seen = effect;
-                                    completionThread = std::this_thread::get_id();
-                                  });
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  auto task = ThreadTask<>::Start(
+      [&effect, gate] {
+        gate.wait();
+        effect = 7;
+      },
+      [&] {
+        ++calls;
+        seen = effect;
+        completionThread = std::this_thread::get_id();
+      });
+  release.set_value();
   UntilDone(*task);
   EXPECT_EQ(calls, 0) << "only a frame runs the completion";
   FrameLoop::RunFrames(3, 0.1f);
@@ -74,8 +81,16 @@ TEST_F(ThreadTaskTest, AFinishedTaskEndsItsWaitInsideTheStartCall) {
 TEST_F(ThreadTaskTest, AThrowingTaskIsReportedOnTheMainThread) {
   LogCapture log;
   bool completed = false;
-  auto task = ThreadTask<>::Start([] { throw std::runtime_error("boom"); }, [&] { completed = true; });
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  auto task = ThreadTask<>::Start(
+      [gate] {
+        gate.wait();
+        throw std::runtime_error("boom");
+      },
+      [&] { completed = true; });
   RoutineHandle waiting = task->WaitForCompletion();
+  release.set_value();
   UntilDone(*task);
   EXPECT_TRUE(task->IsFaulted());
   EXPECT_EQ(task->ErrorMessage(), "boom");

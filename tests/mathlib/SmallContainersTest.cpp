@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTestSupport.h"
 #include "engine/base/LibraryError.h"
 #include "mathlib/BitMask.h"
 #include "mathlib/ExplicitOrderComparer.h"
@@ -11,21 +12,12 @@
 #include "mathlib/ValuePairs.h"
 
 namespace {
-std::string ErrorText(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const LibraryError& e) {
-    return e.what();
-  }
-  return "no error";
-}
-
 TEST(BitMaskTest, DefaultTrueSetsOnlyTheCountedBits) {
   BitMask mask(10, true);
   EXPECT_EQ(mask.NumFlags(), 10);
   EXPECT_EQ(mask.CountTrueFlags(), 10);
-  EXPECT_EQ(ErrorText([&] { mask.GetFlag(10); }), "Invalid index (10) for BitMask of length: 10");
-  EXPECT_EQ(ErrorText([&] { mask.SetFlag(-1, true); }), "Invalid index (-1) for BitMask of length: 10");
+  EXPECT_EQ(ErrorOf([&] { mask.GetFlag(10); }), "Invalid index (10) for BitMask of length: 10");
+  EXPECT_EQ(ErrorOf([&] { mask.SetFlag(-1, true); }), "Invalid index (-1) for BitMask of length: 10");
   EXPECT_FALSE(mask.GetFlagIfItExists(10));
   EXPECT_FALSE(mask.GetFlagIfItExists(-3));
   EXPECT_TRUE(mask.HasFlag(9));
