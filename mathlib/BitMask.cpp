@@ -20,9 +20,10 @@ BitMask::BitMask(const std::vector<bool>& flagValues) {
 }
 
 void BitMask::CheckIndex(int index) const {
-  if (!HasFlag(index))
-    throw LibraryError("Invalid index (" + std::to_string(index) + ") for BitMask of length: " + std::to_string(_numFlags),
-                       LibraryError::Kind::IndexOutOfRange);
+  if (HasFlag(index)) return;
+  std::string message = "Invalid index (";
+  message.append(std::to_string(index)).append(") for BitMask of length: ").append(std::to_string(_numFlags));
+  throw LibraryError(message, LibraryError::Kind::IndexOutOfRange);
 }
 
 void BitMask::SetFlag(int index, bool value, bool expandIfNecessary) {
