@@ -9,7 +9,8 @@
 #include "mathlib/BitMask.h"
 #include "mathlib/ExplicitOrderComparer.h"
 #include "mathlib/Tuple.h"
-#include "mathlib/ValuePairs.h"
+#include "mathlib/FloatTimeScalePair.h"
+#include "mathlib/GameObjectNumberPair.h"
 
 namespace {
 TEST(BitMaskTest, DefaultTrueSetsOnlyTheCountedBits) {

@@ -2,23 +2,6 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
 
-// A number of seconds and whether it is measured in unscaled time.
-class FloatTimeScalePair {
- public:
-  FloatTimeScalePair() = default;
-  FloatTimeScalePair(float value, bool useUnscaledTime) : _floatValue(value), _isUnscaled(useUnscaledTime) {}
-  // A plain number is scaled time.
-  explicit FloatTimeScalePair(float value) : FloatTimeScalePair(value, false) {}
-
-  float FloatValue() const { return _floatValue; }
-  bool UseUnscaledTime() const { return _isUnscaled; }
-  operator float() const { return _floatValue; }
-
- private:
-  float _floatValue = 0.0f;
-  bool _isUnscaled = false;
-};
-
 // A scene object with a number; the object is held by handle and reads as absent once destroyed.
 template <class N>
 class GameObjectNumberPair {
