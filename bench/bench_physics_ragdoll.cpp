@@ -17,7 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
-#include "tests/engine/PhysicsRagdoll.h"
+#include "support/TestRagdoll.h"
 
 namespace {
 constexpr float kStep = 0.01f * 0.8f;

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "SoundTestSupport.h"
+#include "support/SoundTest.h"
 #include "audio/AmbienceSoundBankExtenstions.h"
 #include "audio/BlendSoundBankExtenstions.h"
 #include "audio/SequenceSoundBankExtenstions.h"

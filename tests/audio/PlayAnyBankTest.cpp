@@ -1,4 +1,4 @@
-#include "SoundTestSupport.h"
+#include "support/SoundTest.h"
 #include "audio/ImpactSoundBank.h"
 #include "audio/PlaySoundOnStart.h"
 #include "audio/SoundBankExtenstions.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "SoundTestSupport.h"
+#include "support/SoundTest.h"
 #include "audio/EffectSoundBankExtenstions.h"
 #include "audio/ImpactSoundInstance.h"
 #include "core/extensions/MiscExtensions.h"

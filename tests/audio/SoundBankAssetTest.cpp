@@ -1,4 +1,4 @@
-#include "SoundTestSupport.h"
+#include "support/SoundTest.h"
 #include "audio/AmbienceSoundBank.h"
 #include "audio/DefaultSoundBankValues.h"
 #include "audio/SequenceSoundBank.h"

@@ -1,4 +1,4 @@
-#include "SoundTestSupport.h"
+#include "support/SoundTest.h"
 #include "audio/EffectSoundBankExtenstions.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/scene/GameObject.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <set>
 
-#include "SoundTestSupport.h"
+#include "support/SoundTest.h"
 #include "audio/EffectSoundBankExtenstions.h"
 #include "audio/ImpactSoundBank.h"
 #include "audio/ImpactSoundBankExtenstions.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "SoundTestSupport.h"
+#include "support/SoundTest.h"
 #include "audio/EffectSoundBankExtenstions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -1,4 +1,4 @@
-#include "SoundTestSupport.h"
+#include "support/SoundTest.h"
 #include "audio/AmbienceSoundBankExtenstions.h"
 #include "audio/EffectSoundBankExtenstions.h"
 #include "audio/ImpactSoundBank.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/extensions/MiscExtensionsPhysics.h"
-#include "engine/PhysicsTestSupport.h"
+#include "support/PhysicsTest.h"
 #include "engine/base/LibraryError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"

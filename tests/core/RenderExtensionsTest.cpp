@@ -2,7 +2,7 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/MiscExtensionsRender.h"
-#include "engine/PhysicsTestSupport.h"
+#include "support/PhysicsTest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"

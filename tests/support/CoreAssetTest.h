@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "support/EngineTest.h"
+#include "engine/assets/Resources.h"
+
+// Scene-level tests over the small asset tree in tests/fixtures/core/assets.
+class CoreAssetTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    UseRoot("assets");
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    std::string error;
+    Resources::SetRoot(Resources::DefaultRoot(), error);
+  }
+  static void UseRoot(const std::string& name) {
+    std::string error;
+    ASSERT_TRUE(Resources::SetRoot(std::string(CO_FIXTURES) + "/core/" + name, error)) << error;
+  }
+};
