@@ -367,6 +367,7 @@ void Input::ConsumePress(KeyCode key) {
 bool Input::quitRequested() { return g.quit; }
 void Input::ClearQuitRequest() { g.quit = false; }
 bool Input::hasFocus() { return g.focus; }
+bool Input::IsStarted() { return g.started; }
 
 static bool InRange(KeyCode k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < kKeyCodeCount; }
 bool Input::GetKey(KeyCode key) { return InRange(key) && g.held[static_cast<int>(key)]; }

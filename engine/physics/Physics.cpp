@@ -19,6 +19,7 @@ Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
 void Physics::SetGravity(Vector3 g) { PhysicsWorld::Get().SetGravity(g); }
 int Physics::defaultSolverIterations() { return PhysicsWorld::Get().solverIterations(); }
 void Physics::SetDefaultSolverIterations(int n) { PhysicsWorld::Get().SetSolverIterations(n); }
+void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }
 bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool on) { PhysicsWorld::Get().queriesHitTriggers = on; }
 

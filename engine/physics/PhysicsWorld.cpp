@@ -19,7 +19,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
 using physics_internal::PairKey;
@@ -159,9 +158,6 @@ PhysicsWorld::PhysicsWorld() {
       nullptr, true);
   gCompoundChildShapePairCallback = &ChildPairFilter;
   gContactAddedCallback = &ContactAdded;
-  FrameLoop::AddHandler(FramePhase::PhysicsStep, [] {
-    if (g_world) g_world->Step(Time::fixedDeltaTime());
-  });
 }
 
 void PhysicsWorld::ApplyDefaults() {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/base/Debug.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/GL.h"
@@ -15,7 +14,6 @@
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -25,7 +23,6 @@ struct State {
   bool fullscreen = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  std::vector<uint64_t> handlers;
   int framesRendered = 0;
   bool gles = false;
 };
@@ -106,20 +103,11 @@ bool RenderSystem::Init(const RenderInit& init) {
   g.headless = init.headless;
   g.fullscreen = init.fullscreen && !init.headless;
   g.framesRendered = 0;
-  Input::Start(!init.headless);
-  g.handlers.push_back(FrameLoop::AddHandler(FramePhase::Input, [] { Input::Update(); }, -100));
-  g.handlers.push_back(FrameLoop::AddHandler(FramePhase::Animation, [] {
-    ParticleSystem::SimulateAll(Time::deltaTime(), Time::unscaledDeltaTime());
-    TrailRenderer::UpdateAll(Time::time());
-  }, 100));
-  g.handlers.push_back(FrameLoop::AddHandler(FramePhase::Render, [] { RenderSystem::RenderFrame(); }));
   return true;
 }
 
 void RenderSystem::Shutdown() {
   if (!g.initialised) return;
-  for (uint64_t id : g.handlers) FrameLoop::RemoveHandler(id);
-  Input::Stop();
   Screenshot::CancelAll();
   if (!g.headless) {
     RenderPipeline::Stop();
@@ -159,6 +147,12 @@ void RenderSystem::OnResize() {
   if (w <= 0 || h <= 0) return;  // minimised
   ReportSize(w, h);
   RenderPipeline::ResizeScreen(w, h);
+}
+
+void RenderSystem::Simulate() {
+  if (!g.initialised) return;
+  ParticleSystem::SimulateAll(Time::deltaTime(), Time::unscaledDeltaTime());
+  TrailRenderer::UpdateAll(Time::time());
 }
 
 void RenderSystem::RenderFrame() {

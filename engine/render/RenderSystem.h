@@ -18,9 +18,8 @@ struct RenderInit {
   std::string title = "Corner Office";
 };
 
-// The window, the GL context and the per-frame drawing. Init plugs input polling into the
-// frame's Input phase, particle and trail simulation into its Animation phase, and drawing into
-// its Render phase.
+// The window, the GL context and the per-frame drawing; engine/Engine.cpp plugs Simulate and
+// RenderFrame into the frame.
 class RenderSystem {
  public:
   // False (with a logged reason) when no window or GL context could be made; nothing changes then.
@@ -38,6 +37,8 @@ class RenderSystem {
   static void SetFullscreen(bool fullscreen);
   static void SetVSync(bool on);
 
+  // Moves particles and trails on (the Animation phase, after the animators); nothing before Init.
+  static void Simulate();
   // Draws every enabled camera by depth into the screen target and presents it (the Render phase).
   static void RenderFrame();
   // The last drawn frame of the screen target: RGBA8 rows from the top. Empty without GL.

@@ -4,7 +4,6 @@
 #include "core/extensions/MiscExtensionsRender.h"
 #include "support/PhysicsTest.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

@@ -4,7 +4,6 @@
 #include "engine/base/LibraryError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "mathlib/Box3.h"

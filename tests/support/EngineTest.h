@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/base/Debug.h"
 #include "engine/base/LibraryError.h"
 #include "engine/scene/Behaviour.h"
@@ -13,17 +14,12 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
-// Every engine test starts from empty scenes and zeroed clocks, on the frame clock.
+// Every engine test starts from empty scenes, zeroed clocks and a fresh physics world and mixer, on
+// the frame clock.
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FrameLoop::ResetWorld();
-    Time::UseFrameClock(true);
-  }
-  void TearDown() override {
-    FrameLoop::ResetWorld();
-    SceneManager::ClearBuildList();
-  }
+  void SetUp() override { Engine::ResetForTests(); }
+  void TearDown() override { Engine::ResetForTests(); }
 };
 
 // Shared event log for hook-order tests.

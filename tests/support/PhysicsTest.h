@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -17,12 +16,7 @@ class PhysicsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    PhysicsWorld::Get().ResetForTests();
     Time::SetFixedDeltaTime(0.02f);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    PhysicsWorld::Get().ResetForTests();
   }
 
   static GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, float mass = 0, int layer = 0) {
@@ -44,7 +38,7 @@ class PhysicsTest : public EngineTest {
   // A static floor whose top face is at y = 0.
   static GameObject* Floor(int layer = 0) { return Box("Floor", Vector3(0, -0.5f, 0), Vector3(40, 1, 40), 0, layer); }
   static void Steps(int n) {
-    for (int i = 0; i < n; i++) PhysicsWorld::Get().Step(Time::fixedDeltaTime());
+    for (int i = 0; i < n; i++) Physics::Simulate(Time::fixedDeltaTime());
   }
 };
 

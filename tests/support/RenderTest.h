@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/EngineTest.h"
+#include "engine/input/Input.h"
 #include "engine/math/Color32.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
@@ -22,9 +23,11 @@ class RenderTest : public EngineTest {
     init.height = kHeight;
     init.vsync = false;
     ASSERT_TRUE(RenderSystem::Init(init)) << "no offscreen GL context";
+    Input::Start(true);
   }
   void TearDown() override {
     EngineTest::TearDown();
+    Input::Stop();
     RenderSystem::Shutdown();
   }
 

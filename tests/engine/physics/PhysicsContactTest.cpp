@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "support/PhysicsTest.h"
+#include "engine/physics/PhysicsWorld.h"
 
 TEST_F(PhysicsTest, DroppedBoxEntersStaysAndExitsWithTheImpactSpeed) {
   Physics::SetGravity(Vector3(0, -9.81f, 0));

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "support/PhysicsTest.h"
+#include "engine/physics/PhysicsWorld.h"
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/assets/Instantiate.h"

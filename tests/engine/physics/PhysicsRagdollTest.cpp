@@ -2,6 +2,7 @@
 
 #include "support/TestRagdoll.h"
 #include "support/PhysicsTest.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 struct Outcome {
