@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/assets/ObjectCopier.h"
-#include "engine/assets/ObjectTreeReader.h"
+#include "engine/assets/detail/ObjectCopier.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"

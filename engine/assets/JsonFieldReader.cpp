@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/assets/RefCodec.h"
+#include "engine/assets/detail/RefCodec.h"
 #include "engine/base/Debug.h"
 
 using json = nlohmann::ordered_json;

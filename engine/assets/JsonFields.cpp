@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/assets/AssetRefCodec.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/base/Object.h"
 #include "engine/base/TypeInfo.h"
 #include "engine/platform/Files.h"

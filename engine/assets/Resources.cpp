@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/assets/AssetRefCodec.h"
-#include "engine/assets/AssetStore.h"
+#include "engine/assets/detail/AssetRefCodec.h"
+#include "engine/assets/detail/AssetStore.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonFields.h"
-#include "engine/assets/ObjectTreeReader.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"

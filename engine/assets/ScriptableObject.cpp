@@ -1,6 +1,6 @@
 #include "engine/assets/ScriptableObject.h"
 
-#include "engine/assets/AssetStore.h"
+#include "engine/assets/detail/AssetStore.h"
 #include "engine/base/Debug.h"
 
 CO_REGISTER(ScriptableObject, Object) {}

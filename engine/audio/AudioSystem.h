@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/audio/AudioVoice.h"
+#include "engine/audio/dsp/AudioVoice.h"
 
 class AudioMixer;
 

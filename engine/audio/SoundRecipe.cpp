@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
-#include "engine/audio/BiquadFilterEffect.h"
+#include "engine/audio/dsp/BiquadFilterEffect.h"
 
 using nlohmann::json;
 

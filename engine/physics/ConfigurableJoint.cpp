@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
-#include "engine/physics/BreakableJoint.h"
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BreakableJoint.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
-#include "engine/physics/BulletConvert.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Rigidbody.h"
 
 CO_REGISTER(MeshCollider, Collider) {}

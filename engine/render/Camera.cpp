@@ -6,7 +6,7 @@
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector4.h"
-#include "engine/render/RenderPipeline.h"
+#include "engine/render/detail/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "engine/base/Debug.h"
-#include "engine/render/GL.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/GpuContext.h"
 #include "engine/render/Texture2D.h"
 
 namespace {

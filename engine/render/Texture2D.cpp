@@ -8,9 +8,9 @@
 
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
-#include "engine/render/GL.h"
-#include "engine/render/GpuContext.h"
-#include "engine/render/RenderPipeline.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/GpuContext.h"
+#include "engine/render/detail/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 
 CO_REGISTER(Texture2D, Object) {}

@@ -5,7 +5,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 namespace {
 struct BuildEntry {

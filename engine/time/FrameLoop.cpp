@@ -5,7 +5,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"

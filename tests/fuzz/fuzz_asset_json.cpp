@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetRefCodec.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonFields.h"
-#include "engine/assets/ObjectTreeReader.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/Behaviour.h"

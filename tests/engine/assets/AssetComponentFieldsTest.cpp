@@ -3,10 +3,10 @@
 #include "support/AssetTest.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/AssetRefCodec.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
-#include "engine/assets/ObjectTreeReader.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/audio/AudioChorusFilter.h"
 #include "engine/audio/AudioDistortionFilter.h"
 #include "engine/audio/AudioEchoFilter.h"
@@ -17,7 +17,7 @@
 #include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ReverbEffect.h"
+#include "engine/audio/dsp/ReverbEffect.h"
 
 // Audio and animation components placed by template files: the fields the file sets, a copy of the
 // template and the JSON written back from either.

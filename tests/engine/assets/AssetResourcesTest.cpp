@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "support/AssetTest.h"
-#include "engine/assets/AssetStore.h"
+#include "engine/assets/detail/AssetStore.h"
 
 namespace {
 std::vector<std::string> Names(const std::vector<TestAsset*>& v) {

@@ -1,5 +1,5 @@
 #include "support/AssetTest.h"
-#include "engine/assets/SceneFiles.h"
+#include "engine/assets/detail/SceneFiles.h"
 #include "engine/scene/ObjectQueries.h"
 
 TEST_F(AssetTest, SceneLoadsFromItsFileThroughTheBuildList) {

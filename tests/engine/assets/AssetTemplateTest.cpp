@@ -1,8 +1,8 @@
 #include "support/AssetTest.h"
-#include "engine/assets/AssetRefCodec.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
-#include "engine/assets/ObjectTreeReader.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/scene/ObjectQueries.h"
 
 namespace {

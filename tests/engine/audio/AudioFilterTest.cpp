@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/BiquadFilterEffect.h"
-#include "engine/audio/ChorusEffect.h"
-#include "engine/audio/DistortionEffect.h"
-#include "engine/audio/EchoEffect.h"
-#include "engine/audio/ReverbEffect.h"
+#include "engine/audio/dsp/BiquadFilterEffect.h"
+#include "engine/audio/dsp/ChorusEffect.h"
+#include "engine/audio/dsp/DistortionEffect.h"
+#include "engine/audio/dsp/EchoEffect.h"
+#include "engine/audio/dsp/ReverbEffect.h"
 
 namespace {
 constexpr int kRate = AudioSystem::kSampleRate;

@@ -8,8 +8,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/EchoEffect.h"
-#include "engine/audio/ReverbEffect.h"
+#include "engine/audio/dsp/EchoEffect.h"
+#include "engine/audio/dsp/ReverbEffect.h"
 
 namespace {
 constexpr int kRate = AudioSystem::kSampleRate;

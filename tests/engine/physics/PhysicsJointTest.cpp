@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "support/PhysicsTest.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/assets/Instantiate.h"

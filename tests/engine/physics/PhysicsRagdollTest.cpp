@@ -2,7 +2,7 @@
 
 #include "support/TestRagdoll.h"
 #include "support/PhysicsTest.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 namespace {
 struct Outcome {

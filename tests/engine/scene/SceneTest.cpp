@@ -2,7 +2,7 @@
 
 #include "support/EngineTest.h"
 #include "engine/scene/ObjectQueries.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/time/Routine.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/assets/ObjectCopier.h"
+#include "engine/assets/detail/ObjectCopier.h"
 
 #include <vector>
 
-#include "engine/assets/AssetStore.h"
+#include "engine/assets/detail/AssetStore.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonFieldWriter.h"
-#include "engine/assets/ObjectTreeReader.h"
-#include "engine/assets/RefCodec.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
+#include "engine/assets/detail/RefCodec.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/Behaviour.h"

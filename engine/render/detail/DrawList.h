@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GpuContext.h"
 
 class Camera;
 class Material;

@@ -1,12 +1,12 @@
-#include "engine/assets/SceneFiles.h"
+#include "engine/assets/detail/SceneFiles.h"
 
 #include <memory>
 #include <set>
 #include <vector>
 
-#include "engine/assets/AssetRefCodec.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/JsonFields.h"
-#include "engine/assets/ObjectTreeReader.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/RefCodec.h"
+#include "engine/assets/detail/RefCodec.h"
 
 class GameObject;
 

@@ -1,4 +1,4 @@
-#include "engine/audio/BiquadFilterEffect.h"
+#include "engine/audio/dsp/BiquadFilterEffect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GpuContext.h"
 
 #include <cstddef>
 
-#include "engine/render/GL.h"
+#include "engine/render/detail/GL.h"
 
 namespace {
 bool g_available = false;

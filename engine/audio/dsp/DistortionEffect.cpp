@@ -1,4 +1,4 @@
-#include "engine/audio/DistortionEffect.h"
+#include "engine/audio/dsp/DistortionEffect.h"
 
 #include <algorithm>
 #include <cmath>

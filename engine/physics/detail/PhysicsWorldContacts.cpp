@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "engine/physics/BulletConvert.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/PhysicsWorldInternal.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

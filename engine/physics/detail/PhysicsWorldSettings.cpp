@@ -7,8 +7,8 @@
 
 #include "engine/base/Debug.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/PhysicsWorldInternal.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody.h"
 
 using physics_internal::PairKey;

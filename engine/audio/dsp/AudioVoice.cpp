@@ -1,4 +1,4 @@
-#include "engine/audio/AudioVoice.h"
+#include "engine/audio/dsp/AudioVoice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/audio/AudioEffect.h"
-#include "engine/audio/Smoothed.h"
+#include "engine/audio/dsp/AudioEffect.h"
+#include "engine/audio/dsp/Smoothed.h"
 
 // Resonant second-order low-pass or high-pass (12 dB per octave). Resonance 1 is a flat
 // (maximally flat) response; higher values raise a peak at the cutoff.

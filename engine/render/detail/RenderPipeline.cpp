@@ -1,4 +1,4 @@
-#include "engine/render/RenderPipeline.h"
+#include "engine/render/detail/RenderPipeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/GL.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/GpuContext.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -20,7 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlay.h"
-#include "engine/render/Shaders.h"
+#include "engine/render/detail/Shaders.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"

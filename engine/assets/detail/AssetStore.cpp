@@ -1,4 +1,4 @@
-#include "engine/assets/AssetStore.h"
+#include "engine/assets/detail/AssetStore.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -8,13 +8,13 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
-#include "engine/physics/BreakableJoint.h"
-#include "engine/physics/BulletConvert.h"
+#include "engine/physics/detail/BreakableJoint.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorldInternal.h"
+#include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/BreakableJoint.h"
+#include "engine/physics/detail/BreakableJoint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/assets/AssetRefCodec.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 #include <algorithm>
 #include <vector>

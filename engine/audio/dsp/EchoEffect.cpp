@@ -1,4 +1,4 @@
-#include "engine/audio/EchoEffect.h"
+#include "engine/audio/dsp/EchoEffect.h"
 
 #include <algorithm>
 #include <cmath>

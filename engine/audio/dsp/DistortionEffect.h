@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/audio/AudioEffect.h"
-#include "engine/audio/Smoothed.h"
+#include "engine/audio/dsp/AudioEffect.h"
+#include "engine/audio/dsp/Smoothed.h"
 
 // Soft-clipping waveshaper; level 0 passes the signal unchanged, 1 is heavy clipping.
 class DistortionEffect : public AudioEffect {

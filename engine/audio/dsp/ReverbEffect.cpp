@@ -1,4 +1,4 @@
-#include "engine/audio/ReverbEffect.h"
+#include "engine/audio/dsp/ReverbEffect.h"
 
 #include <algorithm>
 #include <cmath>

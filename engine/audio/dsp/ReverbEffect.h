@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/audio/AudioEffect.h"
+#include "engine/audio/dsp/AudioEffect.h"
 #include "engine/audio/AudioReverbPreset.h"
-#include "engine/audio/Smoothed.h"
+#include "engine/audio/dsp/Smoothed.h"
 
 // Room reverb: early reflections from a multi-tap delay, then a four-line feedback delay network
 // with frequency-dependent decay. Levels are in millibels (100 mB = 1 dB), times in seconds.

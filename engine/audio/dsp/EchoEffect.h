@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/audio/AudioEffect.h"
-#include "engine/audio/Smoothed.h"
+#include "engine/audio/dsp/AudioEffect.h"
+#include "engine/audio/dsp/Smoothed.h"
 
 // Feedback delay: the input comes back after `delay` ms, each repeat scaled by `decayRatio`.
 class EchoEffect : public AudioEffect {

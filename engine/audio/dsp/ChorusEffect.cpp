@@ -1,4 +1,4 @@
-#include "engine/audio/ChorusEffect.h"
+#include "engine/audio/dsp/ChorusEffect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioEffect.h"
+#include "engine/audio/dsp/AudioEffect.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/base/Ref.h"
 

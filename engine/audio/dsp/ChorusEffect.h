@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/audio/AudioEffect.h"
-#include "engine/audio/Smoothed.h"
+#include "engine/audio/dsp/AudioEffect.h"
+#include "engine/audio/dsp/Smoothed.h"
 
 // Three modulated delay taps (a third of a cycle apart) mixed over the dry signal.
 // delay in ms, rate in Hz, depth as a fraction of the delay.

@@ -1,4 +1,4 @@
-#include "engine/audio/PitchShiftEffect.h"
+#include "engine/audio/dsp/PitchShiftEffect.h"
 
 #include <algorithm>
 #include <cmath>

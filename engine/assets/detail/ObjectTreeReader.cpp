@@ -1,12 +1,12 @@
-#include "engine/assets/ObjectTreeReader.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/AssetRefCodec.h"
-#include "engine/assets/AssetStore.h"
+#include "engine/assets/detail/AssetRefCodec.h"
+#include "engine/assets/detail/AssetStore.h"
 #include "engine/assets/JsonFieldReader.h"
-#include "engine/assets/ObjectCopier.h"
+#include "engine/assets/detail/ObjectCopier.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/Behaviour.h"

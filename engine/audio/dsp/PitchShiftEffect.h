@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/audio/AudioEffect.h"
-#include "engine/audio/Smoothed.h"
+#include "engine/audio/dsp/AudioEffect.h"
+#include "engine/audio/dsp/Smoothed.h"
 
 // Changes pitch without changing duration: two crossfaded read heads sweep a short delay line.
 // At a ratio of 1 the stage fades itself out of the path, so it adds no colour when idle.
