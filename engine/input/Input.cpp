@@ -9,8 +9,8 @@
 
 #include "engine/base/Debug.h"
 #include "engine/input/Gamepads.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/AppLifecycle.h"
 
 namespace {
@@ -108,7 +108,7 @@ void SetKey(KeyCode key, bool pressed) {
 // Window coordinates (y down) to screen pixels (y up).
 Vector2 ToScreen(float wx, float wy) {
   float sx = 1, sy = 1;
-  if (SDL_Window* w = RenderSystem::window()) {
+  if (SDL_Window* w = Window::handle()) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
     if (ww > 0 && wh > 0) {
@@ -288,7 +288,7 @@ void Handle(const SDL_Event& e) {
           }
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: RenderSystem::OnResize(); break;
+        case SDL_WINDOWEVENT_RESIZED: Window::NotifyResized(); break;
         case SDL_WINDOWEVENT_CLOSE:
           g.quit = true;
           AppLifecycle::Quit();

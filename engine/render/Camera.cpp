@@ -8,7 +8,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/detail/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MainCamera.h"
 #include "engine/scene/Transform.h"

@@ -7,7 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/services/Services.h"
 

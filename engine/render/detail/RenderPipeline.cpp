@@ -1,6 +1,7 @@
 #include "engine/render/detail/RenderPipeline.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,13 +13,14 @@
 #include "engine/render/detail/DrawList.h"
 #include "engine/render/detail/GL.h"
 #include "engine/render/detail/GpuContext.h"
+#include "engine/render/detail/OverlayList.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/detail/Shaders.h"
 #include "engine/render/TextLayout.h"
@@ -50,49 +52,6 @@ struct State {
   static constexpr int kShadowSize = 2048;
 };
 State g;
-
-GLuint Compile(GLenum type, const char* body) {
-  std::string src = std::string(GpuContext::ShaderHeader()) + body;
-  const char* p = src.c_str();
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &p, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Debug::LogError(std::string("render: shader compile failed: ") + log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
-GLuint Link(const char* vs, const char* fs) {
-  GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
-  if (!v || !f) {
-    if (v) glDeleteShader(v);
-    if (f) glDeleteShader(f);
-    return 0;
-  }
-  GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    Debug::LogError(std::string("render: shader link failed: ") + log);
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
 
 void MakeScreenTarget(int w, int h) {
   if (g.screenFbo) {
@@ -300,49 +259,10 @@ void CollectDebugLines(DrawList& list) {
   list.items.push_back(d);
 }
 
-// The screen overlay, in pixels over the whole screen target, after every camera.
-void DrawOverlay() {
-  const auto& items = ScreenOverlay::Pending();
-  if (items.empty()) return;
-  static const std::shared_ptr<Material> overlayMat = Material::SharedTransparentUnlit("Screen Overlay");
-  DrawList list;
-  unsigned fontTex = 0;
-  for (const ScreenOverlay::Item& item : items) {
-    FrameGeometry fg;
-    DrawItem d;
-    if (item.text) {
-      if (!fontTex) fontTex = Font::Default().GpuTexture();
-      if (!fontTex) continue;
-      TextLayoutSettings settings;
-      settings.fontSize = item.fontSize;
-      settings.unit = 1.0f;
-      settings.anchor = item.anchor;
-      settings.alignment = TextAlignment::Center;
-      TextLayout layout = TextLayout::Build(Font::Default(), item.label, settings);
-      fg.vertices = std::move(layout.vertices);
-      fg.indices = std::move(layout.indices);
-      for (GpuVertex& v : fg.vertices) {
-        v.position = v.position + Vector3(item.position.x, item.position.y, 0);
-        v.color = item.color;
-      }
-      d.sdfText = true;
-      d.rawTexture = fontTex;
-    } else {
-      const Rect& r = item.rect;
-      Vector3 n = Vector3::back;
-      fg.vertices = {{{r.xMin(), r.yMin(), 0}, n, item.color, {0, 0}},
-                     {{r.xMax(), r.yMin(), 0}, n, item.color, {1, 0}},
-                     {{r.xMax(), r.yMax(), 0}, n, item.color, {1, 1}},
-                     {{r.xMin(), r.yMax(), 0}, n, item.color, {0, 1}}};
-      fg.indices = {0, 1, 2, 0, 2, 3};
-    }
-    if (fg.indices.empty()) continue;
-    d.geometry = list.AddGeometry(std::move(fg));
-    d.material = overlayMat.get();
-    d.castShadows = false;
-    d.receiveShadows = false;
-    list.items.push_back(d);
-  }
+// The overlay pass: the screen overlay, in pixels over the whole screen target, after every
+// camera and the interface.
+void OverlayPass() {
+  DrawList list = BuildOverlayList();
   if (list.items.empty()) return;
 
   glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
@@ -368,6 +288,128 @@ void DrawOverlay() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// What the camera sees: every visible renderer in its culling mask and frustum, and the debug lines.
+DrawList CollectDraws(Camera& cam) {
+  DrawList list;
+  auto planes = cam.CalculateFrustumPlanes();
+  for (Renderer* r : Renderer::All()) {
+    if (!r->isVisible() || !InMask(cam.cullingMask, r->gameObject()->layer())) continue;
+    Bounds b = r->bounds();
+    if (b.extents.sqrMagnitude() > 0 && !GeometryUtility::TestPlanesAABB(planes, b)) continue;
+    r->CollectDraws(list, cam);
+  }
+  CollectDebugLines(list);
+  return list;
+}
+
+// The camera's target and rectangle, cleared as the camera asks.
+void BeginCamera(const Camera& cam, GLuint fbo, Rect pr) {
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  GLint x = static_cast<GLint>(pr.x), y = static_cast<GLint>(pr.y);
+  GLsizei w = static_cast<GLsizei>(pr.width), h = static_cast<GLsizei>(pr.height);
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  switch (cam.clearFlags) {
+    case CameraClearFlags::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawSky(cam);
+      break;
+    case CameraClearFlags::SolidColor: {
+      Color c = cam.backgroundColor;
+      glClearColor(c.r, c.g, c.b, c.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
+  }
+}
+
+// The main program's camera, lights and fog.
+void SetCameraUniforms(const Camera& cam, const LightSetup& ls) {
+  const MainProgram& p = g.main;
+  glUseProgram(p.id);
+  UniformMatrix(p.view, cam.worldToCameraMatrix());
+  UniformMatrix(p.proj, cam.projectionMatrix());
+  UniformMatrix(p.shadowMatrix, ls.shadowViewProj);
+  glUniform1i(p.mainTex, 0);
+  glUniform1i(p.shadowMap, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, g.shadowTex);
+  glActiveTexture(GL_TEXTURE0);
+  Color amb = RenderSettings::ambientLight;
+  glUniform3f(p.ambient, amb.r, amb.g, amb.b);
+  if (ls.sun) {
+    Vector3 d = ls.sun->transform()->forward().normalized();
+    Color c = ls.sun->color;
+    float k = ls.sun->intensity;
+    glUniform3f(p.lightDir, d.x, d.y, d.z);
+    glUniform3f(p.lightColor, c.r * k, c.g * k, c.b * k);
+    glUniform1f(p.shadowStrength, std::clamp(ls.sun->shadowStrength, 0.0f, 1.0f));
+  } else {
+    glUniform3f(p.lightDir, 0, -1, 0);
+    glUniform3f(p.lightColor, 0, 0, 0);
+    glUniform1f(p.shadowStrength, 0);
+  }
+  // The nearest point lights to the camera.
+  std::vector<Light*> points;
+  for (Light* l : Light::All())
+    if (l->IsAlive() && l->type == LightType::Point && l->intensity > 0 && l->range > 0) points.push_back(l);
+  Vector3 eye = cam.transform()->position();
+  std::sort(points.begin(), points.end(), [&](Light* a, Light* b) {
+    return (a->transform()->position() - eye).sqrMagnitude() < (b->transform()->position() - eye).sqrMagnitude();
+  });
+  if (points.size() > 8) points.resize(8);
+  float posRange[32] = {}, colors[24] = {};
+  for (size_t i = 0; i < points.size(); i++) {
+    Vector3 lp = points[i]->transform()->position();
+    posRange[i * 4] = lp.x;
+    posRange[i * 4 + 1] = lp.y;
+    posRange[i * 4 + 2] = lp.z;
+    posRange[i * 4 + 3] = points[i]->range;
+    Color c = points[i]->color;
+    float k = points[i]->intensity;
+    colors[i * 3] = c.r * k;
+    colors[i * 3 + 1] = c.g * k;
+    colors[i * 3 + 2] = c.b * k;
+  }
+  glUniform1i(p.pointCount, static_cast<GLint>(points.size()));
+  glUniform4fv(p.pointPosRange, 8, posRange);
+  glUniform3fv(p.pointColor, 8, colors);
+  glUniform1i(p.fog, RenderSettings::fog ? 1 : 0);
+  Color fc = RenderSettings::fogColor;
+  glUniform3f(p.fogColor, fc.r, fc.g, fc.b);
+  glUniform1f(p.fogStart, RenderSettings::fogStartDistance);
+  glUniform1f(p.fogEnd, RenderSettings::fogEndDistance);
+}
+
+void OpaquePass(const std::vector<const DrawItem*>& opaque, const DrawList& list, const LightSetup& ls) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  DrawItems(opaque, list, ls);
+}
+
+// Back to front within each render queue and sorting order, without writing depth.
+void TransparentPass(std::vector<const DrawItem*>& transparent, const DrawList& list, const LightSetup& ls,
+                     const Camera& cam) {
+  Vector3 eye = cam.transform()->position();
+  Vector3 fwd = cam.transform()->forward();
+  std::stable_sort(transparent.begin(), transparent.end(), [&](const DrawItem* a, const DrawItem* b) {
+    int qa = a->material->renderQueue(), qb = b->material->renderQueue();
+    if (qa != qb) return qa < qb;
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return Vector3::Dot(a->sortPoint - eye, fwd) > Vector3::Dot(b->sortPoint - eye, fwd);
+  });
+  glDepthMask(GL_FALSE);
+  DrawItems(transparent, list, ls);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
 }  // namespace
 
 namespace RenderPipeline {
@@ -377,9 +419,9 @@ bool Start(int width, int height, bool gles) {
   GpuContext::SetEmbedded(gles);
   GpuContext::Begin();
   MainProgram& p = g.main;
-  p.id = Link(Shaders::kMainVertex, Shaders::kMainFragment);
-  g.sky = Link(Shaders::kSkyVertex, Shaders::kSkyFragment);
-  g.shadow = Link(Shaders::kShadowVertex, Shaders::kShadowFragment);
+  p.id = Shaders::Link(Shaders::kMainVertex, Shaders::kMainFragment);
+  g.sky = Shaders::Link(Shaders::kSkyVertex, Shaders::kSkyFragment);
+  g.shadow = Shaders::Link(Shaders::kShadowVertex, Shaders::kShadowFragment);
   if (!p.id || !g.sky || !g.shadow) {
     GpuContext::End();
     return false;
@@ -475,124 +517,24 @@ void RenderCamera(Camera& cam) {
   Rect pr = cam.pixelRect();
   if (pr.width < 1 || pr.height < 1) return;
 
-  DrawList list;
-  auto planes = cam.CalculateFrustumPlanes();
-  for (Renderer* r : Renderer::All()) {
-    if (!r->isVisible() || !InMask(cam.cullingMask, r->gameObject()->layer())) continue;
-    Bounds b = r->bounds();
-    if (b.extents.sqrMagnitude() > 0 && !GeometryUtility::TestPlanesAABB(planes, b)) continue;
-    r->CollectDraws(list, cam);
-  }
-  CollectDebugLines(list);
-
+  DrawList list = CollectDraws(cam);
   LightSetup ls = ChooseLights();
   ShadowPass(ls, cam, list);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  GLint x = static_cast<GLint>(pr.x), y = static_cast<GLint>(pr.y);
-  GLsizei w = static_cast<GLsizei>(pr.width), h = static_cast<GLsizei>(pr.height);
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  switch (cam.clearFlags) {
-    case CameraClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(cam);
-      break;
-    case CameraClearFlags::SolidColor: {
-      Color c = cam.backgroundColor;
-      glClearColor(c.r, c.g, c.b, c.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      break;
-    }
-    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Nothing: break;
-  }
-
-  const MainProgram& p = g.main;
-  glUseProgram(p.id);
-  UniformMatrix(p.view, cam.worldToCameraMatrix());
-  UniformMatrix(p.proj, cam.projectionMatrix());
-  UniformMatrix(p.shadowMatrix, ls.shadowViewProj);
-  glUniform1i(p.mainTex, 0);
-  glUniform1i(p.shadowMap, 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, g.shadowTex);
-  glActiveTexture(GL_TEXTURE0);
-  Color amb = RenderSettings::ambientLight;
-  glUniform3f(p.ambient, amb.r, amb.g, amb.b);
-  if (ls.sun) {
-    Vector3 d = ls.sun->transform()->forward().normalized();
-    Color c = ls.sun->color;
-    float k = ls.sun->intensity;
-    glUniform3f(p.lightDir, d.x, d.y, d.z);
-    glUniform3f(p.lightColor, c.r * k, c.g * k, c.b * k);
-    glUniform1f(p.shadowStrength, std::clamp(ls.sun->shadowStrength, 0.0f, 1.0f));
-  } else {
-    glUniform3f(p.lightDir, 0, -1, 0);
-    glUniform3f(p.lightColor, 0, 0, 0);
-    glUniform1f(p.shadowStrength, 0);
-  }
-  // The nearest point lights to the camera.
-  std::vector<Light*> points;
-  for (Light* l : Light::All())
-    if (l->IsAlive() && l->type == LightType::Point && l->intensity > 0 && l->range > 0) points.push_back(l);
-  Vector3 eye = cam.transform()->position();
-  std::sort(points.begin(), points.end(), [&](Light* a, Light* b) {
-    return (a->transform()->position() - eye).sqrMagnitude() < (b->transform()->position() - eye).sqrMagnitude();
-  });
-  if (points.size() > 8) points.resize(8);
-  float posRange[32] = {}, colors[24] = {};
-  for (size_t i = 0; i < points.size(); i++) {
-    Vector3 lp = points[i]->transform()->position();
-    posRange[i * 4] = lp.x;
-    posRange[i * 4 + 1] = lp.y;
-    posRange[i * 4 + 2] = lp.z;
-    posRange[i * 4 + 3] = points[i]->range;
-    Color c = points[i]->color;
-    float k = points[i]->intensity;
-    colors[i * 3] = c.r * k;
-    colors[i * 3 + 1] = c.g * k;
-    colors[i * 3 + 2] = c.b * k;
-  }
-  glUniform1i(p.pointCount, static_cast<GLint>(points.size()));
-  glUniform4fv(p.pointPosRange, 8, posRange);
-  glUniform3fv(p.pointColor, 8, colors);
-  glUniform1i(p.fog, RenderSettings::fog ? 1 : 0);
-  Color fc = RenderSettings::fogColor;
-  glUniform3f(p.fogColor, fc.r, fc.g, fc.b);
-  glUniform1f(p.fogStart, RenderSettings::fogStartDistance);
-  glUniform1f(p.fogEnd, RenderSettings::fogEndDistance);
-
+  BeginCamera(cam, fbo, pr);
+  SetCameraUniforms(cam, ls);
   std::vector<const DrawItem*> opaque, transparent;
   for (const DrawItem& d : list.items) {
     if (!d.material) continue;
     (d.material->isTransparent() ? transparent : opaque).push_back(&d);
   }
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
-  DrawItems(opaque, list, ls);
-
-  Vector3 fwd = cam.transform()->forward();
-  std::stable_sort(transparent.begin(), transparent.end(), [&](const DrawItem* a, const DrawItem* b) {
-    int qa = a->material->renderQueue(), qb = b->material->renderQueue();
-    if (qa != qb) return qa < qb;
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return Vector3::Dot(a->sortPoint - eye, fwd) > Vector3::Dot(b->sortPoint - eye, fwd);
-  });
-  glDepthMask(GL_FALSE);
-  DrawItems(transparent, list, ls);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  OpaquePass(opaque, list, ls);
+  TransparentPass(transparent, list, ls, cam);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void RenderAll() {
+void RenderAll(const std::function<void()>& interfacePass) {
   if (!g.started) return;
   std::vector<Camera*> cams;
   for (Camera* c : Camera::allCameras())
@@ -607,9 +549,17 @@ void RenderAll() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
+  // Per camera: shadow, opaque and transparent passes.
   for (Camera* c : cams) RenderCamera(*c);
   DebugLines::Clear();
-  DrawOverlay();
+  // The interface layer draws over every camera, into the screen target.
+  if (interfacePass) {
+    glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
+    glViewport(0, 0, g.screenW, g.screenH);
+    interfacePass();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  OverlayPass();
   ScreenOverlay::Clear();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The GL side of drawing, used by RenderSystem, Camera and Texture2D. Not for game code.
+#include <functional>
+
 class Camera;
 
 namespace RenderPipeline {
@@ -10,8 +12,10 @@ bool IsStarted();
 void ResizeScreen(int width, int height);
 // The offscreen target every screen camera draws into; it is copied to the window afterwards.
 unsigned ScreenFramebuffer();
-// Every enabled camera by depth, then this frame's debug lines are dropped.
-void RenderAll();
+// The frame's passes into the screen target: every enabled camera by depth (each: shadow, opaque,
+// transparent), then `interfacePass` (may be empty), then the screen overlay. This frame's debug
+// lines and overlay items are dropped afterwards.
+void RenderAll(const std::function<void()>& interfacePass);
 void RenderCamera(Camera& camera);
 // Copies the screen target to the window's framebuffer.
 void Present(int drawableWidth, int drawableHeight);

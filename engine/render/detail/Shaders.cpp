@@ -1,5 +1,11 @@
 #include "engine/render/detail/Shaders.h"
 
+#include <string>
+
+#include "engine/base/Debug.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/GpuContext.h"
+
 namespace Shaders {
 
 const char* const kMainVertex = R"(
@@ -142,3 +148,49 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 }  // namespace Shaders
+
+namespace {
+GLuint Compile(GLenum type, const char* body) {
+  std::string src = std::string(GpuContext::ShaderHeader()) + body;
+  const char* p = src.c_str();
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &p, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    Debug::LogError(std::string("render: shader compile failed: ") + log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+GLuint Shaders::Link(const char* vs, const char* fs) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+  if (!v || !f) {
+    if (v) glDeleteShader(v);
+    if (f) glDeleteShader(f);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    Debug::LogError(std::string("render: shader link failed: ") + log);
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}

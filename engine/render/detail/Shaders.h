@@ -7,4 +7,6 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
+// A program from a vertex and a fragment body on the current context; 0 (logged) on failure.
+unsigned Link(const char* vertexBody, const char* fragmentBody);
 }  // namespace Shaders

@@ -5,7 +5,7 @@
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 
 namespace {
 SDL_Event Key(SDL_Keycode key, bool down) { return KeyEvent(key, down); }

@@ -3,14 +3,14 @@
 #include "support/RenderTest.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 
 TEST_F(RenderTest, DeviceScreenIsTheWindowsAndFollowsAResize) {
   EXPECT_EQ(Device::screenWidth(), kWidth);
   EXPECT_EQ(Device::screenHeight(), kHeight);
   EXPECT_GT(Device::screenDpi(), 0.0f);
 
-  SDL_SetWindowSize(RenderSystem::window(), 120, 80);
+  SDL_SetWindowSize(Window::handle(), 120, 80);
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;

@@ -3,7 +3,7 @@
 #include "support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Screenshot.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 
 #include <SDL.h>
 
 #include "engine/base/Debug.h"
 #include "engine/platform/Device.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/platform/Window.h"
 
 namespace {
 int g_width = 960;
@@ -16,23 +16,23 @@ int Screen::height() { return g_height; }
 
 float Screen::dpi() {
   float ddpi = 0;
-  if (RenderSystem::window() && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0) return ddpi;
+  if (Window::handle() && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0) return ddpi;
   return 96.0f;
 }
 
-bool Screen::fullScreen() { return RenderSystem::IsFullscreen(); }
-void Screen::SetFullScreen(bool fullScreen) { RenderSystem::SetFullscreen(fullScreen); }
+bool Screen::fullScreen() { return Window::IsFullscreen(); }
+void Screen::SetFullScreen(bool fullScreen) { Window::SetFullscreen(fullScreen); }
 
 Resolution Screen::currentResolution() {
   SDL_DisplayMode mode;
-  if (RenderSystem::window() && SDL_GetCurrentDisplayMode(0, &mode) == 0)
+  if (Window::handle() && SDL_GetCurrentDisplayMode(0, &mode) == 0)
     return {mode.w, mode.h, mode.refresh_rate};
   return {g_width, g_height, 60};
 }
 
 std::vector<Resolution> Screen::resolutions() {
   std::vector<Resolution> out;
-  if (!RenderSystem::window()) return out;
+  if (!Window::handle()) return out;
   int n = SDL_GetNumDisplayModes(0);
   for (int i = 0; i < n; i++) {
     SDL_DisplayMode mode;
@@ -46,13 +46,13 @@ void Screen::SetResolution(int width, int height, bool fullScreen, int /*refresh
     Debug::LogWarning("screen: ignoring resolution " + std::to_string(width) + "x" + std::to_string(height));
     return;
   }
-  if (SDL_Window* w = RenderSystem::window()) {
+  if (SDL_Window* w = Window::handle()) {
     SDL_SetWindowSize(w, width, height);
-    RenderSystem::SetFullscreen(fullScreen);
+    Window::SetFullscreen(fullScreen);
   } else {
     SetSize(width, height);
     // Headless: the asked size stands for the window's, for the device facts too.
-    if (RenderSystem::IsInitialised()) Device::SetScreen(g_width, g_height, dpi());
+    Device::SetScreen(g_width, g_height, dpi());
   }
 }
 
