@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/detail/AssetLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -68,10 +69,10 @@ json AssetRefCodec::Encode(Object* obj) {
   if (GameObject* go = OwnerOf(obj)) {
     std::string path;
     if (PathInContext(go, path)) return "#" + path;
-    std::string asset = Resources::GetPath(go);
+    std::string asset = AssetLoader::Get().PathOf(go);
     return asset.empty() ? json(nullptr) : json(asset);
   }
-  std::string asset = Resources::GetPath(obj);
+  std::string asset = AssetLoader::Get().PathOf(obj);
   return asset.empty() ? json(nullptr) : json(asset);
 }
 
@@ -94,6 +95,6 @@ bool AssetRefCodec::Decode(const json& value, const TypeInfo& type, Object*& out
     out = Pick(go, type, "'" + s + "'", error);
     return out != nullptr;
   }
-  out = Resources::LoadReferenced(s, type, error);
+  out = AssetLoader::Get().LoadReferenced(s, type, error);
   return out != nullptr;
 }

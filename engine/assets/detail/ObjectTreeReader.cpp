@@ -7,7 +7,8 @@
 #include "engine/assets/detail/AssetStore.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/detail/ObjectCopier.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/detail/AssetLoader.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -91,7 +92,7 @@ std::unique_ptr<GameObject> ObjectTreeReader::BuildAt(const json& node, const st
       return nullptr;
     }
     std::string tpath;
-    if (!Resources::NormalisePath(it->get<std::string>(), tpath)) {
+    if (!AssetPaths::Normalise(it->get<std::string>(), tpath)) {
       Fail(path, "template: bad asset path '" + it->get<std::string>() + "'");
       return nullptr;
     }
@@ -102,7 +103,7 @@ std::unique_ptr<GameObject> ObjectTreeReader::BuildAt(const json& node, const st
       Fail(path, "nested template cycle: " + ring + tpath);
       return nullptr;
     }
-    GameObject* original = Resources::Load<GameObject>(tpath);
+    GameObject* original = dynamic_cast<GameObject*>(AssetLoader::Get().Load(tpath, GameObject::StaticType()));
     if (!original) {
       Fail(path, "template: missing template '" + tpath + "'");
       return nullptr;

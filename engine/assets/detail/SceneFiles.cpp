@@ -7,7 +7,8 @@
 #include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/detail/ObjectTreeReader.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/detail/AssetLoader.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -33,13 +34,13 @@ struct BuildListFile {
 
 bool ReadJson(const std::string& path, std::string& source, json& j) {
   std::string p;
-  if (!Resources::NormalisePath(path, p)) {
+  if (!AssetPaths::Normalise(path, p)) {
     Debug::LogError("bad asset path '" + path + "'");
     return false;
   }
   source = p + ".json";
   std::string text, error;
-  if (!JsonFields::ReadFile(Resources::FileOf(p), text, error) || !JsonFields::Parse(text, source, j, error)) {
+  if (!JsonFields::ReadFile(AssetLoader::Get().FileOf(p), text, error) || !JsonFields::Parse(text, source, j, error)) {
     Debug::LogError(error);
     return false;
   }
@@ -98,7 +99,7 @@ int SceneFiles::RegisterBuildList(const std::string& path) {
     const BuildListEntry& e = list.scenes[i];
     std::string where = source + ": scenes[" + std::to_string(i) + "]: ";
     std::string file;
-    if (e.buildIndex < 0 || e.name.empty() || !Resources::NormalisePath(e.file, file)) {
+    if (e.buildIndex < 0 || e.name.empty() || !AssetPaths::Normalise(e.file, file)) {
       Debug::LogError(where + "needs a buildIndex of 0 or more, a name and a file");
       continue;
     }
