@@ -125,14 +125,3 @@ std::vector<uint8_t> RenderSystem::ReadScreenPixels(int& width, int& height) {
     std::copy_n(&rgba[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
   return flipped;
 }
-
-// The GL driver is pinned for the life of the process (see Window::Open), so the platform layer's
-// record of it and the driver's one-time allocations are never freed. Tell LeakSanitizer, in
-// sanitizer builds, that these are not ours; leaks of our own code are still reported.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libSDL2-2.0.so\n"
-         "leak:libEGL_mesa.so\n"
-         "leak:libgallium\n"
-         "leak:_dri.so\n"
-         "leak:libLLVM\n";
-}
