@@ -56,9 +56,9 @@ Engine::StartResult Engine::Start(const EngineConfig& config, std::string& error
   Debug::SetDebugEnabled(config.debugLog);
   if (config.assets && !Resources::SetRoot(*config.assets, error)) return StartResult::BadInput;
   if (config.dataDir) {
-    FileResult r = PersistentData::SetDataDir(*config.dataDir);
+    Status r = PersistentData::SetDataDir(*config.dataDir);
     if (!r.ok) {
-      error = r.error;
+      error = r.message;
       return StartResult::BadInput;
     }
   }

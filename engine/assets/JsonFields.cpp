@@ -58,25 +58,16 @@ bool Parse(const std::string& text, const std::string& source, json& out, std::s
   return false;
 }
 
-bool ReadFile(const std::string& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "can't read " + file;
-    return false;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) {
-    error = "can't read " + file;
-    return false;
-  }
-  text = ss.str();
-  return true;
-}
-
 bool WriteFile(const std::string& file, const std::string& text, std::string& error) {
-  const FileResult written = Files::WriteAllText(file, text);
-  if (!written) error = "can't write " + file + ": " + written.error;
+  const Status written = Files::WriteAllText(file, text);
+  if (!written) error = "can't write " + file + ": " + written.message;
   return written.ok;
 }
 }  // namespace JsonFields
+
+Status ReadJsonFile(const std::string& file, nlohmann::ordered_json& out, const std::string& source) {
+  std::string text, error;
+  if (Status read = Files::ReadAllText(file, text); !read) return read;
+  if (!JsonFields::Parse(text, source.empty() ? file : source, out, error)) return Status::Fail(error);
+  return Status::Ok();
+}

@@ -7,6 +7,7 @@
 #include "engine/assets/JsonFieldWriter.h"
 
 #include "engine/base/Object.h"
+#include "engine/base/Status.h"
 
 // Records and objects to and from JSON text through their Fields() list. References are written
 // as asset paths ("DamageData/Punch") and read back by loading that asset.
@@ -60,8 +61,11 @@ bool FromText(const std::string& text, R& record, const std::string& source, std
   return error.empty();
 }
 
-// Reads a whole file; false with a message when it can't be read.
-bool ReadFile(const std::string& file, std::string& text, std::string& error);
 // Writes through a temporary file and a rename, so a failed write never leaves a half file.
 bool WriteFile(const std::string& file, const std::string& text, std::string& error);
 }  // namespace JsonFields
+
+// The one way to read a JSON file: through Files, parsed as above. A file that can't be read says
+// so ("cannot read <file>: <why>"); bad JSON reads "<source>:<line>:<column>: malformed json: ...".
+// `source` names the file in messages (the path itself when empty).
+Status ReadJsonFile(const std::string& file, nlohmann::ordered_json& out, const std::string& source = {});

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/detail/AssetLoader.h"
+#include "engine/platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -31,9 +32,9 @@ std::string Resources::FileOf(const std::string& path) {
 
 std::string Resources::DefaultRoot() {
   std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+  const std::string exeDir = Files::ExecutableDir();
+  if (!exeDir.empty()) {
+    for (fs::path dir = exeDir; !dir.empty(); dir = dir.parent_path()) {
       fs::path candidate = dir / "assets";
       if (fs::is_regular_file(candidate / "Scenes" / "BuildList.json", ec)) return candidate.generic_string();
       if (dir == dir.parent_path()) break;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numbers>
@@ -12,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/audio/dsp/BiquadFilterEffect.h"
 
 using nlohmann::json;
@@ -236,16 +236,12 @@ std::unique_ptr<AudioClip> Build(const json& recipe, const std::string& name, st
 }
 
 std::unique_ptr<AudioClip> LoadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot open " + path;
+  nlohmann::ordered_json doc;
+  if (Status read = ReadJsonFile(path, doc); !read) {
+    error = read.message;
     return nullptr;
   }
-  json recipe = json::parse(in, nullptr, false);
-  if (recipe.is_discarded()) {
-    error = path + ": not valid json";
-    return nullptr;
-  }
+  const json recipe(doc);
   std::string name = path;
   if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
   if (auto dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
@@ -286,13 +282,12 @@ Object* LoadRecipeClip(const std::string& path, std::string& error) {
     error = "missing asset '" + path + "'";
     return nullptr;
   }
-  std::ifstream in(file);
-  json recipe = json::parse(in, nullptr, false);
+  nlohmann::ordered_json doc;
   std::unique_ptr<AudioClip> clip;
-  if (recipe.is_discarded())
-    error = "not valid json";
+  if (Status read = ReadJsonFile(file, doc, path + ".json"); !read)
+    error = read.message;
   else
-    clip = SoundRecipe::Build(recipe, path.substr(path.rfind('/') + 1), error);
+    clip = SoundRecipe::Build(json(doc), path.substr(path.rfind('/') + 1), error);
   if (!clip) {
     error = "sound recipe '" + path + "': " + error;
     c.failed[path] = error;

@@ -112,8 +112,8 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
     return false;
   }
   const std::string parent = std::filesystem::path(path).parent_path().string();
-  FileResult written = parent.empty() ? FileResult::Ok() : Files::CreateDirectory(parent);
-  if (written) written = Files::WriteAllText(path, std::string(bytes.begin(), bytes.end()));
-  if (!written) Debug::LogError("write: failed to write '" + path + "': " + written.error);
+  Status written = parent.empty() ? Status::Ok() : Files::CreateDirectory(parent);
+  if (written) written = Files::WriteAllBytes(path, bytes);
+  if (!written) Debug::LogError("write: failed to write '" + path + "': " + written.message);
   return written.ok;
 }

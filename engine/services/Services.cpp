@@ -43,9 +43,9 @@ Stack& S() {
 LocalAdSettings Services::PackagedAdSettings() {
   LocalAdSettings settings;
   std::string text;
-  FileResult read = Files::ReadAllText(Services::MediationConfigPath(), text);
+  Status read = Files::ReadAllText(Services::MediationConfigPath(), text);
   if (!read) {
-    Debug::LogWarning("ads: " + read.error + "; using default advert settings");
+    Debug::LogWarning("ads: " + read.message + "; using default advert settings");
     return settings;
   }
   std::string error;

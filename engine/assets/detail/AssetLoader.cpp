@@ -55,9 +55,8 @@ AssetLoader::Head AssetLoader::ReadHead(const std::string& path, json& j, const 
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return Head::Missing;
   const std::string source = path + ".json";
-  std::string text, error;
-  if (!JsonFields::ReadFile(file, text, error) || !JsonFields::Parse(text, source, j, error)) {
-    Debug::LogError(error);
+  if (Status read = ReadJsonFile(file, j, source); !read) {
+    Debug::LogError("assets: " + read.message);
     AssetStore::SetFailed(path);
     return Head::Broken;
   }

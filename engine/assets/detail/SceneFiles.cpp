@@ -35,13 +35,12 @@ struct BuildListFile {
 bool ReadJson(const std::string& path, std::string& source, json& j) {
   std::string p;
   if (!AssetPaths::Normalise(path, p)) {
-    Debug::LogError("bad asset path '" + path + "'");
+    Debug::LogError("assets: bad asset path '" + path + "'");
     return false;
   }
   source = p + ".json";
-  std::string text, error;
-  if (!JsonFields::ReadFile(AssetLoader::Get().FileOf(p), text, error) || !JsonFields::Parse(text, source, j, error)) {
-    Debug::LogError(error);
+  if (Status read = ReadJsonFile(AssetLoader::Get().FileOf(p), j, source); !read) {
+    Debug::LogError("assets: " + read.message);
     return false;
   }
   return true;

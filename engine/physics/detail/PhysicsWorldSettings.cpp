@@ -2,9 +2,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/PhysicsWorld.h"
@@ -70,16 +70,13 @@ void PhysicsWorld::Refresh(btCollisionObject* o) {
 
 bool PhysicsWorld::LoadSettings(const std::string& path) {
   auto fail = [&](const std::string& why) {
-    Debug::LogError("physics settings " + path + ": " + why);
+    Debug::LogError("physics: " + path + ": " + why);
     return false;
   };
-  std::ifstream in(path);
-  if (!in) return fail("can't open the file");
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const std::exception& e) {
-    return fail(std::string("not valid json (") + e.what() + ")");
+  nlohmann::ordered_json j;
+  if (Status read = ReadJsonFile(path, j); !read) {
+    Debug::LogError("physics: " + read.message);
+    return false;
   }
   if (!j.is_object()) return fail("expected an object");
 

@@ -61,11 +61,9 @@ class ComponentFiles : public AssetTest {
   // Loads the template and copies it; on both, each case's component passes its checks and writes
   // back exactly the members its file entry lists. Nothing is logged.
   GameObject* RoundTrip(const std::string& path, const std::vector<Case>& cases) {
-    std::string text, error;
     json file;
-    EXPECT_TRUE(JsonFields::ReadFile(Resources::FileOf(path), text, error) &&
-                JsonFields::Parse(text, path, file, error))
-        << error;
+    Status read = ReadJsonFile(Resources::FileOf(path), file, path);
+    EXPECT_TRUE(read.ok) << read.message;
     LogCapture log;
     GameObject* original = Resources::Load<GameObject>(path);
     if (!original) {

@@ -5,6 +5,7 @@
 #include "support/AssetTest.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/platform/Files.h"
 
 using json = nlohmann::ordered_json;
 
@@ -270,7 +271,7 @@ TEST_F(AssetTest, WriteFileReplacesWholeOrLeavesThingsAlone) {
   std::string error, text;
   ASSERT_TRUE(JsonFields::WriteFile(file, "{\"long\": \"first version\"}\n", error)) << error;
   ASSERT_TRUE(JsonFields::WriteFile(file, "{}\n", error)) << error;
-  ASSERT_TRUE(JsonFields::ReadFile(file, text, error));
+  ASSERT_TRUE(Files::ReadAllText(file, text));
   EXPECT_EQ(text, "{}\n");
   EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
   EXPECT_FALSE(JsonFields::WriteFile(dir + "/missing/b.json", "{}", error));

@@ -89,7 +89,7 @@ TEST(AudioClip, BadWavesAreRefusedWithAReason) {
   }
   std::string error;
   EXPECT_FALSE(AudioClip::FromWavFile("/nonexistent/file.wav", error));
-  EXPECT_NE(error.find("cannot open"), std::string::npos);
+  EXPECT_NE(error.find("cannot read"), std::string::npos);
 }
 
 TEST(AudioClip, TruncatedDataKeepsTheWholeFramesPresent) {
@@ -189,5 +189,5 @@ TEST(AudioClip, BadRecipesAreRefusedWithAReason) {
   }
   std::string error;
   EXPECT_FALSE(SoundRecipe::LoadFile(std::string(CO_FIXTURES) + "/audio/broken_recipe.json", error));
-  EXPECT_NE(error.find("not valid json"), std::string::npos) << error;
+  EXPECT_NE(error.find("malformed json"), std::string::npos) << error;
 }

@@ -75,7 +75,7 @@ TEST_F(PhysicsTest, BadSettingsFilesAreRefusedAndChangeNothing) {
     const char* why;
     std::string text;
   } cases[] = {
-      {"not valid json", "{ gravity: "},
+      {"malformed json", "{ gravity: "},
       {"gravity must be three numbers", "{\"gravity\": [0, 1]}"},
       {"layers must list 32 names", "{\"layers\": [\"Default\"]}"},
       {"must have 32 digits", "{\"collisionMatrix\": " + matrix(3, "1111") + "}"},
@@ -96,7 +96,7 @@ TEST_F(PhysicsTest, BadSettingsFilesAreRefusedAndChangeNothing) {
   }
   LogCapture log;
   EXPECT_FALSE(Physics::LoadSettings(path + ".missing"));
-  EXPECT_EQ(log.Count(LogLevel::Error, "can't open"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "cannot read"), 1);
   std::ofstream(path) << "{\"gravity\": [0, -2, 0], \"defaultSolverIterations\": 12}";
   EXPECT_TRUE(Physics::LoadSettings(path));
   EXPECT_EQ(Physics::gravity(), Vector3(0, -2, 0));

@@ -55,9 +55,9 @@ TEST(PlatformDataFolder, SetDataDirCreatesParentsAndRefusesABadFolder) {
 
   TempDir::Write(dir / "file", "x");
   unsigned kept = PersistentData::Generation();
-  FileResult bad = PersistentData::SetDataDir(dir / "file/data");
+  Status bad = PersistentData::SetDataDir(dir / "file/data");
   EXPECT_FALSE(bad);
-  EXPECT_FALSE(bad.error.empty());
+  EXPECT_FALSE(bad.message.empty());
   EXPECT_EQ(PersistentData::Path(), wanted) << "a refused folder changes nothing";
   EXPECT_EQ(PersistentData::Generation(), kept);
   EXPECT_FALSE(PersistentData::SetDataDir(""));

@@ -20,9 +20,9 @@ TEST(PlatformFiles, WriteReplacesWholeFileAndLeavesNoTemporaryBehind) {
 TEST(PlatformFiles, FailuresComeBackAsMessagesAndChangeNothing) {
   TempDir dir;
   std::string out = "unchanged";
-  FileResult read = Files::ReadAllText(dir / "missing.txt", out);
+  Status read = Files::ReadAllText(dir / "missing.txt", out);
   EXPECT_FALSE(read);
-  EXPECT_NE(read.error.find("missing.txt"), std::string::npos);
+  EXPECT_NE(read.message.find("missing.txt"), std::string::npos);
   EXPECT_EQ(out, "unchanged");
   EXPECT_FALSE(Files::ReadAllText(dir.path(), out));
 
@@ -80,7 +80,7 @@ TEST(PlatformFiles, FoldersAreCreatedListedAndTested) {
   ASSERT_TRUE(Files::DeleteFile(folder + "/notes.txt"));
   EXPECT_FALSE(Files::FileExists(folder + "/notes.txt"));
 
-  FileResult listed;
+  Status listed;
   EXPECT_TRUE(Files::GetFiles(dir / "missing", &listed).empty());
   EXPECT_FALSE(listed);
 
