@@ -17,29 +17,33 @@
 using nlohmann::json;
 
 namespace {
-struct RecipeError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+// Reads a recipe's values; the first problem is kept and every later read returns its fallback.
+struct Reader {
+  Status status;
 
-float Num(const json& j, const char* key, float fallback, float lo, float hi) {
-  auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  if (!it->is_number()) throw RecipeError(std::string("\"") + key + "\" must be a number");
-  double v = it->get<double>();
-  if (!std::isfinite(v) || v < lo || v > hi) {
-    std::ostringstream m;
-    m << "\"" << key << "\" must be within " << lo << ".." << hi;
-    throw RecipeError(m.str());
+  bool Fail(std::string why) {
+    if (status) status = Status::Fail(std::move(why));
+    return false;
   }
-  return static_cast<float>(v);
-}
-
-std::string Str(const json& j, const char* key, const std::string& fallback) {
-  auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  if (!it->is_string()) throw RecipeError(std::string("\"") + key + "\" must be a string");
-  return it->get<std::string>();
-}
+  float Num(const json& j, const char* key, float fallback, float lo, float hi) {
+    auto it = j.find(key);
+    if (!status || it == j.end()) return fallback;
+    if (!it->is_number()) return Fail(std::string("\"") + key + "\" must be a number"), fallback;
+    double v = it->get<double>();
+    if (!std::isfinite(v) || v < lo || v > hi) {
+      std::ostringstream m;
+      m << "\"" << key << "\" must be within " << lo << ".." << hi;
+      return Fail(m.str()), fallback;
+    }
+    return static_cast<float>(v);
+  }
+  std::string Str(const json& j, const char* key, const std::string& fallback) {
+    auto it = j.find(key);
+    if (!status || it == j.end()) return fallback;
+    if (!it->is_string()) return Fail(std::string("\"") + key + "\" must be a string"), fallback;
+    return it->get<std::string>();
+  }
+};
 
 struct Note {
   float time, length, frequency, gain;
@@ -87,51 +91,51 @@ class Noise {
   float _brown = 0;
 };
 
-void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vector<float>& out) {
-  if (!layer.is_object()) throw RecipeError("each layer must be an object");
+void RenderLayer(Reader& r, const json& layer, int index, uint32_t seed, int rate, std::vector<float>& out) {
+  if (!layer.is_object()) return void(r.Fail("each layer must be an object"));
   const float clipLength = static_cast<float>(out.size()) / static_cast<float>(rate);
-  const float start = Num(layer, "start", 0.0f, 0.0f, clipLength);
-  const float length = Num(layer, "length", clipLength - start, 0.0f, 600.0f);
-  const float gain = Num(layer, "gain", 1.0f, 0.0f, 16.0f);
-  const std::string source = Str(layer, "source", "");
+  const float start = r.Num(layer, "start", 0.0f, 0.0f, clipLength);
+  const float length = r.Num(layer, "length", clipLength - start, 0.0f, 600.0f);
+  const float gain = r.Num(layer, "gain", 1.0f, 0.0f, 16.0f);
+  const std::string source = r.Str(layer, "source", "");
   enum { Sine, Square, Saw, Triangle, NoiseSrc } kind;
   if (source == "sine") kind = Sine;
   else if (source == "square") kind = Square;
   else if (source == "saw") kind = Saw;
   else if (source == "triangle") kind = Triangle;
   else if (source == "noise") kind = NoiseSrc;
-  else throw RecipeError("layer " + std::to_string(index) + ": unknown source \"" + source + "\"");
-  const std::string noiseColour = Str(layer, "noise", "white");
+  else return void(r.Fail("layer " + std::to_string(index) + ": unknown source \"" + source + "\""));
+  const std::string noiseColour = r.Str(layer, "noise", "white");
   if (noiseColour != "white" && noiseColour != "pink" && noiseColour != "brown")
-    throw RecipeError("layer " + std::to_string(index) + ": unknown noise \"" + noiseColour + "\"");
-  const float baseFreq = Num(layer, "frequency", 440.0f, 1.0f, 20000.0f);
-  const float endFreq = Num(layer, "frequencyEnd", baseFreq, 1.0f, 20000.0f);
+    return void(r.Fail("layer " + std::to_string(index) + ": unknown noise \"" + noiseColour + "\""));
+  const float baseFreq = r.Num(layer, "frequency", 440.0f, 1.0f, 20000.0f);
+  const float endFreq = r.Num(layer, "frequencyEnd", baseFreq, 1.0f, 20000.0f);
 
   Envelope env;
   if (auto it = layer.find("envelope"); it != layer.end()) {
-    if (!it->is_object()) throw RecipeError("\"envelope\" must be an object");
-    env.attack = Num(*it, "attack", env.attack, 0.0f, 60.0f);
-    env.hold = Num(*it, "hold", env.hold, 0.0f, 60.0f);
-    env.decay = Num(*it, "decay", env.decay, 0.0f, 60.0f);
-    env.sustain = Num(*it, "sustain", env.sustain, 0.0f, 1.0f);
-    env.release = Num(*it, "release", env.release, 0.0f, 60.0f);
+    if (!it->is_object()) return void(r.Fail("\"envelope\" must be an object"));
+    env.attack = r.Num(*it, "attack", env.attack, 0.0f, 60.0f);
+    env.hold = r.Num(*it, "hold", env.hold, 0.0f, 60.0f);
+    env.decay = r.Num(*it, "decay", env.decay, 0.0f, 60.0f);
+    env.sustain = r.Num(*it, "sustain", env.sustain, 0.0f, 1.0f);
+    env.release = r.Num(*it, "release", env.release, 0.0f, 60.0f);
   }
 
   std::vector<Note> notes;
   if (auto it = layer.find("notes"); it != layer.end()) {
-    if (!it->is_array()) throw RecipeError("\"notes\" must be an array");
+    if (!it->is_array()) return void(r.Fail("\"notes\" must be an array"));
     for (const json& n : *it) {
-      if (!n.is_object()) throw RecipeError("each note must be an object");
-      Note note{Num(n, "time", 0.0f, 0.0f, 600.0f), Num(n, "length", 0.1f, 0.0f, 600.0f), baseFreq,
-                Num(n, "gain", 1.0f, 0.0f, 16.0f)};
-      if (n.contains("note")) note.frequency = 440.0f * std::pow(2.0f, (Num(n, "note", 69, 0, 127) - 69.0f) / 12.0f);
-      if (n.contains("frequency")) note.frequency = Num(n, "frequency", baseFreq, 1.0f, 20000.0f);
+      if (!n.is_object()) return void(r.Fail("each note must be an object"));
+      Note note{r.Num(n, "time", 0.0f, 0.0f, 600.0f), r.Num(n, "length", 0.1f, 0.0f, 600.0f), baseFreq,
+                r.Num(n, "gain", 1.0f, 0.0f, 16.0f)};
+      if (n.contains("note")) note.frequency = 440.0f * std::pow(2.0f, (r.Num(n, "note", 69, 0, 127) - 69.0f) / 12.0f);
+      if (n.contains("frequency")) note.frequency = r.Num(n, "frequency", baseFreq, 1.0f, 20000.0f);
       notes.push_back(note);
     }
-    if (auto r = layer.find("repeat"); r != layer.end()) {
-      if (!r->is_object()) throw RecipeError("\"repeat\" must be an object");
-      float every = Num(*r, "every", 1.0f, 0.001f, 600.0f);
-      int count = static_cast<int>(Num(*r, "count", 1.0f, 1.0f, 1024.0f));
+    if (auto rep = layer.find("repeat"); rep != layer.end()) {
+      if (!rep->is_object()) return void(r.Fail("\"repeat\" must be an object"));
+      float every = r.Num(*rep, "every", 1.0f, 0.001f, 600.0f);
+      int count = static_cast<int>(r.Num(*rep, "count", 1.0f, 1.0f, 1024.0f));
       size_t base = notes.size();
       for (int k = 1; k < count; ++k)
         for (size_t i = 0; i < base; ++i) {
@@ -144,6 +148,7 @@ void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vec
     notes.push_back(Note{0.0f, length, baseFreq, 1.0f});
   }
 
+  if (!r.status) return;
   // The layer is drawn into its own buffer (stereo, so the shared filter stage can run on it).
   const int first = static_cast<int>(std::lround(start * static_cast<float>(rate)));
   const int count = std::max(0, std::min(static_cast<int>(out.size()) - first, static_cast<int>(std::lround(length * static_cast<float>(rate)))));
@@ -178,17 +183,19 @@ void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vec
   }
 
   if (auto it = layer.find("filters"); it != layer.end()) {
-    if (!it->is_array()) throw RecipeError("\"filters\" must be an array");
+    if (!it->is_array()) return void(r.Fail("\"filters\" must be an array"));
     for (const json& f : *it) {
-      if (!f.is_object()) throw RecipeError("each filter must be an object");
-      std::string type = Str(f, "type", "");
+      if (!f.is_object()) return void(r.Fail("each filter must be an object"));
+      std::string type = r.Str(f, "type", "");
       BiquadFilterEffect::Kind fk;
       if (type == "lowpass") fk = BiquadFilterEffect::Kind::LowPass;
       else if (type == "highpass") fk = BiquadFilterEffect::Kind::HighPass;
-      else throw RecipeError("unknown filter \"" + type + "\"");
-      float cutoff = Num(f, "cutoff", 1000.0f, 10.0f, 24000.0f);
-      float cutoffEnd = Num(f, "cutoffEnd", cutoff, 10.0f, 24000.0f);
-      BiquadFilterEffect stage(fk, cutoff, Num(f, "resonance", 1.0f, 0.1f, 10.0f));
+      else return void(r.Fail("unknown filter \"" + type + "\""));
+      float cutoff = r.Num(f, "cutoff", 1000.0f, 10.0f, 24000.0f);
+      float cutoffEnd = r.Num(f, "cutoffEnd", cutoff, 10.0f, 24000.0f);
+      const float resonance = r.Num(f, "resonance", 1.0f, 0.1f, 10.0f);
+      if (!r.status) return;
+      BiquadFilterEffect stage(fk, cutoff, resonance);
       constexpr int kChunk = 64;
       for (int i = 0; i < count; i += kChunk) {
         float progress = static_cast<float>(i) / static_cast<float>(count);
@@ -203,36 +210,45 @@ void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vec
 
 namespace SoundRecipe {
 
-std::unique_ptr<AudioClip> Build(const json& recipe, const std::string& name, std::string& error) {
-  try {
-    if (!recipe.is_object()) throw RecipeError("a recipe must be an object");
-    float length = Num(recipe, "length", -1.0f, -1.0f, 120.0f);
-    if (length <= 0.0f) throw RecipeError("\"length\" must be a positive number of seconds (at most 120)");
-    int rate = static_cast<int>(Num(recipe, "frequency", 48000.0f, 8000.0f, 96000.0f));
-    uint32_t seed = static_cast<uint32_t>(Num(recipe, "seed", 1.0f, 0.0f, 4294967295.0f));
-    auto layers = recipe.find("layers");
-    if (layers == recipe.end() || !layers->is_array() || layers->empty()) throw RecipeError("\"layers\" must be a non-empty array");
-    int frames = std::max(1, static_cast<int>(std::lround(length * static_cast<float>(rate))));
-    std::vector<float> mono(static_cast<size_t>(frames), 0.0f);
-    int index = 0;
-    for (const json& layer : *layers) RenderLayer(layer, index++, seed, rate, mono);
-    float gain = Num(recipe, "gain", 1.0f, 0.0f, 16.0f);
-    if (recipe.contains("normalize")) {
-      float target = Num(recipe, "normalize", 1.0f, 0.0f, 1.0f);
-      float peak = 0.0f;
-      for (float v : mono) peak = std::max(peak, std::fabs(v));
-      if (peak > 0.0f) gain *= target / peak;
-    }
-    for (float& v : mono) v = std::clamp(v * gain, -1.0f, 1.0f);
-    auto clip = AudioClip::Create(name, frames, 1, rate);
-    clip->SetData(mono.data(), mono.size(), 0);
-    return clip;
-  } catch (const RecipeError& e) {
-    error = e.what();
-  } catch (const json::exception& e) {
-    error = e.what();
+namespace {
+std::unique_ptr<AudioClip> Make(Reader& r, const json& recipe, const std::string& name) {
+  if (!recipe.is_object()) return r.Fail("a recipe must be an object"), nullptr;
+  float length = r.Num(recipe, "length", -1.0f, -1.0f, 120.0f);
+  if (!r.status) return nullptr;
+  if (length <= 0.0f) return r.Fail("\"length\" must be a positive number of seconds (at most 120)"), nullptr;
+  int rate = static_cast<int>(r.Num(recipe, "frequency", 48000.0f, 8000.0f, 96000.0f));
+  uint32_t seed = static_cast<uint32_t>(r.Num(recipe, "seed", 1.0f, 0.0f, 4294967295.0f));
+  auto layers = recipe.find("layers");
+  if (!r.status) return nullptr;
+  if (layers == recipe.end() || !layers->is_array() || layers->empty())
+    return r.Fail("\"layers\" must be a non-empty array"), nullptr;
+  int frames = std::max(1, static_cast<int>(std::lround(length * static_cast<float>(rate))));
+  std::vector<float> mono(static_cast<size_t>(frames), 0.0f);
+  int index = 0;
+  for (const json& layer : *layers) {
+    RenderLayer(r, layer, index++, seed, rate, mono);
+    if (!r.status) return nullptr;
   }
-  return nullptr;
+  float gain = r.Num(recipe, "gain", 1.0f, 0.0f, 16.0f);
+  if (recipe.contains("normalize")) {
+    float target = r.Num(recipe, "normalize", 1.0f, 0.0f, 1.0f);
+    float peak = 0.0f;
+    for (float v : mono) peak = std::max(peak, std::fabs(v));
+    if (peak > 0.0f) gain *= target / peak;
+  }
+  if (!r.status) return nullptr;
+  for (float& v : mono) v = std::clamp(v * gain, -1.0f, 1.0f);
+  auto clip = AudioClip::Create(name, frames, 1, rate);
+  clip->SetData(mono.data(), mono.size(), 0);
+  return clip;
+}
+}  // namespace
+
+std::unique_ptr<AudioClip> Build(const json& recipe, const std::string& name, std::string& error) {
+  Reader r;
+  std::unique_ptr<AudioClip> clip = Make(r, recipe, name);
+  if (!r.status) error = r.status.message;
+  return clip;
 }
 
 std::unique_ptr<AudioClip> LoadFile(const std::string& path, std::string& error) {

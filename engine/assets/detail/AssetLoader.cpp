@@ -63,7 +63,7 @@ AssetLoader::Head AssetLoader::ReadHead(const std::string& path, json& j, const 
   if (!j.is_object() || !j.contains("$type")) return Head::Foreign;
   const json& t = j["$type"];
   if (!t.is_string()) {
-    Debug::LogError(source + ": $type: expected a type name");
+    Debug::LogError("assets: " + source + ": $type: expected a type name");
     AssetStore::SetFailed(path);
     return Head::Broken;
   }
@@ -71,12 +71,12 @@ AssetLoader::Head AssetLoader::ReadHead(const std::string& path, json& j, const 
   bool usable = type && (type == &GameObject::StaticType() || type == &Scene::StaticType() ||
                          type->IsAssignableTo(ScriptableObject::StaticType()));
   if (!usable) {
-    Debug::LogError(source + ": " + (type ? "not an asset type '" : "unknown type '") + t.get<std::string>() + "'");
+    Debug::LogError("assets: " + source + ": " + (type ? "not an asset type '" : "unknown type '") + t.get<std::string>() + "'");
     AssetStore::SetFailed(path);
     return Head::Broken;
   }
   if (type->IsAbstract() && type != &Scene::StaticType()) {
-    Debug::LogError(source + ": can't create abstract type '" + type->Name() + "'");
+    Debug::LogError("assets: " + source + ": can't create abstract type '" + type->Name() + "'");
     AssetStore::SetFailed(path);
     return Head::Broken;
   }
