@@ -11,10 +11,11 @@ class CoreAssetTest : public EngineTest {
     EngineTest::SetUp();
     UseRoot("assets");
   }
+  // The game's root comes back first: the reset reloads the game's physics settings from it.
   void TearDown() override {
-    EngineTest::TearDown();
     std::string error;
     Resources::SetRoot(Resources::DefaultRoot(), error);
+    EngineTest::TearDown();
   }
   static void UseRoot(const std::string& name) {
     std::string error;
