@@ -45,8 +45,8 @@ TEST_F(SoundTest, DefaultsAssetRoutesNewBanksToTheEffectsGroup) {
 }
 
 TEST_F(SoundTest, BadClipNamesInABankFileAreReportedAndLeftEmpty) {
-  std::string error;
-  ASSERT_TRUE(Resources::SetRoot(std::string(CO_FIXTURES) + "/soundbanks", error)) << error;
+  Status root = Resources::SetRoot(std::string(CO_FIXTURES) + "/soundbanks");
+  ASSERT_TRUE(root.ok) << root.message;
   LogCapture log;
   auto* bank = Resources::Load<EffectSoundBank>("SoundBanks/BadClips");
   ASSERT_NE(bank, nullptr);
@@ -59,5 +59,5 @@ TEST_F(SoundTest, BadClipNamesInABankFileAreReportedAndLeftEmpty) {
   EXPECT_EQ(bank->GetNextClip(), bank->AudioClips()[2].get()) << "empty entries are skipped";
   EXPECT_EQ(bank->OutputMixer(), nullptr);
   EXPECT_EQ(log.Count("NoSuchGroup"), 1);
-  ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot(), error));
+  ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
 }

@@ -13,12 +13,11 @@ class CoreAssetTest : public EngineTest {
   }
   // The game's root comes back first: the reset reloads the game's physics settings from it.
   void TearDown() override {
-    std::string error;
-    Resources::SetRoot(Resources::DefaultRoot(), error);
+    Resources::SetRoot(Resources::DefaultRoot());
     EngineTest::TearDown();
   }
   static void UseRoot(const std::string& name) {
-    std::string error;
-    ASSERT_TRUE(Resources::SetRoot(std::string(CO_FIXTURES) + "/core/" + name, error)) << error;
+    Status root = Resources::SetRoot(std::string(CO_FIXTURES) + "/core/" + name);
+    ASSERT_TRUE(root.ok) << root.message;
   }
 };

@@ -209,19 +209,16 @@ void AssetLoader::AddProvider(const TypeInfo& type, Resources::Provider provider
   _providers.push_back({&type, std::move(provider)});
 }
 
-bool AssetLoader::SetRoot(const std::string& dir, std::string& error) {
+Status AssetLoader::SetRoot(const std::string& dir) {
   std::error_code ec;
-  if (dir.empty() || !fs::is_directory(dir, ec)) {
-    error = "asset folder not found: " + dir;
-    return false;
-  }
+  if (dir.empty() || !fs::is_directory(dir, ec)) return Status::Fail("asset folder not found: " + dir);
   std::string abs = fs::absolute(dir, ec).lexically_normal().generic_string();
   while (abs.size() > 1 && abs.back() == '/') abs.pop_back();
   if (abs != _root) {
     UnloadAll();
     _root = abs;
   }
-  return true;
+  return Status::Ok();
 }
 
 const std::string& AssetLoader::Root() {
