@@ -133,8 +133,8 @@ TEST_F(AssetTest, DeepInputIsRefusedWithoutCrashing) {
   LogCapture log;
   for (const std::string* text : {&deep, &array}) {
     nlohmann::ordered_json j;
-    std::string error;
-    ASSERT_TRUE(JsonFields::Parse(*text, "deep.json", j, error)) << error;
+    Status parsed = JsonFields::Parse(*text, "deep.json", j);
+    ASSERT_TRUE(parsed.ok) << parsed.message;
     ObjectTreeReader reader("deep.json");
     auto root = reader.Build(j);
     ASSERT_NE(root, nullptr);
