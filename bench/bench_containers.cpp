@@ -8,7 +8,7 @@
 #include "mathlib/AStar.h"
 #include "mathlib/PriorityQueue.h"
 #include "mathlib/SortedList.h"
-#include "tests/support/HexPathNode.h"
+#include "support/HexPathNode.h"
 
 namespace {
 // Corner to corner; with walls, every tenth column is closed but for one gap, alternately at the

@@ -73,8 +73,7 @@ JsonFields::json Unwrap(const std::vector<uint8_t>& data, const char* typeName) 
   std::string text(data.begin(), data.end());
   if (Nesting(text) > kMaxObjectNesting) Refuse("nested more than " + std::to_string(kMaxObjectNesting) + " deep");
   JsonFields::json j;
-  std::string error;
-  if (!JsonFields::Parse(text, "object data", j, error)) Refuse(error);
+  if (Status parsed = JsonFields::Parse(text, "object data", j); !parsed) Refuse(parsed.message);
   auto text_of = [&](const char* key) -> std::string {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();

@@ -48,15 +48,14 @@ T BytesToObject(const std::vector<uint8_t>& data) {
 // Replaces the file whole (through a temporary file), so a failed write leaves the old file as it was.
 template <JsonFields::PlainRecord T>
 void ObjectToFile(T& obj, const std::string& filepath) {
-  std::vector<uint8_t> bytes = ObjectToBytes(obj);
-  FileResult result = Files::WriteAllText(filepath, std::string(bytes.begin(), bytes.end()));
-  if (!result) throw IOError(result.error);
+  Status written = Files::WriteAllBytes(filepath, ObjectToBytes(obj));
+  if (!written) throw IOError(written.message);
 }
 template <JsonFields::PlainRecord T>
 T FileToObject(const std::string& filepath) {
-  std::string text;
-  FileResult result = Files::ReadAllText(filepath, text);
-  if (!result) throw IOError(result.error);
-  return BytesToObject<T>(std::vector<uint8_t>(text.begin(), text.end()));
+  std::vector<uint8_t> bytes;
+  Status read = Files::ReadAllBytes(filepath, bytes);
+  if (!read) throw IOError(read.message);
+  return BytesToObject<T>(bytes);
 }
 }  // namespace IOUtils

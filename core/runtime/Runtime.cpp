@@ -113,8 +113,8 @@ std::string HomeOr(const char* variable, const char* fallbackUnderHome) {
 
 std::string Create(const std::string& chosen) {
   std::string path = chosen.empty() ? PersistentData::Path() : chosen;
-  FileResult made = Files::CreateDirectory(path);
-  if (!made) throw IOError(made.error);
+  Status made = Files::CreateDirectory(path);
+  if (!made) throw IOError(made.message);
   return path;
 }
 // The first system whose flag is set decides; none, or an empty path, means the persistent folder.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/containers/ChildPool.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/scene/GameObjectQueries.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/io/CSV.h"
@@ -10,6 +8,7 @@
 #include "core/io/IOUtils.h"
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
+#include "support/TempDir.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -53,16 +52,8 @@ struct OtherRecord {
 
 class ObjectFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/co-ioutils-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    for (const std::string& f : Files::GetFiles(dir)) Files::DeleteFile(f);
-    ::rmdir(dir.c_str());
-  }
-  std::string dir;
+  TempDir temp;
+  std::string dir = temp.path();
 };
 
 TEST_F(ObjectFilesTest, RecordsRoundTripThroughBytesAndFiles) {

@@ -6,7 +6,7 @@
 
 #include "core/physics/LayerMaskExtensions.h"
 #include "core/physics/PhysicsUtils.h"
-#include "engine/PhysicsTestSupport.h"
+#include "support/PhysicsTest.h"
 #include "engine/physics/LayerMask.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/runtime/Runtime.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/PersistentData.h"
-#include "engine/scene/SceneRuntime.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +27,12 @@ class RuntimeTest : public EngineTest {
     Runtime::ResetForTests();
     AppLifecycle::Reset();
     EngineTest::TearDown();
+  }
+  // The pump as the engine sees it: a behaviour whose hooks the engine calls.
+  static Behaviour* Pump() {
+    for (GameObject* root : SceneManager::PersistentScene()->GetRootGameObjects())
+      if (root->name() == "Runtime Update Pump") return root->GetComponent<Behaviour>();
+    return nullptr;
   }
   static int Pumps() {
     int n = 0;
@@ -77,10 +83,12 @@ TEST_F(RuntimeTest, FocusPauseAndQuitReachTheEvents) {
   Runtime::OnApplicationFocusCallback.Add([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
   Runtime::OnApplicationPauseCallback.Add([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
   Runtime::OnApplicationQuitCallback.Add([&] { seen.push_back("quit"); });
-  SceneRuntime::BroadcastApplicationFocus(false);
-  SceneRuntime::BroadcastApplicationPause(true);
+  Behaviour* pump = Pump();
+  ASSERT_NE(pump, nullptr);
+  pump->OnApplicationFocus(false);
+  pump->OnApplicationPause(true);
   EXPECT_FALSE(Runtime::IsShuttingDown());
-  SceneRuntime::BroadcastApplicationQuit();
+  pump->OnApplicationQuit();
   EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "quit"}));
   EXPECT_TRUE(Runtime::IsShuttingDown());
 
@@ -118,8 +126,7 @@ class RuntimeFoldersTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    root = fs::temp_directory_path() / ("co-runtime-" + std::to_string(::getpid()));
-    fs::create_directories(root);
+    root = temp.path();
     env = {{"HOME", (root / "home").string()}};
     Runtime::SetEnvironmentForTests([this](const std::string& name) -> std::optional<std::string> {
       auto it = env.find(name);
@@ -134,9 +141,9 @@ class RuntimeFoldersTest : public RuntimeTest {
     Runtime::SetEnvironmentForTests(nullptr);
     Runtime::SetPlatformForTests(std::nullopt);
     PersistentData::UseDefaultDir();
-    fs::remove_all(root);
     RuntimeTest::TearDown();
   }
+  TempDir temp;
   fs::path root;
   std::map<std::string, std::string> env;
   std::string savedCompany, savedProduct;

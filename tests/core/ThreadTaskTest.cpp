@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "core/tasks/ThreadTask.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 
 namespace {
 using ThreadTaskTest = EngineTest;

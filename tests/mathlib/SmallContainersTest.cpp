@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/base/LibraryError.h"
 #include "mathlib/BitMask.h"
 #include "mathlib/ExplicitOrderComparer.h"
