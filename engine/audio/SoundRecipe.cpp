@@ -13,6 +13,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/audio/dsp/BiquadFilterEffect.h"
+#include "engine/platform/AppLifecycle.h"
 
 using nlohmann::json;
 
@@ -20,6 +21,26 @@ namespace {
 struct RecipeError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// Bounds far above any recipe we write, so that a hostile one cannot stall start-up: the work is
+// layers x notes x samples, and each factor is capped.
+constexpr size_t kMaxLayers = 32;
+constexpr size_t kMaxNotes = 4096;
+constexpr size_t kMaxFilters = 8;
+constexpr double kMaxNoteSamples = 48000.0 * 600.0;  // ten minutes of notes in all, at 48 kHz
+
+// The running total of note samples; throws past the budget.
+struct Budget {
+  double samples = 0.0;
+  void Spend(double n) {
+    samples += n;
+    if (samples > kMaxNoteSamples) throw RecipeError("the notes add up to more than ten minutes of sound");
+  }
+};
+
+void CheckTermination() {
+  if (AppLifecycle::isTerminationRequested()) throw RecipeError("stopped: the game is shutting down");
+}
 
 float Num(const json& j, const char* key, float fallback, float lo, float hi) {
   auto it = j.find(key);
@@ -87,7 +108,7 @@ class Noise {
   float _brown = 0;
 };
 
-void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vector<float>& out) {
+void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vector<float>& out, Budget& budget) {
   if (!layer.is_object()) throw RecipeError("each layer must be an object");
   const float clipLength = static_cast<float>(out.size()) / static_cast<float>(rate);
   const float start = Num(layer, "start", 0.0f, 0.0f, clipLength);
@@ -120,6 +141,7 @@ void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vec
   std::vector<Note> notes;
   if (auto it = layer.find("notes"); it != layer.end()) {
     if (!it->is_array()) throw RecipeError("\"notes\" must be an array");
+    if (it->size() > kMaxNotes) throw RecipeError("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxNotes) + " notes");
     for (const json& n : *it) {
       if (!n.is_object()) throw RecipeError("each note must be an object");
       Note note{Num(n, "time", 0.0f, 0.0f, 600.0f), Num(n, "length", 0.1f, 0.0f, 600.0f), baseFreq,
@@ -131,7 +153,11 @@ void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vec
     if (auto r = layer.find("repeat"); r != layer.end()) {
       if (!r->is_object()) throw RecipeError("\"repeat\" must be an object");
       float every = Num(*r, "every", 1.0f, 0.001f, 600.0f);
-      int count = static_cast<int>(Num(*r, "count", 1.0f, 1.0f, 1024.0f));
+      const float repeats = Num(*r, "count", 1.0f, 1.0f, 1024.0f);
+      if (repeats != std::floor(repeats)) throw RecipeError("\"count\" must be a whole number");
+      const int count = static_cast<int>(repeats);
+      if (static_cast<size_t>(count) * notes.size() > kMaxNotes)
+        throw RecipeError("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxNotes) + " notes");
       size_t base = notes.size();
       for (int k = 1; k < count; ++k)
         for (size_t i = 0; i < base; ++i) {
@@ -153,6 +179,8 @@ void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vec
   for (const Note& note : notes) {
     int n0 = static_cast<int>(std::lround(note.time * static_cast<float>(rate)));
     int n1 = std::min(count, n0 + static_cast<int>(std::lround(note.length * static_cast<float>(rate))));
+    budget.Spend(std::max(0, n1 - std::max(0, n0)));
+    CheckTermination();
     double phase = 0.0;
     float ratio = endFreq / baseFreq;
     for (int i = std::max(0, n0); i < n1; ++i) {
@@ -179,6 +207,7 @@ void RenderLayer(const json& layer, int index, uint32_t seed, int rate, std::vec
 
   if (auto it = layer.find("filters"); it != layer.end()) {
     if (!it->is_array()) throw RecipeError("\"filters\" must be an array");
+    if (it->size() > kMaxFilters) throw RecipeError("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxFilters) + " filters");
     for (const json& f : *it) {
       if (!f.is_object()) throw RecipeError("each filter must be an object");
       std::string type = Str(f, "type", "");
@@ -214,8 +243,10 @@ std::unique_ptr<AudioClip> Build(const json& recipe, const std::string& name, st
     if (layers == recipe.end() || !layers->is_array() || layers->empty()) throw RecipeError("\"layers\" must be a non-empty array");
     int frames = std::max(1, static_cast<int>(std::lround(length * static_cast<float>(rate))));
     std::vector<float> mono(static_cast<size_t>(frames), 0.0f);
+    if (layers->size() > kMaxLayers) throw RecipeError("\"layers\" holds more than " + std::to_string(kMaxLayers) + " layers");
     int index = 0;
-    for (const json& layer : *layers) RenderLayer(layer, index++, seed, rate, mono);
+    Budget budget;
+    for (const json& layer : *layers) RenderLayer(layer, index++, seed, rate, mono, budget);
     float gain = Num(recipe, "gain", 1.0f, 0.0f, 16.0f);
     if (recipe.contains("normalize")) {
       float target = Num(recipe, "normalize", 1.0f, 0.0f, 1.0f);
@@ -278,7 +309,8 @@ Object* LoadRecipeClip(const std::string& path, std::string& error) {
   }
   const std::string file = Resources::FileOf(path);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  // A folder in its place is not missing: reading it below says what it is.
+  if (!std::filesystem::exists(file, ec)) {
     error = "missing asset '" + path + "'";
     return nullptr;
   }

@@ -134,7 +134,10 @@ TEST_F(AssetTest, DeepInputIsRefusedWithoutCrashing) {
   for (const std::string* text : {&deep, &array}) {
     nlohmann::ordered_json j;
     std::string error;
-    ASSERT_TRUE(JsonFields::Parse(*text, "deep.json", j, error)) << error;
+    // The file reader refuses such text; the tree reader holds its own limit for values built in code.
+    EXPECT_FALSE(JsonFields::Parse(*text, "deep.json", j, error));
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+    j = nlohmann::ordered_json::parse(*text);
     ObjectTreeReader reader("deep.json");
     auto root = reader.Build(j);
     ASSERT_NE(root, nullptr);

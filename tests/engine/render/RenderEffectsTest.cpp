@@ -9,6 +9,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/TempDir.h"
 
 namespace {
 // Simulation needs no GL: a headless start-up plugs it into the frame.
@@ -179,8 +180,8 @@ TEST_F(RenderTest, ParticlesAndTrailsDraw) {
 
 TEST_F(RenderTest, TimeLapseCaptureWritesTheCamerasViewAtItsOwnSize) {
   Camera* cam = FlatCamera(Color::blue);
-  std::string path = ::testing::TempDir() + "timelapse-0.png";
-  std::filesystem::remove(path);
+  TempDir scratch;
+  std::string path = scratch / "timelapse-0.png";
   ASSERT_TRUE(Screenshot::CaptureCamera(*cam, 40, 30, path));
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_FALSE(cam->targetTexture);
