@@ -54,7 +54,12 @@ void PlugFrame() {
 
 Engine::StartResult Engine::Start(const EngineConfig& config, std::string& error) {
   Debug::SetDebugEnabled(config.debugLog);
-  if (config.assets && !Resources::SetRoot(*config.assets, error)) return StartResult::BadInput;
+  if (config.assets) {
+    if (Status root = Resources::SetRoot(*config.assets); !root) {
+      error = root.message;
+      return StartResult::BadInput;
+    }
+  }
   if (config.dataDir) {
     Status r = PersistentData::SetDataDir(*config.dataDir);
     if (!r.ok) {

@@ -20,7 +20,7 @@ void Resources::UnloadAll() { AssetLoader::Get().UnloadAll(); }
 void Resources::AddProvider(const TypeInfo& type, Provider provider) {
   AssetLoader::Get().AddProvider(type, std::move(provider));
 }
-bool Resources::SetRoot(const std::string& dir, std::string& error) { return AssetLoader::Get().SetRoot(dir, error); }
+Status Resources::SetRoot(const std::string& dir) { return AssetLoader::Get().SetRoot(dir); }
 const std::string& Resources::Root() { return AssetLoader::Get().Root(); }
 bool Resources::NormalisePath(const std::string& path, std::string& out) { return AssetPaths::Normalise(path, out); }
 

@@ -132,13 +132,13 @@ void ConfigurableJoint::Build() {
   if (_broken) return;
   Rigidbody* a = OwnBody();
   if (!a || !a->Body() || !a->IsInWorld()) {
-    Debug::LogError("configurable joint needs a rigidbody on its object", this);
+    Debug::LogError("physics: configurable joint needs a rigidbody on its object", this);
     return;
   }
   Rigidbody* b = _connectedBody.get();
   if (b && (!b->Body() || !b->IsInWorld())) b = nullptr;
   if (b == a) {
-    Debug::LogError("a joint can't connect a body to itself", this);
+    Debug::LogError("physics: a joint can't connect a body to itself", this);
     return;
   }
   // A connected body that went away leaves the joint on the world: its stored frame meant that body.

@@ -33,7 +33,7 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
   if (!a || !b || !a->IsAlive() || !b->IsAlive()) {
-    Debug::LogError("ignore collision needs two colliders");
+    Debug::LogError("physics: ignore collision needs two colliders");
     return;
   }
   PhysicsWorld::Get().SetIgnored(a, b, ignore);

@@ -94,7 +94,7 @@ Vector3 Rigidbody::MaskAngular(Vector3 w) const {
 
 void Rigidbody::SetMass(float mass) {
   if (!(mass > 0) || !std::isfinite(mass)) {
-    Debug::LogWarning("rigidbody mass must be positive and finite", this);
+    Debug::LogWarning("physics: rigidbody mass must be positive and finite", this);
     mass = std::isfinite(mass) ? 1e-7f : _mass;
   }
   _mass = std::max(mass, 1e-7f);

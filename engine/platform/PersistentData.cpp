@@ -80,10 +80,10 @@ const std::string& PersistentData::Path() {
     std::error_code ec;
     fs::path temp = fs::temp_directory_path(ec);
     chosen = ((ec ? fs::path("/tmp") : temp) / kFolderName).string();
-    Debug::LogWarning("data folder: neither XDG_DATA_HOME nor HOME is set; using " + *chosen);
+    Debug::LogWarning("platform: data folder: neither XDG_DATA_HOME nor HOME is set; using " + *chosen);
   }
   Status made = Files::CreateDirectory(*chosen);
-  if (!made) Debug::LogError(made.message);
+  if (!made) Debug::LogError("platform: " + made.message);
   s.path = *chosen;
   s.resolved = true;
   return s.path;

@@ -43,7 +43,7 @@ std::vector<Resolution> Screen::resolutions() {
 
 void Screen::SetResolution(int width, int height, bool fullScreen, int /*refreshRate*/) {
   if (width <= 0 || height <= 0) {
-    Debug::LogWarning("screen: ignoring resolution " + std::to_string(width) + "x" + std::to_string(height));
+    Debug::LogWarning("platform: screen: ignoring resolution " + std::to_string(width) + "x" + std::to_string(height));
     return;
   }
   if (SDL_Window* w = Window::handle()) {

@@ -14,7 +14,7 @@ bool Component::CompareTag(const std::string& tag) const { return _gameObject->C
 void Component::DestroyNow() {
   if (!IsAlive()) return;
   if (_gameObject && this == static_cast<Component*>(_gameObject->transform())) {
-    Debug::LogError("can't destroy a transform; destroy its object instead", this);
+    Debug::LogError("scene: can't destroy a transform; destroy its object instead", this);
     return;
   }
   SceneRuntime::Teardown(this);

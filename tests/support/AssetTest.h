@@ -157,8 +157,8 @@ class TestPart : public Behaviour {
 class AssetTest : public EngineTest {
  protected:
   void UseRoot(const std::string& tree) {
-    std::string error;
-    ASSERT_TRUE(Resources::SetRoot(std::string(CO_FIXTURES) + "/assets/" + tree, error)) << error;
+    Status root = Resources::SetRoot(std::string(CO_FIXTURES) + "/assets/" + tree);
+    ASSERT_TRUE(root.ok) << root.message;
   }
   void SetUp() override {
     EngineTest::SetUp();
@@ -169,8 +169,7 @@ class AssetTest : public EngineTest {
   }
   void TearDown() override {
     Resources::UnloadAll();
-    std::string error;
-    Resources::SetRoot(Resources::DefaultRoot(), error);
+    Resources::SetRoot(Resources::DefaultRoot());
     EngineTest::TearDown();
   }
 };

@@ -11,13 +11,13 @@ class CoreAssetTest : public EngineTest {
     EngineTest::SetUp();
     UseRoot("assets");
   }
+  // The game's root comes back first: the reset reloads the game's physics settings from it.
   void TearDown() override {
+    Resources::SetRoot(Resources::DefaultRoot());
     EngineTest::TearDown();
-    std::string error;
-    Resources::SetRoot(Resources::DefaultRoot(), error);
   }
   static void UseRoot(const std::string& name) {
-    std::string error;
-    ASSERT_TRUE(Resources::SetRoot(std::string(CO_FIXTURES) + "/core/" + name, error)) << error;
+    Status root = Resources::SetRoot(std::string(CO_FIXTURES) + "/core/" + name);
+    ASSERT_TRUE(root.ok) << root.message;
   }
 };

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/EffectSoundBank.h"
-#include "audio/EffectSoundInstance.h"
-#include "audio/RuntimeSoundPool.h"
+#include "sound/EffectSoundBank.h"
+#include "sound/EffectSoundInstance.h"
+#include "sound/RuntimeSoundPool.h"
 #include "support/EngineTest.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableObject.h"

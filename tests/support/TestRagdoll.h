@@ -82,13 +82,14 @@ inline constexpr const char* kTemplate = "Templates/Ragdoll";
 // and puts the default asset root back, which unloads the template again.
 template <class F>
 void WithTemplate(F&& use) {
-  std::string error;
   GameObject* root = nullptr;
-  if (Resources::SetRoot(std::string(CO_FIXTURES) + "/physics", error)) root = Resources::Load<GameObject>(kTemplate);
-  else Debug::LogError(error);
+  if (Status fixtures = Resources::SetRoot(std::string(CO_FIXTURES) + "/physics"))
+    root = Resources::Load<GameObject>(kTemplate);
+  else
+    Debug::LogError(fixtures.message);
   use(root);
   Resources::UnloadAll();
-  if (!Resources::SetRoot(Resources::DefaultRoot(), error)) Debug::LogError(error);
+  if (Status game = Resources::SetRoot(Resources::DefaultRoot()); !game) Debug::LogError(game.message);
 }
 
 struct Body {

@@ -64,7 +64,7 @@ AssetLoader::Head AssetLoader::ReadHead(const std::string& path, json& j, const 
   if (!j.is_object() || !j.contains("$type")) return Head::Foreign;
   const json& t = j["$type"];
   if (!t.is_string()) {
-    Debug::LogError(source + ": $type: expected a type name");
+    Debug::LogError("assets: " + source + ": $type: expected a type name");
     AssetStore::SetFailed(path);
     return Head::Broken;
   }
@@ -72,12 +72,12 @@ AssetLoader::Head AssetLoader::ReadHead(const std::string& path, json& j, const 
   bool usable = type && (type == &GameObject::StaticType() || type == &Scene::StaticType() ||
                          type->IsAssignableTo(ScriptableObject::StaticType()));
   if (!usable) {
-    Debug::LogError(source + ": " + (type ? "not an asset type '" : "unknown type '") + t.get<std::string>() + "'");
+    Debug::LogError("assets: " + source + ": " + (type ? "not an asset type '" : "unknown type '") + t.get<std::string>() + "'");
     AssetStore::SetFailed(path);
     return Head::Broken;
   }
   if (type->IsAbstract() && type != &Scene::StaticType()) {
-    Debug::LogError(source + ": can't create abstract type '" + type->Name() + "'");
+    Debug::LogError("assets: " + source + ": can't create abstract type '" + type->Name() + "'");
     AssetStore::SetFailed(path);
     return Head::Broken;
   }
@@ -216,19 +216,16 @@ void AssetLoader::AddProvider(const TypeInfo& type, Resources::Provider provider
   _providers.push_back({&type, std::move(provider)});
 }
 
-bool AssetLoader::SetRoot(const std::string& dir, std::string& error) {
+Status AssetLoader::SetRoot(const std::string& dir) {
   std::error_code ec;
-  if (dir.empty() || !fs::is_directory(dir, ec)) {
-    error = "asset folder not found: " + dir;
-    return false;
-  }
+  if (dir.empty() || !fs::is_directory(dir, ec)) return Status::Fail("asset folder not found: " + dir);
   std::string abs = fs::absolute(dir, ec).lexically_normal().generic_string();
   while (abs.size() > 1 && abs.back() == '/') abs.pop_back();
   if (abs != _root) {
     UnloadAll();
     _root = abs;
   }
-  return true;
+  return Status::Ok();
 }
 
 const std::string& AssetLoader::Root() {

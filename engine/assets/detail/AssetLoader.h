@@ -25,7 +25,7 @@ class AssetLoader {
   void UnloadAll();
   void AddProvider(const TypeInfo& type, Resources::Provider provider);
 
-  bool SetRoot(const std::string& dir, std::string& error);
+  Status SetRoot(const std::string& dir);
   const std::string& Root();
   // The file behind a normalised path under the root.
   std::string FileOf(const std::string& path);

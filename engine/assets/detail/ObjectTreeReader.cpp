@@ -51,7 +51,7 @@ ObjectTreeReader::ObjectTreeReader(std::string source) : _source(std::move(sourc
 
 void ObjectTreeReader::Fail(const std::string& where, const std::string& problem) {
   _errors++;
-  Debug::LogError(_source + ": " + (where.empty() ? "" : where + ": ") + problem);
+  Debug::LogError("assets: " + _source + ": " + (where.empty() ? "" : where + ": ") + problem);
 }
 
 bool ObjectTreeReader::IsBuilding(const std::string& path) {

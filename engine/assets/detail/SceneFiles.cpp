@@ -53,7 +53,7 @@ bool SceneFiles::Build(const std::string& path, Scene& scene) {
   if (!ReadJson(path, source, j)) return false;
   try {
     if (!j.is_object() || !j.contains("$type") || j["$type"] != "Scene") {
-      Debug::LogError(source + ": not a scene file (\"$type\": \"Scene\")");
+      Debug::LogError("assets: " + source + ": not a scene file (\"$type\": \"Scene\")");
       return false;
     }
     ObjectTreeReader reader(source);
@@ -61,11 +61,11 @@ bool SceneFiles::Build(const std::string& path, Scene& scene) {
     for (auto& [key, value] : j.items()) {
       if (key == "$type") continue;
       if (key != "objects") {
-        Debug::LogError(source + ": unknown member '" + key + "'");
+        Debug::LogError("assets: " + source + ": unknown member '" + key + "'");
         continue;
       }
       if (!value.is_array()) {
-        Debug::LogError(source + ": objects: expected a list");
+        Debug::LogError("assets: " + source + ": objects: expected a list");
         continue;
       }
       for (auto& node : value)
@@ -79,7 +79,7 @@ bool SceneFiles::Build(const std::string& path, Scene& scene) {
     Debug::LogDebug("scene " + source + ": " + std::to_string(roots.size()) + " root objects");
     for (auto& r : roots) scene.AddRoot(std::move(r));
   } catch (const std::exception& e) {
-    Debug::LogError(source + ": " + e.what());
+    Debug::LogError("assets: " + source + ": " + e.what());
     return false;
   }
   return true;
@@ -99,11 +99,11 @@ int SceneFiles::RegisterBuildList(const std::string& path) {
     std::string where = source + ": scenes[" + std::to_string(i) + "]: ";
     std::string file;
     if (e.buildIndex < 0 || e.name.empty() || !AssetPaths::Normalise(e.file, file)) {
-      Debug::LogError(where + "needs a buildIndex of 0 or more, a name and a file");
+      Debug::LogError("assets: " + where + "needs a buildIndex of 0 or more, a name and a file");
       continue;
     }
     if (!indices.insert(e.buildIndex).second || !names.insert(e.name).second) {
-      Debug::LogError(where + "build index or name listed twice");
+      Debug::LogError("assets: " + where + "build index or name listed twice");
       continue;
     }
     SceneManager::RegisterScene(e.buildIndex, e.name, [file](Scene& scene) { SceneFiles::Build(file, scene); }, file);

@@ -24,7 +24,7 @@ class ConfigurableJoint;
 class Rigidbody;
 
 // The one dynamics world: registry of bodies and colliders, their Bullet objects, the step, the
-// layer rules and the contact diff. Created on first use; plugs itself into the physics step.
+// layer rules and the contact diff. Created on first use; engine/Engine.cpp steps it each physics step.
 class PhysicsWorld {
  public:
   static PhysicsWorld& Get();

@@ -22,7 +22,7 @@ constexpr int kMaxSolverIterations = 255;
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool on) {
   if (a < 0 || a > 31 || b < 0 || b > 31) {
-    Debug::LogError("layer must be in 0..31");
+    Debug::LogError("physics: layer must be in 0..31");
     return;
   }
   if (LayersCollide(a, b) == on) return;

@@ -102,8 +102,8 @@ TEST_F(AssetTest, HostileFilesAreRefusedByNameAndTheRestStillLoads) {
       TempDir::Write(file, c.text);
     fs::create_directories(root / "Data");
     TempDir::Write(root / "Data/Good.json", R"({"$type": "TestAsset", "count": 3})");
-    std::string error;
-    ASSERT_TRUE(Resources::SetRoot(root.path(), error)) << error;
+    Status rooted = Resources::SetRoot(root.path());
+    ASSERT_TRUE(rooted) << rooted.message;
     AnimationAssets::SetRoot(root.path());
 
     LogCapture log;
@@ -136,8 +136,9 @@ TEST_F(AssetTest, ATerminationRequestStopsALongLoad) {
   for (int i = 0; i < 3; i++) TempDir::Write(root / ("Data/A" + std::to_string(i) + ".json"), R"({"$type": "TestAsset"})");
   fs::create_directories(root / "Sounds");
   TempDir::Write(root / "Sounds/Tone.json", Recipe(1, R"({"source": "sine"})"));
+  Status rooted = Resources::SetRoot(root.path());
+  ASSERT_TRUE(rooted) << rooted.message;
   std::string error;
-  ASSERT_TRUE(Resources::SetRoot(root.path(), error)) << error;
 
   AppLifecycle::RequestTermination();
   EXPECT_TRUE(Resources::LoadAll("Data/", Object::StaticType()).empty());

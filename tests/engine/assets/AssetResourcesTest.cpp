@@ -77,9 +77,9 @@ TEST_F(AssetTest, DestroyedAssetIsFreedAndReloaded) {
 }
 
 TEST_F(AssetTest, SetRootRefusesAMissingFolder) {
-  std::string error;
-  EXPECT_FALSE(Resources::SetRoot("/no/such/folder", error));
-  EXPECT_EQ(error, "asset folder not found: /no/such/folder");
+  Status root = Resources::SetRoot("/no/such/folder");
+  EXPECT_FALSE(root.ok);
+  EXPECT_EQ(root.message, "asset folder not found: /no/such/folder");
   EXPECT_NE(Resources::Load<TestAsset>("Data/Punch"), nullptr);  // the root did not change
 }
 

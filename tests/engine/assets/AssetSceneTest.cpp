@@ -38,8 +38,7 @@ TEST_F(AssetTest, SceneLoadsFromItsFileThroughTheBuildList) {
 }
 
 TEST_F(AssetTest, GameScenesLoadFromTheRepositoryAssets) {
-  std::string error;
-  ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot(), error));
+  ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
   LogCapture log;
   ASSERT_EQ(SceneFiles::RegisterBuildList(), 3);
   const char* names[] = {"Boot", "Menu", "Run"};

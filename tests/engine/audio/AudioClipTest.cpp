@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundRecipe.h"
+#include "engine/audio/ClipRecipe.h"
 
 namespace {
 void PutU32(std::vector<unsigned char>& b, uint32_t v) {
@@ -121,7 +121,7 @@ TEST(AudioClip, EverySoundRecipeInTheAssetsBuildsAnAudibleClip) {
     if (entry.path().extension() != ".json") continue;
     ++count;
     std::string error;
-    auto clip = SoundRecipe::LoadFile(entry.path().string(), error);
+    auto clip = ClipRecipe::LoadFile(entry.path().string(), error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->name(), entry.path().stem().string());
     float peak = 0;
@@ -129,7 +129,7 @@ TEST(AudioClip, EverySoundRecipeInTheAssetsBuildsAnAudibleClip) {
     EXPECT_GT(peak, 0.1f) << clip->name();
     EXPECT_LE(peak, 1.0f) << clip->name();
     // The same recipe always makes the same samples (noise is seeded).
-    auto again = SoundRecipe::LoadFile(entry.path().string(), error);
+    auto again = ClipRecipe::LoadFile(entry.path().string(), error);
     EXPECT_EQ(clip->data(), again->data()) << clip->name();
   }
   EXPECT_GE(count, 4);
@@ -142,7 +142,7 @@ TEST(AudioClip, RecipeShapesTheSound) {
   json tone = {{"length", 0.5},
                {"frequency", 8000},
                {"layers", {{{"source", "sine"}, {"frequency", 1000}, {"envelope", {{"attack", 0.0}, {"decay", 0.4}, {"sustain", 0.0}}}}}}};
-  auto clip = SoundRecipe::Build(tone, "tone", error);
+  auto clip = ClipRecipe::Build(tone, "tone", error);
   ASSERT_TRUE(clip) << error;
   EXPECT_EQ(clip->samples(), 4000);
   EXPECT_EQ(clip->frequency(), 8000);
@@ -158,7 +158,7 @@ TEST(AudioClip, RecipeShapesTheSound) {
   // Notes: silence between two short notes.
   json notes = json::parse(R"({"length": 1.0, "layers": [{"source": "square",
       "notes": [{"time": 0.0, "length": 0.1, "note": 57}, {"time": 0.5, "length": 0.1, "note": 69}]}]})");
-  clip = SoundRecipe::Build(notes, "n", error);
+  clip = ClipRecipe::Build(notes, "n", error);
   ASSERT_TRUE(clip) << error;
   EXPECT_GT(std::fabs(clip->data()[48000 / 20]), 0.5f);
   EXPECT_EQ(clip->data()[48000 * 3 / 10], 0.0f);
@@ -184,10 +184,10 @@ TEST(AudioClip, BadRecipesAreRefusedWithAReason) {
   };
   for (auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(SoundRecipe::Build(c.recipe, "x", error)) << c.what;
+    EXPECT_FALSE(ClipRecipe::Build(c.recipe, "x", error)) << c.what;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
   }
   std::string error;
-  EXPECT_FALSE(SoundRecipe::LoadFile(std::string(CO_FIXTURES) + "/audio/broken_recipe.json", error));
+  EXPECT_FALSE(ClipRecipe::LoadFile(std::string(CO_FIXTURES) + "/audio/broken_recipe.json", error));
   EXPECT_NE(error.find("malformed json"), std::string::npos) << error;
 }

@@ -338,6 +338,7 @@ TEST_F(AudioMixing, TheRenderIsDeterministic) {
 TEST_F(AudioMixing, DestroyedGroupsAndClipsAreSafe) {
   auto clip = Constant(0.5f, 1.0f);
   auto mixer = AudioMixer::CreateDefault();
+  AudioSystem::AddMixer(*mixer);
   AudioVoice v;
   v.SetClip(clip.get());
   v.output = mixer->FindGroup("SFX");

@@ -251,8 +251,8 @@ TEST_F(PhysicsTest, JoinedBodiesCollideOnlyWhenAsked) {
 }
 
 TEST_F(PhysicsTest, TemplatesConfigureBodiesCollidersAndJoints) {
-  std::string error;
-  ASSERT_TRUE(Resources::SetRoot(std::string(CO_FIXTURES) + "/physics", error)) << error;
+  Status root = Resources::SetRoot(std::string(CO_FIXTURES) + "/physics");
+  ASSERT_TRUE(root.ok) << root.message;
   GameObject* arm = Resources::Load<GameObject>("Templates/Arm");
   ASSERT_NE(arm, nullptr);
   GameObject* copy = Instantiate(arm, Vector3::zero, Quaternion::identity);
@@ -273,7 +273,7 @@ TEST_F(PhysicsTest, TemplatesConfigureBodiesCollidersAndJoints) {
   const Quaternion rel = Quaternion::Inverse(shoulder->transform()->rotation()) * limb->transform()->rotation();
   EXPECT_LT(Quaternion::Angle(rel, Quaternion::Euler(0, 0, 90)), 1.0f);
   Resources::UnloadAll();
-  ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot(), error)) << error;
+  ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
 }
 
 namespace {

@@ -7,7 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/GL.h"
 #include "engine/scene/MainCamera.h"
 
 namespace {
@@ -188,4 +190,26 @@ TEST_F(RenderTest, FogAndSkyGradient) {
   FrameLoop::RunFrames(1);
   EXPECT_TRUE(IsBlue(Pixel(0, kHeight - 1)));
   EXPECT_TRUE(IsRed(Pixel(0, 0)));
+}
+
+// The interface layer's slot: drawn over every camera, under the screen overlay.
+TEST_F(RenderTest, InterfacePassDrawsOverTheCamerasAndUnderTheOverlay) {
+  MakeCamera(Color::blue);
+  int passes = 0;
+  RenderSystem::SetInterfacePass([&] {
+    passes++;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, kWidth / 2, kHeight);
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  });
+  ScreenOverlay::AddPanel(Rect(0, 0, 8, 8), Color::red);
+  FrameLoop::RunFrames(1);
+  RenderSystem::SetInterfacePass(nullptr);
+  EXPECT_EQ(passes, 1);
+  Color32 left = Pixel(kWidth / 4, kHeight / 2);
+  EXPECT_TRUE(left.g > 150 && left.r < 80 && left.b < 80) << int(left.r) << "," << int(left.g) << "," << int(left.b);
+  EXPECT_TRUE(IsBlue(Pixel(kWidth * 3 / 4, kHeight / 2)));
+  EXPECT_TRUE(IsRed(Pixel(2, 2)));
 }

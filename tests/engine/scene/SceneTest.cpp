@@ -78,6 +78,26 @@ TEST_F(Scenes, FrameHookOrderWithSeveralPhysicsStepsAndWithNone) {
   FrameLoop::RemoveHandler(id);
 }
 
+// The interface's two phases: its event system after input, its layout after LateUpdate.
+TEST_F(Scenes, InterfacePhasesRunAfterInputAndAfterLateUpdate) {
+  Events().clear();
+  Time::SetFixedDeltaTime(0.02f);
+  std::vector<uint64_t> ids;
+  const std::pair<FramePhase, const char*> phases[] = {{FramePhase::Render, "render"},
+                                                       {FramePhase::UILayout, "ui-layout"},
+                                                       {FramePhase::PhysicsStep, "physics"},
+                                                       {FramePhase::UI, "ui"},
+                                                       {FramePhase::Input, "input"}};
+  for (auto [phase, name] : phases) ids.push_back(FrameLoop::AddHandler(phase, [name] { Events().push_back(name); }));
+  GameObject::Create("a")->AddComponent<Recorder>();
+  FrameLoop::RunFrame(0.01f);
+  Events().clear();
+  FrameLoop::RunFrame(0.01f);  // clock at 0.02: one step
+  EXPECT_EQ(Events(), (std::vector<std::string>{"input", "ui", "r.FixedUpdate", "physics", "r.Update", "r.LateUpdate",
+                                                "ui-layout", "render"}));
+  for (uint64_t id : ids) FrameLoop::RemoveHandler(id);
+}
+
 TEST_F(Scenes, ExecutionOrderRunsLowerNumbersFirst) {
   Events().clear();
   GameObject::Create("a")->AddComponent<Recorder>();
