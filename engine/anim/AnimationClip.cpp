@@ -94,7 +94,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& jsonText,
                                                     std::string& error) {
   error.clear();
   json doc;
-  if (std::string why; !JsonFields::Parse(jsonText, "line", doc, why)) return Fail(error, clipName, "not valid JSON at " + why);
+  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed)
+    return Fail(error, clipName, "not valid JSON at " + parsed.message);
   if (!doc.is_object()) return Fail(error, clipName, "top level must be an object");
 
   auto clip = std::make_shared<AnimationClip>();

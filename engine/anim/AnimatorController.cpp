@@ -45,7 +45,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
     return nullptr;
   };
   json doc;
-  if (std::string why; !JsonFields::Parse(jsonText, "line", doc, why)) return fail("not valid JSON at " + why);
+  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed) return fail("not valid JSON at " + parsed.message);
   if (!doc.is_object()) return fail("top level must be an object");
   auto states = doc.find("states");
   if (states == doc.end() || !states->is_object()) return fail("\"states\" must be an object of state names");

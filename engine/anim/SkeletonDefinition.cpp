@@ -50,7 +50,7 @@ std::shared_ptr<SkeletonDefinition> SkeletonDefinition::Parse(const std::string&
     return nullptr;
   };
   json doc;
-  if (std::string why; !JsonFields::Parse(jsonText, "line", doc, why)) return fail("not valid JSON at " + why);
+  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed) return fail("not valid JSON at " + parsed.message);
   auto list = doc.is_object() ? doc.find("bones") : doc.end();
   if (!doc.is_object() || list == doc.end() || !list->is_array() || list->empty())
     return fail("needs a non-empty \"bones\" list");

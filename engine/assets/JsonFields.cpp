@@ -66,37 +66,32 @@ std::string CheckDepth(const std::string& text, const std::string& source) {
   return {};
 }
 
-bool Parse(const std::string& text, const std::string& source, json& out, std::string& error) {
-  if (std::string deep = CheckDepth(text, source); !deep.empty()) {
-    error = deep;
-    return false;
-  }
+Status Parse(const std::string& text, const std::string& source, json& out) {
+  if (std::string deep = CheckDepth(text, source); !deep.empty()) return Status::Fail(deep);
   try {
     out = json::parse(text);
-    return true;
+    return Status::Ok();
   } catch (const json::parse_error& e) {
     std::string what = e.what();
     // nlohmann's text starts "[json.exception.parse_error.101] parse error at line 1, column 2: ".
     auto colon = what.find(": ");
     std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
     // The reader's byte offset as a line and column.
-    error = Where(text, e.byte == 0 ? 0 : e.byte - 1, source) + ": malformed json: " + reason;
+    return Status::Fail(Where(text, e.byte == 0 ? 0 : e.byte - 1, source) + ": malformed json: " + reason);
   } catch (const std::exception& e) {
-    error = source + ": malformed json: " + e.what();
+    return Status::Fail(source + ": malformed json: " + e.what());
   }
-  return false;
 }
 
-bool WriteFile(const std::string& file, const std::string& text, std::string& error) {
+Status WriteFile(const std::string& file, const std::string& text) {
   const Status written = Files::WriteAllText(file, text);
-  if (!written) error = "can't write " + file + ": " + written.message;
-  return written.ok;
+  if (!written) return Status::Fail("can't write " + file + ": " + written.message);
+  return written;
 }
 }  // namespace JsonFields
 
 Status ReadJsonFile(const std::string& file, nlohmann::ordered_json& out, const std::string& source) {
-  std::string text, error;
+  std::string text;
   if (Status read = Files::ReadAllText(file, text, JsonFields::kMaxFileBytes); !read) return read;
-  if (!JsonFields::Parse(text, source.empty() ? file : source, out, error)) return Status::Fail(error);
-  return Status::Ok();
+  return JsonFields::Parse(text, source.empty() ? file : source, out);
 }

@@ -61,18 +61,18 @@ inline constexpr uint64_t kMaxFileBytes = 8u << 20;
 // "<source>:<line>:<column>: nested deeper than 128 levels". Used before parsing.
 std::string CheckDepth(const std::string& text, const std::string& source);
 
-// Parses JSON text; on failure `error` is "<source>:<line>:<column>: <reason>" and false is returned.
-bool Parse(const std::string& text, const std::string& source, json& out, std::string& error);
+// Parses JSON text; on failure the message is "<source>:<line>:<column>: <reason>".
+Status Parse(const std::string& text, const std::string& source, json& out);
 template <PlainRecord R>
-bool FromText(const std::string& text, R& record, const std::string& source, std::string& error) {
+Status FromText(const std::string& text, R& record, const std::string& source) {
   json j;
-  if (!Parse(text, source, j, error)) return false;
-  if (!FromJson(j, record, source)) error = source + ": some fields were not read (see the log)";
-  return error.empty();
+  if (Status parsed = Parse(text, source, j); !parsed) return parsed;
+  if (!FromJson(j, record, source)) return Status::Fail(source + ": some fields were not read (see the log)");
+  return Status::Ok();
 }
 
 // Writes through a temporary file and a rename, so a failed write never leaves a half file.
-bool WriteFile(const std::string& file, const std::string& text, std::string& error);
+Status WriteFile(const std::string& file, const std::string& text);
 }  // namespace JsonFields
 
 // The one way to read a JSON file: through Files, parsed as above. A file that can't be read (a

@@ -11,11 +11,15 @@ struct State {
   bool gles = false;
   bool fullscreen = false;
 };
-State g;
+// The module's state, made on first use.
+State& S() {
+  static State s;
+  return s;
+}
 }  // namespace
 
 bool Window::Open(const WindowSettings& s, const std::function<bool(int, int, bool)>& accept) {
-  if (g.window) return true;
+  if (S().window) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     // No display (a build machine, a container): draw offscreen so screenshots still work.
     std::string reason = SDL_GetError();
@@ -44,24 +48,24 @@ bool Window::Open(const WindowSettings& s, const std::function<bool(int, int, bo
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    g.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
+    S().window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
                                 flags);
-    if (!g.window) continue;
-    g.context = SDL_GL_CreateContext(g.window);
-    if (g.context && SDL_GL_MakeCurrent(g.window, g.context) == 0) {
+    if (!S().window) continue;
+    S().context = SDL_GL_CreateContext(S().window);
+    if (S().context && SDL_GL_MakeCurrent(S().window, S().context) == 0) {
       int w = s.width, h = s.height;
-      SDL_GL_GetDrawableSize(g.window, &w, &h);
+      SDL_GL_GetDrawableSize(S().window, &w, &h);
       if (accept(w, h, a.gles)) {
-        g.gles = a.gles;
-        g.fullscreen = s.fullscreen;
+        S().gles = a.gles;
+        S().fullscreen = s.fullscreen;
         SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
         return true;
       }
     }
-    if (g.context) SDL_GL_DeleteContext(g.context);
-    SDL_DestroyWindow(g.window);
-    g.context = nullptr;
-    g.window = nullptr;
+    if (S().context) SDL_GL_DeleteContext(S().context);
+    SDL_DestroyWindow(S().window);
+    S().context = nullptr;
+    S().window = nullptr;
   }
   Debug::LogError(std::string("render: no GL 3.3 or GLES 3.0 context: ") + SDL_GetError());
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -69,40 +73,40 @@ bool Window::Open(const WindowSettings& s, const std::function<bool(int, int, bo
 }
 
 void Window::Close() {
-  if (!g.window) return;
-  SDL_GL_DeleteContext(g.context);
-  SDL_DestroyWindow(g.window);
+  if (!S().window) return;
+  SDL_GL_DeleteContext(S().context);
+  SDL_DestroyWindow(S().window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  g = State();
+  S() = State();
 }
 
-bool Window::IsOpen() { return g.window != nullptr; }
-SDL_Window* Window::handle() { return g.window; }
-bool Window::IsGles() { return g.gles; }
-bool Window::IsFullscreen() { return g.fullscreen; }
+bool Window::IsOpen() { return S().window != nullptr; }
+SDL_Window* Window::handle() { return S().window; }
+bool Window::IsGles() { return S().gles; }
+bool Window::IsFullscreen() { return S().fullscreen; }
 
 void Window::DrawableSize(int& width, int& height) {
   width = height = 0;
-  if (g.window) SDL_GL_GetDrawableSize(g.window, &width, &height);
+  if (S().window) SDL_GL_GetDrawableSize(S().window, &width, &height);
 }
 
 bool Window::SetFullscreen(bool fullscreen) {
-  if (!g.window) return false;
-  if (SDL_SetWindowFullscreen(g.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (!S().window) return false;
+  if (SDL_SetWindowFullscreen(S().window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Debug::LogWarning(std::string("render: fullscreen switch failed: ") + SDL_GetError());
     return false;
   }
-  g.fullscreen = fullscreen;
+  S().fullscreen = fullscreen;
   NotifyResized();
   return true;
 }
 
 void Window::SetVSync(bool on) {
-  if (g.window) SDL_GL_SetSwapInterval(on ? 1 : 0);
+  if (S().window) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
 void Window::Swap() {
-  if (g.window) SDL_GL_SwapWindow(g.window);
+  if (S().window) SDL_GL_SwapWindow(S().window);
 }
 
 void Window::NotifyResized() {

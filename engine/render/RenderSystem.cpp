@@ -24,7 +24,11 @@ struct State {
   uint64_t resized = 0;
   std::function<void()> interfacePass;
 };
-State g;
+// The module's state, made on first use.
+State& S() {
+  static State s;
+  return s;
+}
 
 // The drawn size goes to the screen and, as the device's screen, to the platform's device facts.
 void ReportSize(int width, int height) {
@@ -35,7 +39,7 @@ void ReportSize(int width, int height) {
 }  // namespace
 
 bool RenderSystem::Init(const RenderInit& init) {
-  if (g.initialised) {
+  if (S().initialised) {
     Debug::LogWarning("render: already started");
     return true;
   }
@@ -51,10 +55,10 @@ bool RenderSystem::Init(const RenderInit& init) {
              })) {
     return false;
   }
-  g.initialised = true;
-  g.headless = init.headless;
-  g.framesRendered = 0;
-  g.resized = Window::OnResized().Add([](int w, int h) {
+  S().initialised = true;
+  S().headless = init.headless;
+  S().framesRendered = 0;
+  S().resized = Window::OnResized().Add([](int w, int h) {
     ReportSize(w, h);
     RenderPipeline::ResizeScreen(w, h);
   });
@@ -62,42 +66,42 @@ bool RenderSystem::Init(const RenderInit& init) {
 }
 
 void RenderSystem::Shutdown() {
-  if (!g.initialised) return;
+  if (!S().initialised) return;
   Screenshot::CancelAll();
-  Window::OnResized().Disconnect(g.resized);
-  if (!g.headless) {
+  Window::OnResized().Disconnect(S().resized);
+  if (!S().headless) {
     RenderPipeline::Stop();
     Window::Close();
   }
-  std::function<void()> pass = std::move(g.interfacePass);
-  g = State();
-  g.interfacePass = std::move(pass);
+  std::function<void()> pass = std::move(S().interfacePass);
+  S() = State();
+  S().interfacePass = std::move(pass);
 }
 
-bool RenderSystem::IsInitialised() { return g.initialised; }
-bool RenderSystem::IsHeadless() { return g.headless; }
-bool RenderSystem::HasGL() { return g.initialised && !g.headless && RenderPipeline::IsStarted(); }
+bool RenderSystem::IsInitialised() { return S().initialised; }
+bool RenderSystem::IsHeadless() { return S().headless; }
+bool RenderSystem::HasGL() { return S().initialised && !S().headless && RenderPipeline::IsStarted(); }
 bool RenderSystem::IsGles() { return Window::IsGles(); }
-int RenderSystem::FramesRendered() { return g.framesRendered; }
+int RenderSystem::FramesRendered() { return S().framesRendered; }
 
-void RenderSystem::SetInterfacePass(std::function<void()> pass) { g.interfacePass = std::move(pass); }
+void RenderSystem::SetInterfacePass(std::function<void()> pass) { S().interfacePass = std::move(pass); }
 
 void RenderSystem::Simulate() {
-  if (!g.initialised) return;
+  if (!S().initialised) return;
   ParticleSystem::SimulateAll(Time::deltaTime(), Time::unscaledDeltaTime());
   TrailRenderer::UpdateAll(Time::time());
 }
 
 void RenderSystem::RenderFrame() {
-  if (!g.initialised) return;
-  g.framesRendered++;
+  if (!S().initialised) return;
+  S().framesRendered++;
   if (!HasGL()) {
     DebugLines::Clear();
     ScreenOverlay::Clear();
     Screenshot::OnFrameRendered({}, 0, 0);
     return;
   }
-  RenderPipeline::RenderAll(g.interfacePass);
+  RenderPipeline::RenderAll(S().interfacePass);
   // The screen is read only for a frame that a screenshot waits for.
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;

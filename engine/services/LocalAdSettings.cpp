@@ -44,7 +44,10 @@ bool LocalAdSettings::ApplyMode(const std::string& mode, std::string& error) {
 bool LocalAdSettings::ApplyConfigText(const std::string& text, std::string& error, const std::string& source) {
   using json = nlohmann::ordered_json;
   json doc;
-  if (!JsonFields::Parse(text, source, doc, error)) return false;
+  if (Status parsed = JsonFields::Parse(text, source, doc); !parsed) {
+    error = parsed.message;
+    return false;
+  }
   if (!doc.is_object()) {
     error = source + ": not a JSON object";
     return false;

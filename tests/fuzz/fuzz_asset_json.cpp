@@ -89,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)quiet;
   std::string text(reinterpret_cast<const char*>(data), size);
   nlohmann::ordered_json j;
-  std::string error;
-  if (!JsonFields::Parse(text, "fuzz.json", j, error)) return 0;
+  if (!JsonFields::Parse(text, "fuzz.json", j)) return 0;
 
   auto* asset = ScriptableObject::CreateInstance<FuzzAsset>();
   JsonFields::FromJson(j, *asset, "fuzz.json");

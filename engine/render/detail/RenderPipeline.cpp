@@ -51,43 +51,47 @@ struct State {
   GLuint shadowFbo = 0, shadowTex = 0;
   static constexpr int kShadowSize = 2048;
 };
-State g;
+// The module's state, made on first use.
+State& S() {
+  static State s;
+  return s;
+}
 
 void MakeScreenTarget(int w, int h) {
-  if (g.screenFbo) {
-    glDeleteFramebuffers(1, &g.screenFbo);
-    glDeleteRenderbuffers(1, &g.screenColor);
-    glDeleteRenderbuffers(1, &g.screenDepth);
+  if (S().screenFbo) {
+    glDeleteFramebuffers(1, &S().screenFbo);
+    glDeleteRenderbuffers(1, &S().screenColor);
+    glDeleteRenderbuffers(1, &S().screenDepth);
   }
-  g.screenW = std::max(w, 1);
-  g.screenH = std::max(h, 1);
-  glGenFramebuffers(1, &g.screenFbo);
-  glGenRenderbuffers(1, &g.screenColor);
-  glGenRenderbuffers(1, &g.screenDepth);
-  glBindRenderbuffer(GL_RENDERBUFFER, g.screenColor);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, g.screenW, g.screenH);
-  glBindRenderbuffer(GL_RENDERBUFFER, g.screenDepth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, g.screenW, g.screenH);
-  glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.screenColor);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g.screenDepth);
+  S().screenW = std::max(w, 1);
+  S().screenH = std::max(h, 1);
+  glGenFramebuffers(1, &S().screenFbo);
+  glGenRenderbuffers(1, &S().screenColor);
+  glGenRenderbuffers(1, &S().screenDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, S().screenColor);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, S().screenW, S().screenH);
+  glBindRenderbuffer(GL_RENDERBUFFER, S().screenDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, S().screenW, S().screenH);
+  glBindFramebuffer(GL_FRAMEBUFFER, S().screenFbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, S().screenColor);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, S().screenDepth);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void MakeShadowTarget() {
-  glGenTextures(1, &g.shadowTex);
-  glBindTexture(GL_TEXTURE_2D, g.shadowTex);
+  glGenTextures(1, &S().shadowTex);
+  glBindTexture(GL_TEXTURE_2D, S().shadowTex);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, State::kShadowSize, State::kShadowSize, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenFramebuffers(1, &g.shadowFbo);
-  glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, g.shadowTex, 0);
+  glGenFramebuffers(1, &S().shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, S().shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, S().shadowTex, 0);
   GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
@@ -117,11 +121,11 @@ int BindGeometry(const DrawItem& d, const DrawList& list, size_t& offsetBytes) {
   if (d.geometry < 0) return 0;
   const FrameGeometry& fg = list.geometry[static_cast<size_t>(d.geometry)];
   if (fg.indices.empty()) return 0;
-  glBindVertexArray(g.dynVao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.dynVbo);
+  glBindVertexArray(S().dynVao);
+  glBindBuffer(GL_ARRAY_BUFFER, S().dynVbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(fg.vertices.size() * sizeof(GpuVertex)), fg.vertices.data(),
                GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.dynEbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, S().dynEbo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(fg.indices.size() * sizeof(uint32_t)),
                fg.indices.data(), GL_STREAM_DRAW);
   return static_cast<int>(fg.indices.size());
@@ -158,7 +162,7 @@ void ShadowPass(LightSetup& ls, const Camera& cam, const DrawList& list) {
   ls.shadowViewProj = proj * view;
   ls.shadows = true;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, S().shadowFbo);
   glViewport(0, 0, State::kShadowSize, State::kShadowSize);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -166,20 +170,20 @@ void ShadowPass(LightSetup& ls, const Camera& cam, const DrawList& list) {
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glUseProgram(g.shadow);
-  UniformMatrix(g.shadowViewProj, ls.shadowViewProj);
+  glUseProgram(S().shadow);
+  UniformMatrix(S().shadowViewProj, ls.shadowViewProj);
   for (const DrawItem& d : list.items) {
     if (!d.castShadows || !d.mesh || !d.material || d.material->isTransparent()) continue;
     size_t off;
     int count = BindGeometry(d, list, off);
     if (!count) continue;
-    UniformMatrix(g.shadowModel, d.model);
+    UniformMatrix(S().shadowModel, d.model);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(off));
   }
 }
 
 void DrawItems(const std::vector<const DrawItem*>& items, const DrawList& list, const LightSetup& ls) {
-  const MainProgram& p = g.main;
+  const MainProgram& p = S().main;
   for (const DrawItem* d : items) {
     Material* mat = d->material;
     size_t off;
@@ -200,7 +204,7 @@ void DrawItems(const std::vector<const DrawItem*>& items, const DrawList& list, 
       if (t) tex = t->GpuTexture();
     }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, tex ? tex : g.whiteTex);
+    glBindTexture(GL_TEXTURE_2D, tex ? tex : S().whiteTex);
     glUniform1i(p.hasTexture, tex ? 1 : 0);
     bool cf = mat->HasVector("_ChannelFactor");
     Vector4 f = mat->GetVector("_ChannelFactor");
@@ -222,14 +226,14 @@ void DrawItems(const std::vector<const DrawItem*>& items, const DrawList& list, 
 }
 
 void DrawSky(const Camera&) {
-  glUseProgram(g.sky);
+  glUseProgram(S().sky);
   Color t = RenderSettings::skyColorTop, b = RenderSettings::skyColorBottom;
-  glUniform3f(g.skyTop, t.r, t.g, t.b);
-  glUniform3f(g.skyBottom, b.r, b.g, b.b);
+  glUniform3f(S().skyTop, t.r, t.g, t.b);
+  glUniform3f(S().skyBottom, b.r, b.g, b.b);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
-  glBindVertexArray(g.emptyVao);
+  glBindVertexArray(S().emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
 }
@@ -265,16 +269,16 @@ void OverlayPass() {
   DrawList list = BuildOverlayList();
   if (list.items.empty()) return;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
-  glViewport(0, 0, g.screenW, g.screenH);
+  glBindFramebuffer(GL_FRAMEBUFFER, S().screenFbo);
+  glViewport(0, 0, S().screenW, S().screenH);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  const MainProgram& p = g.main;
+  const MainProgram& p = S().main;
   glUseProgram(p.id);
   UniformMatrix(p.view, Matrix4x4::identity);
-  UniformMatrix(p.proj, Matrix4x4::Ortho(0, static_cast<float>(g.screenW), 0, static_cast<float>(g.screenH), -1, 1));
+  UniformMatrix(p.proj, Matrix4x4::Ortho(0, static_cast<float>(S().screenW), 0, static_cast<float>(S().screenH), -1, 1));
   UniformMatrix(p.shadowMatrix, Matrix4x4::identity);
   glUniform1i(p.mainTex, 0);
   glUniform1i(p.fog, 0);
@@ -329,7 +333,7 @@ void BeginCamera(const Camera& cam, GLuint fbo, Rect pr) {
 
 // The main program's camera, lights and fog.
 void SetCameraUniforms(const Camera& cam, const LightSetup& ls) {
-  const MainProgram& p = g.main;
+  const MainProgram& p = S().main;
   glUseProgram(p.id);
   UniformMatrix(p.view, cam.worldToCameraMatrix());
   UniformMatrix(p.proj, cam.projectionMatrix());
@@ -337,7 +341,7 @@ void SetCameraUniforms(const Camera& cam, const LightSetup& ls) {
   glUniform1i(p.mainTex, 0);
   glUniform1i(p.shadowMap, 1);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, g.shadowTex);
+  glBindTexture(GL_TEXTURE_2D, S().shadowTex);
   glActiveTexture(GL_TEXTURE0);
   Color amb = RenderSettings::ambientLight;
   glUniform3f(p.ambient, amb.r, amb.g, amb.b);
@@ -415,14 +419,14 @@ void TransparentPass(std::vector<const DrawItem*>& transparent, const DrawList& 
 namespace RenderPipeline {
 
 bool Start(int width, int height, bool gles) {
-  if (g.started) return true;
+  if (S().started) return true;
   GpuContext::SetEmbedded(gles);
   GpuContext::Begin();
-  MainProgram& p = g.main;
+  MainProgram& p = S().main;
   p.id = Shaders::Link(Shaders::kMainVertex, Shaders::kMainFragment);
-  g.sky = Shaders::Link(Shaders::kSkyVertex, Shaders::kSkyFragment);
-  g.shadow = Shaders::Link(Shaders::kShadowVertex, Shaders::kShadowFragment);
-  if (!p.id || !g.sky || !g.shadow) {
+  S().sky = Shaders::Link(Shaders::kSkyVertex, Shaders::kSkyFragment);
+  S().shadow = Shaders::Link(Shaders::kShadowVertex, Shaders::kShadowFragment);
+  if (!p.id || !S().sky || !S().shadow) {
     GpuContext::End();
     return false;
   }
@@ -453,23 +457,23 @@ bool Start(int width, int height, bool gles) {
   p.shadowMap = L("uShadowMap");
   p.shadows = L("uShadows");
   p.shadowStrength = L("uShadowStrength");
-  g.skyTop = glGetUniformLocation(g.sky, "uTop");
-  g.skyBottom = glGetUniformLocation(g.sky, "uBottom");
-  g.shadowModel = glGetUniformLocation(g.shadow, "uModel");
-  g.shadowViewProj = glGetUniformLocation(g.shadow, "uLightViewProj");
+  S().skyTop = glGetUniformLocation(S().sky, "uTop");
+  S().skyBottom = glGetUniformLocation(S().sky, "uBottom");
+  S().shadowModel = glGetUniformLocation(S().shadow, "uModel");
+  S().shadowViewProj = glGetUniformLocation(S().shadow, "uLightViewProj");
 
-  glGenVertexArrays(1, &g.emptyVao);
-  glGenVertexArrays(1, &g.dynVao);
-  glGenBuffers(1, &g.dynVbo);
-  glGenBuffers(1, &g.dynEbo);
-  glBindVertexArray(g.dynVao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.dynVbo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.dynEbo);
+  glGenVertexArrays(1, &S().emptyVao);
+  glGenVertexArrays(1, &S().dynVao);
+  glGenBuffers(1, &S().dynVbo);
+  glGenBuffers(1, &S().dynEbo);
+  glBindVertexArray(S().dynVao);
+  glBindBuffer(GL_ARRAY_BUFFER, S().dynVbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, S().dynEbo);
   GpuContext::SetVertexLayout();
   glBindVertexArray(0);
 
-  glGenTextures(1, &g.whiteTex);
-  glBindTexture(GL_TEXTURE_2D, g.whiteTex);
+  glGenTextures(1, &S().whiteTex);
+  glBindTexture(GL_TEXTURE_2D, S().whiteTex);
   const uint8_t white[4] = {255, 255, 255, 255};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -477,42 +481,42 @@ bool Start(int width, int height, bool gles) {
 
   MakeScreenTarget(width, height);
   MakeShadowTarget();
-  g.started = true;
+  S().started = true;
   return true;
 }
 
 void Stop() {
-  if (!g.started) return;
-  glDeleteProgram(g.main.id);
-  glDeleteProgram(g.sky);
-  glDeleteProgram(g.shadow);
-  glDeleteVertexArrays(1, &g.emptyVao);
-  glDeleteVertexArrays(1, &g.dynVao);
-  glDeleteBuffers(1, &g.dynVbo);
-  glDeleteBuffers(1, &g.dynEbo);
-  glDeleteTextures(1, &g.whiteTex);
-  glDeleteFramebuffers(1, &g.screenFbo);
-  glDeleteRenderbuffers(1, &g.screenColor);
-  glDeleteRenderbuffers(1, &g.screenDepth);
-  glDeleteFramebuffers(1, &g.shadowFbo);
-  glDeleteTextures(1, &g.shadowTex);
-  g = State();
+  if (!S().started) return;
+  glDeleteProgram(S().main.id);
+  glDeleteProgram(S().sky);
+  glDeleteProgram(S().shadow);
+  glDeleteVertexArrays(1, &S().emptyVao);
+  glDeleteVertexArrays(1, &S().dynVao);
+  glDeleteBuffers(1, &S().dynVbo);
+  glDeleteBuffers(1, &S().dynEbo);
+  glDeleteTextures(1, &S().whiteTex);
+  glDeleteFramebuffers(1, &S().screenFbo);
+  glDeleteRenderbuffers(1, &S().screenColor);
+  glDeleteRenderbuffers(1, &S().screenDepth);
+  glDeleteFramebuffers(1, &S().shadowFbo);
+  glDeleteTextures(1, &S().shadowTex);
+  S() = State();
   GpuContext::End();
 }
 
-bool IsStarted() { return g.started; }
+bool IsStarted() { return S().started; }
 
 void ResizeScreen(int width, int height) {
-  if (!g.started || (width == g.screenW && height == g.screenH)) return;
+  if (!S().started || (width == S().screenW && height == S().screenH)) return;
   MakeScreenTarget(width, height);
 }
 
-unsigned ScreenFramebuffer() { return g.screenFbo; }
+unsigned ScreenFramebuffer() { return S().screenFbo; }
 
 void RenderCamera(Camera& cam) {
-  if (!g.started || !cam.gameObject()) return;
+  if (!S().started || !cam.gameObject()) return;
   RenderTexture* rt = cam.targetTexture.get();
-  GLuint fbo = rt ? rt->GpuFramebuffer() : g.screenFbo;
+  GLuint fbo = rt ? rt->GpuFramebuffer() : S().screenFbo;
   if (rt && !fbo) return;
   Rect pr = cam.pixelRect();
   if (pr.width < 1 || pr.height < 1) return;
@@ -535,7 +539,7 @@ void RenderCamera(Camera& cam) {
 }
 
 void RenderAll(const std::function<void()>& interfacePass) {
-  if (!g.started) return;
+  if (!S().started) return;
   std::vector<Camera*> cams;
   for (Camera* c : Camera::allCameras())
     if (c->IsAlive() && c->isActiveAndEnabled()) cams.push_back(c);
@@ -543,8 +547,8 @@ void RenderAll(const std::function<void()>& interfacePass) {
   bool screenDrawn = false;
   for (Camera* c : cams) screenDrawn |= !c->targetTexture;
   if (!screenDrawn) {
-    glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
-    glViewport(0, 0, g.screenW, g.screenH);
+    glBindFramebuffer(GL_FRAMEBUFFER, S().screenFbo);
+    glViewport(0, 0, S().screenW, S().screenH);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -554,8 +558,8 @@ void RenderAll(const std::function<void()>& interfacePass) {
   DebugLines::Clear();
   // The interface layer draws over every camera, into the screen target.
   if (interfacePass) {
-    glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
-    glViewport(0, 0, g.screenW, g.screenH);
+    glBindFramebuffer(GL_FRAMEBUFFER, S().screenFbo);
+    glViewport(0, 0, S().screenW, S().screenH);
     interfacePass();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
@@ -564,10 +568,10 @@ void RenderAll(const std::function<void()>& interfacePass) {
 }
 
 void Present(int drawableWidth, int drawableHeight) {
-  if (!g.started) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.screenFbo);
+  if (!S().started) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, S().screenFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, g.screenW, g.screenH, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, S().screenW, S().screenH, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

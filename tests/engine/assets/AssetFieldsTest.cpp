@@ -48,8 +48,8 @@ TEST_F(AssetTest, EveryFieldKindSurvivesARoundTripThroughText) {
   std::string text = JsonFields::ToText(JsonFields::ToJson(*src));
 
   json j;
-  std::string error;
-  ASSERT_TRUE(JsonFields::Parse(text, "mem", j, error)) << error;
+  Status parsed = JsonFields::Parse(text, "mem", j);
+  ASSERT_TRUE(parsed.ok) << parsed.message;
   auto* dst = ScriptableObject::CreateInstance<TestAsset>();
   LogCapture log;
   EXPECT_TRUE(JsonFields::FromJson(j, *dst, "mem"));
@@ -154,9 +154,9 @@ TEST_F(AssetTest, ReadProblemsNameTheFieldPathAndKeepDefaults) {
 
 TEST_F(AssetTest, MalformedTextIsReportedWithLineAndColumn) {
   json j;
-  std::string error;
-  EXPECT_FALSE(JsonFields::Parse("{\n  \"a\": 1,\n  \"b\": ]\n}", "x.json", j, error));
-  EXPECT_EQ(error.rfind("x.json:3:8: malformed json", 0), 0u) << error;
+  Status parsed = JsonFields::Parse("{\n  \"a\": 1,\n  \"b\": ]\n}", "x.json", j);
+  EXPECT_FALSE(parsed.ok);
+  EXPECT_EQ(parsed.message.rfind("x.json:3:8: malformed json", 0), 0u) << parsed.message;
 }
 
 TEST_F(AssetTest, DataAssetCopyIsIndependentOfItsSource) {
@@ -248,8 +248,8 @@ TEST_F(AssetTest, PlainRecordsSaveAsPrettyTextAndLoadBack) {
   EXPECT_NE(text.find("\"spawn\": 1"), std::string::npos) << text;
 
   GameRecord back;
-  std::string error;
-  ASSERT_TRUE(JsonFields::FromText(text, back, "Acme.startup", error)) << error;
+  Status read = JsonFields::FromText(text, back, "Acme.startup");
+  ASSERT_TRUE(read.ok) << read.message;
   EXPECT_EQ(back.saveName, "");
   EXPECT_EQ(back.perFloor, 0.25f);
   EXPECT_EQ(back.moves, rec.moves);
@@ -261,20 +261,22 @@ TEST_F(AssetTest, PlainRecordsSaveAsPrettyTextAndLoadBack) {
   EXPECT_TRUE(back.floors[1].waves.empty());
 
   LogCapture log;
-  EXPECT_FALSE(JsonFields::FromText("{\"moves\": [1]", back, "Bad.startup", error));
-  EXPECT_EQ(error.rfind("Bad.startup:1:", 0), 0u) << error;
+  Status bad = JsonFields::FromText("{\"moves\": [1]", back, "Bad.startup");
+  EXPECT_FALSE(bad.ok);
+  EXPECT_EQ(bad.message.rfind("Bad.startup:1:", 0), 0u) << bad.message;
 }
 
 TEST_F(AssetTest, WriteFileReplacesWholeOrLeavesThingsAlone) {
   TempDir scratch;
   const std::string& dir = scratch.path();
   std::string file = dir + "/a.json";
-  std::string error, text;
-  ASSERT_TRUE(JsonFields::WriteFile(file, "{\"long\": \"first version\"}\n", error)) << error;
-  ASSERT_TRUE(JsonFields::WriteFile(file, "{}\n", error)) << error;
+  std::string text;
+  ASSERT_TRUE(JsonFields::WriteFile(file, "{\"long\": \"first version\"}\n"));
+  ASSERT_TRUE(JsonFields::WriteFile(file, "{}\n"));
   ASSERT_TRUE(Files::ReadAllText(file, text));
   EXPECT_EQ(text, "{}\n");
   EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
-  EXPECT_FALSE(JsonFields::WriteFile(dir + "/missing/b.json", "{}", error));
-  EXPECT_NE(error.find("can't write"), std::string::npos);
+  Status missing = JsonFields::WriteFile(dir + "/missing/b.json", "{}");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.message.find("can't write"), std::string::npos);
 }

@@ -133,10 +133,10 @@ TEST_F(AssetTest, DeepInputIsRefusedWithoutCrashing) {
   LogCapture log;
   for (const std::string* text : {&deep, &array}) {
     nlohmann::ordered_json j;
-    std::string error;
     // The file reader refuses such text; the tree reader holds its own limit for values built in code.
-    EXPECT_FALSE(JsonFields::Parse(*text, "deep.json", j, error));
-    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+    Status parsed = JsonFields::Parse(*text, "deep.json", j);
+    EXPECT_FALSE(parsed.ok);
+    EXPECT_NE(parsed.message.find("nested deeper than"), std::string::npos) << parsed.message;
     j = nlohmann::ordered_json::parse(*text);
     ObjectTreeReader reader("deep.json");
     auto root = reader.Build(j);
