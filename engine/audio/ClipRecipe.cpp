@@ -54,6 +54,16 @@ struct Reader {
     }
     return static_cast<float>(v);
   }
+  // A whole number in lo..hi, compared exactly (a float would round 4294967296 into range).
+  int64_t Whole(const json& j, const char* key, int64_t fallback, int64_t lo, int64_t hi) {
+    auto it = j.find(key);
+    if (!status || it == j.end()) return fallback;
+    const double v = it->is_number() ? it->get<double>() : std::nan("");
+    if (!(v >= static_cast<double>(lo) && v <= static_cast<double>(hi)) || v != std::floor(v))
+      return Fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)),
+             fallback;
+    return static_cast<int64_t>(v);
+  }
   std::string Str(const json& j, const char* key, const std::string& fallback) {
     auto it = j.find(key);
     if (!status || it == j.end()) return fallback;
@@ -153,9 +163,7 @@ void RenderLayer(Reader& r, const json& layer, int index, uint32_t seed, int rat
     if (auto rep = layer.find("repeat"); rep != layer.end()) {
       if (!rep->is_object()) return void(r.Fail("\"repeat\" must be an object"));
       float every = r.Num(*rep, "every", 1.0f, 0.001f, 600.0f);
-      const float repeats = r.Num(*rep, "count", 1.0f, 1.0f, 1024.0f);
-      if (repeats != std::floor(repeats)) return void(r.Fail("\"count\" must be a whole number"));
-      const int count = static_cast<int>(repeats);
+      const int count = static_cast<int>(r.Whole(*rep, "count", 1, 1, 1024));
       if (static_cast<size_t>(count) * notes.size() > kMaxNotes)
         return void(r.Fail("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxNotes) + " notes"));
       size_t base = notes.size();
@@ -241,7 +249,7 @@ std::unique_ptr<AudioClip> Make(Reader& r, const json& recipe, const std::string
   if (!r.status) return nullptr;
   if (length <= 0.0f) return r.Fail("\"length\" must be a positive number of seconds (at most 120)"), nullptr;
   int rate = static_cast<int>(r.Num(recipe, "frequency", 48000.0f, 8000.0f, 96000.0f));
-  uint32_t seed = static_cast<uint32_t>(r.Num(recipe, "seed", 1.0f, 0.0f, 4294967295.0f));
+  uint32_t seed = static_cast<uint32_t>(r.Whole(recipe, "seed", 1, 0, UINT32_MAX));
   auto layers = recipe.find("layers");
   if (!r.status) return nullptr;
   if (layers == recipe.end() || !layers->is_array() || layers->empty())

@@ -88,6 +88,8 @@ TEST_F(AssetTest, HostileFilesAreRefusedByNameAndTheRestStillLoads) {
        LoadSound, "more than 4096 notes"},
       {"a recipe of hours of notes", "Sounds/Long.json", Recipe(32, sine, 120.0f), LoadSound,
        "more than ten minutes of sound"},
+      {"a recipe seed past 32 bits", "Sounds/Seed.json", R"({"length": 1, "seed": 4294967296, "layers": [{"source": "sine"}]})",
+       LoadSound, "\"seed\" must be a whole number from 0 to 4294967295"},
       {"an advert configuration of wrong types", kAdverts, R"({"local": {"interstitial": 5}})", LoadAdverts,
        "\"interstitial\" must be ready"},
   };
