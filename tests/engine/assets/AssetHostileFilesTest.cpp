@@ -66,6 +66,11 @@ std::string LoadAdverts(const std::string&) {
   return {};
 }
 
+std::string LoadTemplate(const std::string&) {
+  Resources::Load<GameObject>("Templates/Sparks");
+  return {};
+}
+
 const char* kAdverts = "Text/vantor_mediation_config.json";
 }  // namespace
 
@@ -90,6 +95,9 @@ TEST_F(AssetTest, HostileFilesAreRefusedByNameAndTheRestStillLoads) {
        "more than ten minutes of sound"},
       {"a recipe seed past 32 bits", "Sounds/Seed.json", R"({"length": 1, "seed": 4294967296, "layers": [{"source": "sine"}]})",
        LoadSound, "\"seed\" must be a whole number from 0 to 4294967295"},
+      {"a particle system holding more particles than any effect", "Templates/Sparks.json",
+       R"({"$type": "GameObject", "name": "Sparks", "components": [{"$type": "ParticleSystem", "main": {"maxParticles": 2147483647}}]})",
+       LoadTemplate, "maxParticles: 2147483647 is out of range"},
       {"an advert configuration of wrong types", kAdverts, R"({"local": {"interstitial": 5}})", LoadAdverts,
        "\"interstitial\" must be ready"},
   };

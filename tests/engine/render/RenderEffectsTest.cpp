@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "support/RenderTest.h"
 #include "engine/render/Camera.h"
@@ -99,6 +100,13 @@ TEST_F(EffectsTest, EmissionRateCanBeSwitchedOffAndOn) {
   EXPECT_EQ(ps->particleCount(), 0);
   FrameLoop::RunFrames(5, 0.05f);
   EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(EffectsTest, AnEndlessEmissionRateFillsTheSystemAndNoMore) {
+  ParticleSystem* ps = GameObject::Create("Flood")->AddComponent<ParticleSystem>();
+  ps->emission.rateOverTime = std::numeric_limits<float>::infinity();
+  FrameLoop::RunFrames(3, 0.05f);
+  EXPECT_EQ(ps->particleCount(), ps->main.maxParticles);
 }
 
 TEST_F(EffectsTest, TrailDropsOldPointsAndStopsWhenNotEmitting) {
