@@ -1,6 +1,5 @@
 #include "core/io/IOUtils.h"
 
-#include <algorithm>
 #include <array>
 
 namespace IOUtils {
@@ -19,28 +18,6 @@ std::array<uint32_t, 256> ComputeCRCTable() {
 
 [[noreturn]] void Refuse(const std::string& why) { throw LibraryError("Object data refused: " + why, LibraryError::Kind::Format); }
 
-// The deepest bracket nesting outside strings, counted before the parser builds anything.
-int Nesting(const std::string& text) {
-  int depth = 0, deepest = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return deepest;
-}
 }  // namespace
 
 uint32_t GetCRCChecksum(const std::vector<uint8_t>& bytes) {
@@ -68,10 +45,9 @@ std::vector<uint8_t> Wrap(const JsonFields::json& object, const char* typeName) 
 }
 
 JsonFields::json Unwrap(const std::vector<uint8_t>& data, const char* typeName) {
-  if (data.size() > kMaxObjectBytes)
-    Refuse(std::to_string(data.size()) + " bytes, more than " + std::to_string(kMaxObjectBytes));
+  if (data.size() > JsonFields::kMaxFileBytes)
+    Refuse(std::to_string(data.size()) + " bytes, more than " + std::to_string(JsonFields::kMaxFileBytes));
   std::string text(data.begin(), data.end());
-  if (Nesting(text) > kMaxObjectNesting) Refuse("nested more than " + std::to_string(kMaxObjectNesting) + " deep");
   JsonFields::json j;
   if (Status parsed = JsonFields::Parse(text, "object data", j); !parsed) Refuse(parsed.message);
   auto text_of = [&](const char* key) -> std::string {

@@ -13,17 +13,14 @@
 //
 // A record (anything with a Fields(visitor) list, with the records, lists and asset references it
 // holds) is stored as tagged JSON text through the engine's field serialisation. Reading checks the
-// size, the nesting and the tag before it builds anything, so a corrupt or hostile file is refused
-// with an error; it can only fill the fields that the record's own type declares.
+// size and the nesting (the engine's limits on outside JSON) and the tag before it builds anything,
+// so a corrupt or hostile file is refused with an error; it can only fill the fields that the
+// record's own type declares.
 namespace IOUtils {
 // The CRC-32 of IEEE 802.3 (as in zlib and PNG); 0 for no bytes.
 uint32_t GetCRCChecksum(const std::vector<uint8_t>& bytes);
 // The same, least significant byte first.
 std::vector<uint8_t> GetCRCChecksumBytes(const std::vector<uint8_t>& bytes);
-
-// Bytes larger than this are refused unread.
-inline constexpr size_t kMaxObjectBytes = 64u << 20;
-inline constexpr int kMaxObjectNesting = 128;
 
 namespace detail {
 std::string Tag(const char* typeName);
@@ -54,7 +51,7 @@ void ObjectToFile(T& obj, const std::string& filepath) {
 template <JsonFields::PlainRecord T>
 T FileToObject(const std::string& filepath) {
   std::vector<uint8_t> bytes;
-  Status read = Files::ReadAllBytes(filepath, bytes);
+  Status read = Files::ReadAllBytes(filepath, bytes, JsonFields::kMaxFileBytes);
   if (!read) throw IOError(read.message);
   return BytesToObject<T>(bytes);
 }

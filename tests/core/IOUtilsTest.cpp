@@ -75,6 +75,10 @@ TEST_F(ObjectFilesTest, RecordsRoundTripThroughBytesAndFiles) {
 TEST_F(ObjectFilesTest, MissingAndUnwritableFiles) {
   Record r;
   EXPECT_THROW(IOUtils::FileToObject<Record>(dir + "/missing.bin"), IOError);
+  // Too large to be a record: refused without being read.
+  TempDir::Write(dir + "/huge.bin", std::string(JsonFields::kMaxFileBytes + 1, ' '));
+  EXPECT_THROW(IOUtils::FileToObject<Record>(dir + "/huge.bin"), IOError);
+  ASSERT_TRUE(Files::DeleteFile(dir + "/huge.bin"));
   // A file in place of the folder: nothing can be written under it.
   std::string blocker = dir + "/blocker";
   ASSERT_TRUE(Files::WriteAllText(blocker, "x"));
@@ -99,7 +103,7 @@ TEST(ObjectBytesTest, CorruptOrHostileDataIsRefused) {
       {"another type", otherBytes},
       {"wrong field type", Of(std::string(good.begin(), good.end()).replace(
                                std::string(good.begin(), good.end()).find("\"x\""), 3, "[1]"))},
-      {"too large", Bytes(IOUtils::kMaxObjectBytes + 1, ' ')},
+      {"too large", Bytes(JsonFields::kMaxFileBytes + 1, ' ')},
   };
   LogCapture log;
   for (const auto& [name, bytes] : cases) {
