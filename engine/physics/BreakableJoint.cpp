@@ -19,6 +19,17 @@ bool BreakableJoint::Breakable() const { return !std::isinf(maxForce) || !std::i
 
 void BreakableJoint::getInfo1(btConstraintInfo1* info) {
   btGeneric6DofSpring2Constraint::getInfo1(info);
+  // Bullet has just measured the angles (and chosen two limit rows for each limited axis).
+  const btVector3 relW = getRigidBodyA().getAngularVelocity() - getRigidBodyB().getAngularVelocity();
+  for (int i = 0; i < 3; i++) {
+    btRotationalLimitMotor2& m = *getRotationalLimitMotor(i);
+    if (m.m_currentLimit != 4) continue;
+    const float margin = kStopMargin + 2 * std::abs(relW.dot(getAxis(i))) * stepTime;
+    if (m.m_currentPosition - m.m_loLimit > margin && m.m_hiLimit - m.m_currentPosition > margin) {
+      m.m_currentLimit = 0;
+      info->m_numConstraintRows -= 2;
+    }
+  }
   _rows = info->m_numConstraintRows;
 }
 

@@ -7,7 +7,13 @@
 // something else. Our joints cap their linear rows by the break force and their angular rows by the
 // break torque, each times the step the solver runs (so a change of step needs nothing re-derived),
 // and the world's solver reports which kind reached its cap.
+//
+// A limited angular axis costs Bullet two rows every step, near its stops or not. Far from both
+// stops (a margin of kStopMargin plus twice the distance the axis turns in a step) they can only
+// ever push with zero impulse, so they are left out; the drive's motor row stays as it was.
 namespace physics_internal {
+
+inline constexpr float kStopMargin = 0.05f;  // radians
 
 class BreakableJoint final : public btGeneric6DofSpring2Constraint {
  public:
@@ -19,6 +25,9 @@ class BreakableJoint final : public btGeneric6DofSpring2Constraint {
   // Set by the solver when a row reached its cap in the last solve; cleared by the joint.
   bool forceReached = false;
   bool torqueReached = false;
+
+  // The step the next solve runs, set before it (for the stop margin below).
+  float stepTime = 0;
 
   bool Breakable() const;
   void getInfo1(btConstraintInfo1* info) override;

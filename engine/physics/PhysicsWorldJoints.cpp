@@ -206,6 +206,7 @@ void PhysicsWorld::DriveJoint(JointRecord& j, float dt) {
   c.maxForce = std::isnan(s.breakForce) ? SIMD_INFINITY : std::max(0.0f, s.breakForce);
   c.maxTorque = std::isnan(s.breakTorque) ? SIMD_INFINITY : std::max(0.0f, s.breakTorque);
   c.forceReached = c.torqueReached = false;
+  c.stepTime = dt;
   c.calculateTransforms();
   const btRigidBody& ra = c.getRigidBodyA();
   const btRigidBody& rb = c.getRigidBodyB();

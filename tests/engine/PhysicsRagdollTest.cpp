@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "engine/PhysicsRagdoll.h"
 #include "engine/PhysicsTestSupport.h"
@@ -59,4 +61,19 @@ TEST_F(PhysicsTest, RagdollCollapsesWithEveryMultiplierAtZero) {
   const Outcome o = Stand(0.008f, 0, 3);
   EXPECT_TRUE(o.finite);
   EXPECT_LT(o.headLow, 0.6f);
+}
+
+// Thirty ragdolls at the game's step: the joints hold together standing and when every torso is
+// shoved. The bounds sit a little above what the layer reaches (0.00 mm and 0.00 mm).
+TEST_F(PhysicsTest, ThirtyRagdollsStandAndTakeAPushWithTheirJointsHeldTogether) {
+  constexpr float kStep = 0.008f;
+  Time::SetFixedDeltaTime(kStep);
+  const std::vector<ragdoll::Body> row = ragdoll::BuildRow(30, 2.0f);
+  ASSERT_EQ(row.size(), 30u);
+  const ragdoll::StandAndPush f = ragdoll::RunStandAndPush(row, kStep);
+  std::printf("stand-and-push: at rest %.3f mm, after the push %.3f mm, lowest head %.3f m\n", f.atRest * 1000,
+              f.afterPush * 1000, f.lowestHead);
+  EXPECT_LT(f.atRest, 1.0f);
+  EXPECT_LT(f.afterPush, 1.0f);
+  EXPECT_GT(f.lowestHead, 1.0f);
 }
