@@ -38,7 +38,17 @@ class BreakableJoint final : public btGeneric6DofSpring2Constraint {
 };
 
 class JointSolver final : public btSequentialImpulseConstraintSolver {
+ public:
+  // Off when no joint can break this step: the rows need no scan.
+  bool anyBreakable = true;
+  // Our SSE2 row update (bit for bit Bullet's scalar one, faster); off: Bullet's own.
+  bool sse2Rows = true;
+
  protected:
+  // Bullet picks its row functions again whenever the solver mode changes, so ours is set here.
+  btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                                const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
   btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) override;
 };
 

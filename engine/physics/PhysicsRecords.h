@@ -96,6 +96,10 @@ struct JointRecord {
     bool operator==(const Limits&) const = default;
   };
   Limits applied;
+  // The drive target's joint angles, for the target rotation they were made from.
+  Quaternion targetFor = Quaternion::identity;
+  Vector3 targetAngles;
+  bool targetKnown = false;
   Vector3 currentForce, currentTorque;
   bool broken = false;
   float brokenBy = 0;

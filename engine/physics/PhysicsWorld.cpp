@@ -485,7 +485,12 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
   SyncIn(dt);
-  for (JointRecord* j : _joints) DriveJoint(*j, dt);
+  bool anyBreakable = false;
+  for (JointRecord* j : _joints) {
+    DriveJoint(*j, dt);
+    anyBreakable = anyBreakable || (j->constraint && j->constraint->Breakable());
+  }
+  static_cast<physics_internal::JointSolver*>(_solver.get())->anyBreakable = anyBreakable;
   RefreshMaterials();
   _world->stepSimulation(dt, 0, dt);
   WriteBack();

@@ -221,8 +221,16 @@ void PhysicsWorld::DriveJoint(JointRecord& j, float dt) {
   const ConfigurableJointMotion ang[3] = {s.angularXMotion, s.angularYMotion, s.angularZMotion};
   // The target is the inverse of the wanted relative rotation, and Bullet's Euler decomposition
   // has the opposite sign to the rotation: together they give the wanted joint angles.
-  btVector3 target(0, 0, 0);
-  btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(ToBt(s.targetRotation)), target);
+  const Quaternion& q = s.targetRotation;
+  const Quaternion& was = j.targetFor;
+  if (!j.targetKnown || q.x != was.x || q.y != was.y || q.z != was.z || q.w != was.w) {
+    btVector3 angles(0, 0, 0);
+    btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(ToBt(q)), angles);
+    j.targetAngles = FromBt(angles);
+    j.targetFor = q;
+    j.targetKnown = true;
+  }
+  const btVector3 target = ToBt(j.targetAngles);
   const btVector3 relW = ra.getAngularVelocity() - rb.getAngularVelocity();
   // What pulls this body about the joint: its weight and the forces applied to it this step.
   const btVector3 pivot = c.getCalculatedTransformA().getOrigin();

@@ -1,9 +1,13 @@
+#include <btBulletDynamicsCommon.h>
+
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
 #include "engine/PhysicsRagdoll.h"
 #include "engine/PhysicsTestSupport.h"
+#include "engine/physics/BreakableJoint.h"
 
 namespace {
 struct Outcome {
@@ -76,4 +80,40 @@ TEST_F(PhysicsTest, ThirtyRagdollsStandAndTakeAPushWithTheirJointsHeldTogether) 
   EXPECT_LT(f.atRest, 1.0f);
   EXPECT_LT(f.afterPush, 1.0f);
   EXPECT_GT(f.lowestHead, 1.0f);
+}
+
+namespace {
+// Every body's pose and velocities after three ragdolls stand, are shoved and recover.
+std::vector<float> RunWithRows(bool sse2) {
+  FrameLoop::ResetWorld();
+  PhysicsWorld::Get().ResetForTests();
+  Time::SetFixedDeltaTime(0.008f);
+  auto* solver = static_cast<physics_internal::JointSolver*>(PhysicsWorld::Get().World()->getConstraintSolver());
+  solver->sse2Rows = sse2;
+  const std::vector<ragdoll::Body> row = ragdoll::BuildRow(3, 2.0f);
+  std::vector<float> out;
+  for (int frame = 0; frame < 300; frame++) {
+    if (frame == 100)
+      for (const ragdoll::Body& b : row) b.Part("Torso")->AddForce(Vector3(ragdoll::kPushImpulse, 0, 0), ForceMode::Impulse);
+    FrameLoop::RunFrame(0.008f);
+  }
+  for (const ragdoll::Body& b : row)
+    for (Rigidbody* rb : b.bodies) {
+      const Vector3 p = rb->transform()->position(), v = rb->velocity(), w = rb->angularVelocity();
+      const Quaternion q = rb->transform()->rotation();
+      out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, v.x, v.y, v.z, w.x, w.y, w.z});
+    }
+  solver->sse2Rows = true;
+  return out;
+}
+}  // namespace
+
+// Our SSE2 row update must give Bullet's own results bit for bit: joints, contacts and friction.
+TEST_F(PhysicsTest, Sse2RowsGiveBulletsScalarResultsBitForBit) {
+  const std::vector<float> scalar = RunWithRows(false);
+  const std::vector<float> sse2 = RunWithRows(true);
+  ASSERT_EQ(scalar.size(), 3u * 13 * 13);
+  ASSERT_EQ(sse2.size(), scalar.size());
+  EXPECT_EQ(std::memcmp(scalar.data(), sse2.data(), scalar.size() * sizeof(float)), 0);
+  for (size_t i = 0; i < scalar.size(); i++) ASSERT_EQ(scalar[i], sse2[i]) << i;
 }
