@@ -19,8 +19,28 @@ BreakableJoint::BreakableJoint(btRigidBody& a, btRigidBody& b, const btTransform
 
 bool BreakableJoint::Breakable() const { return !std::isinf(maxForce) || !std::isinf(maxTorque); }
 
+void BreakableJoint::CountRows(btConstraintInfo1* info) {
+  info->m_numConstraintRows = 0;
+  info->nub = 0;
+  for (int i = 0; i < 3; i++) {
+    const int limit = m_linearLimits.m_currentLimit[i];
+    info->m_numConstraintRows += limit == 4 ? 2 : limit != 0 ? 1 : 0;
+    if (m_linearLimits.m_enableMotor[i]) info->m_numConstraintRows += 1;
+    if (m_linearLimits.m_enableSpring[i]) info->m_numConstraintRows += 1;
+  }
+  for (int i = 0; i < 3; i++) {
+    testAngularLimitMotor(i);
+    const btRotationalLimitMotor2& m = m_angularLimits[i];
+    info->m_numConstraintRows += m.m_currentLimit == 4 ? 2 : m.m_currentLimit != 0 ? 1 : 0;
+    if (m.m_enableMotor) info->m_numConstraintRows += 1;
+    if (m.m_enableSpring) info->m_numConstraintRows += 1;
+  }
+}
+
 void BreakableJoint::getInfo1(btConstraintInfo1* info) {
-  btGeneric6DofSpring2Constraint::getInfo1(info);
+  if (framesFresh) CountRows(info);
+  else btGeneric6DofSpring2Constraint::getInfo1(info);
+  framesFresh = false;
   // Bullet has just measured the angles (and chosen two limit rows for each limited axis).
   const btVector3 relW = getRigidBodyA().getAngularVelocity() - getRigidBodyB().getAngularVelocity();
   for (int i = 0; i < 3; i++) {

@@ -28,6 +28,9 @@ class BreakableJoint final : public btGeneric6DofSpring2Constraint {
 
   // The step the next solve runs, set before it (for the stop margin below).
   float stepTime = 0;
+  // Set when the frames were just calculated for this step's drives (the bodies do not move before
+  // the solve), so the solver's row count need not calculate them again.
+  bool framesFresh = false;
 
   bool Breakable() const;
   void getInfo1(btConstraintInfo1* info) override;
@@ -35,6 +38,9 @@ class BreakableJoint final : public btGeneric6DofSpring2Constraint {
 
  private:
   int _rows = 0;
+  // Bullet's row count for frames already calculated: per linear axis, per angular axis after
+  // testing its limit.
+  void CountRows(btConstraintInfo1* info);
 };
 
 class JointSolver final : public btSequentialImpulseConstraintSolver {

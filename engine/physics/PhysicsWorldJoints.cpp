@@ -208,6 +208,7 @@ void PhysicsWorld::DriveJoint(JointRecord& j, float dt) {
   c.forceReached = c.torqueReached = false;
   c.stepTime = dt;
   c.calculateTransforms();
+  c.framesFresh = true;
   const btRigidBody& ra = c.getRigidBodyA();
   const btRigidBody& rb = c.getRigidBodyB();
 

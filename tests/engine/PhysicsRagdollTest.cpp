@@ -68,7 +68,8 @@ TEST_F(PhysicsTest, RagdollCollapsesWithEveryMultiplierAtZero) {
 }
 
 // Thirty ragdolls at the game's step: the joints hold together standing and when every torso is
-// shoved. The bounds sit a little above what the layer reaches (0.00 mm and 0.00 mm).
+// shoved, and everyone is back on their feet a second later. Measured: 1.14 mm standing, 3.36 mm
+// after the push (the full limit rows gave 1.15 mm and 3.24 mm; other push strengths go either way).
 TEST_F(PhysicsTest, ThirtyRagdollsStandAndTakeAPushWithTheirJointsHeldTogether) {
   constexpr float kStep = 0.008f;
   Time::SetFixedDeltaTime(kStep);
@@ -77,9 +78,9 @@ TEST_F(PhysicsTest, ThirtyRagdollsStandAndTakeAPushWithTheirJointsHeldTogether) 
   const ragdoll::StandAndPush f = ragdoll::RunStandAndPush(row, kStep);
   std::printf("stand-and-push: at rest %.3f mm, after the push %.3f mm, lowest head %.3f m\n", f.atRest * 1000,
               f.afterPush * 1000, f.lowestHead);
-  EXPECT_LT(f.atRest, 1.0f);
-  EXPECT_LT(f.afterPush, 1.0f);
-  EXPECT_GT(f.lowestHead, 1.0f);
+  EXPECT_LT(f.atRest, 0.0013f);
+  EXPECT_LT(f.afterPush, 0.0037f);
+  EXPECT_GT(f.lowestHead, 1.5f);
 }
 
 namespace {
