@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <LinearMath/btTransform.h>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BodySettings.h"
@@ -35,11 +37,13 @@ struct BodyRecord {
   ~BodyRecord();
   Rigidbody* owner = nullptr;
   Component* component = nullptr;  // the same object
+  Transform* transform = nullptr;  // its object's, for the life of the component
   const BodySettings* settings = nullptr;
   std::unique_ptr<btRigidBody> rb;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderRecord*> colliders;  // compound children in order
   MassProperties mass;                     // in use: computed or set
+  btTransform frameInverse;                // object pose from the Bullet pose: pose * frameInverse
   bool registered = false;
   bool inWorld = false;
   bool direct = false;  // one collider at the body frame: its shape without a compound
@@ -56,6 +60,7 @@ struct ColliderRecord {
   ColliderRecord();
   ~ColliderRecord();
   Collider* owner = nullptr;
+  Transform* transform = nullptr;  // its object's, for the life of the component
   bool isTrigger = false;  // as registered; a change re-registers
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // own object: static or trigger

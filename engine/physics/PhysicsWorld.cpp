@@ -164,6 +164,7 @@ BodyRecord* PhysicsWorld::Create(Rigidbody* owner, Component* component, const B
   BodyRecord* r = _bodyStore.Make();
   r->owner = owner;
   r->component = component;
+  r->transform = component->transform();
   r->settings = settings;
   return r;
 }
@@ -171,6 +172,7 @@ BodyRecord* PhysicsWorld::Create(Rigidbody* owner, Component* component, const B
 ColliderRecord* PhysicsWorld::Create(Collider* owner) {
   ColliderRecord* r = _colliderStore.Make();
   r->owner = owner;
+  r->transform = owner->transform();
   return r;
 }
 
@@ -389,7 +391,7 @@ void PhysicsWorld::SyncIn(float dt) {
   }
   for (BodyRecord* rb : _bodies) {
     if (!rb->inWorld) continue;
-    Transform* t = rb->component->transform();
+    Transform* t = rb->transform;
     if (t->gameObject()->layer() != rb->layer) MarkDirty(rb);
     if (t->ChangeStamp() != rb->stamp) {
       if (t->lossyScale() != rb->builtScale) {
@@ -406,11 +408,11 @@ void PhysicsWorld::SyncIn(float dt) {
       const btTransform frameInv = (ToBt(t->position(), t->rotation()) * BodyFrameOffset(*rb)).inverse();
       for (ColliderRecord* c : rb->colliders) {
         if (c->owner->gameObject() == rb->component->gameObject()) {
-          c->stamp = c->owner->transform()->ChangeStamp();
+          c->stamp = c->transform->ChangeStamp();
           continue;
         }
-        if (c->owner->transform()->ChangeStamp() == c->stamp) continue;
-        if (c->owner->transform()->lossyScale() != c->builtScale) {
+        if (c->transform->ChangeStamp() == c->stamp) continue;
+        if (c->transform->lossyScale() != c->builtScale) {
           MarkDirty(rb);
           break;
         }
@@ -425,7 +427,7 @@ void PhysicsWorld::SyncIn(float dt) {
             childMoved = true;
           }
         }
-        c->stamp = c->owner->transform()->ChangeStamp();
+        c->stamp = c->transform->ChangeStamp();
       }
       if (childMoved) rb->compound->recalculateLocalAabb();
     }
@@ -438,7 +440,7 @@ void PhysicsWorld::SyncIn(float dt) {
   }
   for (ColliderRecord* c : _colliders) {
     if (!c->inWorld || !c->object) continue;
-    Transform* t = c->owner->transform();
+    Transform* t = c->transform;
     if (t->ChangeStamp() == c->stamp) continue;
     if (t->lossyScale() != c->builtScale) {
       MarkDirty(c);
@@ -453,7 +455,7 @@ void PhysicsWorld::SyncIn(float dt) {
 
 void PhysicsWorld::WriteBack() {
   if (!_bodiesSorted) {
-    for (BodyRecord* rb : _bodies) rb->depth = physics_internal::Depth(rb->component->transform());
+    for (BodyRecord* rb : _bodies) rb->depth = physics_internal::Depth(rb->transform);
     std::stable_sort(_bodies.begin(), _bodies.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
     for (size_t i = 0; i < _bodies.size(); i++) _bodies[i]->slot = static_cast<uint32_t>(i);
     _bodiesSorted = true;
@@ -464,18 +466,18 @@ void PhysicsWorld::WriteBack() {
     const btVector3 w = body->getAngularVelocity();
     const float len = w.length();
     if (len > rb->settings->maxAngularVelocity && len > 0) body->setAngularVelocity(w * (rb->settings->maxAngularVelocity / len));
-    const btTransform obj = body->getWorldTransform() * BodyFrameOffset(*rb).inverse();
-    rb->component->transform()->SetPositionAndRotation(FromBt(obj.getOrigin()), FromBt(obj.getRotation()));
+    const btTransform obj = body->getWorldTransform() * rb->frameInverse;
+    rb->transform->SetPositionAndRotation(FromBt(obj.getOrigin()), FromBt(obj.getRotation()));
   }
   for (BodyRecord* rb : _bodies) {
     if (!rb->inWorld) continue;
-    rb->stamp = rb->component->transform()->ChangeStamp();
-    for (ColliderRecord* c : rb->colliders) c->stamp = c->owner->transform()->ChangeStamp();
+    rb->stamp = rb->transform->ChangeStamp();
+    for (ColliderRecord* c : rb->colliders) c->stamp = c->transform->ChangeStamp();
   }
   // Triggers carried by bodies follow them.
   for (ColliderRecord* c : _colliders) {
     if (!c->inWorld || !c->object || !c->body) continue;
-    Transform* t = c->owner->transform();
+    Transform* t = c->transform;
     if (t->ChangeStamp() == c->stamp) continue;
     c->object->setWorldTransform(ToBt(t->position(), t->rotation()));
     c->stamp = t->ChangeStamp();

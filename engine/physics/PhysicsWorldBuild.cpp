@@ -30,7 +30,7 @@ int physics_internal::Depth(const Transform* t) {
 }
 
 btTransform physics_internal::ShapePose(const ColliderRecord& c) {
-  Transform* t = c.owner->transform();
+  Transform* t = c.transform;
   return ToBt(t->TransformPoint(c.owner->ShapeCenter()), t->rotation());
 }
 
@@ -115,6 +115,7 @@ void PhysicsWorld::RebuildBody(BodyRecord* rb) {
   if (s.customInertiaRotation) set.inertiaRotation = s.inertiaRotation;
   if (s.customInertia) set.inertia = s.inertia;
   rb->mass = ComputeMassProperties(s.mass, parts, set);
+  rb->frameInverse = BodyFrameOffset(*rb).inverse();
 
   const btTransform frameInv = BodyFrameOffset(*rb).inverse();
   auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(local.size()));

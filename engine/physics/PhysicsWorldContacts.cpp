@@ -148,15 +148,24 @@ void PhysicsWorld::DiffContacts() {
     btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
+    // Points of one collider pair come in runs: look the pair up once per run.
+    void* run = nullptr;
+    const ColliderRecord* run0 = nullptr;
+    const ColliderRecord* run1 = nullptr;
     for (int k = 0; k < m->getNumContacts(); k++) {
       const btManifoldPoint& p = m->getContactPoint(k);
       Collider* c0 = nullptr;
       Collider* c1 = nullptr;
       bool trigger = false;
       if (p.m_userPersistentData) {
-        const uint64_t ids = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p.m_userPersistentData));
-        const ColliderRecord* r0 = ById(_byId, static_cast<uint32_t>(ids >> 32));
-        const ColliderRecord* r1 = ById(_byId, static_cast<uint32_t>(ids));
+        if (p.m_userPersistentData != run) {
+          run = p.m_userPersistentData;
+          const uint64_t ids = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(run));
+          run0 = ById(_byId, static_cast<uint32_t>(ids >> 32));
+          run1 = ById(_byId, static_cast<uint32_t>(ids));
+        }
+        const ColliderRecord* r0 = run0;
+        const ColliderRecord* r1 = run1;
         if (!r0 || !r1) continue;
         // The callback's first collider may belong to the manifold's second object.
         const btCollisionObject* own0 = r0->object ? r0->object.get() : (r0->body ? r0->body->rb.get() : nullptr);
