@@ -76,8 +76,16 @@ void ConfigurableJoint::SetEnableCollision(bool on) {
   if (_record && _record->registered) PhysicsWorld::Get().MarkDirty(_record);
 }
 
-Vector3 ConfigurableJoint::currentForce() const { return _record ? _record->currentForce : Vector3::zero; }
-Vector3 ConfigurableJoint::currentTorque() const { return _record ? _record->currentTorque : Vector3::zero; }
+Vector3 ConfigurableJoint::currentForce() const {
+  if (!_record) return Vector3::zero;
+  PhysicsWorld::ReadJointForce(*_record);
+  return _record->currentForce;
+}
+Vector3 ConfigurableJoint::currentTorque() const {
+  if (!_record) return Vector3::zero;
+  PhysicsWorld::ReadJointForce(*_record);
+  return _record->currentTorque;
+}
 bool ConfigurableJoint::IsBroken() const { return _record && _record->broken; }
 float ConfigurableJoint::BrokenBy() const { return _record ? _record->brokenBy : 0; }
 

@@ -9,15 +9,24 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
-bool PhysicsWorld::ReadJointFeedback(JointRecord& j) {
-  if (!j.constraint || !j.builtA) return false;
-  const JointSettings& s = *j.settings;
+void PhysicsWorld::ReadJointForce(JointRecord& j) {
+  if (j.forceKnown || !j.constraint || !j.builtA) return;
   const btVector3 f = j.feedback->m_appliedForceBodyA;
   const btVector3 com = j.builtA->rb->getCenterOfMassPosition();
   const btVector3 anchorWorld = j.constraint->getCalculatedTransformA().getOrigin();
   const btVector3 torque = j.feedback->m_appliedTorqueBodyA - (anchorWorld - com).cross(f);
   j.currentForce = FromBt(f);
   j.currentTorque = FromBt(torque);
+  j.forceKnown = true;
+}
+
+bool PhysicsWorld::ReadJointFeedback(JointRecord& j) {
+  if (!j.constraint || !j.builtA) return false;
+  j.forceKnown = false;
+  // A joint that cannot break is read only when someone asks (the bodies stay put until then).
+  if (!j.constraint->Breakable()) return false;
+  ReadJointForce(j);
+  const JointSettings& s = *j.settings;
   const bool byForce = j.constraint->forceReached || j.currentForce.magnitude() > s.breakForce;
   const bool byTorque = !byForce && (j.constraint->torqueReached || j.currentTorque.magnitude() > s.breakTorque);
   if (!byForce && !byTorque) return false;

@@ -106,6 +106,7 @@ struct JointRecord {
   Vector3 targetAngles;
   bool targetKnown = false;
   Vector3 currentForce, currentTorque;
+  bool forceKnown = true;  // false: still to be read from the last solve's feedback
   bool broken = false;
   float brokenBy = 0;
   bool registered = false;

@@ -63,6 +63,8 @@ class PhysicsWorld {
   void ConnectedBodyChanged(JointRecord& j);
   void AnchorsChanged(JointRecord& j);
   void AxesChanged(JointRecord& j);
+  // Force and torque of the last step, read from the solver's feedback on first use.
+  static void ReadJointForce(JointRecord& j);
 
   // Layer rules.
   bool LayersCollide(int a, int b) const { return (_matrix[a & 31] >> (b & 31)) & 1u; }

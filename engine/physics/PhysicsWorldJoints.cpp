@@ -75,6 +75,7 @@ void PhysicsWorld::AxesChanged(JointRecord& j) {
 }
 
 void PhysicsWorld::ReleaseJoint(JointRecord& j) {
+  ReadJointForce(j);  // the last step's figures stay readable
   if (j.constraint) {
     _world->removeConstraint(j.constraint.get());
     j.constraint.reset();
