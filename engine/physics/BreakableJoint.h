@@ -9,8 +9,9 @@
 // and the world's solver reports which kind reached its cap.
 //
 // A limited angular axis costs Bullet two rows every step, near its stops or not. Far from both
-// stops (a margin of kStopMargin plus twice the distance the axis turns in a step) they can only
-// ever push with zero impulse, so they are left out; the drive's motor row stays as it was.
+// stops (a margin of kStopMargin plus twice the distance the axis turns in a step) they cannot be
+// reached within the step, so they are left out; the drive's motor row stays as it was. The solve
+// runs in a different order then, so results move by rounding, not in quality.
 namespace physics_internal {
 
 inline constexpr float kStopMargin = 0.05f;  // radians
