@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
-#include "tests/engine/PhysicsRagdoll.h"
+#include "support/TestRagdoll.h"
 
 namespace {
 constexpr float kStep = 0.01f * 0.8f;
@@ -28,9 +28,7 @@ constexpr float kSpacing = 2.0f;
 constexpr int kSeparationFrames = 100;
 
 std::vector<ragdoll::Body> BuildLayerScene(int n) {
-  FrameLoop::ResetWorld();
-  Time::UseFrameClock(true);
-  PhysicsWorld::Get().ResetForTests();
+  Engine::ResetForTests();
   Time::SetFixedDeltaTime(kStep);
   std::vector<ragdoll::Body> row = ragdoll::BuildRow(n, kSpacing);
   FrameLoop::RunFrames(50, kStep);  // settle

@@ -1,8 +1,8 @@
 #include "engine/physics/ConfigurableJoint.h"
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/physics/PhysicsRecords.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsRecords.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 CO_REGISTER(ConfigurableJoint, Component) {}
