@@ -1,7 +1,8 @@
 // One physics step of N test ragdolls standing on a floor at the game's step (0.008 s): through our
 // layer (components, drives rewritten every step, transforms synced, contacts diffed) against the
 // same bodies and constraints driven the same way directly on Bullet. Both come from the ragdoll
-// template of the physics fixtures. Prints both, their ratio and the cost per ragdoll.
+// template of the physics fixtures. Prints both, their ratio, the cost per ragdoll and, read
+// together with the speed, the worst joint separation of each while standing.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -23,30 +24,27 @@ namespace {
 constexpr float kStep = 0.01f * 0.8f;
 constexpr float kSpacing = 2.0f;
 
-bool BuildLayerScene(int n) {
+// Frames after the timed ones over which the worst joint separation is read.
+constexpr int kSeparationFrames = 100;
+
+std::vector<ragdoll::Body> BuildLayerScene(int n) {
   Engine::ResetForTests();
   Time::SetFixedDeltaTime(kStep);
-  GameObject* floor = GameObject::Create("Floor");
-  floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
-  floor->AddComponent<BoxCollider>()->SetSize(Vector3(kSpacing * static_cast<float>(n) + 10, 1, 10));
-  bool found = false;
-  ragdoll::WithTemplate([&](GameObject* original) {
-    found = original != nullptr;
-    for (int i = 0; i < n && found; i++)
-      ragdoll::Instantiate(original, Vector3(kSpacing * static_cast<float>(i) - kSpacing * static_cast<float>(n) / 2, 0, 0));
-  });
+  std::vector<ragdoll::Body> row = ragdoll::BuildRow(n, kSpacing);
   FrameLoop::RunFrames(50, kStep);  // settle
-  return found;
+  return row;
 }
 
 void BM_Layer(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  if (!BuildLayerScene(n)) {
+  const std::vector<ragdoll::Body> row = BuildLayerScene(n);
+  if (row.empty()) {
     state.SkipWithError("no ragdoll template");
     return;
   }
   for (auto _ : state) FrameLoop::RunFrame(kStep);
   state.counters["ragdolls"] = n;
+  state.counters["sep_mm"] = 1000 * ragdoll::WorstSeparationOver(row, kSeparationFrames, kStep);
   FrameLoop::ResetWorld();
 }
 BENCHMARK(BM_Layer)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
@@ -199,6 +197,16 @@ struct BareWorld {
     Drive(1, dt);
     world.stepSimulation(dt, 0, dt);
   }
+
+  // The largest distance between the two pivots of a joint.
+  float WorstSeparation() {
+    float worst = 0;
+    for (BareJoint& j : joints) {
+      j.c->calculateTransforms();
+      worst = std::max(worst, (j.c->getCalculatedTransformA().getOrigin() - j.c->getCalculatedTransformB().getOrigin()).length());
+    }
+    return worst;
+  }
 };
 
 void BM_Bullet(benchmark::State& state) {
@@ -214,20 +222,31 @@ void BM_Bullet(benchmark::State& state) {
   for (int i = 0; i < 50; i++) w.Step(kStep);
   for (auto _ : state) w.Step(kStep);
   state.counters["ragdolls"] = n;
+  float worst = 0;
+  for (int i = 0; i < kSeparationFrames; i++) {
+    w.Step(kStep);
+    worst = std::max(worst, w.WorstSeparation());
+  }
+  state.counters["sep_mm"] = 1000 * worst;
 }
 BENCHMARK(BM_Bullet)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Keeps each run's time so the table can be printed after the console report.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> us;
+  std::map<std::string, double> us, sep;
   std::set<std::string> medians;
   void ReportRuns(const std::vector<Run>& runs) override {
     // With repetitions the median stands for the run.
     for (const Run& r : runs) {
       const std::string name = r.run_name.str();
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") us[name] = r.GetAdjustedRealTime();
-      else if (r.run_type == Run::RT_Iteration && !medians.count(name)) us[name] = r.GetAdjustedRealTime();
+      const bool use = (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") ||
+                       (r.run_type == Run::RT_Iteration && !medians.count(name));
+      if (use) {
+        us[name] = r.GetAdjustedRealTime();
+        auto it = r.counters.find("sep_mm");
+        if (it != r.counters.end()) sep[name] = it->second;
+      }
       if (r.run_type == Run::RT_Aggregate) medians.insert(name);
     }
     ConsoleReporter::ReportRuns(runs);
@@ -239,7 +258,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TableReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%9s %14s %14s %8s %18s\n", "ragdolls", "layer us/step", "bullet us/step", "ratio", "layer us/ragdoll");
+  // Speed and quality together: the worst joint separation standing, through each.
+  std::printf("\n%9s %14s %14s %8s %18s %14s %15s\n", "ragdolls", "layer us/step", "bullet us/step", "ratio", "layer us/ragdoll",
+              "layer sep mm", "bullet sep mm");
   for (int n : {1, 10, 30, 100}) {
     char layerName[32], bareName[32];
     std::snprintf(layerName, sizeof layerName, "BM_Layer/%d", n);
@@ -247,8 +268,8 @@ int main(int argc, char** argv) {
     auto layer = reporter.us.find(layerName);
     auto bare = reporter.us.find(bareName);
     if (layer == reporter.us.end() || bare == reporter.us.end()) continue;
-    std::printf("%9d %14.1f %14.1f %8.2f %18.2f\n", n, layer->second, bare->second, layer->second / bare->second,
-                layer->second / n);
+    std::printf("%9d %14.1f %14.1f %8.2f %18.2f %14.3f %15.3f\n", n, layer->second, bare->second, layer->second / bare->second,
+                layer->second / n, reporter.sep[layerName], reporter.sep[bareName]);
   }
   benchmark::Shutdown();
   return 0;
