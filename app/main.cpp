@@ -22,6 +22,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 volatile std::sig_atomic_t g_quit = 0;
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Input::EnableMouseAsTouch(cl.touch);
+  UiSystem::Start();
   // Advert and analytics callbacks arrive once a frame; with a window the placeholder advert shows
   // and the player closes it.
   Services::AttachToFrameLoop(RenderSystem::HasGL());
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
   Services::DetachFromFrameLoop();
   AudioSystem::Shutdown();
   FrameLoop::ResetWorld();
+  UiSystem::Stop();
   RenderSystem::Shutdown();
   return rc;
 }

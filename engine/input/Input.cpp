@@ -364,6 +364,11 @@ void Input::ConsumePress(KeyCode key) {
   }
 }
 
+void Input::ConsumeKeyPresses() {
+  for (int i = 1; i < static_cast<int>(KeyCode::Mouse0) && i < kKeyCodeCount; i++)
+    if (g.down[i]) ConsumePress(static_cast<KeyCode>(i));
+}
+
 bool Input::quitRequested() { return g.quit; }
 void Input::ClearQuitRequest() { g.quit = false; }
 bool Input::hasFocus() { return g.focus; }

@@ -34,6 +34,9 @@ struct Input {
   // Hides this frame's press of `key` (or of a mouse button, Mouse0-Mouse2) from everyone who
   // reads input later: something drawn over the game took it. Its release then goes unseen too.
   static void ConsumePress(KeyCode key);
+  // Hides this frame's key presses (not the mouse buttons) the same way: a focused text field
+  // took them, so they never reach game hotkeys.
+  static void ConsumeKeyPresses();
 
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);

@@ -344,28 +344,14 @@ void DrawOverlay() {
     list.items.push_back(d);
   }
   if (list.items.empty()) return;
+  RenderPipeline::DrawScreenItems(
+      list, Matrix4x4::identity,
+      Matrix4x4::Ortho(0, static_cast<float>(g.screenW), 0, static_cast<float>(g.screenH), -1, 1));
+}
 
-  glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
-  glViewport(0, 0, g.screenW, g.screenH);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  const MainProgram& p = g.main;
-  glUseProgram(p.id);
-  UniformMatrix(p.view, Matrix4x4::identity);
-  UniformMatrix(p.proj, Matrix4x4::Ortho(0, static_cast<float>(g.screenW), 0, static_cast<float>(g.screenH), -1, 1));
-  UniformMatrix(p.shadowMatrix, Matrix4x4::identity);
-  glUniform1i(p.mainTex, 0);
-  glUniform1i(p.fog, 0);
-  glUniform1i(p.pointCount, 0);
-  std::vector<const DrawItem*> ordered;
-  for (const DrawItem& d : list.items) ordered.push_back(&d);
-  DrawItems(ordered, list, LightSetup{});
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glBindVertexArray(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+std::function<void()>& CanvasPass() {
+  static std::function<void()> pass;
+  return pass;
 }
 
 }  // namespace
@@ -609,8 +595,49 @@ void RenderAll() {
   }
   for (Camera* c : cams) RenderCamera(*c);
   DebugLines::Clear();
+  if (CanvasPass()) CanvasPass()();
   DrawOverlay();
   ScreenOverlay::Clear();
+}
+
+void SetCanvasPass(std::function<void()> pass) { CanvasPass() = std::move(pass); }
+
+void DrawScreenItems(const DrawList& list, const Matrix4x4& view, const Matrix4x4& proj) {
+  if (!g.started || list.items.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
+  glViewport(0, 0, g.screenW, g.screenH);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  const MainProgram& p = g.main;
+  glUseProgram(p.id);
+  UniformMatrix(p.view, view);
+  UniformMatrix(p.proj, proj);
+  UniformMatrix(p.shadowMatrix, Matrix4x4::identity);
+  glUniform1i(p.mainTex, 0);
+  glUniform1i(p.fog, 0);
+  glUniform1i(p.pointCount, 0);
+  std::vector<const DrawItem*> one(1);
+  for (const DrawItem& d : list.items) {
+    if (!d.material) continue;
+    if (d.scissor) {
+      const Rect& r = d.scissorRect;
+      if (r.width <= 0 || r.height <= 0) continue;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(std::floor(r.x)), static_cast<GLint>(std::floor(r.y)),
+                static_cast<GLsizei>(std::ceil(r.width)), static_cast<GLsizei>(std::ceil(r.height)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    one[0] = &d;
+    DrawItems(one, list, LightSetup{});
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Present(int drawableWidth, int drawableHeight) {

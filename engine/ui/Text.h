@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Bounds.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+// Text in its rectangle from the distance-field font: placed by `alignment` (one of the nine
+// anchors of the box), wrapped at the rectangle's width when `wrap` is on. Text longer than the
+// box runs past it (a mask clips it).
+class Text : public Graphic {
+  CO_OBJECT(Text, Graphic)
+ public:
+  Text();
+  const std::string& text() const { return _text; }
+  void SetText(std::string t);
+  int fontSize() const { return _fontSize; }
+  void SetFontSize(int s);
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  FontStyle fontStyle = FontStyle::Normal;
+  bool wrap = true;
+  float lineSpacing = 1.0f;
+
+  // The laid-out text's height and box, in local units (after wrapping).
+  float preferredHeight() const;
+  float preferredWidth() const;
+  Bounds textBounds() const;
+
+  void Populate(UiGeometry& out, Color tint) const override;
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  TextLayout Layout() const;
+  std::string _text;
+  int _fontSize = 32;
+};
+
+// Breaks `text` into lines no wider than `maxWidth` pixels at `fontSize`, at spaces where it can
+// and inside a word that is wider than the line on its own.
+std::string WrapText(const std::string& text, int fontSize, float maxWidth, FontStyle style = FontStyle::Normal);
