@@ -15,6 +15,8 @@ void Slider::Awake() {
   UpdateVisuals();
 }
 
+void Slider::Start() { UpdateVisuals(); }
+
 float Slider::normalizedValue() const {
   if (!(maxValue > minValue)) return 0.0f;
   return std::clamp((_value - minValue) / (maxValue - minValue), 0.0f, 1.0f);

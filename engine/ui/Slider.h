@@ -28,6 +28,8 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
 
  protected:
   void Awake() override;
+  // References are set after creation in data files.
+  void Start() override;
 
  private:
   void Set(float v, bool notify);

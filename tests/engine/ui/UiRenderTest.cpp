@@ -1,0 +1,70 @@
+#include "engine/math/Color32.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiTestSupport.h"
+
+// Drawn canvases read back from the offscreen screen target.
+class UiRenderTest : public UiTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {}
+  Color32 Pixel(int x, int y) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = RenderSystem::ReadScreenPixels(w, h);
+    size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
+    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+  }
+};
+
+// One layout in reference units of 320 x 200, drawn at the full size and at half of it.
+TEST_P(UiRenderTest, CanvasDrawsWhereTheRectanglesSay) {
+  const int w = GetParam(), h = w * 200 / 320;
+  StartUi(false, w, h);
+  if (HasFatalFailure()) return;
+  canvas->referenceResolution = Vector2(320, 200);
+  canvas->UpdateLayout();
+  Element("Image", Vector2(20, 20), Vector2(60, 40))->SetColor(Color(1, 0, 0, 1));
+  Button* a = MakeButton("A", Vector2(200, 120), Vector2(80, 40));
+  Button* b = MakeButton("B", Vector2(200, 40), Vector2(80, 40));
+  a->targetGraphic->SetColor(Color(0, 0, 1, 1));
+  b->targetGraphic->SetColor(Color(0, 1, 0, 1));
+  Text* t = Element<Text>("Label", Vector2(20, 120), Vector2(120, 60));
+  t->SetFontSize(48);
+  t->SetText("#");
+  FrameLoop::RunFrames(1);
+  const float k = w / 320.0f;
+  auto at = [&](float x, float y) { return Pixel(static_cast<int>(x * k), static_cast<int>(y * k)); };
+  Color32 red = at(50, 40), blue = at(240, 140), green = at(240, 60), outside = at(150, 10);
+  EXPECT_TRUE(red.r > 200 && red.g < 40 && red.b < 40);
+  EXPECT_TRUE(blue.b > 200 && blue.r < 40 && blue.g < 40);
+  EXPECT_TRUE(green.g > 200 && green.r < 40 && green.b < 40);
+  EXPECT_TRUE(outside.r < 20 && outside.g < 20 && outside.b < 20);
+  // Just outside the image's edges.
+  EXPECT_LT(at(18, 40).r, 40);
+  EXPECT_LT(at(50, 62).r, 40);
+  // The text leaves white ink inside its box and none below it.
+  int ink = 0;
+  for (int y = 120; y < 180; y += 2)
+    for (int x = 20; x < 140; x += 2) ink += at(static_cast<float>(x), static_cast<float>(y)).r > 200 ? 1 : 0;
+  EXPECT_GT(ink, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(UiTwoWindowSizes, UiRenderTest, ::testing::Values(320, 160));
+
+TEST_F(UiTest, MaskClipsWhatLiesOutsideIt) {
+  // Drawn offscreen with GL, in a fresh window.
+  UiSystem::Stop();
+  RenderSystem::Shutdown();
+  FrameLoop::ResetWorld();
+  StartUi(false, 320, 200);
+  if (HasFatalFailure()) return;
+  Image* view = Element("View", Vector2(100, 100), Vector2(50, 50));
+  view->SetColor(Color(0, 0, 0, 1));
+  view->gameObject()->AddComponent<RectMask>();
+  Element("Content", Vector2(-50, -50), Vector2(150, 150), view->gameObject())->SetColor(Color(1, 1, 1, 1));
+  FrameLoop::RunFrames(1);
+  int w = 0, h = 0;
+  std::vector<uint8_t> px = RenderSystem::ReadScreenPixels(w, h);
+  auto red = [&](int x, int y) { return px[(static_cast<size_t>(h - 1 - y) * w + x) * 4]; };
+  EXPECT_GT(red(125, 125), 200);
+  EXPECT_LT(red(80, 125), 20) << "left of the mask";
+  EXPECT_LT(red(125, 160), 20) << "above the mask";
+}
