@@ -124,3 +124,18 @@ TEST_F(UiTest, GridPlacesCellsInRowsAndColumns) {
   }
   EXPECT_NEAR(grid->preferredHeight(), 3 + 3 * 30 + 2 * 5, 1e-3);
 }
+
+TEST_F(UiTest, TweensReachInterfacePropertiesOnScaledOrUnscaledTime) {
+  Image* img = Element("I", Vector2(0, 0), Vector2(10, 10));
+  UiTweens::AnchorPos(img->rectTransform(), Vector2(100, 0), 1.0f)->SetEase(Ease::Linear);
+  UiTweens::Fade(img, 0.0f, 1.0f)->SetEase(Ease::Linear)->SetUpdate(true);
+  Time::SetTimeScale(0);
+  FrameLoop::RunFrames(30, 1.0f / 60.0f);
+  EXPECT_NEAR(img->rectTransform()->anchoredPosition().x, 0, 1e-3) << "scaled time stands still";
+  EXPECT_NEAR(img->alpha(), 0.5f, 0.05f) << "unscaled time runs";
+  Time::SetTimeScale(1);
+  FrameLoop::RunFrames(60, 1.0f / 60.0f);
+  EXPECT_NEAR(img->rectTransform()->anchoredPosition().x, 100, 1e-3);
+  Object::DestroyImmediate(img->gameObject());
+  FrameLoop::RunFrames(1);
+}

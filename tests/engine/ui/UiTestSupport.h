@@ -16,6 +16,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTweens.h"
 
 // Interface tests: a canvas whose reference units are screen pixels, an event system with the
 // shared input module, and pointer and key events fed through the input layer.
