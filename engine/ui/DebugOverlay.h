@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -10,7 +11,8 @@
 // toggle key is pressed (or SetVisible), so screenshots never show it unless asked; nothing is
 // drawn without GL.
 namespace DebugOverlay {
-constexpr int kToggleKey = 290;  // F9 belongs to the background toggle; this is F10 (KeyCode::F10)
+// F9 is the background toggle.
+constexpr KeyCode kToggleKey = KeyCode::F10;
 bool IsVisible();
 void SetVisible(bool visible);
 

@@ -1,4 +1,6 @@
 #include "engine/math/Color32.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/DebugOverlay.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -67,4 +69,40 @@ TEST_F(UiTest, MaskClipsWhatLiesOutsideIt) {
   EXPECT_GT(red(125, 125), 200);
   EXPECT_LT(red(80, 125), 20) << "left of the mask";
   EXPECT_LT(red(125, 160), 20) << "above the mask";
+}
+
+TEST_F(UiTest, DebugOverlayDrawsItsPanelsOnlyWhenShown) {
+  UiSystem::Stop();
+  RenderSystem::Shutdown();
+  FrameLoop::ResetWorld();
+  StartUi(false, 480, 320);
+  if (HasFatalFailure()) return;
+  auto count = [] {
+    int w = 0, h = 0, lit = 0;
+    std::vector<uint8_t> px = RenderSystem::ReadScreenPixels(w, h);
+    for (int y = 0; y < 60; y++)
+      for (int x = 0; x < 120; x++) lit += px[(static_cast<size_t>(y) * w + x) * 4 + 2] > 30 ? 1 : 0;
+    return lit;
+  };
+  FrameLoop::RunFrames(1);
+  EXPECT_EQ(count(), 0) << "hidden by default";
+  DebugOverlay::SetLabels({{"hello", Color::yellow, false, Vector3()}});
+  Key(SDLK_F10, true);
+  FrameLoop::RunFrames(2);
+  Key(SDLK_F10, false);
+  EXPECT_TRUE(DebugOverlay::IsVisible());
+  EXPECT_GT(count(), 100) << "the frame panel in the top left";
+  // Kept for looking at.
+  int w = 0, h = 0;
+  std::vector<uint8_t> px = RenderSystem::ReadScreenPixels(w, h);
+  Texture2D shot(w, h);
+  std::vector<Color32> c(px.size() / 4);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
+      c[static_cast<size_t>(y) * w + x] = Color32(px[i], px[i + 1], px[i + 2], px[i + 3]);
+    }
+  shot.SetPixels32(c);
+  WriteFileBytes(std::string(CO_CACHE_DIR) + "/../screenshots/DebugOverlay.png", shot.EncodeToPNG());
+  DebugOverlay::SetVisible(false);
 }
