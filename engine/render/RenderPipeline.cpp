@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GL.h"
 #include "engine/render/GpuContext.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -469,6 +470,16 @@ void RenderCamera(Camera& cam) {
     if (b.extents.sqrMagnitude() > 0 && !GeometryUtility::TestPlanesAABB(planes, b)) continue;
     r->CollectDraws(list, cam);
   }
+  for (const QueuedMesh& q : Graphics::Queued()) {
+    if ((q.camera && q.camera != &cam) || !InMask(cam.cullingMask, q.layer)) continue;
+    DrawItem d;
+    d.mesh = q.mesh.get();
+    d.subMesh = q.subMesh;
+    d.model = q.matrix;
+    d.material = q.material.get();
+    d.sortPoint = q.matrix.MultiplyPoint3x4(Vector3::zero);
+    list.items.push_back(d);
+  }
   CollectDebugLines(list);
 
   LightSetup ls = ChooseLights();
@@ -595,6 +606,7 @@ void RenderAll() {
   }
   for (Camera* c : cams) RenderCamera(*c);
   DebugLines::Clear();
+  Graphics::ClearQueue();
   if (CanvasPass()) CanvasPass()();
   DrawOverlay();
   ScreenOverlay::Clear();

@@ -9,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/GL.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -166,6 +167,7 @@ void RenderSystem::RenderFrame() {
   g.framesRendered++;
   if (!HasGL()) {
     DebugLines::Clear();
+    Graphics::ClearQueue();
     ScreenOverlay::Clear();
     Screenshot::OnFrameRendered();
     return;

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Selectable.h"
 
 namespace {
@@ -34,8 +35,11 @@ void Start() {
     }
   }, 0));
   Handlers().push_back(FrameLoop::AddHandler(FramePhase::Render, [] { UpdateLayout(); }, -10));
+  // Without GL nothing draws the frame's immediate quads; they still last one frame.
+  Handlers().push_back(FrameLoop::AddHandler(FramePhase::Render, [] { GUI::Clear(); }, 10));
   RenderPipeline::SetCanvasPass([] {
     CanvasRenderer::DrawAll();
+    GUI::DrawPending();
     DebugOverlay::Draw();
   });
 }
@@ -46,6 +50,7 @@ void Stop() {
   Handlers().clear();
   RenderPipeline::SetCanvasPass(nullptr);
   DebugOverlay::Shutdown();
+  GUI::Clear();
   g_started = false;
 }
 
