@@ -220,45 +220,50 @@ void ShadowPass(LightSetup& ls, const Camera& cam, const DrawList& list) {
   }
 }
 
-void DrawItems(const std::vector<const DrawItem*>& items, const DrawList& list, const LightSetup& ls) {
+// Uniforms, texture and blending of one draw.
+void ApplyItemState(const DrawItem* d, const LightSetup& ls) {
   const MainProgram& p = g.main;
+  Material* mat = d->material;
+  UniformMatrix(p.model, d->model);
+  UniformNormalMatrix(p.normalMatrix, d->model);
+  Color c = mat->color();
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  Color e = mat->GetColor("_EmissionColor");
+  glUniform3f(p.emission, e.r, e.g, e.b);
+  glUniform1i(p.lit, mat->shader() == ShaderKind::Lit && !d->lines ? 1 : 0);
+  glUniform1i(p.shadows, ls.shadows && d->receiveShadows ? 1 : 0);
+  glUniform1i(p.sdf, d->sdfText ? 1 : 0);
+  GLuint tex = d->rawTexture;
+  if (!tex) {
+    Texture2D* t = d->texture ? d->texture : mat->mainTexture().get();
+    if (t) tex = t->GpuTexture();
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, tex ? tex : g.whiteTex);
+  glUniform1i(p.hasTexture, tex ? 1 : 0);
+  bool cf = mat->HasVector("_ChannelFactor");
+  Vector4 f = mat->GetVector("_ChannelFactor");
+  glUniform1i(p.hasChannelFactor, cf ? 1 : 0);
+  glUniform4f(p.channelFactor, f.x, f.y, f.z, f.w);
+  switch (mat->blendMode()) {
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
+    case BlendMode::Transparent:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+  }
+}
+
+void DrawItems(const std::vector<const DrawItem*>& items, const DrawList& list, const LightSetup& ls) {
   for (const DrawItem* d : items) {
-    Material* mat = d->material;
     size_t off;
     int count = BindGeometry(*d, list, off);
     if (!count) continue;
-    UniformMatrix(p.model, d->model);
-    UniformNormalMatrix(p.normalMatrix, d->model);
-    Color c = mat->color();
-    glUniform4f(p.color, c.r, c.g, c.b, c.a);
-    Color e = mat->GetColor("_EmissionColor");
-    glUniform3f(p.emission, e.r, e.g, e.b);
-    glUniform1i(p.lit, mat->shader() == ShaderKind::Lit && !d->lines ? 1 : 0);
-    glUniform1i(p.shadows, ls.shadows && d->receiveShadows ? 1 : 0);
-    glUniform1i(p.sdf, d->sdfText ? 1 : 0);
-    GLuint tex = d->rawTexture;
-    if (!tex) {
-      Texture2D* t = d->texture ? d->texture : mat->mainTexture().get();
-      if (t) tex = t->GpuTexture();
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, tex ? tex : g.whiteTex);
-    glUniform1i(p.hasTexture, tex ? 1 : 0);
-    bool cf = mat->HasVector("_ChannelFactor");
-    Vector4 f = mat->GetVector("_ChannelFactor");
-    glUniform1i(p.hasChannelFactor, cf ? 1 : 0);
-    glUniform4f(p.channelFactor, f.x, f.y, f.z, f.w);
-    switch (mat->blendMode()) {
-      case BlendMode::Opaque: glDisable(GL_BLEND); break;
-      case BlendMode::Transparent:
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-      case BlendMode::Additive:
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        break;
-    }
+    ApplyItemState(d, ls);
     glDrawElements(d->lines ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(off));
   }
 }
@@ -616,6 +621,21 @@ void SetCanvasPass(std::function<void()> pass) { CanvasPass() = std::move(pass);
 
 void DrawScreenItems(const DrawList& list, const Matrix4x4& view, const Matrix4x4& proj) {
   if (!g.started || list.items.empty()) return;
+  // All the list's geometry goes up at once (a canvas is hundreds of small draws); each draw is a
+  // range of it.
+  std::vector<GpuVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<std::pair<size_t, int>> ranges(list.items.size(), {0, 0});
+  for (size_t i = 0; i < list.items.size(); i++) {
+    const DrawItem& d = list.items[i];
+    if (d.mesh || d.geometry < 0 || !d.material) continue;
+    const FrameGeometry& fg = list.geometry[static_cast<size_t>(d.geometry)];
+    auto base = static_cast<uint32_t>(vertices.size());
+    ranges[i] = {indices.size() * sizeof(uint32_t), static_cast<int>(fg.indices.size())};
+    vertices.insert(vertices.end(), fg.vertices.begin(), fg.vertices.end());
+    for (uint32_t k : fg.indices) indices.push_back(base + k);
+  }
+  if (indices.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, g.screenFbo);
   glViewport(0, 0, g.screenW, g.screenH);
   glDisable(GL_SCISSOR_TEST);
@@ -630,9 +650,15 @@ void DrawScreenItems(const DrawList& list, const Matrix4x4& view, const Matrix4x
   glUniform1i(p.mainTex, 0);
   glUniform1i(p.fog, 0);
   glUniform1i(p.pointCount, 0);
-  std::vector<const DrawItem*> one(1);
-  for (const DrawItem& d : list.items) {
-    if (!d.material) continue;
+  glBindVertexArray(g.dynVao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.dynVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.dynEbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STREAM_DRAW);
+  for (size_t i = 0; i < list.items.size(); i++) {
+    const DrawItem& d = list.items[i];
+    if (ranges[i].second == 0) continue;
     if (d.scissor) {
       const Rect& r = d.scissorRect;
       if (r.width <= 0 || r.height <= 0) continue;
@@ -642,8 +668,9 @@ void DrawScreenItems(const DrawList& list, const Matrix4x4& view, const Matrix4x
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    one[0] = &d;
-    DrawItems(one, list, LightSetup{});
+    ApplyItemState(&d, LightSetup{});
+    glDrawElements(d.lines ? GL_LINES : GL_TRIANGLES, ranges[i].second, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(ranges[i].first));
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
