@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -73,6 +74,7 @@ void BM_CanvasLayoutAndDrawList(benchmark::State& state) {
   init.height = 1080;
   RenderSystem::Init(init);
   Canvas* canvas = BuildScreen(static_cast<int>(state.range(0)));
+  Font::Default();  // the atlas is baked (or read from the cache) once, outside the timing
   for (auto _ : state) {
     UiSystem::UpdateLayout();
     DrawList list;

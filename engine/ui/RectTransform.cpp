@@ -55,17 +55,17 @@ void RectTransform::ApplyLayout() {
     if (auto* rt = child->GetComponent<RectTransform>()) rt->ApplyLayout();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { _anchorMin = Clean(v, "anchor"); ApplyLayout(); }
-void RectTransform::SetAnchorMax(Vector2 v) { _anchorMax = Clean(v, "anchor"); ApplyLayout(); }
-void RectTransform::SetPivot(Vector2 v) { _pivot = Clean(v, "pivot"); ApplyLayout(); }
-void RectTransform::SetAnchoredPosition(Vector2 v) {
-  _anchoredPosition = Vector2(Finite(v.x, 0), Finite(v.y, 0));
+// Setting a value it already has re-places nothing (layout groups set every child every frame).
+void RectTransform::Set(Vector2& field, Vector2 value) {
+  if (field.x == value.x && field.y == value.y) return;
+  field = value;
   ApplyLayout();
 }
-void RectTransform::SetSizeDelta(Vector2 v) {
-  _sizeDelta = Vector2(Finite(v.x, 0), Finite(v.y, 0));
-  ApplyLayout();
-}
+void RectTransform::SetAnchorMin(Vector2 v) { Set(_anchorMin, Clean(v, "anchor")); }
+void RectTransform::SetAnchorMax(Vector2 v) { Set(_anchorMax, Clean(v, "anchor")); }
+void RectTransform::SetPivot(Vector2 v) { Set(_pivot, Clean(v, "pivot")); }
+void RectTransform::SetAnchoredPosition(Vector2 v) { Set(_anchoredPosition, Vector2(Finite(v.x, 0), Finite(v.y, 0))); }
+void RectTransform::SetSizeDelta(Vector2 v) { Set(_sizeDelta, Vector2(Finite(v.x, 0), Finite(v.y, 0))); }
 
 Vector2 RectTransform::offsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
 Vector2 RectTransform::offsetMax() const { return _anchoredPosition + _sizeDelta * (Vector2::one - _pivot); }

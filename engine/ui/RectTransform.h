@@ -52,6 +52,7 @@ class RectTransform : public Component {
 
  private:
   Vector2 ParentSize() const;
+  void Set(Vector2& field, Vector2 value);
   Vector2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f};
   Vector2 _anchoredPosition{0, 0};
   Vector2 _sizeDelta{100, 100};

@@ -74,9 +74,13 @@ Text::Text() { raycastTarget = false; }
 void Text::SetText(std::string t) { _text = std::move(t); }
 void Text::SetFontSize(int s) { _fontSize = s > 0 ? s : 1; }
 
-TextLayout Text::Layout() const {
+const TextLayout& Text::Layout() const {
   RectTransform* rt = rectTransform();
   Rect r = rt ? rt->rect() : Rect();
+  Key key{_text, _fontSize, r.width, r.height, lineSpacing, alignment, fontStyle, wrap, Font::Default().IsLoaded()};
+  if (_hasLayout && key == _key) return _layout;
+  _key = std::move(key);
+  _hasLayout = true;
   TextLayoutSettings s;
   s.fontSize = _fontSize;
   s.unit = 1.0f;
@@ -94,7 +98,8 @@ TextLayout Text::Layout() const {
   Vector3 off(x, y, 0);
   for (GpuVertex& v : layout.vertices) v.position = v.position + off;
   layout.bounds.center = layout.bounds.center + off;
-  return layout;
+  _layout = std::move(layout);
+  return _layout;
 }
 
 float Text::preferredHeight() const { return textBounds().size().y; }
@@ -106,9 +111,9 @@ Bounds Text::textBounds() const {
 
 void Text::Populate(UiGeometry& out, Color tint) const {
   if (_text.empty()) return;
-  TextLayout layout = Layout();
+  const TextLayout& layout = Layout();
   auto base = static_cast<uint32_t>(out.vertices.size());
-  for (GpuVertex& v : layout.vertices) {
+  for (GpuVertex v : layout.vertices) {
     v.color = tint;
     out.vertices.push_back(v);
   }

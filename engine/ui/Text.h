@@ -30,7 +30,20 @@ class Text : public Graphic {
   void Fields(FieldVisitor& v) override;
 
  private:
-  TextLayout Layout() const;
+  // The layout in local units, rebuilt only when what it depends on changed.
+  const TextLayout& Layout() const;
+  struct Key {
+    std::string text;
+    int fontSize = 0;
+    float width = -1, height = -1, lineSpacing = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    FontStyle style = FontStyle::Normal;
+    bool wrap = false, fontLoaded = false;
+    bool operator==(const Key&) const = default;
+  };
+  mutable Key _key;
+  mutable TextLayout _layout;
+  mutable bool _hasLayout = false;
   std::string _text;
   int _fontSize = 32;
 };
