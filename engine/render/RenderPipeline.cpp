@@ -31,7 +31,8 @@ namespace {
 
 struct MainProgram {
   GLuint id = 0;
-  GLint model, view, proj, normalMatrix, shadowMatrix, color, emission, mainTex, hasTexture, sdf, channelFactor,
+  GLint model, view, proj, normalMatrix, shadowMatrix, color, emission, mainTex, hasTexture, sdf, outlineColor,
+      outlineWidth, softness, channelFactor,
       hasChannelFactor, lit, ambient, lightDir, lightColor, pointCount, pointPosRange, pointColor, fog, fogColor,
       fogStart, fogEnd, shadowMap, shadows, shadowStrength;
 };
@@ -233,6 +234,12 @@ void ApplyItemState(const DrawItem* d, const LightSetup& ls) {
   glUniform1i(p.lit, mat->shader() == ShaderKind::Lit && !d->lines ? 1 : 0);
   glUniform1i(p.shadows, ls.shadows && d->receiveShadows ? 1 : 0);
   glUniform1i(p.sdf, d->sdfText ? 1 : 0);
+  if (d->sdfText) {
+    Color oc = mat->GetColor("_OutlineColor");
+    glUniform4f(p.outlineColor, oc.r, oc.g, oc.b, oc.a);
+    glUniform1f(p.outlineWidth, std::clamp(mat->GetFloat("_OutlineWidth"), 0.0f, 0.49f));
+    glUniform1f(p.softness, std::clamp(mat->GetFloat("_Softness"), 0.0f, 0.5f));
+  }
   GLuint tex = d->rawTexture;
   if (!tex) {
     Texture2D* t = d->texture ? d->texture : mat->mainTexture().get();
@@ -387,6 +394,9 @@ bool Start(int width, int height, bool gles) {
   p.mainTex = L("uMainTex");
   p.hasTexture = L("uHasTexture");
   p.sdf = L("uSdf");
+  p.outlineColor = L("uOutlineColor");
+  p.outlineWidth = L("uOutlineWidth");
+  p.softness = L("uSoftness");
   p.channelFactor = L("uChannelFactor");
   p.hasChannelFactor = L("uHasChannelFactor");
   p.lit = L("uLit");

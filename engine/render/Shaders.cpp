@@ -43,6 +43,9 @@ uniform vec3 uEmission;
 uniform sampler2D uMainTex;
 uniform int uHasTexture;
 uniform int uSdf;
+uniform vec4 uOutlineColor;
+uniform float uOutlineWidth;
+uniform float uSoftness;
 uniform vec4 uChannelFactor;
 uniform int uHasChannelFactor;
 uniform int uLit;
@@ -80,7 +83,12 @@ void main() {
   if (uSdf == 1) {
     float d = texture(uMainTex, vUV).r;
     float w = max(fwidth(d), 1e-4);
-    base.a *= smoothstep(0.5 - w, 0.5 + w, d);
+    // The outline lies between the glyph's edge and uOutlineWidth (distance units) outside it;
+    // softness widens the edges' ramps.
+    float fill = smoothstep(0.5 - w - uSoftness, 0.5 + w, d);
+    float edge = 0.5 - uOutlineWidth;
+    float outer = uOutlineWidth > 0.0 ? smoothstep(edge - w - uSoftness, edge + w, d) : fill;
+    base = vec4(mix(uOutlineColor.rgb, base.rgb, fill), base.a * outer);
     if (base.a < 0.01) discard;
   } else if (uHasTexture == 1) {
     vec4 t = texture(uMainTex, vUV);

@@ -38,7 +38,8 @@ void Build(Canvas& canvas, DrawList& out) {
     fg.indices = geo.indices;
     DrawItem d;
     d.geometry = out.AddGeometry(std::move(fg));
-    d.material = g->material ? g->material.get() : uiMaterial.get();
+    Material* own = g->DrawMaterial();
+    d.material = own ? own : uiMaterial.get();
     d.castShadows = d.receiveShadows = false;
     if (geo.sdfText) {
       d.sdfText = true;

@@ -37,6 +37,8 @@ class Graphic : public Behaviour {
   RectTransform* rectTransform() const;
   // Appends this graphic's geometry (tint applied) in local units.
   virtual void Populate(UiGeometry& out, Color tint) const;
+  // The material it draws with; none means the canvas's default.
+  virtual Material* DrawMaterial() const { return material.get(); }
 
   void Fields(FieldVisitor& v) override;
 

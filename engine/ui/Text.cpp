@@ -1,9 +1,11 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Font.h"
+#include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 
 CO_REGISTER(Text, Graphic) {}
@@ -109,6 +111,15 @@ Bounds Text::textBounds() const {
   return Layout().bounds;
 }
 
+Material* Text::DrawMaterial() const {
+  if (material || (!(outlineWidth > 0) && !(softness > 0))) return material.get();
+  if (!_effects) _effects = Material::SharedTransparentUnlit("UI Default")->Clone();
+  _effects->SetFloat("_OutlineWidth", outlineWidth);
+  _effects->SetColor("_OutlineColor", outlineColor);
+  _effects->SetFloat("_Softness", std::isfinite(softness) ? softness : 0.0f);
+  return _effects.get();
+}
+
 void Text::Populate(UiGeometry& out, Color tint) const {
   if (_text.empty()) return;
   const TextLayout& layout = Layout();
@@ -131,4 +142,7 @@ void Text::Fields(FieldVisitor& v) {
   v.Field("fontStyle", fontStyle);
   v.Field("wrap", wrap);
   v.Field("lineSpacing", lineSpacing);
+  v.Field("outlineWidth", outlineWidth);
+  v.Field("outlineColor", outlineColor);
+  v.Field("softness", softness);
 }

@@ -20,6 +20,11 @@ class Text : public Graphic {
   FontStyle fontStyle = FontStyle::Normal;
   bool wrap = true;
   float lineSpacing = 1.0f;
+  // Distance-field effects: an outline up to outlineWidth (0..0.5 of the field) outside the glyphs,
+  // and softness (0..0.5) that blurs the edges. Either one gives the text its own material.
+  float outlineWidth = 0.0f;
+  Color outlineColor = Color::black;
+  float softness = 0.0f;
 
   // The laid-out text's height and box, in local units (after wrapping).
   float preferredHeight() const;
@@ -27,9 +32,11 @@ class Text : public Graphic {
   Bounds textBounds() const;
 
   void Populate(UiGeometry& out, Color tint) const override;
+  Material* DrawMaterial() const override;
   void Fields(FieldVisitor& v) override;
 
  private:
+  mutable std::shared_ptr<Material> _effects;
   // The layout in local units, rebuilt only when what it depends on changed.
   const TextLayout& Layout() const;
   struct Key {

@@ -106,3 +106,34 @@ TEST_F(UiTest, DebugOverlayDrawsItsPanelsOnlyWhenShown) {
   WriteFileBytes(std::string(CO_CACHE_DIR) + "/../screenshots/DebugOverlay.png", shot.EncodeToPNG());
   DebugOverlay::SetVisible(false);
 }
+
+TEST_F(UiTest, TextOutlineDrawsAroundTheGlyphs) {
+  UiSystem::Stop();
+  RenderSystem::Shutdown();
+  FrameLoop::ResetWorld();
+  StartUi(false, 200, 120);
+  if (HasFatalFailure()) return;
+  Text* t = Element<Text>("T", Vector2(10, 10), Vector2(180, 100));
+  t->SetFontSize(80);
+  t->alignment = TextAnchor::MiddleCenter;
+  t->SetText("O");
+  auto count = [] {
+    int w = 0, h = 0, red = 0, white = 0;
+    std::vector<uint8_t> px = RenderSystem::ReadScreenPixels(w, h);
+    for (size_t i = 0; i < px.size(); i += 4) {
+      red += px[i] > 150 && px[i + 1] < 60 ? 1 : 0;
+      white += px[i] > 200 && px[i + 1] > 200 ? 1 : 0;
+    }
+    return std::pair<int, int>(red, white);
+  };
+  FrameLoop::RunFrames(1);
+  auto plain = count();
+  EXPECT_EQ(plain.first, 0);
+  EXPECT_GT(plain.second, 50);
+  t->outlineWidth = 0.2f;
+  t->outlineColor = Color::red;
+  FrameLoop::RunFrames(1);
+  auto outlined = count();
+  EXPECT_GT(outlined.first, 50) << "a red rim";
+  EXPECT_GT(outlined.second, plain.second / 2) << "the glyph stays white inside";
+}
