@@ -4,6 +4,12 @@
 #include "core/input/Keyboard.h"
 #include "core/input/Mouse.h"
 #include "engine/base/LibraryError.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/time/FrameLoop.h"
 
@@ -81,4 +87,38 @@ TEST_F(KeyboardTest, MouseRaysNeedAMainCamera) {
   FrameLoop::ResetWorld();
   RaycastHit hit;
   EXPECT_THROW(Mouse::Raycast(hit, -1), LibraryError);
+}
+
+TEST_F(KeyboardTest, MouseRaycastSeesOnlyTheMaskedLayers) {
+  FrameLoop::ResetWorld();
+  PhysicsWorld::Get().ResetForTests();
+  Screen::SetSize(100, 100);
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition(Vector3(0, 0, -10));
+  cam->AddComponent<Camera>();
+  auto box = [](const char* name, float z, int layer) {
+    GameObject* go = GameObject::Create(name);
+    go->SetLayer(layer);
+    go->transform()->SetPosition(Vector3(0, 0, z));
+    go->AddComponent<BoxCollider>()->SetSize(Vector3(2, 2, 2));
+    return go;
+  };
+  box("Near", 0, 1);
+  GameObject* far = box("Far", 500, 2);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 50;
+  e.motion.y = 49;
+  Input::InjectEvent(e);
+  Frame();
+  RaycastHit hit;
+  ASSERT_TRUE(Mouse::Raycast(hit, 1 << 2));
+  EXPECT_EQ(hit.collider->gameObject(), far);
+  EXPECT_FALSE(Mouse::Raycast(1 << 3));
+  Vector3 point;
+  EXPECT_TRUE(Mouse::PlaneRaycast(Plane(Vector3::back, Vector3(0, 0, 3)), point));
+  EXPECT_NEAR(point.z, 3, 1e-4);
+  FrameLoop::ResetWorld();
+  PhysicsWorld::Get().ResetForTests();
 }
