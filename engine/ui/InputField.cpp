@@ -1,12 +1,17 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/input/Input.h"
 #include "engine/render/Font.h"
 #include "engine/time/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 CO_REGISTER(InputField, Selectable) {}
@@ -73,6 +78,7 @@ void InputField::ActivateInputField() {
   if (_focused || !IsInteractable()) return;
   _focused = true;
   _focusFrame = Time::frameCount();
+  _focusTime = Time::unscaledTimeAsDouble();
   _caret = static_cast<int>(_chars.size());
   if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() != gameObject()) Select();
   UpdateLabel();
@@ -144,6 +150,34 @@ void InputField::OnUpdateSelected(BaseEventData& e) {
   } else if (cancel) {
     DeactivateInputField();
   }
+}
+
+void InputField::LateUpdate() {
+  Text* label = textComponent.get();
+  Graphic* caret = _caretGraphic.get();
+  if (!_focused || !label) {
+    if (caret) caret->SetEnabled(false);
+    return;
+  }
+  if (!caret) {
+    GameObject* go = GameObject::Create("Caret", gameObject()->scene());
+    go->transform()->SetParent(label->transform(), false);
+    RectTransform* rt = EnsureRectTransform(go);
+    rt->SetAnchorMin(Vector2(0, 0.15f));
+    rt->SetAnchorMax(Vector2(0, 0.85f));
+    rt->SetPivot(Vector2(0, 0.5f));
+    caret = go->AddComponent<Image>();
+    caret->raycastTarget = false;
+    _caretGraphic = Ref<Graphic>(caret);
+  }
+  auto* rt = caret->rectTransform();
+  std::string prefix = Encode(_chars.substr(0, static_cast<size_t>(_caret)));
+  rt->SetSizeDelta(Vector2(std::max(2.0f, label->fontSize() * 0.08f), 0));
+  rt->SetAnchoredPosition(Vector2(label->WidthOf(prefix), 0));
+  caret->SetColor(label->color());
+  // Half a second on, half off, from the moment of focus.
+  double phase = std::fmod(Time::unscaledTimeAsDouble() - _focusTime, 1.0);
+  caret->SetEnabled(phase < 0.5);
 }
 
 void InputField::OnPointerClick(PointerEventData& e) {

@@ -35,6 +35,8 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void OnUpdateSelected(BaseEventData& e) override;
   void OnDeselect(BaseEventData& e) override;
   void Fields(FieldVisitor& v) override;
+  // Places the blinking caret after the typed text (left-aligned labels).
+  void LateUpdate() override;
 
  protected:
   void Awake() override;
@@ -46,6 +48,8 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void Change(std::u32string next, int caret);
   std::string _text;
   std::u32string _chars;
+  Ref<Graphic> _caretGraphic;
+  double _focusTime = 0;
   int _caret = 0;
   bool _focused = false;
   int _focusFrame = -1;

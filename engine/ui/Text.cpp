@@ -104,6 +104,15 @@ const TextLayout& Text::Layout() const {
   return _layout;
 }
 
+float Text::WidthOf(const std::string& s) const {
+  if (s.empty()) return 0;
+  TextLayoutSettings settings;
+  settings.fontSize = _fontSize;
+  settings.unit = 1.0f;
+  settings.style = fontStyle;
+  return TextLayout::Build(Font::Default(), s, settings).bounds.size().x;
+}
+
 float Text::preferredHeight() const { return textBounds().size().y; }
 float Text::preferredWidth() const { return textBounds().size().x; }
 Bounds Text::textBounds() const {

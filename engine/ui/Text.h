@@ -28,6 +28,8 @@ class Text : public Graphic {
 
   // The laid-out text's height and box, in local units (after wrapping).
   float preferredHeight() const;
+  // The advance width of `s` in this text's font, size and style, on one line.
+  float WidthOf(const std::string& s) const;
   float preferredWidth() const;
   Bounds textBounds() const;
 

@@ -241,3 +241,24 @@ TEST_F(UiInputFieldTest, KeysNeverReachHotkeysWhileFocused) {
   Tap(SDLK_p);
   EXPECT_EQ(hotkey->presses, 1);
 }
+
+TEST_F(UiInputFieldTest, CaretStandsAfterTheTypedTextAndBlinks) {
+  Type("abc");
+  FrameLoop::RunFrames(1);
+  Transform* caret = label->transform()->Find("Caret");
+  ASSERT_NE(caret, nullptr);
+  std::array<Vector3, 4> k, l;
+  caret->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(k);
+  label->rectTransform()->GetWorldCorners(l);
+  EXPECT_NEAR(k[0].x - l[0].x, label->WidthOf("abc"), 1e-3);
+  EXPECT_GT(label->WidthOf("abc"), label->WidthOf("ab"));
+  auto* image = caret->gameObject()->GetComponent<Image>();
+  bool seenOn = false, seenOff = false;
+  for (int i = 0; i < 60; i++) {
+    FrameLoop::RunFrames(1);
+    (image->enabled() ? seenOn : seenOff) = true;
+  }
+  EXPECT_TRUE(seenOn && seenOff);
+  Tap(SDLK_RETURN);
+  EXPECT_FALSE(image->enabled()) << "no caret once the edit ends";
+}

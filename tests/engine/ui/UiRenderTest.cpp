@@ -1,4 +1,5 @@
 #include "engine/math/Color32.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/RectMask.h"
@@ -136,4 +137,50 @@ TEST_F(UiTest, TextOutlineDrawsAroundTheGlyphs) {
   auto outlined = count();
   EXPECT_GT(outlined.first, 50) << "a red rim";
   EXPECT_GT(outlined.second, plain.second / 2) << "the glyph stays white inside";
+}
+
+TEST_F(UiTest, WorldAndCameraCanvasesDrawAndTakeClicksThroughTheirCamera) {
+  UiSystem::Stop();
+  RenderSystem::Shutdown();
+  FrameLoop::ResetWorld();
+  StartUi(false, 200, 120);
+  if (HasFatalFailure()) return;
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  camObj->transform()->SetPosition(Vector3(0, 0, -10));
+  Camera* cam = camObj->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::black;
+  struct Case { RenderMode mode; };
+  for (Case c : {Case{RenderMode::WorldSpace}, Case{RenderMode::ScreenSpaceCamera}}) {
+    canvas->renderMode = c.mode;
+    canvas->worldCamera = Ref<Camera>(cam);
+    canvas->planeDistance = 5;
+    RectTransform* root = canvas->rectTransform();
+    // A world canvas 4 x 2 units at the origin; a camera canvas fills the view.
+    root->SetSizeDelta(Vector2(4, 2));
+    canvas->transform()->SetPosition(Vector3(0, 0, 0));
+    canvas->UpdateLayout();
+    GameObject* go = GameObject::Create("Panel");
+    go->transform()->SetParent(canvas->transform(), false);
+    RectTransform* rt = EnsureRectTransform(go);
+    rt->SetAnchorMin(Vector2(0.5f, 0.5f));
+    rt->SetAnchorMax(Vector2(0.5f, 0.5f));
+    rt->SetSizeDelta(c.mode == RenderMode::WorldSpace ? Vector2(2, 1) : Vector2(100, 60));
+    go->AddComponent<Image>()->SetColor(Color::red);
+    Button* b = go->AddComponent<Button>();
+    int clicks = 0;
+    b->onClick().Add([&] { clicks++; });
+    FrameLoop::RunFrames(1);
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = RenderSystem::ReadScreenPixels(w, h);
+    size_t centre = (static_cast<size_t>(h / 2) * w + w / 2) * 4, corner = (static_cast<size_t>(2) * w + 2) * 4;
+    EXPECT_GT(px[centre], 150) << static_cast<int>(c.mode);
+    EXPECT_LT(px[corner], 40) << static_cast<int>(c.mode);
+    Click(w / 2.0f, h / 2.0f);
+    EXPECT_EQ(clicks, 1) << static_cast<int>(c.mode);
+    Click(2, 2);
+    EXPECT_EQ(clicks, 1) << static_cast<int>(c.mode);
+    Object::DestroyImmediate(go);
+  }
 }
