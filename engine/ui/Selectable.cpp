@@ -6,6 +6,7 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Canvas.h"
@@ -117,7 +118,12 @@ void Selectable::ApplyTransition() {
     case SelectionState::Disabled: c = colors.disabledColor; break;
   }
   float k = colors.colorMultiplier > 0 ? colors.colorMultiplier : 1.0f;
-  g->transitionTint = Color(std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a);
+  Color target(std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a);
+  // Fades over fadeDuration of real time (menus fade while the game is paused too).
+  float step = colors.fadeDuration > 0 ? Time::unscaledDeltaTime() / colors.fadeDuration : 1.0f;
+  auto toward = [&](float from, float to) { return from + std::clamp(to - from, -step, step); };
+  Color& tint = g->transitionTint;
+  tint = Color(toward(tint.r, target.r), toward(tint.g, target.g), toward(tint.b, target.b), toward(tint.a, target.a));
 }
 
 Selectable* Selectable::FindSelectable(Vector2 dir) const {

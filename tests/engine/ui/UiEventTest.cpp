@@ -262,3 +262,18 @@ TEST_F(UiInputFieldTest, CaretStandsAfterTheTypedTextAndBlinks) {
   Tap(SDLK_RETURN);
   EXPECT_FALSE(image->enabled()) << "no caret once the edit ends";
 }
+
+TEST_F(UiTest, ColourStatesFadeOverTheirDurationOnRealTime) {
+  Button* b = MakeButton("B", Vector2(10, 10));
+  b->colors.highlightedColor = Color(0, 0, 0, 1);
+  b->colors.fadeDuration = 0.1f;
+  Time::SetTimeScale(0);
+  Mouse(20, 20);
+  FrameLoop::RunFrames(3, 1.0f / 60.0f);
+  float halfway = b->targetGraphic->transitionTint.r;
+  EXPECT_GT(halfway, 0.2f);
+  EXPECT_LT(halfway, 0.8f);
+  FrameLoop::RunFrames(6, 1.0f / 60.0f);
+  EXPECT_EQ(b->targetGraphic->transitionTint.r, 0.0f) << "there after the fade, with the game paused";
+  Time::SetTimeScale(1);
+}
