@@ -86,9 +86,12 @@ void main() {
     // The outline lies between the glyph's edge and uOutlineWidth (distance units) outside it;
     // softness widens the edges' ramps.
     float fill = smoothstep(0.5 - w - uSoftness, 0.5 + w, d);
-    float edge = 0.5 - uOutlineWidth;
-    float outer = uOutlineWidth > 0.0 ? smoothstep(edge - w - uSoftness, edge + w, d) : fill;
-    base = vec4(mix(uOutlineColor.rgb, base.rgb, fill), base.a * outer);
+    if (uOutlineWidth > 0.0) {
+      float edge = 0.5 - uOutlineWidth;
+      base = vec4(mix(uOutlineColor.rgb, base.rgb, fill), base.a * smoothstep(edge - w - uSoftness, edge + w, d));
+    } else {
+      base.a *= fill;
+    }
     if (base.a < 0.01) discard;
   } else if (uHasTexture == 1) {
     vec4 t = texture(uMainTex, vUV);
