@@ -1,6 +1,7 @@
 #include "engine/math/Color32.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiTestSupport.h"
@@ -183,4 +184,42 @@ TEST_F(UiTest, WorldAndCameraCanvasesDrawAndTakeClicksThroughTheirCamera) {
     EXPECT_EQ(clicks, 1) << static_cast<int>(c.mode);
     Object::DestroyImmediate(go);
   }
+}
+
+TEST_F(UiTest, SiblingOrderAndGroupAlphaDecideWhatShows) {
+  UiSystem::Stop();
+  RenderSystem::Shutdown();
+  FrameLoop::ResetWorld();
+  StartUi(false, 200, 120);
+  if (HasFatalFailure()) return;
+  Image* red = Element("Red", Vector2(50, 30), Vector2(100, 60));
+  red->SetColor(Color::red);
+  Image* blue = Element("Blue", Vector2(50, 30), Vector2(100, 60));
+  blue->SetColor(Color::blue);
+  auto centre = [] {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = RenderSystem::ReadScreenPixels(w, h);
+    size_t i = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
+    return Color32(px[i], px[i + 1], px[i + 2], 255);
+  };
+  FrameLoop::RunFrames(1);
+  EXPECT_GT(centre().b, 200) << "the later sibling is on top";
+  blue->transform()->SetAsFirstSibling();
+  FrameLoop::RunFrames(1);
+  EXPECT_GT(centre().r, 200);
+  // Half the alpha over black: half the red; a locked group also stops clicks.
+  auto* group = red->gameObject()->AddComponent<CanvasGroup>();
+  group->alpha = 0.5f;
+  group->interactable = false;
+  Button* b = red->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  b->onClick().Add([&] { clicks++; });
+  FrameLoop::RunFrames(10);  // the tint's fade is over
+  // Group alpha 0.5 times the disabled tint's 0.5, 0.78 of red: about a fifth of full red over the blue.
+  Color32 c = centre();
+  EXPECT_NEAR(c.r, 255 * 0.78f * 0.25f, 12);
+  EXPECT_NEAR(c.b, 255 * 0.75f, 12);
+  EXPECT_FALSE(b->IsInteractable());
+  Click(100, 60);
+  EXPECT_EQ(clicks, 0);
 }
