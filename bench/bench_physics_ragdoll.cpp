@@ -14,19 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
-#include "tests/engine/PhysicsRagdoll.h"
+#include "support/TestRagdoll.h"
 
 namespace {
 constexpr float kStep = 0.01f * 0.8f;
 constexpr float kSpacing = 2.0f;
 
 bool BuildLayerScene(int n) {
-  FrameLoop::ResetWorld();
-  Time::UseFrameClock(true);
-  PhysicsWorld::Get().ResetForTests();
+  Engine::ResetForTests();
   Time::SetFixedDeltaTime(kStep);
   GameObject* floor = GameObject::Create("Floor");
   floor->transform()->SetPosition(Vector3(0, -0.5f, 0));

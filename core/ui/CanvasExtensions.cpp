@@ -2,7 +2,7 @@
 
 #include "core/scenes/SceneUtils.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

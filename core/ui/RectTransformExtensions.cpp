@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/ui/CanvasExtensions.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

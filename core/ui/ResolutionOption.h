@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 
 // A screen mode as a settings screen offers it, ordered by pixel count, then width, then rate.
 class ResolutionOption {

@@ -17,9 +17,14 @@ struct Input {
   // events arrive (headless runs and tests).
   static void Start(bool usePlatform);
   static void Stop();
+  static bool IsStarted();
   static void Update();
   // Queues an event for the next Update, as if the platform had sent it.
   static void InjectEvent(const SDL_Event& event);
+  // The same without platform events, for the layers above the engine: a key edge, and the
+  // pointer moved to a screen position (with wheel notches).
+  static void SimulateKey(KeyCode key, bool pressed);
+  static void SimulateMouse(Vector2 screenPosition, Vector2 scroll = Vector2(0, 0));
 
   // The window was closed (also reported to AppLifecycle::Quit; focus and background changes go
   // to AppLifecycle too).

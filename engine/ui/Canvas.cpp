@@ -5,7 +5,7 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/DrawList.h"
+#include "engine/render/detail/DrawList.h"
 
 class Canvas;
 

@@ -7,10 +7,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/detail/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/Screen.h"
+#include "engine/render/detail/RenderPipeline.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/LocalAdDisplay.h"
 #include "engine/services/LocalMediationSdk.h"

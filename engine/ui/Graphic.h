@@ -4,7 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GpuContext.h"
 #include "engine/scene/Behaviour.h"
 
 class Material;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/render/SharedAsset.h"
+#include "engine/render/detail/SharedAsset.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,9 +1,9 @@
 #include "engine/ui/ImmediateGui.h"
 
-#include "engine/render/DrawList.h"
+#include "engine/render/detail/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/Screen.h"
+#include "engine/render/detail/RenderPipeline.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Texture2D.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/debug/DebugUtils.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/render/DebugLines.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/drawing/DrawingUtils.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -1,25 +1,19 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "core/input/Keyboard.h"
 #include "core/input/Mouse.h"
 #include "engine/base/LibraryError.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
 
 namespace {
-void Key(SDL_Keycode k, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = k;
-  Input::InjectEvent(e);
-}
+void Key(KeyCode k, bool down) { Input::SimulateKey(k, down); }
 void Frame() { Input::Update(); }
 
 class KeyboardTest : public ::testing::Test {
@@ -30,32 +24,32 @@ class KeyboardTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(KeyboardTest, ModifiersCountOnEitherSide) {
-  Key(SDLK_RSHIFT, true);
+  Key(KeyCode::RightShift, true);
   Frame();
   EXPECT_TRUE(Keyboard::GetModifier(ModifierKey::Shift));
   EXPECT_TRUE(Keyboard::GetAnyModifier());
   EXPECT_FALSE(Keyboard::GetModifier(ModifierKey::Control));
-  Key(SDLK_RSHIFT, false);
-  Key(SDLK_RCTRL, true);
+  Key(KeyCode::RightShift, false);
+  Key(KeyCode::RightControl, true);
   Frame();
   EXPECT_TRUE(Keyboard::GetModifierDown(ModifierKey::ControlOrCommand));
   EXPECT_TRUE(Keyboard::GetModifierUp(ModifierKey::Shift));
 }
 
 TEST_F(KeyboardTest, CombinationsNeedTheKeyEdgeWithTheModifierHeld) {
-  Key(SDLK_s, true);
+  Key(KeyCode::S, true);
   Frame();
-  Key(SDLK_LCTRL, true);
+  Key(KeyCode::LeftControl, true);
   Frame();
   EXPECT_FALSE(Keyboard::GetCombinationDown(ModifierKey::Control, KeyCode::S)) << "control pressed after the key";
   EXPECT_TRUE(Keyboard::GetCombination(ModifierKey::Control, KeyCode::S));
-  Key(SDLK_LCTRL, false);
+  Key(KeyCode::LeftControl, false);
   Frame();
   EXPECT_TRUE(Keyboard::GetCombinationUp(ModifierKey::Control, KeyCode::S)) << "control released while s is held";
-  Key(SDLK_LCTRL, true);
-  Key(SDLK_LSHIFT, true);
+  Key(KeyCode::LeftControl, true);
+  Key(KeyCode::LeftShift, true);
   Frame();
-  Key(SDLK_LSHIFT, false);
+  Key(KeyCode::LeftShift, false);
   Frame();
   EXPECT_TRUE(Keyboard::GetCombinationUp(ModifierKey::Control, ModifierKey::Shift, KeyCode::S));
   EXPECT_FALSE(Keyboard::GetCombinationUp(ModifierKey::Shift, ModifierKey::Alt, KeyCode::S));
@@ -75,10 +69,7 @@ TEST_F(KeyboardTest, ScrollOfZeroIsNeitherUpNorDown) {
   Frame();
   EXPECT_FALSE(Mouse::HasScrolledUp());
   EXPECT_FALSE(Mouse::HasScrolledDown());
-  SDL_Event e{};
-  e.type = SDL_MOUSEWHEEL;
-  e.wheel.preciseY = 1;
-  Input::InjectEvent(e);
+  Input::SimulateMouse(Vector2(0, 0), Vector2(0, 1));
   Frame();
   EXPECT_TRUE(Mouse::HasScrolledUp());
 }
@@ -90,8 +81,7 @@ TEST_F(KeyboardTest, MouseRaysNeedAMainCamera) {
 }
 
 TEST_F(KeyboardTest, MouseRaycastSeesOnlyTheMaskedLayers) {
-  FrameLoop::ResetWorld();
-  PhysicsWorld::Get().ResetForTests();
+  Engine::ResetForTests();
   Screen::SetSize(100, 100);
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
@@ -106,11 +96,7 @@ TEST_F(KeyboardTest, MouseRaycastSeesOnlyTheMaskedLayers) {
   };
   box("Near", 0, 1);
   GameObject* far = box("Far", 500, 2);
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = 50;
-  e.motion.y = 49;
-  Input::InjectEvent(e);
+  Input::SimulateMouse(Vector2(50, 50));
   Frame();
   RaycastHit hit;
   ASSERT_TRUE(Mouse::Raycast(hit, 1 << 2));
@@ -119,6 +105,5 @@ TEST_F(KeyboardTest, MouseRaycastSeesOnlyTheMaskedLayers) {
   Vector3 point;
   EXPECT_TRUE(Mouse::PlaneRaycast(Plane(Vector3::back, Vector3(0, 0, 3)), point));
   EXPECT_NEAR(point.z, 3, 1e-4);
-  FrameLoop::ResetWorld();
-  PhysicsWorld::Get().ResetForTests();
+  Engine::ResetForTests();
 }

@@ -4,7 +4,7 @@
 #include "core/ui/FontStyles.h"
 #include "core/ui/RectTransformExtensions.h"
 #include "core/ui/TemporaryActiveRenderTexture.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"

@@ -93,9 +93,10 @@ struct History {
 TEST(RingBufferTest, StoredCopyRoundTripsAndBadCountsStayInside) {
   History h;
   for (int v : {1, 2, 3, 4}) h.buffer.Push(v);
-  std::string text = JsonFields::ToText(h), error;
+  std::string text = JsonFields::ToText(h);
   History back;
-  ASSERT_TRUE(JsonFields::FromText(text, back, "history", error)) << error;
+  Status read = JsonFields::FromText(text, back, "history");
+  ASSERT_TRUE(read) << read.message;
   EXPECT_EQ(Walk(back.buffer), (std::vector<int>{4, 3, 2}));
 
   const char* hostile[] = {
@@ -106,7 +107,7 @@ TEST(RingBufferTest, StoredCopyRoundTripsAndBadCountsStayInside) {
   };
   for (const char* json : hostile) {
     History loaded;
-    JsonFields::FromText(json, loaded, "history", error);
+    (void)JsonFields::FromText(json, loaded, "history");
     SCOPED_TRACE(json);
     ASSERT_GE(loaded.buffer.Capacity(), 1);
     ASSERT_LE(loaded.buffer.Count(), loaded.buffer.Capacity());

@@ -1,5 +1,5 @@
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -144,7 +144,6 @@ TEST_F(UiTest, ButtonClicksOnlyWhenPressedAndReleasedOnIt) {
 }
 
 TEST_F(UiTest, ColliderReceivesPointerEventsThroughTheCameraRay) {
-  PhysicsWorld::Get().ResetForTests();
   GameObject* camObj = GameObject::Create("Camera");
   camObj->SetTag("MainCamera");
   camObj->transform()->SetPosition(Vector3(0, 0, -10));
@@ -163,7 +162,6 @@ TEST_F(UiTest, ColliderReceivesPointerEventsThroughTheCameraRay) {
   Element("Cover", Vector2(0, 0), Vector2(kWidth, kHeight));
   Click(kWidth / 2.0f, kHeight / 2.0f);
   EXPECT_EQ(Joined(log->log), "");
-  PhysicsWorld::Get().ResetForTests();
 }
 
 class UiInputFieldTest : public UiTest {

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(UiTwoWindowSizes, UiRenderTest, ::testing::Values(320, 
 TEST_F(UiTest, MaskClipsWhatLiesOutsideIt) {
   // Drawn offscreen with GL, in a fresh window.
   UiSystem::Stop();
+  Input::Stop();
   RenderSystem::Shutdown();
   FrameLoop::ResetWorld();
   StartUi(false, 320, 200);
@@ -75,6 +76,7 @@ TEST_F(UiTest, MaskClipsWhatLiesOutsideIt) {
 
 TEST_F(UiTest, DebugOverlayDrawsItsPanelsOnlyWhenShown) {
   UiSystem::Stop();
+  Input::Stop();
   RenderSystem::Shutdown();
   FrameLoop::ResetWorld();
   StartUi(false, 480, 320);
@@ -94,23 +96,12 @@ TEST_F(UiTest, DebugOverlayDrawsItsPanelsOnlyWhenShown) {
   Key(SDLK_F10, false);
   EXPECT_TRUE(DebugOverlay::IsVisible());
   EXPECT_GT(count(), 100) << "the frame panel in the top left";
-  // Kept for looking at.
-  int w = 0, h = 0;
-  std::vector<uint8_t> px = RenderSystem::ReadScreenPixels(w, h);
-  Texture2D shot(w, h);
-  std::vector<Color32> c(px.size() / 4);
-  for (int y = 0; y < h; y++)
-    for (int x = 0; x < w; x++) {
-      size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
-      c[static_cast<size_t>(y) * w + x] = Color32(px[i], px[i + 1], px[i + 2], px[i + 3]);
-    }
-  shot.SetPixels32(c);
-  WriteFileBytes(std::string(CO_CACHE_DIR) + "/../screenshots/DebugOverlay.png", shot.EncodeToPNG());
   DebugOverlay::SetVisible(false);
 }
 
 TEST_F(UiTest, TextOutlineDrawsAroundTheGlyphs) {
   UiSystem::Stop();
+  Input::Stop();
   RenderSystem::Shutdown();
   FrameLoop::ResetWorld();
   StartUi(false, 200, 120);
@@ -142,6 +133,7 @@ TEST_F(UiTest, TextOutlineDrawsAroundTheGlyphs) {
 
 TEST_F(UiTest, WorldAndCameraCanvasesDrawAndTakeClicksThroughTheirCamera) {
   UiSystem::Stop();
+  Input::Stop();
   RenderSystem::Shutdown();
   FrameLoop::ResetWorld();
   StartUi(false, 200, 120);
@@ -188,6 +180,7 @@ TEST_F(UiTest, WorldAndCameraCanvasesDrawAndTakeClicksThroughTheirCamera) {
 
 TEST_F(UiTest, SiblingOrderAndGroupAlphaDecideWhatShows) {
   UiSystem::Stop();
+  Input::Stop();
   RenderSystem::Shutdown();
   FrameLoop::ResetWorld();
   StartUi(false, 200, 120);

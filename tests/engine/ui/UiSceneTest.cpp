@@ -1,5 +1,4 @@
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/input/Gamepads.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
@@ -12,9 +11,8 @@ class UiSceneTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    std::string error;
-    ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot(), error));
-    SceneFiles::RegisterBuildList();
+    ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
+    Engine::LoadBuildList();
     SceneManager::LoadScene("InterfaceTest");
     events = EventSystem::current();
     ASSERT_NE(events, nullptr);

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -30,6 +30,7 @@ class UiTest : public EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     UiSystem::Stop();
+    Input::Stop();
     RenderSystem::Shutdown();
   }
 
@@ -43,6 +44,7 @@ class UiTest : public EngineTest {
     init.vsync = false;
     init.resizable = false;
     ASSERT_TRUE(RenderSystem::Init(init));
+    Input::Start(false);
     UiSystem::Start();
     GameObject* es = GameObject::Create("EventSystem");
     events = es->AddComponent<EventSystem>();
