@@ -2,9 +2,9 @@
 // panels of buttons with labels in a grid. Headless, so it measures our own work, not the GPU's.
 #include <benchmark/benchmark.h>
 
-#include "engine/render/detail/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/detail/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"

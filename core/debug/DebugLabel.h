@@ -31,11 +31,17 @@ class DebugLabel : public AutoSingletonBehaviour<DebugLabel> {
   static void DrawForever(Vector3 position, const std::string& text, Color colour = Color::white);
   // Any value, by its text form.
   template <class T>
-  static void Draw(const T& o, Color colour = Color::white) { Draw(TextForm::Of(o), colour); }
+  static void Draw(const T& o, Color colour = Color::white) {
+    Draw(TextForm::Of(o), colour);
+  }
   template <class T>
-  static void DrawForever(const T& o, Color colour = Color::white) { DrawForever(TextForm::Of(o), colour); }
+  static void DrawForever(const T& o, Color colour = Color::white) {
+    DrawForever(TextForm::Of(o), colour);
+  }
   template <class T>
-  static void Draw(Vector3 position, const T& o, Color colour = Color::white) { Draw(position, TextForm::Of(o), colour); }
+  static void Draw(Vector3 position, const T& o, Color colour = Color::white) {
+    Draw(position, TextForm::Of(o), colour);
+  }
   template <class T>
   static void DrawForever(Vector3 position, const T& o, Color colour = Color::white) {
     DrawForever(position, TextForm::Of(o), colour);

@@ -15,35 +15,53 @@
 namespace DebugUtils {
 // While the game runs: a depth-tested line for the current frame.
 void DrawLine(Vector3 start, Vector3 end, Color colour);
-template <class... A> void DrawLine(const A&...) {}
-template <class... A> void DrawFrustum(const A&...) {}
-template <class... A> void DrawCapsule(const A&...) {}
-template <class... A> void DrawSphere(const A&...) {}
-template <class... A> void DrawBox(const A&...) {}
-template <class... A> void DrawRectangle(const A&...) {}
-template <class... A> void DrawSquare(const A&...) {}
-template <class... A> void DrawArrow(const A&...) {}
-template <class... A> void DrawArrowRay(const A&...) {}
-template <class... A> void DrawCircle(const A&...) {}
-template <class... A> void DrawCircularArc(const A&...) {}
-template <class... A> void DrawCircularSector(const A&...) {}
-template <class... A> void DrawAnnulusSector(const A&...) {}
-template <class... A> void DrawDottedLine(const A&...) {}
-template <class... A> void DrawSolidRectangle(const A&...) {}
+template <class... A>
+void DrawLine(const A&...) {}
+template <class... A>
+void DrawFrustum(const A&...) {}
+template <class... A>
+void DrawCapsule(const A&...) {}
+template <class... A>
+void DrawSphere(const A&...) {}
+template <class... A>
+void DrawBox(const A&...) {}
+template <class... A>
+void DrawRectangle(const A&...) {}
+template <class... A>
+void DrawSquare(const A&...) {}
+template <class... A>
+void DrawArrow(const A&...) {}
+template <class... A>
+void DrawArrowRay(const A&...) {}
+template <class... A>
+void DrawCircle(const A&...) {}
+template <class... A>
+void DrawCircularArc(const A&...) {}
+template <class... A>
+void DrawCircularSector(const A&...) {}
+template <class... A>
+void DrawAnnulusSector(const A&...) {}
+template <class... A>
+void DrawDottedLine(const A&...) {}
+template <class... A>
+void DrawSolidRectangle(const A&...) {}
 
 // Each raises a LibraryError "Assert failed: " + errorMessage when one is given, else its fixed
 // text. Bounds are inclusive; NaN fails the float checks.
 template <class T>
 void AssertIsEnumType(const std::optional<std::string>& errorMessage = std::nullopt);
 void AssertNormalized(float value, const std::optional<std::string>& errorMessage = std::nullopt);
-void AssertInRange(float value, float lowerBound, float upperBound, const std::optional<std::string>& errorMessage = std::nullopt);
-void AssertInRange(int value, int lowerBound, int upperBound, const std::optional<std::string>& errorMessage = std::nullopt);
+void AssertInRange(float value, float lowerBound, float upperBound,
+                   const std::optional<std::string>& errorMessage = std::nullopt);
+void AssertInRange(int value, int lowerBound, int upperBound,
+                   const std::optional<std::string>& errorMessage = std::nullopt);
 [[noreturn]] void Fail(const std::optional<std::string>& errorMessage, const std::string& fixed);
 
 template <class List>
 void AssertValidIndex(int index, const List* list, const std::optional<std::string>& errorMessage = std::nullopt) {
   if (!list) CollectionErrors::NullReference();
-  if (index < 0 || static_cast<size_t>(index) >= list->size()) Fail(errorMessage, "Assert failed, index is invalid: " + std::to_string(index));
+  if (index < 0 || static_cast<size_t>(index) >= list->size())
+    Fail(errorMessage, "Assert failed, index is invalid: " + std::to_string(index));
 }
 template <class Collection>
 void AssertNotEmpty(const Collection* c, const std::optional<std::string>& errorMessage = std::nullopt) {

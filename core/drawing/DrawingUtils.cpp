@@ -143,7 +143,8 @@ void DrawingUtils::DrawGameObjectBuffer(GameObject* go, Vector3 position, Quater
     // Sub-meshes beyond the materials list have nothing to draw with.
     for (int i = 0; i < mesh->subMeshCount() && static_cast<size_t>(i) < materials.size(); i++) {
       const std::shared_ptr<Material>& own = materials[static_cast<size_t>(i)];
-      if (materialOverride && HasMainTexture(materialOverride) && own) materialOverride->SetMainTexture(own->mainTexture());
+      if (materialOverride && HasMainTexture(materialOverride) && own)
+        materialOverride->SetMainTexture(own->mainTexture());
       std::shared_ptr<Material> draw = materialOverride ? materialOverride : own;
       if (!draw) continue;
       buffer.DrawRenderer(r, draw, i);
@@ -161,7 +162,8 @@ void DrawingUtils::DrawMesh(MeshFilter* f, Vector3 position, Quaternion rotation
 void DrawingUtils::DrawMeshTransformed(MeshFilter* f, Vector3 position, Quaternion rotation, Vector3 scale,
                                        Camera* camera, std::shared_ptr<Material> material, int layer) {
   Transform* t = Need(f)->transform();
-  Matrix4x4 m = Matrix4x4::TRS(position, rotation, scale) * Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+  Matrix4x4 m =
+      Matrix4x4::TRS(position, rotation, scale) * Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
   DrawMeshFilter(f, m, std::move(material), camera, layer, nullptr);
 }
 

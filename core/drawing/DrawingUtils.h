@@ -37,8 +37,8 @@ struct DrawingUtils {
                        std::shared_ptr<Material> material, int layer = 0);
   static void DrawMeshTransformed(MeshFilter* meshFilter, Vector3 position, Quaternion rotation, Vector3 scale,
                                   Camera* camera, std::shared_ptr<Material> material, int layer = 0);
-  static void DrawMesh(std::shared_ptr<Mesh> mesh, Vector3 position, Quaternion rotation, Vector3 scale,
-                       Camera* camera, std::shared_ptr<Material> material, int layer = 0);
+  static void DrawMesh(std::shared_ptr<Mesh> mesh, Vector3 position, Quaternion rotation, Vector3 scale, Camera* camera,
+                       std::shared_ptr<Material> material, int layer = 0);
 
  private:
   static void DrawMeshFilter(MeshFilter* meshFilter, const Matrix4x4& matrix, std::shared_ptr<Material> material,

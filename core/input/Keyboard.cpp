@@ -48,7 +48,9 @@ bool GetCombinationDown(ModifierKey m, KeyCode key) { return GetModifier(m) && G
 bool GetCombinationUp(ModifierKey m, KeyCode key) {
   return (GetModifier(m) && GetKeyUp(key)) || (GetModifierUp(m) && GetKey(key));
 }
-bool GetCombination(ModifierKey m, ModifierKey m2, KeyCode key) { return GetModifier(m) && GetModifier(m2) && GetKey(key); }
+bool GetCombination(ModifierKey m, ModifierKey m2, KeyCode key) {
+  return GetModifier(m) && GetModifier(m2) && GetKey(key);
+}
 bool GetCombinationDown(ModifierKey m, ModifierKey m2, KeyCode key) {
   return GetModifier(m) && GetModifier(m2) && GetKeyDown(key);
 }

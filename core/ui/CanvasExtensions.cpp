@@ -1,8 +1,8 @@
 #include "core/ui/CanvasExtensions.h"
 
 #include "core/scenes/SceneUtils.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -60,7 +60,9 @@ void SetVerticalAnchor(RectTransform* rt, float min, float max) {
   Need(rt)->SetAnchorMin(Vector2(rt->anchorMin().x, min));
   rt->SetAnchorMax(Vector2(rt->anchorMax().x, max));
 }
-FloatRange GetHorizontalAnchor(const RectTransform* rt) { return FloatRange(Need(rt)->anchorMin().x, rt->anchorMax().x); }
+FloatRange GetHorizontalAnchor(const RectTransform* rt) {
+  return FloatRange(Need(rt)->anchorMin().x, rt->anchorMax().x);
+}
 FloatRange GetVerticalAnchor(const RectTransform* rt) { return FloatRange(Need(rt)->anchorMin().y, rt->anchorMax().y); }
 bool IsStretchedHorizontally(const RectTransform* rt) { return Need(rt)->anchorMin().x != rt->anchorMax().x; }
 bool IsStretchedVertically(const RectTransform* rt) { return Need(rt)->anchorMin().y != rt->anchorMax().y; }
@@ -108,8 +110,12 @@ Vector2 GetScreenSpaceDimensions(const RectTransform* rt, const Canvas* canvas) 
   ScreenCorners(rt, canvas);
   return Vector2(std::fabs(_corners[2].x - _corners[0].x), std::fabs(_corners[2].y - _corners[0].y));
 }
-float GetScreenSpaceWidth(const RectTransform* rt, const Canvas* canvas) { return GetScreenSpaceDimensions(rt, canvas).x; }
-float GetScreenSpaceHeight(const RectTransform* rt, const Canvas* canvas) { return GetScreenSpaceDimensions(rt, canvas).y; }
+float GetScreenSpaceWidth(const RectTransform* rt, const Canvas* canvas) {
+  return GetScreenSpaceDimensions(rt, canvas).x;
+}
+float GetScreenSpaceHeight(const RectTransform* rt, const Canvas* canvas) {
+  return GetScreenSpaceDimensions(rt, canvas).y;
+}
 Rect GetScreenSpaceRect(const RectTransform* rt, const Canvas* canvas) {
   Vector2 size = GetScreenSpaceDimensions(rt, canvas);
   return Rect(_corners[0].x, _corners[0].y, size.x, size.y);

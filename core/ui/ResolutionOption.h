@@ -10,7 +10,8 @@ class ResolutionOption {
  public:
   ResolutionOption() = default;
   explicit ResolutionOption(const Resolution& r) : _width(r.width), _height(r.height), _refreshRate(r.refreshRate) {}
-  ResolutionOption(int width, int height, int refreshRate) : _width(width), _height(height), _refreshRate(refreshRate) {}
+  ResolutionOption(int width, int height, int refreshRate)
+      : _width(width), _height(height), _refreshRate(refreshRate) {}
 
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -32,7 +33,9 @@ class ResolutionOption {
 
   int CompareTo(const ResolutionOption& other) const;
   bool Equals(const ResolutionOption& o) const { return *this == o; }
-  bool Equals(const Resolution& r) const { return _width == r.width && _height == r.height && _refreshRate == r.refreshRate; }
+  bool Equals(const Resolution& r) const {
+    return _width == r.width && _height == r.height && _refreshRate == r.refreshRate;
+  }
   int GetHashCode() const;
   // "1280 x 720 (60Hz)".
   std::string ToString() const;

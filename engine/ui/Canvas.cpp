@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -38,7 +38,8 @@ RectTransform* Canvas::rectTransform() const { return gameObject()->GetComponent
 
 float Canvas::scaleFactor() const {
   if (renderMode == RenderMode::WorldSpace) return 1.0f;
-  float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920, rh = referenceResolution.y > 0 ? referenceResolution.y : 1080;
+  float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920,
+        rh = referenceResolution.y > 0 ? referenceResolution.y : 1080;
   float m = std::clamp(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.0f, 0.0f, 1.0f);
   float lw = std::log2(static_cast<float>(std::max(Screen::width(), 1)) / rw);
   float lh = std::log2(static_cast<float>(std::max(Screen::height(), 1)) / rh);

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/RenderPipeline.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -59,9 +59,9 @@ void DrawAll() {
     Build(*c, list);
     if (list.items.empty()) continue;
     if (c->IsOverlay()) {
-      RenderPipeline::DrawScreenItems(list, Matrix4x4::identity,
-                                      Matrix4x4::Ortho(0, static_cast<float>(Screen::width()), 0,
-                                                       static_cast<float>(Screen::height()), -1, 1));
+      RenderPipeline::DrawScreenItems(
+          list, Matrix4x4::identity,
+          Matrix4x4::Ortho(0, static_cast<float>(Screen::width()), 0, static_cast<float>(Screen::height()), -1, 1));
     } else if (Camera* cam = c->EffectiveCamera()) {
       RenderPipeline::DrawScreenItems(list, cam->worldToCameraMatrix(), cam->projectionMatrix());
     }

@@ -34,7 +34,8 @@ void Walk(Canvas& canvas, GameObject* go, float alpha, bool clipped, Rect clip, 
       clipped = true;
     }
   for (auto& c : go->Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled()) out.push_back({g, a, clipped, clip});
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled())
+      out.push_back({g, a, clipped, clip});
   for (auto& child : go->transform()->Children()) Walk(canvas, child.get(), a, clipped, clip, out);
 }
 }  // namespace

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/detail/DrawList.h"
-#include "engine/render/Material.h"
-#include "engine/render/detail/RenderPipeline.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/RenderPipeline.h"
 #include "engine/services/LocalAdDisplay.h"
 #include "engine/services/LocalMediationSdk.h"
 #include "engine/services/Services.h"
@@ -39,7 +39,8 @@ void EnsureContext() {
   // Rows as the debug GUI gives them, first row at v = 0.
   g.font = std::make_shared<Texture2D>(w, h);
   std::vector<Color32> px(static_cast<size_t>(w) * h);
-  for (size_t i = 0; i < px.size(); i++) px[i] = Color32(pixels[i * 4], pixels[i * 4 + 1], pixels[i * 4 + 2], pixels[i * 4 + 3]);
+  for (size_t i = 0; i < px.size(); i++)
+    px[i] = Color32(pixels[i * 4], pixels[i * 4 + 1], pixels[i * 4 + 2], pixels[i * 4 + 3]);
   g.font->SetPixels32(px);
   g.font->Apply();
   io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(g.font.get()));
@@ -109,7 +110,8 @@ void Submit(const ImDrawData* data) {
       FrameGeometry fg;
       fg.indices.reserve(cmd.ElemCount);
       for (unsigned i = 0; i < cmd.ElemCount; i++) {
-        const ImDrawVert& v = cl->VtxBuffer[static_cast<int>(cmd.VtxOffset + cl->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
+        const ImDrawVert& v =
+            cl->VtxBuffer[static_cast<int>(cmd.VtxOffset + cl->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
         ImVec4 c = ImGui::ColorConvertU32ToFloat4(v.col);
         fg.vertices.push_back({{v.pos.x, h - v.pos.y, 0}, Vector3::back, Color(c.x, c.y, c.z, c.w), {v.uv.x, v.uv.y}});
         fg.indices.push_back(i);
@@ -120,7 +122,8 @@ void Submit(const ImDrawData* data) {
       d.texture = reinterpret_cast<Texture2D*>(cmd.GetTexID());
       d.castShadows = d.receiveShadows = false;
       d.scissor = true;
-      d.scissorRect = Rect(cmd.ClipRect.x, h - cmd.ClipRect.w, cmd.ClipRect.z - cmd.ClipRect.x, cmd.ClipRect.w - cmd.ClipRect.y);
+      d.scissorRect =
+          Rect(cmd.ClipRect.x, h - cmd.ClipRect.w, cmd.ClipRect.z - cmd.ClipRect.x, cmd.ClipRect.w - cmd.ClipRect.y);
       list.items.push_back(d);
     }
   }

@@ -26,7 +26,9 @@ void Forget(EventSystem* e) {
   auto& s = Systems();
   s.erase(std::remove(s.begin(), s.end(), e), s.end());
 }
-bool Contains(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x < r.xMax() && p.y >= r.yMin() && p.y < r.yMax(); }
+bool Contains(const Rect& r, Vector2 p) {
+  return p.x >= r.xMin() && p.x < r.xMax() && p.y >= r.yMin() && p.y < r.yMax();
+}
 }  // namespace
 
 EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
@@ -43,7 +45,8 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
   if (go == _selected.get()) return;
   _selecting = true;
   BaseEventData e;
-  if (GameObject* old = _selected.get()) ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(e); });
+  if (GameObject* old = _selected.get())
+    ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(e); });
   _selected = Ref<GameObject>(go);
   _hadSelection = go != nullptr;
   if (go) ExecuteEvents::Execute<ISelectHandler>(go, [&](ISelectHandler& h) { h.OnSelect(e); });

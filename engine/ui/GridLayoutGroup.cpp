@@ -9,7 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-CO_ENUM_NAMES(GridConstraint, {GridConstraint::Flexible, "Flexible"}, {GridConstraint::FixedColumnCount, "FixedColumnCount"});
+CO_ENUM_NAMES(GridConstraint, {GridConstraint::Flexible, "Flexible"},
+              {GridConstraint::FixedColumnCount, "FixedColumnCount"});
 CO_REGISTER(GridLayoutGroup, Behaviour) {}
 
 void GridLayoutGroup::Awake() {

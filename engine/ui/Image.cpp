@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/render/detail/SharedAsset.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/SharedAsset.h"
 #include "engine/ui/RectTransform.h"
 
 CO_ENUM_NAMES(ImageType, {ImageType::Simple, "Simple"}, {ImageType::Filled, "Filled"});

@@ -1,10 +1,10 @@
 #include "engine/ui/ImmediateGui.h"
 
-#include "engine/render/detail/DrawList.h"
-#include "engine/render/Material.h"
-#include "engine/render/detail/RenderPipeline.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/RenderPipeline.h"
 
 namespace {
 struct State {
@@ -33,7 +33,8 @@ void DrawTexture(const Rect& r, std::shared_ptr<Texture2D> texture, const Rect& 
                  std::shared_ptr<Material> material) {
   if (g.quads.size() >= kMaxQuads) return;
   Quad q;
-  const Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
+  const Vector3 local[4] = {
+      {r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
   for (int i = 0; i < 4; i++) q.corners[i] = g.matrix.MultiplyPoint3x4(local[i]);
   q.uv = uv;
   q.color = color;
@@ -52,7 +53,8 @@ void DrawPending() {
   for (const Quad& q : g.quads) {
     FrameGeometry fg;
     // GUI y runs down; the screen target's runs up. The texture's top row is at v = 1.
-    const Vector2 uvs[4] = {{q.uv.xMin(), q.uv.yMax()}, {q.uv.xMax(), q.uv.yMax()}, {q.uv.xMax(), q.uv.yMin()}, {q.uv.xMin(), q.uv.yMin()}};
+    const Vector2 uvs[4] = {
+        {q.uv.xMin(), q.uv.yMax()}, {q.uv.xMax(), q.uv.yMax()}, {q.uv.xMax(), q.uv.yMin()}, {q.uv.xMin(), q.uv.yMin()}};
     for (int i = 0; i < 4; i++)
       fg.vertices.push_back({{q.corners[i].x, h - q.corners[i].y, 0}, Vector3::back, q.color, uvs[i]});
     fg.indices = {0, 1, 2, 0, 2, 3};
@@ -63,7 +65,8 @@ void DrawPending() {
     d.castShadows = d.receiveShadows = false;
     list.items.push_back(d);
   }
-  RenderPipeline::DrawScreenItems(list, Matrix4x4::identity, Matrix4x4::Ortho(0, static_cast<float>(Screen::width()), 0, h, -1, 1));
+  RenderPipeline::DrawScreenItems(list, Matrix4x4::identity,
+                                  Matrix4x4::Ortho(0, static_cast<float>(Screen::width()), 0, h, -1, 1));
   g.quads.clear();
 }
 

@@ -6,9 +6,9 @@
 #include "engine/base/FieldVisitor.h"
 #include "engine/input/Input.h"
 #include "engine/render/Font.h"
-#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -56,7 +56,8 @@ void InputField::OnDisable() {
 }
 
 void InputField::Change(std::u32string next, int caret) {
-  if (characterLimit > 0 && next.size() > static_cast<size_t>(characterLimit)) next.resize(static_cast<size_t>(characterLimit));
+  if (characterLimit > 0 && next.size() > static_cast<size_t>(characterLimit))
+    next.resize(static_cast<size_t>(characterLimit));
   bool changed = next != _chars;
   _chars = std::move(next);
   _text = Encode(_chars);
@@ -204,7 +205,8 @@ void InputField::Fields(FieldVisitor& v) {
   v.Field("text", t);
   if (t != _text) {
     _chars = Decode(t);
-    if (characterLimit > 0 && _chars.size() > static_cast<size_t>(characterLimit)) _chars.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0 && _chars.size() > static_cast<size_t>(characterLimit))
+      _chars.resize(static_cast<size_t>(characterLimit));
     _text = Encode(_chars);
   }
 }

@@ -9,7 +9,10 @@ class Text;
 // the caret (up to characterLimit characters, 0 for no limit), Backspace and Delete, Left, Right,
 // Home and End, and hides every key press of the frame from the game. Return submits, Escape
 // leaves; both end the edit.
-class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISubmitHandler,
+                   public IUpdateSelectedHandler {
   CO_OBJECT(InputField, Selectable)
  public:
   Ref<Text> textComponent;

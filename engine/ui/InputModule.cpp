@@ -37,10 +37,12 @@ void StandaloneInputModule::SetHover(PointerEventData& data, GameObject* target)
   if (old == target) return;
   std::vector<GameObject*> oldChain = Chain(old), newChain = Chain(target);
   for (GameObject* g : oldChain)
-    if (!In(newChain, g)) ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    if (!In(newChain, g))
+      ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
   data.pointerEnter = Ref<GameObject>(target);
   for (GameObject* g : newChain)
-    if (!In(oldChain, g)) ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    if (!In(oldChain, g))
+      ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void StandaloneInputModule::ReleasePointer(PointerEventData& data, GameObject* over) {
@@ -74,7 +76,8 @@ void StandaloneInputModule::ProcessPointer(EventSystem& system, PointerEventData
   if (!hits.empty() && !hits.front().collider) system.SetPointerOverGameObject(true);
   SetHover(data, target);
   if (target)
-    ExecuteEvents::ExecuteHierarchy<IPointerStayHandler>(target, [&](IPointerStayHandler& h) { h.OnPointerStay(data); });
+    ExecuteEvents::ExecuteHierarchy<IPointerStayHandler>(target,
+                                                         [&](IPointerStayHandler& h) { h.OnPointerStay(data); });
 
   if (pressed) {
     data.pressPosition = position;
@@ -83,7 +86,8 @@ void StandaloneInputModule::ProcessPointer(EventSystem& system, PointerEventData
     // Pressing on anything that does not take the selection clears it.
     if (ExecuteEvents::GetEventHandler<ISelectHandler>(target) != system.currentSelectedGameObject())
       system.SetSelectedGameObject(nullptr);
-    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
     data.pointerPress = Ref<GameObject>(press);
     data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(target));

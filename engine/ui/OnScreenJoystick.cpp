@@ -15,9 +15,7 @@ CO_REGISTER(OnScreenButton, Behaviour) {}
 
 void OnScreenJoystick::Awake() { EnsureRectTransform(gameObject()); }
 
-Vector2 OnScreenJoystick::handleOffset() const {
-  return handle ? handle->anchoredPosition() : Vector2(0, 0);
-}
+Vector2 OnScreenJoystick::handleOffset() const { return handle ? handle->anchoredPosition() : Vector2(0, 0); }
 
 Vector2 OnScreenJoystick::value() const {
   if (!(movementRange > 0)) return Vector2(0, 0);

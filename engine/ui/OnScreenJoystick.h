@@ -44,7 +44,10 @@ class OnScreenJoystick : public Behaviour, public IPointerDownHandler, public ID
 
 // A touch area that brings a joystick to where the finger lands, hands it the drag, and puts it
 // back at its resting place when the finger lifts.
-class OnScreenJoystickArea : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class OnScreenJoystickArea : public Behaviour,
+                             public IPointerDownHandler,
+                             public IDragHandler,
+                             public IPointerUpHandler {
   CO_OBJECT(OnScreenJoystickArea, Behaviour)
  public:
   Ref<OnScreenJoystick> joystick;

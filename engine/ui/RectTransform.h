@@ -43,7 +43,10 @@ class RectTransform : public Component {
   // Places this object's Transform from the layout values, then every child's.
   void ApplyLayout();
   // The canvas root sets its own rectangle size and position.
-  void SetRootSize(Vector2 size) { _rootSize = size; _isRoot = true; }
+  void SetRootSize(Vector2 size) {
+    _rootSize = size;
+    _isRoot = true;
+  }
 
   void Fields(FieldVisitor& v) override;
 

@@ -60,7 +60,8 @@ void ScrollRect::MoveBy(Vector2 d) {
   if (d.x == 0 && d.y == 0) return;
   // The viewport's units to the content's parent's units.
   Transform* parent = ct->transform()->parent();
-  Vector3 w0 = v->transform()->TransformPoint(Vector3(0, 0, 0)), w1 = v->transform()->TransformPoint(Vector3(d.x, d.y, 0));
+  Vector3 w0 = v->transform()->TransformPoint(Vector3(0, 0, 0)),
+          w1 = v->transform()->TransformPoint(Vector3(d.x, d.y, 0));
   Vector3 l0 = parent ? parent->InverseTransformPoint(w0) : w0, l1 = parent ? parent->InverseTransformPoint(w1) : w1;
   ct->SetAnchoredPosition(ct->anchoredPosition() + Vector2(l1.x - l0.x, l1.y - l0.y));
 }

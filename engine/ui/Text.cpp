@@ -39,8 +39,8 @@ std::string WrapText(const std::string& text, int fontSize, float maxWidth, Font
   };
   std::vector<uint32_t> cps = DecodeUtf8(text), out;
   float lineWidth = 0;
-  size_t lineStart = 0;           // index in out
-  size_t lastSpace = SIZE_MAX;    // index in out of the last space on this line
+  size_t lineStart = 0;         // index in out
+  size_t lastSpace = SIZE_MAX;  // index in out of the last space on this line
   for (uint32_t cp : cps) {
     if (cp == '\n') {
       out.push_back(cp);

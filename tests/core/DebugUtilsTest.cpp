@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/debug/DebugUtils.h"
-#include "support/EngineTest.h"
 #include "engine/render/DebugLines.h"
+#include "support/EngineTest.h"
 
 namespace {
 enum class Kind { A };
@@ -13,12 +13,20 @@ enum class Kind { A };
 
 TEST(DebugUtilsTest, AssertionsRaiseTheirFixedMessages) {
   std::vector<int> three{1, 2, 3}, none;
-  struct Case { std::string got, expected; };
+  struct Case {
+    std::string got, expected;
+  };
   const Case cases[] = {
-      {ErrorOf([] { DebugUtils::AssertNormalized(0); DebugUtils::AssertNormalized(1); }), "no error"},
-      {ErrorOf([] { DebugUtils::AssertNormalized(1.5f); }), "Assert failed, value not normalized: " + TextForm::Of(1.5f)},
+      {ErrorOf([] {
+         DebugUtils::AssertNormalized(0);
+         DebugUtils::AssertNormalized(1);
+       }),
+       "no error"},
+      {ErrorOf([] { DebugUtils::AssertNormalized(1.5f); }),
+       "Assert failed, value not normalized: " + TextForm::Of(1.5f)},
       {ErrorOf([] { DebugUtils::AssertNormalized(2, "too big"); }), "Assert failed: too big"},
-      {ErrorOf([] { DebugUtils::AssertNormalized(std::nanf("")); }), "Assert failed, value not normalized: " + TextForm::Of(std::nanf(""))},
+      {ErrorOf([] { DebugUtils::AssertNormalized(std::nanf("")); }),
+       "Assert failed, value not normalized: " + TextForm::Of(std::nanf(""))},
       {ErrorOf([&] { DebugUtils::AssertValidIndex(3, &three); }), "Assert failed, index is invalid: 3"},
       {ErrorOf([&] { DebugUtils::AssertValidIndex(-1, &three); }), "Assert failed, index is invalid: -1"},
       {ErrorOf([&] { DebugUtils::AssertNotEmpty(&none); }), "Assert failed, list is empty."},

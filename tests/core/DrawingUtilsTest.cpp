@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/drawing/DrawingUtils.h"
-#include "support/EngineTest.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ImmediateGui.h"
+#include "support/EngineTest.h"
 
 namespace {
 std::shared_ptr<Mesh> MeshOf(int subMeshes) {
@@ -36,7 +36,10 @@ class DrawingUtilsTest : public EngineTest {
 TEST_F(DrawingUtilsTest, LinesCoverTheirBandAndTinyOnesDrawNothing) {
   DrawingUtils::DrawLine(Vector2(10, 10), Vector2(10, 10.0005f), Color::red, 2, false);
   EXPECT_TRUE(GUI::Pending().empty());
-  struct Case { bool antiAlias; float halfBand; };
+  struct Case {
+    bool antiAlias;
+    float halfBand;
+  };
   for (Case c : {Case{false, 1}, Case{true, 3}}) {
     GUI::Clear();
     DrawingUtils::DrawLine(Vector2(0, 0), Vector2(100, 0), Color::red, 2, c.antiAlias);
@@ -91,8 +94,9 @@ TEST_F(DrawingUtilsTest, ObjectsAreReposedAroundTheirRoot) {
   Graphics::ClearQueue();
   // The buffered form needs a camera, and counts inactive children too.
   child->SetActive(false);
-  EXPECT_THROW(DrawingUtils::DrawGameObjectBuffer(root, Vector3(0, 0, 0), Quaternion::identity, Vector3::one, nullptr, nullptr),
-               LibraryError);
+  EXPECT_THROW(
+      DrawingUtils::DrawGameObjectBuffer(root, Vector3(0, 0, 0), Quaternion::identity, Vector3::one, nullptr, nullptr),
+      LibraryError);
   DrawingUtils::DrawGameObject(root, Vector3(0, 0, 0), Quaternion::identity, Vector3::one, nullptr);
   EXPECT_TRUE(Graphics::Queued().empty()) << "inactive children are left out";
 }

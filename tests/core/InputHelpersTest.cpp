@@ -2,14 +2,14 @@
 
 #include "core/input/Keyboard.h"
 #include "core/input/Mouse.h"
+#include "engine/Engine.h"
 #include "engine/base/LibraryError.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include "core/ui/FontStyles.h"
 #include "core/ui/RectTransformExtensions.h"
 #include "core/ui/TemporaryActiveRenderTexture.h"
-#include "support/EngineTest.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "support/EngineTest.h"
 
 using namespace RectTransformExtensions;
 

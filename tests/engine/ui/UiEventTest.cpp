@@ -9,8 +9,12 @@
 
 namespace {
 // Records every pointer event it receives.
-class PointerLog : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler,
-                   public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class PointerLog : public Behaviour,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerClickHandler {
   CO_OBJECT(PointerLog, Behaviour)
  public:
   std::vector<std::string> log;
@@ -38,15 +42,20 @@ class UiNavigationTest : public UiTest {
     UiTest::SetUp();
     for (int row = 0; row < 3; row++)
       for (int col = 0; col < 3; col++)
-        grid[row][col] = MakeButton("B" + std::to_string(row) + std::to_string(col),
-                                    Vector2(20 + col * 50.0f, 150 - row * 50.0f));
+        grid[row][col] =
+            MakeButton("B" + std::to_string(row) + std::to_string(col), Vector2(20 + col * 50.0f, 150 - row * 50.0f));
     UiSystem::UpdateLayout();
   }
   Button* grid[3][3]{};
 };
 
 TEST_F(UiNavigationTest, AutomaticNeighboursFollowTheGeometry) {
-  struct Case { int row, col; const char* dir; Selectable* (Selectable::*find)() const; Button* expected; };
+  struct Case {
+    int row, col;
+    const char* dir;
+    Selectable* (Selectable::*find)() const;
+    Button* expected;
+  };
   Button* none = nullptr;
   const Case cases[] = {
       {1, 1, "left", &Selectable::FindSelectableOnLeft, grid[1][0]},

@@ -106,8 +106,13 @@ TEST_F(UiTest, GridPlacesCellsInRowsAndColumns) {
   grid->paddingLeft = 2;
   grid->paddingTop = 3;
   std::vector<RectTransform*> cells;
-  for (int i = 0; i < 5; i++) cells.push_back(Element(std::to_string(i), Vector2(0, 0), Vector2(1, 1), panel->gameObject())->rectTransform());
-  struct Case { GridConstraint constraint; int count; int expectedColumns; };
+  for (int i = 0; i < 5; i++)
+    cells.push_back(Element(std::to_string(i), Vector2(0, 0), Vector2(1, 1), panel->gameObject())->rectTransform());
+  struct Case {
+    GridConstraint constraint;
+    int count;
+    int expectedColumns;
+  };
   for (Case c : {Case{GridConstraint::Flexible, 0, 3}, Case{GridConstraint::FixedColumnCount, 2, 2}}) {
     grid->constraint = c.constraint;
     grid->constraintCount = c.count;

@@ -144,7 +144,9 @@ TEST_F(UiTest, WorldAndCameraCanvasesDrawAndTakeClicksThroughTheirCamera) {
   Camera* cam = camObj->AddComponent<Camera>();
   cam->clearFlags = CameraClearFlags::SolidColor;
   cam->backgroundColor = Color::black;
-  struct Case { RenderMode mode; };
+  struct Case {
+    RenderMode mode;
+  };
   for (Case c : {Case{RenderMode::WorldSpace}, Case{RenderMode::ScreenSpaceCamera}}) {
     canvas->renderMode = c.mode;
     canvas->worldCamera = Ref<Camera>(cam);

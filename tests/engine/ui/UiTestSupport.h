@@ -3,21 +3,21 @@
 
 #include <string>
 
-#include "support/EngineTest.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTweens.h"
+#include "support/EngineTest.h"
 
 // Interface tests: a canvas whose reference units are screen pixels, an event system with the
 // shared input module, and pointer and key events fed through the input layer.
@@ -73,7 +73,8 @@ class UiTest : public EngineTest {
     return go->AddComponent<T>();
   }
 
-  Button* MakeButton(const std::string& name, Vector2 pos, Vector2 size = Vector2(40, 20), GameObject* parent = nullptr) {
+  Button* MakeButton(const std::string& name, Vector2 pos, Vector2 size = Vector2(40, 20),
+                     GameObject* parent = nullptr) {
     Image* img = Element<Image>(name, pos, size, parent);
     return img->gameObject()->AddComponent<Button>();
   }
