@@ -14,7 +14,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -44,22 +46,23 @@ int Usage() {
   return 2;
 }
 
+GameObject* Block(const char* name, Vector3 at, Vector3 size, Color colour) {
+  GameObject* go = Primitives::Create(PrimitiveType::Cube);
+  go->SetName(name);
+  go->transform()->SetPosition(at);
+  go->transform()->SetLocalScale(size);
+  go->GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Lit, colour));
+  return go;
+}
+
 void Scenery() {
-  GameObject* floor = GameObject::Create("Floor");
+  GameObject* floor = Block("Floor", Vector3(0, -0.5f, 0), Vector3(80, 1, 6), Color(0.35f, 0.33f, 0.32f, 1));
   floor->SetLayer(8);
-  floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
-  floor->transform()->SetLocalScale(Vector3(80, 1, 6));
   floor->AddComponent<BoxCollider>();
-  auto* look = floor->AddComponent<PrimitiveMesh>();
-  look->color = Color(0.55f, 0.55f, 0.6f, 1);
-  GameObject* wall = GameObject::Create("Wall");
-  wall->transform()->SetPosition(Vector3(0, 2, 1.5f));
-  wall->transform()->SetLocalScale(Vector3(80, 4, 0.1f));
-  wall->AddComponent<PrimitiveMesh>()->color = Color(0.85f, 0.83f, 0.78f, 1);
+  Block("Wall", Vector3(0, 2, 1.5f), Vector3(80, 4, 0.1f), Color(0.55f, 0.6f, 0.62f, 1));
   GameObject* sun = GameObject::Create("Sun");
   sun->transform()->SetEulerAngles(Vector3(40, -30, 0));
-  auto* light = sun->AddComponent<Light>();
-  light->type = LightType::Directional;
+  sun->AddComponent<Light>()->type = LightType::Directional;
 }
 }  // namespace
 

@@ -42,8 +42,8 @@ BODIES = {
                    look=[("Cube", [0, 0.1, 0], [0.22, 0.21, 0.3], SHIRT)]),
     "Spine2": dict(mass=10, box=([0, 0.11, 0], [0.22, 0.24, 0.28]), limits=(-20, 20, 20, 35), drive=SPINE,
                    look=[("Cube", [0, 0.11, 0], [0.24, 0.26, 0.32], SHIRT),
-                         ("Cube", [0.122, 0.19, 0], [0.01, 0.04, 0.05], TIE),
-                         ("Cube", [0.122, 0.06, 0], [0.01, 0.23, 0.035], TIE)]),
+                         ("Cube", [0.125, 0.19, 0], [0.025, 0.045, 0.055], TIE),
+                         ("Cube", [0.125, 0.06, 0], [0.025, 0.23, 0.04], TIE)]),
     "Neck": dict(mass=1.5, capsule=([0, 0.05, 0], 0.05, 0.12), limits=(-20, 20, 25, 30), drive=NECK,
                  look=[("Cube", [0, 0.05, 0], [0.08, 0.1, 0.08], SKIN)]),
     "Head": dict(mass=5, box=([0.01, 0.13, 0], [0.22, 0.24, 0.2]), limits=(-20, 20, 35, 40), drive=NECK,
@@ -68,21 +68,21 @@ BODIES = {
                       look=[("Cube", [0, -0.21, 0], [0.14, 0.46, 0.14], TROUSERS)]),
     "LeftLeg": dict(mass=4, capsule=([0, -0.22, 0], 0.06, 0.44), limits=(-5, 5, 5, 140), drive=LEG,
                     look=[("Cube", [0, -0.22, 0], [0.12, 0.45, 0.12], TROUSERS)]),
-    "LeftFoot": dict(mass=1.2, box=([0.06, -0.025, 0], [0.26, 0.05, 0.1]), limits=(-10, 10, 10, 45), drive=FOOT,
+    "LeftFoot": dict(mass=1.2, box=([0.06, -0.01, 0], [0.26, 0.08, 0.1]), limits=(-10, 10, 10, 45), drive=FOOT,
                      end=("LeftFootEnd", [0.16, -0.05, 0]),
                      look=[("Cube", [0.06, -0.02, 0], [0.27, 0.06, 0.11], SHOES)]),
     "RightThigh": dict(mass=7, capsule=([0, -0.22, 0], 0.075, 0.44), limits=(-30, 30, 20, 120), drive=LEG,
                        look=[("Cube", [0, -0.21, 0], [0.14, 0.46, 0.14], TROUSERS)]),
     "RightLeg": dict(mass=4, capsule=([0, -0.22, 0], 0.06, 0.44), limits=(-5, 5, 5, 140), drive=LEG,
                      look=[("Cube", [0, -0.22, 0], [0.12, 0.45, 0.12], TROUSERS)]),
-    "RightFoot": dict(mass=1.2, box=([0.06, -0.025, 0], [0.26, 0.05, 0.1]), limits=(-10, 10, 10, 45), drive=FOOT,
+    "RightFoot": dict(mass=1.2, box=([0.06, -0.01, 0], [0.26, 0.08, 0.1]), limits=(-10, 10, 10, 45), drive=FOOT,
                       end=("RightFootEnd", [0.16, -0.05, 0]),
                       look=[("Cube", [0.06, -0.02, 0], [0.27, 0.06, 0.11], SHOES)]),
 }
 
 # Balance, tuned with the standing tests and the fighter strip.
 TORSO_UPRIGHT = 1500
-TORSO_FACING = 400
+TORSO_FACING = 3000
 STAND_SPRING = 1500
 ANGULAR_DRAG = 2.0
 
@@ -188,7 +188,7 @@ def main():
                         "_lowFrictionMaterial": {"dynamicFriction": 0.05, "staticFriction": 0.05,
                                                  "frictionCombine": "Minimum"}},
                        # Switched on by the states that stand still.
-                       {"$type": "LegCorrection", "enabled": False, "_torso": "#Torso",
+                       {"$type": "LegCorrection", "enabled": False, "_torso": "#Torso", "_legForce": 100,
                         "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"}],
         "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones)],
     }
