@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/input/Input.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"

@@ -1,5 +1,6 @@
 #include "flow/PlayerManager.h"
 
+#include "engine/base/FieldVisitor.h"
 #include <algorithm>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "presentation/TimeManager.h"
 
+#include "engine/base/FieldVisitor.h"
 #include <algorithm>
 
 #include "engine/math/Mathf.h"

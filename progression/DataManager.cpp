@@ -1,10 +1,10 @@
 #include "progression/DataManager.h"
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 
-CO_ENUM_NAMES(CurrentScence, {CurrentScence::None, "None"}, {CurrentScence::Menu, "Menu"},
-              {CurrentScence::GamePlay, "GamePlay"}, {CurrentScence::Pause, "Pause"});
+
 
 CO_REGISTER(DataManager, Behaviour) {}
 

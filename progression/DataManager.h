@@ -1,8 +1,11 @@
 #pragma once
+#include "engine/base/FieldVisitor.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
 enum class CurrentScence { None = 0, Menu = 1, GamePlay = 2, Pause = 3 };
+CO_ENUM_NAMES(CurrentScence, {CurrentScence::None, "None"}, {CurrentScence::Menu, "Menu"},
+              {CurrentScence::GamePlay, "GamePlay"}, {CurrentScence::Pause, "Pause"});
 
 // The saved run and the kind of the current scene; a persistent object reached through `instance`.
 class DataManager : public Behaviour {

@@ -1,5 +1,6 @@
 #include "states/CharacterMovementState.h"
 
+#include "engine/base/FieldVisitor.h"
 #include "audio/EffectSoundBankExtenstions.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"

@@ -1,5 +1,6 @@
 #include "states/MobileMovementState.h"
 
+#include "engine/base/FieldVisitor.h"
 #include <cmath>
 
 #include "character/CharacterInput.h"

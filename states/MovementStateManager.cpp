@@ -1,5 +1,6 @@
 #include "states/MovementStateManager.h"
 
+#include "engine/base/FieldVisitor.h"
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(MovementStateManager, SingletonBehaviour<MovementStateManager>) {}

@@ -1,0 +1,69 @@
+#pragma once
+// Scene tests with real fighters: a Ground floor along x, the one-player manager, and characters
+// copied from the game's own templates, stepped by whole frames of 1/60 s at a chosen physics step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "character/CharacterInput.h"
+#include "character/CharacterMovement.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "flow/PlayerManager.h"
+#include "states/CharacterMovementState.h"
+
+class FighterTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr int kGroundLayer = 8;
+
+  void SetUp() override { Reset(0.008f); }
+  void TearDown() override {
+    FrameLoop::ResetWorld();
+    PhysicsWorld::Get().ResetForTests();
+  }
+
+  // A fresh world at physics step `step`, with the floor's top at y = 0 and one player.
+  void Reset(float step) {
+    FrameLoop::ResetWorld();
+    Time::UseFrameClock(true);
+    PhysicsWorld::Get().ResetForTests();
+    Time::SetFixedDeltaTime(step);
+    GameObject* floor = GameObject::Create("Floor");
+    floor->SetLayer(kGroundLayer);
+    floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(400, 1, 20));
+    GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
+  }
+
+  // A character from Templates/Characters/<name> standing at `x`.
+  static CharacterMovement* Spawn(const std::string& name, float x = 0.0f) {
+    GameObject* original = Resources::Load<GameObject>("Templates/Characters/" + name);
+    if (!original) return nullptr;
+    GameObject* copy = Instantiate(original, Vector3(x, 0, 0), Quaternion::identity);
+    return copy ? copy->GetComponent<CharacterMovement>() : nullptr;
+  }
+
+  static void Frames(int n) {
+    for (int i = 0; i < n; i++) FrameLoop::RunFrame(kFrame);
+  }
+  static int FramesFor(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
+
+  static Vector3 TorsoPosition(const CharacterMovement* c) { return c->Torso()->worldCenterOfMass(); }
+  static float TorsoUp(const CharacterMovement* c) { return c->Torso()->transform()->up().y; }
+  static bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+  // The running state's asset name, or "none".
+  static std::string StateName(const CharacterMovement* c) {
+    const CharacterMovementState* s = c->CurrentMovementState();
+    return s && s->sourceAsset ? s->sourceAsset->name() : "none";
+  }
+};
