@@ -63,7 +63,7 @@ bool InputScript::Load(const std::string& path, std::string& error) {
       error = At(path, where, "no key named '" + k->get<std::string>() + "'");
       return false;
     }
-    if (static_cast<int>(*key) >= static_cast<int>(KeyCode::Mouse0)) {
+    if (!Input::IsKeyboardKey(*key)) {
       error = At(path, where, "'" + k->get<std::string>() + "' is not a keyboard key");
       return false;
     }

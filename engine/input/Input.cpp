@@ -370,6 +370,8 @@ void Input::Update() {
 
 void Input::InjectEvent(const SDL_Event& event) { g.injected.push_back(event); }
 
+bool Input::IsKeyboardKey(KeyCode key) { return PlatformKeyOf(key) != 0; }
+
 bool Input::InjectKey(KeyCode key, bool down) {
   const SDL_Keycode k = PlatformKeyOf(key);
   if (k == 0) return false;

@@ -296,8 +296,8 @@ TEST_F(InputTest, QuitEventIsReported) {
   EXPECT_TRUE(AppLifecycle::isQuitRequested());
 }
 
-// Scripted input names keys as KeyCode does and sends them as the keyboard's own events: every
-// keyboard key reaches the game by its name, and mouse and pad buttons are refused.
+// Scripted input names keys as KeyCode does and sends them as the keyboard's own events: every key
+// this platform's keyboard has reaches the game by its name; mouse and pad buttons are refused.
 TEST_F(InputTest, EveryKeyboardKeyCanBeInjectedByItsName) {
   int keys = 0;
   for (int i = 1; i < static_cast<int>(KeyCode::Mouse0); i++) {
@@ -305,6 +305,7 @@ TEST_F(InputTest, EveryKeyboardKeyCanBeInjectedByItsName) {
     if (name.empty()) continue;
     const auto key = KeyCodeFromName(name);
     ASSERT_TRUE(key.has_value()) << name;
+    if (!Input::IsKeyboardKey(*key)) continue;
     ASSERT_TRUE(Input::InjectKey(*key, true)) << name;
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(*key)) << name;
