@@ -8,6 +8,8 @@
 namespace BodyAxes {
 inline constexpr Vector3 kForward{1, 0, 0};
 inline constexpr Vector3 kLeft{0, 0, 1};
+// Limbs hang from their joint: a leg's axis from knee to foot is its local -y.
+inline constexpr Vector3 kTowardsFoot{0, -1, 0};
 // The way a body faces, in world space.
 inline Vector3 Forward(const Transform* t) { return t->TransformDirection(kForward); }
 }  // namespace BodyAxes
