@@ -3,16 +3,17 @@
 #include <string>
 
 #include "character/CharacterMovement.h"
+#include "character/CharacterPhysics.h"
 #include "engine/assets/ScriptableObject.h"
 #include "states/CharacterMovementState.h"
 #include "support/FighterFixture.h"
 
 namespace {
-class FighterDriverTest : public FighterTest {
+class FighterDriverTest : public DriverTest {
  protected:
   CharacterMovement* fighter = nullptr;
   void SetUp() override {
-    FighterTest::SetUp();
+    DriverTest::SetUp();
     fighter = Spawn("Enemy");
     ASSERT_TRUE(fighter);
     Frames(FramesFor(1.0f));
@@ -91,10 +92,11 @@ TEST_F(FighterDriverTest, TheFloorIndexRoundsDownBelowTheGround) {
     float y;
     int floor;
   };
-  for (const Case& c : {Case{1.0f, 0}, Case{4.5f, 1}, Case{-0.5f, -1}, Case{-4.5f, -2}}) {
+  // Well clear of the floor slab (y -1 to 0), so one frame of falling changes nothing.
+  for (const Case& c : {Case{1.0f, 0}, Case{4.5f, 1}, Case{-2.5f, -1}, Case{-4.5f, -2}}) {
     Rigidbody* torso = fighter->Torso();
-    torso->transform()->SetPosition(Vector3(0, c.y, 0) - (torso->worldCenterOfMass() - torso->transform()->position()));
-    fighter->CalculateFloor();
+    fighter->GetCharacterPhysics()->TeleportPosition(Vector3(0, c.y - torso->worldCenterOfMass().y, 0), true);
+    Frames(1);
     EXPECT_EQ(fighter->Floor(), c.floor) << c.y;
   }
 }

@@ -8,7 +8,7 @@
 #include "support/FighterFixture.h"
 
 namespace {
-class FighterMotionTest : public FighterTest {};
+class FighterMotionTest : public DriverTest {};
 }  // namespace
 
 // Left alone, a hero keeps standing for a minute at the game's step and at the engine's default:
@@ -46,7 +46,7 @@ TEST_F(FighterMotionTest, HoldingRightRunsAtRunSpeedAndReleasingIdles) {
   ASSERT_TRUE(hero);
   Frames(FramesFor(1.0f));
   const float standing = TorsoPosition(hero).y;
-  hero->Input()->right = true;
+  Key(KeyCode::D, true);
   Frames(FramesFor(0.5f));  // get going
   EXPECT_EQ(StateName(hero), "Run");
   const float x0 = TorsoPosition(hero).x;
@@ -61,23 +61,25 @@ TEST_F(FighterMotionTest, HoldingRightRunsAtRunSpeedAndReleasingIdles) {
   EXPECT_GT(leastUp, 0.8f);
   EXPECT_GT(lowest, standing - 0.25f);
   EXPECT_EQ(hero->FacingDirection(), 1);
-  hero->Input()->right = false;
+  Key(KeyCode::D, false);
   Frames(FramesFor(1.0f));
   EXPECT_EQ(StateName(hero), "Idle");
   EXPECT_LT(std::fabs(hero->Torso()->velocity().x), 0.5f);
   EXPECT_GT(TorsoUp(hero), 0.85f);
 }
 
-// A jump press takes off, rises clear of the ground and comes down standing in the idle state.
+// A jump (the key held a moment, as a player taps it) takes off, rises clear of the ground and comes
+// down standing in the idle state.
 TEST_F(FighterMotionTest, AJumpRisesAndLandsStanding) {
   CharacterMovement* hero = Spawn("Hero");
   ASSERT_TRUE(hero);
   Frames(FramesFor(1.0f));
   const float standing = TorsoPosition(hero).y;
-  hero->Input()->jump = true;
+  Key(KeyCode::W, true);
   Frames(1);
-  hero->Input()->jump = false;
   EXPECT_EQ(StateName(hero), "JumpUp");
+  Frames(FramesFor(0.15f));
+  Key(KeyCode::W, false);
   float highest = standing;
   bool landed = false;
   for (int f = 0; f < FramesFor(3.0f); f++) {
@@ -97,12 +99,13 @@ TEST_F(FighterMotionTest, AJumpPressInTheAirIsIgnored) {
   CharacterMovement* hero = Spawn("Hero");
   ASSERT_TRUE(hero);
   Frames(FramesFor(1.0f));
-  hero->Input()->jump = true;
-  Frames(1);
-  hero->Input()->jump = false;
-  Frames(FramesFor(0.3f));
+  Key(KeyCode::W, true);
+  Frames(FramesFor(0.15f));
+  Key(KeyCode::W, false);
+  Frames(FramesFor(0.25f));
+  ASSERT_GT(TorsoPosition(hero).y, 1.5f);
   const float before = hero->_lastJumpTime;
-  hero->Input()->jump = true;
+  Key(KeyCode::W, true);
   Frames(1);
   EXPECT_EQ(hero->_lastJumpTime, before);
 }

@@ -12,11 +12,11 @@
 #include "support/FighterFixture.h"
 
 namespace {
-class MovementStateContractTest : public FighterTest {
+class MovementStateContractTest : public DriverTest {
  protected:
   CharacterMovement* hero = nullptr;
   void SetUp() override {
-    FighterTest::SetUp();
+    DriverTest::SetUp();
     hero = Spawn("Hero");
     ASSERT_TRUE(hero);
     Frames(FramesFor(1.0f));

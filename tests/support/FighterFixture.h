@@ -10,6 +10,7 @@
 #include "character/CharacterMovement.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -21,16 +22,25 @@
 #include "flow/PlayerManager.h"
 #include "states/CharacterMovementState.h"
 
-class FighterTest : public ::testing::Test {
+class DriverTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
-  static constexpr int kGroundLayer = 8;
+  static constexpr int kGround = 8;
 
-  void SetUp() override { Reset(0.008f); }
+  void SetUp() override {
+    // Keys reach the fighters as the keyboard's own events, read at the start of each frame.
+    Input::Start(false);
+    _input = FrameLoop::AddHandler(FramePhase::Input, [] { Input::Update(); }, -100);
+    Reset(0.008f);
+  }
   void TearDown() override {
+    FrameLoop::RemoveHandler(_input);
+    Input::Stop();
     FrameLoop::ResetWorld();
     PhysicsWorld::Get().ResetForTests();
   }
+  // A key goes down or up before the next frame, as the player's keyboard would send it.
+  static void Key(KeyCode key, bool down) { ASSERT_TRUE(Input::InjectKey(key, down)); }
 
   // A fresh world at physics step `step`, with the floor's top at y = 0 and one player.
   void Reset(float step) {
@@ -39,7 +49,7 @@ class FighterTest : public ::testing::Test {
     PhysicsWorld::Get().ResetForTests();
     Time::SetFixedDeltaTime(step);
     GameObject* floor = GameObject::Create("Floor");
-    floor->SetLayer(kGroundLayer);
+    floor->SetLayer(kGround);
     floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
     floor->AddComponent<BoxCollider>()->SetSize(Vector3(400, 1, 20));
     GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
@@ -66,4 +76,7 @@ class FighterTest : public ::testing::Test {
     const CharacterMovementState* s = c->CurrentMovementState();
     return s && s->sourceAsset ? s->sourceAsset->name() : "none";
   }
+
+ private:
+  uint64_t _input = 0;
 };
