@@ -6,6 +6,7 @@
 
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Debug.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     }
   }
   if (cl.ads && !Services::ConfigureAds(*cl.ads, &error)) {
+    std::fprintf(stderr, "corner-office: %s\n", error.c_str());
+    return 2;
+  }
+  InputScript script;
+  if (cl.inputScript && !script.Load(*cl.inputScript, error)) {
     std::fprintf(stderr, "corner-office: %s\n", error.c_str());
     return 2;
   }
@@ -104,6 +110,7 @@ int main(int argc, char** argv) {
   // The store opens before the first scene, so a store file that is not valid is reported and set
   // aside at start.
   PlayerPrefs::Store();
+  if (cl.inputScript) script.Attach();
   SceneManager::LoadScene(first);
 
   const float step = 1.0f / 60.0f;

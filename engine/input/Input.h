@@ -20,6 +20,11 @@ struct Input {
   static void Update();
   // Queues an event for the next Update, as if the platform had sent it.
   static void InjectEvent(const SDL_Event& event);
+  // Queues a key's press or release as the platform's keyboard event; false for a key that has no
+  // keyboard event (mouse and joystick buttons, None).
+  static bool InjectKey(KeyCode key, bool down);
+  // Whether the platform's keyboard sends this key (InjectKey can deliver it).
+  static bool IsKeyboardKey(KeyCode key);
 
   // The window was closed (also reported to AppLifecycle::Quit; focus and background changes go
   // to AppLifecycle too).

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "character/CharacterMovement.h"
+#include "character/CharacterPhysics.h"
+#include "engine/assets/ScriptableObject.h"
+#include "states/CharacterMovementState.h"
+#include "support/FighterFixture.h"
+
+namespace {
+class FighterDriverTest : public DriverTest {
+ protected:
+  CharacterMovement* fighter = nullptr;
+  void SetUp() override {
+    DriverTest::SetUp();
+    fighter = Spawn("Enemy");
+    ASSERT_TRUE(fighter);
+    Frames(FramesFor(1.0f));
+  }
+  static Ref<CharacterMovementState> Held(const std::string& name) {
+    auto* s = ScriptableObject::CreateInstance<CharacterMovementState>();
+    s->SetName(name);
+    s->fullBodyAnimationState = "";
+    s->takeFullControl = true;  // stays until the next forced play
+    return Ref<CharacterMovementState>(s);
+  }
+  // Stuns the fighter briefly and lets the stun run out.
+  void StunAndRecover() {
+    fighter->_stunTime = 0.05f;
+    Frames(6);
+  }
+};
+}  // namespace
+
+// Successive stun ends play the exit-stun states in turn. The counter is never reset, so the index
+// is a floor modulo of it: a counter that has gone below zero still picks an entry of the array.
+TEST_F(FighterDriverTest, StunEndsPlayTheExitStatesInTurnFromAnyCounter) {
+  fighter->exitStunStates = {Held("Exit0"), Held("Exit1"), Held("Exit2")};
+  struct Case {
+    int counter;
+    std::vector<std::string> played;
+  };
+  const Case cases[] = {
+      {0, {"Exit0", "Exit1", "Exit2", "Exit0"}},
+      {5, {"Exit2", "Exit0"}},
+      {-1, {"Exit2", "Exit0", "Exit1"}},
+      {-7, {"Exit2", "Exit0"}},
+  };
+  for (const Case& c : cases) {
+    fighter->exitStunCount = c.counter;
+    std::vector<std::string> played;
+    for (size_t i = 0; i < c.played.size(); i++) {
+      StunAndRecover();
+      played.push_back(StateName(fighter));
+    }
+    EXPECT_EQ(played, c.played) << "from counter " << c.counter;
+  }
+}
+
+// A character left without a state plays an idle state in the next frame; a stunned one the stunned idle.
+TEST_F(FighterDriverTest, AFighterWithoutAStatePlaysItsIdleNextFrame) {
+  fighter->idleStateStunned = Held("Dazed");
+  Ref<CharacterMovementState> never = Held("Never");
+  never->_conditions.push_back({});  // a condition without flags always fails
+  for (bool stunned : {false, true}) {
+    fighter->_stunTime = stunned ? 1.0f : 0.0f;
+    EXPECT_FALSE(fighter->PlayMovementState(never.get(), true));
+    EXPECT_EQ(StateName(fighter), "none");
+    Frames(1);
+    EXPECT_EQ(StateName(fighter), stunned ? "Dazed" : "Idle");
+  }
+}
+
+// Above 8 of stun load the break-out state ends the stun at once and leaves a load of 4.
+TEST_F(FighterDriverTest, ALongStunBreaksOutOnceTheLoadPassesEight) {
+  fighter->breakOutOfStunState = Held("BreakOut");
+  fighter->_stunTime = 10.0f;
+  int frames = 0;
+  while (fighter->IsStunned() && frames < FramesFor(5.0f)) {
+    Frames(1);
+    frames++;
+  }
+  EXPECT_EQ(StateName(fighter), "BreakOut");
+  EXPECT_NEAR(frames * kFrame, 2.0f, 0.05f);
+  EXPECT_FLOAT_EQ(fighter->_totalStunTime, 4.0f);
+}
+
+// The floor index is floor(y / 4): below the ground it goes negative, not toward zero.
+TEST_F(FighterDriverTest, TheFloorIndexRoundsDownBelowTheGround) {
+  struct Case {
+    float y;
+    int floor;
+  };
+  // Well clear of the floor slab (y -1 to 0), so one frame of falling changes nothing.
+  for (const Case& c : {Case{1.0f, 0}, Case{4.5f, 1}, Case{-2.5f, -1}, Case{-4.5f, -2}}) {
+    Rigidbody* torso = fighter->Torso();
+    fighter->GetCharacterPhysics()->TeleportPosition(Vector3(0, c.y - torso->worldCenterOfMass().y, 0), true);
+    Frames(1);
+    EXPECT_EQ(fighter->Floor(), c.floor) << c.y;
+  }
+}
