@@ -83,7 +83,7 @@ BODIES = {
 
 # Balance, tuned with the standing tests and the fighter strip.
 TORSO_UPRIGHT = 1500
-TORSO_FACING = 3000
+TORSO_FACING = 1500
 STAND_SPRING = 1500
 ANGULAR_DRAG = 2.0
 
