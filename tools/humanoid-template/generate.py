@@ -33,7 +33,8 @@ SHOULDER = (900, 30, 4000)
 ELBOW = (600, 20, 3000)
 
 # name: parent body, mass, colliders, visuals, angular limits (low x, high x, y, z in degrees), drive.
-# Boxes are (centre, size); capsules (centre, radius, height) along the bone (y); spheres (centre, r).
+# Boxes are (centre, size); capsules (centre, radius, height[, axis]) along the bone (y) unless an axis
+# is given; spheres (centre, r). Feet are capsules along x: a box sole on the floor creeps.
 BODIES = {
     "Torso": dict(mass=12, box=([0, 0.02, 0], [0.22, 0.26, 0.3]),
                   look=[("Cube", [0, 0.01, 0], [0.24, 0.26, 0.32], TROUSERS),
@@ -68,21 +69,21 @@ BODIES = {
                       look=[("Cube", [0, -0.21, 0], [0.14, 0.46, 0.14], TROUSERS)]),
     "LeftLeg": dict(mass=4, capsule=([0, -0.22, 0], 0.06, 0.44), limits=(-5, 5, 5, 140), drive=LEG,
                     look=[("Cube", [0, -0.22, 0], [0.12, 0.45, 0.12], TROUSERS)]),
-    "LeftFoot": dict(mass=1.2, box=([0.06, -0.01, 0], [0.26, 0.08, 0.1]), limits=(-10, 10, 10, 45), drive=FOOT,
+    "LeftFoot": dict(mass=1.2, capsule=([0.06, -0.01, 0], 0.04, 0.26, 0), limits=(-10, 10, 10, 45), drive=FOOT,
                      end=("LeftFootEnd", [0.16, -0.05, 0]),
                      look=[("Cube", [0.06, -0.02, 0], [0.27, 0.06, 0.11], SHOES)]),
     "RightThigh": dict(mass=7, capsule=([0, -0.22, 0], 0.075, 0.44), limits=(-30, 30, 20, 120), drive=LEG,
                        look=[("Cube", [0, -0.21, 0], [0.14, 0.46, 0.14], TROUSERS)]),
     "RightLeg": dict(mass=4, capsule=([0, -0.22, 0], 0.06, 0.44), limits=(-5, 5, 5, 140), drive=LEG,
                      look=[("Cube", [0, -0.22, 0], [0.12, 0.45, 0.12], TROUSERS)]),
-    "RightFoot": dict(mass=1.2, box=([0.06, -0.01, 0], [0.26, 0.08, 0.1]), limits=(-10, 10, 10, 45), drive=FOOT,
+    "RightFoot": dict(mass=1.2, capsule=([0.06, -0.01, 0], 0.04, 0.26, 0), limits=(-10, 10, 10, 45), drive=FOOT,
                       end=("RightFootEnd", [0.16, -0.05, 0]),
                       look=[("Cube", [0.06, -0.02, 0], [0.27, 0.06, 0.11], SHOES)]),
 }
 
 # Balance, tuned with the standing tests and the fighter strip.
 TORSO_UPRIGHT = 1500
-TORSO_FACING = 3000
+TORSO_FACING = 1500
 STAND_SPRING = 1500
 ANGULAR_DRAG = 2.0
 
@@ -97,8 +98,8 @@ def colliders(spec):
         c, s = spec["box"]
         out.append({"$type": "BoxCollider", "center": c, "size": s})
     if "capsule" in spec:
-        c, r, h = spec["capsule"]
-        out.append({"$type": "CapsuleCollider", "center": c, "radius": r, "height": h, "direction": 1})
+        c, r, h, *axis = spec["capsule"]
+        out.append({"$type": "CapsuleCollider", "center": c, "radius": r, "height": h, "direction": axis[0] if axis else 1})
     return out
 
 
