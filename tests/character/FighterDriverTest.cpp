@@ -3,7 +3,9 @@
 #include <string>
 
 #include "character/CharacterMovement.h"
+#include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/assets/ScriptableObject.h"
 #include "states/CharacterMovementState.h"
 #include "support/FighterFixture.h"
@@ -98,5 +100,38 @@ TEST_F(FighterDriverTest, TheFloorIndexRoundsDownBelowTheGround) {
     fighter->GetCharacterPhysics()->TeleportPosition(Vector3(0, c.y - torso->worldCenterOfMass().y, 0), true);
     Frames(1);
     EXPECT_EQ(fighter->Floor(), c.floor) << c.y;
+  }
+}
+
+// One-way platforms count as ground only while no vertical input or jump is held; a hero also
+// stands on enemies, other characters do not.
+TEST_F(FighterDriverTest, WhatCountsAsGroundDependsOnWhoAsksAndWhatIsHeld) {
+  constexpr int kOneWayPlatform = 15;
+  // A thin one-way platform at knee height, which the body passes through: only the probes see it.
+  GameObject* platform = GameObject::Create("Platform");
+  platform->SetLayer(kOneWayPlatform);
+  platform->transform()->SetPosition(Vector3(30, 0.425f, 0));
+  platform->AddComponent<BoxCollider>()->SetSize(Vector3(2, 0.05f, 2));
+  CharacterMovement* hero = Spawn("Hero", 30);
+  CharacterMovement* under = Spawn("Enemy", -30);
+  ASSERT_TRUE(hero && under);
+  Frames(FramesFor(1.0f));
+  ASSERT_LT(TorsoPosition(hero).y, 1.2f);  // standing on the floor, through the platform
+  // A probe reaching 0.7 below the torso: the floor is out of reach, the platform within it.
+  EXPECT_FALSE(hero->IsInAir(0.3f, 0));
+  hero->Input()->up = true;
+  EXPECT_TRUE(hero->IsInAir(0.3f, 0));
+  hero->Input()->up = false;
+  hero->Input()->down = true;
+  EXPECT_TRUE(hero->IsInAir(0.3f, 0));
+  hero->Input()->down = false;
+  // A torso right above a standing enemy's head: ground for the hero, not for another enemy.
+  for (CharacterMovement* c : {hero, fighter}) {
+    const Vector3 back = TorsoPosition(c);
+    c->GetCharacterPhysics()->TeleportPosition(TorsoPosition(under) + Vector3(0, 1.3f, 0) - back, true);
+    Frames(1);
+    EXPECT_EQ(c->IsInAir(1.0f, 0), c == fighter) << c->gameObject()->name();
+    c->GetCharacterPhysics()->TeleportPosition(back - TorsoPosition(c), true);
+    Frames(1);
   }
 }

@@ -41,9 +41,9 @@ TEST_F(AssetTest, GameScenesLoadFromTheRepositoryAssets) {
   std::string error;
   ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot(), error));
   LogCapture log;
-  ASSERT_EQ(SceneFiles::RegisterBuildList(), 3);
-  const char* names[] = {"Boot", "Menu", "Run"};
-  for (int i = 0; i < 3; i++) {
+  ASSERT_EQ(SceneFiles::RegisterBuildList(), 4);
+  const char* names[] = {"Boot", "Menu", "Run", "Sandbox"};
+  for (int i = 0; i < 4; i++) {
     EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(i), names[i]);
     SceneManager::LoadScene(i);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), names[i]);
