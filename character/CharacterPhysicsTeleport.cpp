@@ -16,7 +16,9 @@ class RotationHolder {
   RotationHolder(Transform* root, const std::vector<Ref<Rigidbody>>& bodies, const Rigidbody* torso, bool stopMotion)
       : _root(root), _bodies(bodies) {
     _holder = GameObject::Create("rotationHolder", root->gameObject()->scene());
-    _holder->transform()->SetPositionAndRotation(torso->position(), torso->rotation());
+    // The torso's scene pose: after an earlier move in the same frame the simulation has not caught up.
+    const Transform* t = torso->transform();
+    _holder->transform()->SetPositionAndRotation(t->position(), t->rotation());
     for (const Ref<Rigidbody>& rb : _bodies) {
       if (!rb) continue;
       Transform* t = rb->transform();
@@ -75,7 +77,7 @@ void CharacterPhysics::TeleportPosition(float depth, bool stopMotion) {
 void CharacterPhysics::TeleportToPosition(Quaternion rotation, Vector3 position, bool stopMotion) {
   Rigidbody* torso = Torso();
   if (!torso) return;
-  const Vector3 c = torso->worldCenterOfMass();
+  const Vector3 c = torso->transform()->TransformPoint(torso->centerOfMass());
   const Quaternion torsoRotation = torso->transform()->rotation();
   {
     RotationHolder holder(transform(), _rigidbodies, torso, stopMotion);
