@@ -121,8 +121,7 @@ TEST_F(FighterMotionTest, ATakeOffEndsTheTimedForcesOnTheLowerLegs) {
   AddForceForTime::AddForce(leg, Vector3(0, 0, 1), Vector3::zero, 5.0f, false);
   AddTorqueForTime::AddTorque(hero->RightLeg()->gameObject(), AddTorqueForTime::kAxisZ, 1.0f, 5.0f, 0.0f);
   Key(KeyCode::W, true);
-  Frames(2);
-  Key(KeyCode::W, false);
+  Frames(1);
   EXPECT_EQ(StateName(hero), "JumpUp");
   EXPECT_EQ(leg->GetComponent<AddForceForTime>(), nullptr);
   EXPECT_EQ(hero->RightLeg()->GetComponent<AddTorqueForTime>(), nullptr);
