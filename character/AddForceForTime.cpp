@@ -1,9 +1,9 @@
 #include "character/AddForceForTime.h"
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 

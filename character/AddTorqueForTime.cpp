@@ -1,10 +1,10 @@
 #include "character/AddTorqueForTime.h"
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 

@@ -1,8 +1,8 @@
 #include "character/AlterAnimationSpeed.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObjectQueries.h"
-#include "engine/anim/Animator.h"
 
 CO_REGISTER(AlterAnimationSpeed, Behaviour) {}
 

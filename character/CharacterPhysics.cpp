@@ -1,8 +1,7 @@
 #include "character/CharacterPhysics.h"
 
-#include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "character/FaceTarget.h"
@@ -14,11 +13,13 @@
 #include "character/ShiftJointPivot.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Debug.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
 

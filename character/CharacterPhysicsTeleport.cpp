@@ -1,11 +1,11 @@
 // CharacterPhysics: moving the whole body at once (lifts, chairs, spawn points).
-#include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "character/CharacterPhysics.h"
+
 #include "character/FollowAnimation.h"
 #include "character/MaintainHeight.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/Transform.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "character/FaceTarget.h"
 
-#include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "character/BodyForces.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/MainCamera.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"

@@ -1,8 +1,9 @@
 #include "character/FollowAnimation.h"
 
+#include <vector>
+
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObjectQueries.h"
-#include <vector>
 
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,12 +1,12 @@
 #include "character/FollowAnimationFacing.h"
 
-#include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "character/BodyAxes.h"
 #include "character/BodyForces.h"
 #include "character/CharacterMovement.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 

@@ -1,9 +1,9 @@
 #include "character/HoldUpright.h"
 
-#include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "character/BodyForces.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/time/Time.h"
 
 CO_REGISTER(HoldUpright, Behaviour) {}

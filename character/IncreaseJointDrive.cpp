@@ -1,8 +1,9 @@
 #include "character/IncreaseJointDrive.h"
 
+#include <algorithm>
+
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObjectQueries.h"
-#include <algorithm>
 
 #include "engine/math/Mathf.h"
 #include "engine/physics/ConfigurableJoint.h"

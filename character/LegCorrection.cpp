@@ -1,8 +1,9 @@
 #include "character/LegCorrection.h"
 
+#include <cmath>
+
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObjectQueries.h"
-#include <cmath>
 
 #include "character/BodyAxes.h"
 #include "character/BodyForces.h"

@@ -1,8 +1,8 @@
 #include "character/LockTorsoHeight.h"
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/time/Time.h"
 
 CO_REGISTER(LockTorsoHeight, Behaviour) {}

@@ -1,12 +1,12 @@
 #include "character/MaintainHeight.h"
 
-#include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "character/BodyAxes.h"
 #include "character/Unit.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 

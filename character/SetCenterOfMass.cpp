@@ -1,8 +1,8 @@
 #include "character/SetCenterOfMass.h"
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/Transform.h"
 
 CO_REGISTER(SetCenterOfMass, Behaviour) {}

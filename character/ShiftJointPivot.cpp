@@ -1,9 +1,9 @@
 #include "character/ShiftJointPivot.h"
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/scene/GameObjectQueries.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/time/Time.h"
 
 CO_REGISTER(ShiftJointPivot, Behaviour) {}

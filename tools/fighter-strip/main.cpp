@@ -1,5 +1,7 @@
-// Renders the fighter as the game draws it into one PNG strip: a panel per moment of a short
-// scripted run (standing, then the run clip), side-on, the camera on the torso.
+// Renders the fighter as the game draws it into one PNG strip: a panel per moment of a short run
+// scripted through the keyboard (standing, running, stopping, jumping, landing), side-on, the
+// camera on the torso.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +11,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -24,6 +28,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "flow/PlayerManager.h"
 
 namespace {
 constexpr int kPanelWidth = 220;
@@ -31,18 +36,27 @@ constexpr int kPanelHeight = 300;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kPhysicsStep = 0.008f;
 
-// A moment to draw: the clip playing from `start` on, drawn at `time` (seconds of game time).
+// The script: keys pressed and released at times, and the moments drawn (seconds of game time).
+struct KeyEvent {
+  float time;
+  KeyCode key;
+  bool down;
+};
+const std::vector<KeyEvent> kKeys = {
+    {1.2f, KeyCode::D, true}, {2.3f, KeyCode::D, false}, {3.5f, KeyCode::W, true}, {3.6f, KeyCode::W, false},
+};
 struct Moment {
   float time;
-  const char* state;
+  const char* what;
 };
 const std::vector<Moment> kMoments = {
-    {0.5f, "Idle"}, {3.0f, "Idle"}, {20.0f, "Idle"}, {20.15f, "Run"}, {20.3f, "Run"}, {20.45f, "Run"}, {20.6f, "Run"},
-    {23.0f, "Idle"},
+    {1.0f, "standing"}, {1.6f, "running"}, {1.75f, "running"}, {1.9f, "running"}, {2.05f, "running"},
+    {3.0f, "stopped"},  {3.7f, "jumping"}, {3.9f, "in the air"}, {4.45f, "landing"}, {4.8f, "landed"},
+    {20.0f, "standing"},
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: fighter-strip [--template Templates/Characters/Humanoid] --out FILE.png\n");
+  std::fprintf(stderr, "usage: fighter-strip [--template Templates/Characters/Hero] --out FILE.png\n");
   return 2;
 }
 
@@ -67,7 +81,7 @@ void Scenery() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string templ = "Templates/Characters/Humanoid", out;
+  std::string templ = "Templates/Characters/Hero", out;
   for (int i = 1; i < argc; i++) {
     const std::string a = argv[i];
     if ((a == "--template" || a == "--out") && i + 1 < argc) (a == "--out" ? out : templ) = argv[++i];
@@ -84,12 +98,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   Time::UseFrameClock(true);
+  // Keys reach the fighter as the keyboard's own events, which the window reads each frame.
+  GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
   Time::SetFixedDeltaTime(kPhysicsStep);
   Scenery();
   GameObject* original = Resources::Load<GameObject>(templ);
   GameObject* root = original ? Instantiate(original, Vector3::zero, Quaternion::identity) : nullptr;
   CharacterPhysics* body = root ? root->GetComponent<CharacterPhysics>() : nullptr;
-  if (!body || !body->Torso() || !body->animator) {
+  if (!body || !body->Torso()) {
     std::fprintf(stderr, "fighter-strip: %s is not a fighter template\n", templ.c_str());
     return 1;
   }
@@ -101,11 +117,13 @@ int main(int argc, char** argv) {
 
   Texture2D strip(kPanelWidth * static_cast<int>(kMoments.size()), kPanelHeight, TextureFormat::RGB24);
   float now = 0;
+  size_t nextKey = 0;
   for (size_t m = 0; m < kMoments.size(); m++) {
-    body->animator->Play(kMoments[m].state);
     while (now + kFrame * 0.5f < kMoments[m].time) {
+      for (; nextKey < kKeys.size() && kKeys[nextKey].time <= now + kFrame * 0.5f; nextKey++)
+        Input::InjectKey(kKeys[nextKey].key, kKeys[nextKey].down);
       const Vector3 at = body->Torso()->position();
-      eye->transform()->SetPosition(Vector3(at.x, 1.05f, -4.2f));
+      eye->transform()->SetPosition(Vector3(at.x, std::max(1.05f, at.y + 0.1f), -4.2f));
       FrameLoop::RunFrame(kFrame);
       now += kFrame;
     }
@@ -117,7 +135,7 @@ int main(int argc, char** argv) {
         strip.SetPixel(static_cast<int>(m) * kPanelWidth + x, h - 1 - y, Color32(pixels[i], pixels[i + 1], pixels[i + 2], 255));
       }
     const Vector3 t = body->Torso()->position();
-    std::printf("%5.2f s %-5s torso (%.3f, %.3f, %.3f)\n", kMoments[m].time, kMoments[m].state, t.x, t.y, t.z);
+    std::printf("%5.2f s %-10s torso (%.3f, %.3f, %.3f)\n", kMoments[m].time, kMoments[m].what, t.x, t.y, t.z);
   }
   const bool written = WriteFileBytes(out, strip.EncodeToPNG());
   FrameLoop::ResetWorld();
