@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
 
 bool CharacterMovement::IsRunning(const Ref<CharacterMovementState>& asset) const {
@@ -72,7 +73,11 @@ CharacterMovementState* CharacterMovement::ChooseIdle(bool& forced) {
   const CharacterInput* input = _input.get();
   forced = false;
   if (input && input->down) return duckingState.get();
-  // The invulnerable idle of the passive that ignores damage while idle joins with the passive cards.
+  if (idleStateInvulnerable && IsHero() && PassiveManager::HasInstance() &&
+      PassiveManager::Instance()->IgnoreDamageWhenIdle(_playerNumber)) {
+    forced = true;
+    return idleStateInvulnerable.get();
+  }
   if (idleInjuredState && NormalizedHealth() < 0.41f) {
     forced = true;
     return idleInjuredState.get();
@@ -166,9 +171,13 @@ void CharacterMovement::CalculateState() {
         p = turnAroundState.get();
       else if (runInjuredState && NormalizedHealth() <= 0.5f)
         p = runInjuredState.get();
+      else if (!IsStunned() && _moveOnXZPlane)
+        p = runInXZDepthState.get();
+      else if (!IsStunned() && IsHero() && PassiveManager::HasInstance() &&
+               PassiveManager::Instance()->HasNinjaRun(_playerNumber))
+        p = runNinjaState.get();
       else if (!IsStunned())
-        // The ninja run of the passive card joins with the passive cards.
-        p = _moveOnXZPlane ? runInXZDepthState.get() : runState.get();
+        p = runState.get();
     }
   } else {
     if (_timeInAir > 0.5f) {

@@ -5,6 +5,7 @@
 #include "character/CharacterMovement.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
+#include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
 
 void MovementStateCondition::Fields(FieldVisitor& v) {
@@ -29,8 +30,9 @@ bool MovementStateCondition::Evaluate(CharacterMovement& character) const {
       if (std::fabs(v.y) < 2.0f && torso->transform()->up().y > 0.0f && std::fabs(v.x) < 5.0f) return true;
     }
   }
-  // Without passive cards no odour is toxic and no hero has the big head.
-  if (_affectedByToxicOdours) return true;
-  if (_affectedByBoredom) return true;
+  const PassiveManager* passives = PassiveManager::HasInstance() ? PassiveManager::Instance() : nullptr;
+  const int player = character.IsHero() ? character.PlayerNumber() : 0;
+  if (_affectedByToxicOdours && (!passives || !passives->AreOdoursToxic(player))) return true;
+  if (_affectedByBoredom && (!character.IsHero() || !passives || !passives->HasBigHead(player))) return true;
   return false;
 }

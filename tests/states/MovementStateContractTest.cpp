@@ -10,6 +10,8 @@
 #include "states/CharacterMovementState.h"
 #include "states/MobileMovementState.h"
 #include "states/TemporaryMovementState.h"
+#include "progression/PassiveCards.h"
+#include "progression/PassiveManager.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -188,4 +190,30 @@ TEST_F(MovementStateContractTest, ATemporaryStateHandsControlBackAfterItsDuratio
       EXPECT_TRUE(hero->PlayMovementState(State("Polite"), false));
     }
   }
+}
+
+// The passive cards reach the states: a big-headed hero is not bored by a boredom state (its
+// condition fails over to the alternate), and a ninja runs with the ninja run.
+TEST_F(MovementStateContractTest, PassiveCardsDecideTheBoredomConditionAndTheNinjaRun) {
+  auto* card = ScriptableObject::CreateInstance<PassiveCards>();
+  card->bigHead = true;
+  card->ninjaRun = true;
+  CharacterMovementState* yawn = State("Yawn");
+  yawn->_conditions.push_back({});
+  yawn->_conditions.back()._affectedByBoredom = true;
+  yawn->_conditions.back().alternateState = Ref<CharacterMovementState>(State("Shrug"));
+  ASSERT_TRUE(hero->PlayMovementState(yawn, true));
+  EXPECT_EQ(StateName(hero), "Yawn");  // no passive manager: everyone is bored
+  auto* passives = GameObject::Create("Passives")->AddComponent<PassiveManager>();
+  passives->activePassiveDictionary[0].push_back(Ref<PassiveCards>(card));
+  hero->ExitState();
+  ASSERT_TRUE(hero->PlayMovementState(yawn, true));
+  EXPECT_EQ(StateName(hero), "Shrug");
+
+  hero->runNinjaState = Ref<CharacterMovementState>(State("NinjaRun"));
+  hero->ExitState();
+  Key(KeyCode::D, true);
+  Frames(3);
+  EXPECT_EQ(StateName(hero), "NinjaRun");
+  Key(KeyCode::D, false);
 }
