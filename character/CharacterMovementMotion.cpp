@@ -1,5 +1,7 @@
 // CharacterMovement: ground probes, the floor index, jumps and whole-body motion.
 #include "audio/EffectSoundBankExtenstions.h"
+#include "character/AddForceForTime.h"
+#include "character/AddTorqueForTime.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
 #include "character/LockTorsoHeight.h"
@@ -84,8 +86,12 @@ void CharacterMovement::TryJump() {
   torso->SetVelocity(v);
   EffectSoundBankExtenstions::Play(_jumpSound.get(), torso->worldCenterOfMass());
   PlayMovementState(jumpUpState.get(), true);
-  // A kick's timed forces on the lower legs are removed here once they exist, so they do not fight
-  // the take-off.
+  // A kick in progress must not fight the take-off.
+  for (const Ref<Rigidbody>& leg : {_leftLeg, _rightLeg}) {
+    if (!leg) continue;
+    if (auto* push = leg->GetComponent<AddForceForTime>()) Object::Destroy(push);
+    if (auto* turn = leg->GetComponent<AddTorqueForTime>()) Object::Destroy(turn);
+  }
 }
 
 void CharacterMovement::AddVelocityToAllBodies(Vector3 velocity) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/AddForceForTime.h"
+#include "character/AddTorqueForTime.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
 #include "support/FighterFixture.h"
@@ -108,4 +110,19 @@ TEST_F(FighterMotionTest, AJumpPressInTheAirIsIgnored) {
   Key(KeyCode::W, true);
   Frames(1);
   EXPECT_EQ(hero->_lastJumpTime, before);
+}
+
+// Taking off ends a kick's timed push and turn on the lower legs, so they do not fight the jump.
+TEST_F(FighterMotionTest, ATakeOffEndsTheTimedForcesOnTheLowerLegs) {
+  CharacterMovement* hero = Spawn("Hero");
+  ASSERT_TRUE(hero);
+  Frames(FramesFor(1.0f));
+  GameObject* leg = hero->LeftLeg()->gameObject();
+  AddForceForTime::AddForce(leg, Vector3(0, 0, 1), Vector3::zero, 5.0f, false);
+  AddTorqueForTime::AddTorque(hero->RightLeg()->gameObject(), AddTorqueForTime::kAxisZ, 1.0f, 5.0f, 0.0f);
+  Key(KeyCode::W, true);
+  Frames(1);
+  EXPECT_EQ(StateName(hero), "JumpUp");
+  EXPECT_EQ(leg->GetComponent<AddForceForTime>(), nullptr);
+  EXPECT_EQ(hero->RightLeg()->GetComponent<AddTorqueForTime>(), nullptr);
 }

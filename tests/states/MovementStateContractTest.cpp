@@ -9,6 +9,7 @@
 #include "engine/base/Debug.h"
 #include "states/CharacterMovementState.h"
 #include "states/MobileMovementState.h"
+#include "states/TemporaryMovementState.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -161,4 +162,30 @@ TEST_F(MovementStateContractTest, AnAttackStateTakesThePlayersControlUntilItEnds
   EXPECT_FALSE(hero->_PlayerInput()->isControl);
   hero->ExitState();
   EXPECT_TRUE(hero->_PlayerInput()->isControl);
+}
+
+// A temporary state holds full control for its duration, then hands it back; with alwaysExitState
+// it ends itself instead.
+TEST_F(MovementStateContractTest, ATemporaryStateHandsControlBackAfterItsDuration) {
+  hero->idleState = nullptr;  // nothing for the default choice to play
+  for (bool exits : {false, true}) {
+    auto* asset = ScriptableObject::CreateInstance<TemporaryMovementState>();
+    asset->SetName(exits ? "Brief" : "Hold");
+    asset->fullBodyAnimationState = "";
+    asset->takeFullControl = true;
+    asset->canInterrupt = false;
+    asset->duration = 0.2f;
+    asset->alwaysExitState = exits;
+    ASSERT_TRUE(hero->PlayMovementState(asset, true));
+    Frames(FramesFor(0.15f));
+    EXPECT_EQ(StateName(hero), asset->name());
+    EXPECT_FALSE(hero->PlayMovementState(State("Polite"), false));
+    Frames(FramesFor(0.1f));
+    // Handed back and still running, or ended.
+    EXPECT_EQ(StateName(hero), exits ? "none" : "Hold");
+    if (!exits) {
+      EXPECT_FALSE(hero->CurrentMovementState()->takeFullControl);
+      EXPECT_TRUE(hero->PlayMovementState(State("Polite"), false));
+    }
+  }
 }
