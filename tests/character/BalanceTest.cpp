@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "character/FighterTestSupport.h"
+#include "character/FollowAnimation.h"
 #include "character/FollowAnimationFacing.h"
 #include "character/HoldUpright.h"
 #include "character/IncreaseJointDrive.h"
@@ -189,4 +190,22 @@ TEST_F(BalanceTest, ReTargetingLegCorrectionKeepsTheFeetTargets) {
   EXPECT_LT(legs->RightLegTarget().z, torso.z);
   body->SetLegCorrectionShift(0.1f);
   EXPECT_FLOAT_EQ(legs->LegStanceWidth(), 0.43f);
+}
+
+// The joint is driven to the bone's turn from its rest pose: target = inverse(bone) x rest.
+TEST_F(BalanceTest, AJointFollowsItsBoneTurnFromRest) {
+  CharacterPhysics* body = Fighter(Vector3::zero, "");
+  ASSERT_TRUE(body);
+  Transform* knee = body->transform()->Find("Torso/LeftThigh/LeftLeg");
+  ASSERT_TRUE(knee);
+  auto* follow = knee->GetComponent<FollowAnimation>();
+  ASSERT_TRUE(follow && follow->followJoint);
+  EXPECT_NE(follow->followJoint.get(), knee);
+  EXPECT_EQ(follow->followJoint->gameObject()->name(), "LeftLeg");
+  const Quaternion rest = follow->originalRotation;
+  const Quaternion bent = Quaternion::Euler(0, 0, -40);
+  follow->followJoint->SetLocalRotation(bent);
+  follow->FixedUpdate();
+  const Quaternion expected = Quaternion::Inverse(bent) * rest;
+  EXPECT_LT(Quaternion::Angle(follow->joint->targetRotation, expected), 0.01f);
 }

@@ -201,6 +201,8 @@ TEST_F(FighterTest, TheFeetSlipForTheirTimeThenGripAgain) {
   CharacterPhysics* body = Fighter();
   ASSERT_TRUE(body);
   PhysicMaterial* regular = body->RegularFrictionMaterial();
+  // The template's slippery surface, copied with the body.
+  EXPECT_FLOAT_EQ(body->LowFrictionMaterial()->dynamicFriction, 0.05f);
   body->SetFeetToLowFriction(0.5f);
   for (const Ref<Collider>& c : body->LegColliders()) EXPECT_EQ(c->sharedMaterial(), body->LowFrictionMaterial());
   Seconds(0.4f);

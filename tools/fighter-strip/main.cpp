@@ -34,6 +34,7 @@ namespace {
 constexpr int kPanelWidth = 220;
 constexpr int kPanelHeight = 300;
 constexpr float kFrame = 1.0f / 60.0f;
+// The game's physics step; --step draws another.
 constexpr float kPhysicsStep = 0.008f;
 
 // The script: keys pressed and released at times, and the moments drawn (seconds of game time).
@@ -44,6 +45,7 @@ struct KeyEvent {
 };
 const std::vector<KeyEvent> kKeys = {
     {1.2f, KeyCode::D, true}, {2.3f, KeyCode::D, false}, {3.5f, KeyCode::W, true}, {3.6f, KeyCode::W, false},
+    {5.5f, KeyCode::A, true}, {6.6f, KeyCode::A, false},
 };
 struct Moment {
   float time;
@@ -52,11 +54,11 @@ struct Moment {
 const std::vector<Moment> kMoments = {
     {1.0f, "standing"}, {1.6f, "running"}, {1.75f, "running"}, {1.9f, "running"}, {2.05f, "running"},
     {3.0f, "stopped"},  {3.7f, "jumping"}, {3.9f, "in the air"}, {4.45f, "landing"}, {4.8f, "landed"},
-    {20.0f, "standing"},
+    {5.65f, "turning"}, {6.1f, "running"}, {6.3f, "running"}, {8.0f, "stopped"}, {20.0f, "standing"},
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: fighter-strip [--template Templates/Characters/Hero] --out FILE.png\n");
+  std::fprintf(stderr, "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] --out FILE.png\n");
   return 2;
 }
 
@@ -82,10 +84,21 @@ void Scenery() {
 
 int main(int argc, char** argv) {
   std::string templ = "Templates/Characters/Hero", out;
+  float step = kPhysicsStep;
   for (int i = 1; i < argc; i++) {
     const std::string a = argv[i];
-    if ((a == "--template" || a == "--out") && i + 1 < argc) (a == "--out" ? out : templ) = argv[++i];
-    else return Usage();
+    if ((a == "--template" || a == "--out") && i + 1 < argc) {
+      (a == "--out" ? out : templ) = argv[++i];
+    } else if (a == "--step" && i + 1 < argc) {
+      char* end = nullptr;
+      step = std::strtof(argv[++i], &end);
+      if (*end || !(step >= 0.001f && step <= 0.05f)) {
+        std::fprintf(stderr, "fighter-strip: --step needs seconds from 0.001 to 0.05\n");
+        return 2;
+      }
+    } else {
+      return Usage();
+    }
   }
   if (out.empty()) return Usage();
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -100,7 +113,7 @@ int main(int argc, char** argv) {
   Time::UseFrameClock(true);
   // Keys reach the fighter as the keyboard's own events, which the window reads each frame.
   GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
-  Time::SetFixedDeltaTime(kPhysicsStep);
+  Time::SetFixedDeltaTime(step);
   Scenery();
   GameObject* original = Resources::Load<GameObject>(templ);
   GameObject* root = original ? Instantiate(original, Vector3::zero, Quaternion::identity) : nullptr;
