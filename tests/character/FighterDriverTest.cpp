@@ -16,9 +16,8 @@ class FighterDriverTest : public DriverTest {
   CharacterMovement* fighter = nullptr;
   void SetUp() override {
     DriverTest::SetUp();
-    fighter = Spawn("Enemy");
+    fighter = Standing("Enemy");
     ASSERT_TRUE(fighter);
-    Frames(FramesFor(1.0f));
   }
   static Ref<CharacterMovementState> Held(const std::string& name) {
     auto* s = ScriptableObject::CreateInstance<CharacterMovementState>();

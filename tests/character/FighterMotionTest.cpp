@@ -44,9 +44,8 @@ TEST_F(FighterMotionTest, AHeroWithNoInputStandsForAMinute) {
 
 // Holding right runs at about the run speed and stays upright; letting go stops and idles.
 TEST_F(FighterMotionTest, HoldingRightRunsAtRunSpeedAndReleasingIdles) {
-  CharacterMovement* hero = Spawn("Hero");
+  CharacterMovement* hero = Standing("Hero");
   ASSERT_TRUE(hero);
-  Frames(FramesFor(1.0f));
   const float standing = TorsoPosition(hero).y;
   Key(KeyCode::D, true);
   Frames(FramesFor(0.5f));  // get going
@@ -73,9 +72,8 @@ TEST_F(FighterMotionTest, HoldingRightRunsAtRunSpeedAndReleasingIdles) {
 // A jump (the key held a moment, as a player taps it) takes off, rises clear of the ground and comes
 // down standing in the idle state.
 TEST_F(FighterMotionTest, AJumpRisesAndLandsStanding) {
-  CharacterMovement* hero = Spawn("Hero");
+  CharacterMovement* hero = Standing("Hero");
   ASSERT_TRUE(hero);
-  Frames(FramesFor(1.0f));
   const float standing = TorsoPosition(hero).y;
   Key(KeyCode::W, true);
   Frames(1);
@@ -98,9 +96,8 @@ TEST_F(FighterMotionTest, AJumpRisesAndLandsStanding) {
 
 // A jump press in the air does nothing: no second take-off.
 TEST_F(FighterMotionTest, AJumpPressInTheAirIsIgnored) {
-  CharacterMovement* hero = Spawn("Hero");
+  CharacterMovement* hero = Standing("Hero");
   ASSERT_TRUE(hero);
-  Frames(FramesFor(1.0f));
   Key(KeyCode::W, true);
   Frames(FramesFor(0.15f));
   Key(KeyCode::W, false);
@@ -114,9 +111,8 @@ TEST_F(FighterMotionTest, AJumpPressInTheAirIsIgnored) {
 
 // Taking off ends a kick's timed push and turn on the lower legs, so they do not fight the jump.
 TEST_F(FighterMotionTest, ATakeOffEndsTheTimedForcesOnTheLowerLegs) {
-  CharacterMovement* hero = Spawn("Hero");
+  CharacterMovement* hero = Standing("Hero");
   ASSERT_TRUE(hero);
-  Frames(FramesFor(1.0f));
   GameObject* leg = hero->LeftLeg()->gameObject();
   AddForceForTime::AddForce(leg, Vector3(0, 0, 1), Vector3::zero, 5.0f, false);
   AddTorqueForTime::AddTorque(hero->RightLeg()->gameObject(), AddTorqueForTime::kAxisZ, 1.0f, 5.0f, 0.0f);

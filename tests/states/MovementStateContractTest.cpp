@@ -20,9 +20,8 @@ class MovementStateContractTest : public DriverTest {
   CharacterMovement* hero = nullptr;
   void SetUp() override {
     DriverTest::SetUp();
-    hero = Spawn("Hero");
+    hero = Standing("Hero");
     ASSERT_TRUE(hero);
-    Frames(FramesFor(1.0f));
   }
   static CharacterMovementState* State(const std::string& name) {
     auto* s = ScriptableObject::CreateInstance<CharacterMovementState>();

@@ -63,6 +63,13 @@ class DriverTest : public ::testing::Test {
     return copy ? copy->GetComponent<CharacterMovement>() : nullptr;
   }
 
+  // The same, after a second to settle onto its feet.
+  static CharacterMovement* Standing(const std::string& name, float x = 0.0f) {
+    CharacterMovement* c = Spawn(name, x);
+    if (c) Frames(FramesFor(1.0f));
+    return c;
+  }
+
   static void Frames(int n) {
     for (int i = 0; i < n; i++) FrameLoop::RunFrame(kFrame);
   }
