@@ -213,14 +213,14 @@ void CharacterPhysics::ShiftJointPivots(bool shiftToAlternatePose) {
   }
 }
 
-void CharacterPhysics::SetEnabled(const std::vector<Ref<Collider>>& colliders, bool on) {
+void CharacterPhysics::SetCollidersEnabled(const std::vector<Ref<Collider>>& colliders, bool on) {
   for (const Ref<Collider>& c : colliders)
     if (c) c->SetEnabled(on);
 }
-void CharacterPhysics::SetJointColliders(bool on) { SetEnabled(_allJointColliders, on); }
-void CharacterPhysics::SetArmColliders(bool on) { SetEnabled(_armColliders, on); }
-void CharacterPhysics::SetLeftArmColliders(bool on) { SetEnabled(_leftArmColliders, on); }
-void CharacterPhysics::SetRightArmColliders(bool on) { SetEnabled(_rightArmColliders, on); }
+void CharacterPhysics::SetJointColliders(bool on) { SetCollidersEnabled(_allJointColliders, on); }
+void CharacterPhysics::SetArmColliders(bool on) { SetCollidersEnabled(_armColliders, on); }
+void CharacterPhysics::SetLeftArmColliders(bool on) { SetCollidersEnabled(_leftArmColliders, on); }
+void CharacterPhysics::SetRightArmColliders(bool on) { SetCollidersEnabled(_rightArmColliders, on); }
 
 void CharacterPhysics::FreezeBodies() {
   _isFrozen = true;

@@ -131,7 +131,7 @@ class CharacterPhysics : public Behaviour {
   Routine SetFeetToLowFrictionRoutine(float time);
   // Moves every body by `move` about the torso, turned by `turn` (the holder procedure).
   void MoveBodies(Quaternion turn, Vector3 move, bool stopMotion);
-  static void SetEnabled(const std::vector<Ref<Collider>>& colliders, bool on);
+  static void SetCollidersEnabled(const std::vector<Ref<Collider>>& colliders, bool on);
 
   std::vector<CharacterJoint> _characterJoints;
   std::vector<Ref<Collider>> _armColliders, _leftArmColliders, _rightArmColliders, _legColliders, _allJointColliders;

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "character/FaceTarget.h"
 #include "character/FighterTestSupport.h"
 #include "character/FollowAnimation.h"
 #include "character/FollowAnimationFacing.h"
@@ -208,4 +209,26 @@ TEST_F(BalanceTest, AJointFollowsItsBoneTurnFromRest) {
   follow->FixedUpdate();
   const Quaternion expected = Quaternion::Inverse(bent) * rest;
   EXPECT_LT(Quaternion::Angle(follow->joint->targetRotation, expected), 0.01f);
+}
+
+// Facing a fixed direction or a target turns the body's facing axis toward it.
+TEST_F(BalanceTest, FacingATargetTurnsTheFacingAxisToIt) {
+  for (bool byDirection : {true, false}) {
+    SCOPED_TRACE(byDirection);
+    Rigidbody* rb = Body("Facer", Vector3(0, 1, 0));
+    rb->SetAngularDrag(5);
+    GameObject* mark = GameObject::Create("Mark");
+    mark->transform()->SetPosition(Vector3(-3, 1, -3));
+    auto* face = rb->gameObject()->AddComponent<FaceTarget>();
+    face->force = 20;
+    face->faceDirection = byDirection;
+    face->direction = Vector3(0, 0, -1);
+    face->target = mark->transform();
+    face->angularDrag = 2;
+    Seconds(4);
+    const Vector3 want = byDirection ? Vector3(0, 0, -1) : Vector3(-1, 0, -1).normalized();
+    EXPECT_GT(Vector3::Dot(rb->transform()->right(), want), 0.95f);
+    Object::DestroyImmediate(rb->gameObject());
+    Object::DestroyImmediate(mark);
+  }
 }

@@ -48,8 +48,9 @@ TEST_P(CharacterStandTest, StandsAMinuteWithTheIdleClip) {
   SetStep(GetParam());
   const Standing s = Stand(60);
   EXPECT_TRUE(s.finite);
-  EXPECT_GT(s.low, 0.85f);
-  EXPECT_LT(s.high, 1.1f);
+  // The torso stands about 0.98 above the floor and keeps within a few centimetres of it.
+  EXPECT_GT(s.low, 0.93f);
+  EXPECT_LT(s.high, 1.02f);
   EXPECT_LT(s.drift, 0.1f);
   EXPECT_LT(s.worstTilt, 10.0f);
 }

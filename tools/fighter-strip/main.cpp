@@ -53,7 +53,7 @@ struct Moment {
 };
 const std::vector<Moment> kMoments = {
     {1.0f, "standing"}, {1.6f, "running"}, {1.75f, "running"}, {1.9f, "running"}, {2.05f, "running"},
-    {3.0f, "stopped"},  {3.7f, "jumping"}, {3.9f, "in the air"}, {4.45f, "landing"}, {4.8f, "landed"},
+    {3.0f, "stopped"},  {3.7f, "jumping"}, {3.9f, "in the air"}, {4.68f, "landing"}, {5.0f, "landed"},
     {5.65f, "turning"}, {6.1f, "running"}, {6.3f, "running"}, {8.0f, "stopped"}, {20.0f, "standing"},
 };
 
