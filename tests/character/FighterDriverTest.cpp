@@ -5,6 +5,7 @@
 #include "character/CharacterMovement.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
+#include "engine/base/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/assets/ScriptableObject.h"
 #include "states/CharacterMovementState.h"
@@ -133,4 +134,18 @@ TEST_F(FighterDriverTest, WhatCountsAsGroundDependsOnWhoAsksAndWhatIsHeld) {
     c->GetCharacterPhysics()->TeleportPosition(back - TorsoPosition(c), true);
     Frames(1);
   }
+}
+
+// A hero floating without gravity whose stun runs out plays its exit-stun state, then at once swims.
+TEST_F(FighterDriverTest, ALevitatedHeroLeavesItsStunSwimming) {
+  CharacterMovement* hero = Standing("Hero", 20);
+  ASSERT_TRUE(hero);
+  hero->exitStunStates = {Held("Exit")};
+  hero->airSwimmingState = Held("Swim");
+  hero->Torso()->SetUseGravity(false);
+  hero->_stunTime = 0.05f;
+  LogCapture log;
+  Frames(6);
+  EXPECT_EQ(StateName(hero), "Swim");
+  EXPECT_EQ(log.Count("Is levitated "), 1);
 }
