@@ -13,7 +13,9 @@ class PlayerManagerTest : public DriverTest {};
 TEST_F(PlayerManagerTest, HeroesRegisterAsPlayersAndEnemiesDoNot) {
   CharacterMovement* hero = Spawn("Hero", 0);
   CharacterMovement* enemy = Spawn("Enemy", 3);
-  ASSERT_TRUE(hero && enemy);
+  CharacterMovement* worker = Spawn("Worker", 6);
+  ASSERT_TRUE(hero && enemy && worker);
+  EXPECT_EQ(worker->GetUnit()->Faction(), FactionType::Neutral);
   const auto& players = PlayerManager::Instance()->players;
   ASSERT_EQ(players.size(), 1u);
   EXPECT_EQ(players[0].get(), hero->GetUnit());
