@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCodeNames.h"
-#include "engine/platform/Files.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -16,17 +16,10 @@ std::string At(const std::string& path, const std::string& where, const std::str
 }  // namespace
 
 bool InputScript::Load(const std::string& path, std::string& error) {
-  std::string text;
-  FileResult r = Files::ReadAllText(path, text);
-  if (!r.ok) {
-    error = "input script '" + path + "': " + r.error;
-    return false;
-  }
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    error = At(path, "at byte " + std::to_string(e.byte), "not valid JSON");
+  nlohmann::ordered_json doc;
+  // A file that can't be read or isn't JSON is named with the line and column by the reader.
+  if (Status read = ReadJsonFile(path, doc); !read) {
+    error = "input script: " + read.message;
     return false;
   }
   if (!doc.is_array()) {
@@ -35,7 +28,7 @@ bool InputScript::Load(const std::string& path, std::string& error) {
   }
   std::vector<Entry> entries;
   for (size_t i = 0; i < doc.size(); i++) {
-    const nlohmann::json& e = doc[i];
+    const nlohmann::ordered_json& e = doc[i];
     const std::string where = "at entry " + std::to_string(i + 1);
     if (!e.is_object()) {
       error = At(path, where, "expected {\"time\": seconds, \"key\": name, \"down\": true or false}");
