@@ -10,6 +10,16 @@
 #include "engine/time/Time.h"
 
 namespace {
+// Built by appending: the release compiler warns (wrongly) on a one-character string joined in front.
+std::string Quoted(const std::string& text) {
+  std::string q;
+  q.reserve(text.size() + 2);
+  q += '\'';
+  q += text;
+  q += '\'';
+  return q;
+}
+
 std::string At(const std::string& path, const std::string& where, const std::string& what) {
   return "input script '" + path + "' " + where + ": " + what;
 }
@@ -51,13 +61,14 @@ bool InputScript::Load(const std::string& path, std::string& error) {
       error = At(path, where, "\"key\" must be a key name such as \"D\" or \"Space\"");
       return false;
     }
-    auto key = KeyCodeFromName(k->get<std::string>());
+    const std::string name = k->get<std::string>();
+    auto key = KeyCodeFromName(name);
     if (!key || *key == KeyCode::None) {
-      error = At(path, where, "no key named '" + k->get<std::string>() + "'");
+      error = At(path, where, "no key named " + Quoted(name));
       return false;
     }
     if (!Input::IsKeyboardKey(*key)) {
-      error = At(path, where, "'" + k->get<std::string>() + "' is not a keyboard key");
+      error = At(path, where, Quoted(name) + " is not a keyboard key");
       return false;
     }
     auto d = e.find("down");
