@@ -17,9 +17,9 @@ std::string At(const std::string& path, const std::string& where, const std::str
 
 bool InputScript::Load(const std::string& path, std::string& error) {
   std::string text;
-  FileResult r = Files::ReadAllText(path, text);
-  if (!r.ok) {
-    error = "input script '" + path + "': " + r.error;
+  const Status r = Files::ReadAllText(path, text);
+  if (!r) {
+    error = "input script '" + path + "': " + r.message;
     return false;
   }
   nlohmann::json doc;

@@ -1,5 +1,5 @@
 // CharacterMovement: ground probes, the floor index, jumps and whole-body motion.
-#include "audio/EffectSoundBankExtenstions.h"
+#include "sound/EffectSoundBankExtenstions.h"
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
 #include "character/CharacterInput.h"

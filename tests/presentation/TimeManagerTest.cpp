@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/FrameLoop.h"
