@@ -28,7 +28,8 @@ class DriverTest : public ::testing::Test {
   static constexpr int kGround = 8;
 
   void SetUp() override {
-    // Keys reach the fighters as the keyboard's own events, read at the start of each frame.
+    // Keys reach the fighters as the keyboard's own events, which the engine's frame reads at the
+    // start of each frame once input is started.
     Input::Start(false);
     Reset(0.008f);
   }
