@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stdout);
     return 0;
   }
+
+  // A bad script is refused before anything starts.
   InputScript script;
   if (cl.inputScript && !script.Load(*cl.inputScript, error)) return Fail(2, error);
 

@@ -65,7 +65,7 @@ void BM_Fighters(benchmark::State& state) {
     steps++;
   }
   state.counters["fighters"] = n;
-  FrameLoop::ResetWorld();
+  Engine::ResetForTests();
 }
 BENCHMARK(BM_Fighters)->ArgsProduct({{1, 10, 30}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
