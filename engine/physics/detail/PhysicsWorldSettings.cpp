@@ -13,6 +13,10 @@
 
 using physics_internal::PairKey;
 
+namespace {
+constexpr int kMaxSolverIterations = 255;
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Layers and ignores
 
@@ -93,9 +97,12 @@ bool PhysicsWorld::LoadSettings(const std::string& path) {
       g = Vector3(a[0].get<float>(), a[1].get<float>(), a[2].get<float>());
     }
     if (j.contains("defaultSolverIterations")) {
-      if (!j["defaultSolverIterations"].is_number_integer() || j["defaultSolverIterations"].get<int>() < 1)
-        return fail("defaultSolverIterations must be a positive integer");
-      iterations = j["defaultSolverIterations"].get<int>();
+      // Each iteration is a pass over every contact and joint: beyond a few hundred a step stalls.
+      const auto& n = j["defaultSolverIterations"];
+      // (An integer above int64's range reads as negative here, so it is refused too.)
+      if (!n.is_number_integer() || n.get<int64_t>() < 1 || n.get<int64_t>() > kMaxSolverIterations)
+        return fail("defaultSolverIterations must be a whole number from 1 to " + std::to_string(kMaxSolverIterations));
+      iterations = n.get<int>();
     }
     if (j.contains("queriesHitTriggers")) {
       if (!j["queriesHitTriggers"].is_boolean()) return fail("queriesHitTriggers must be true or false");

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "support/RenderTest.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/TempDir.h"
 
 namespace {
 // Simulation needs no GL: a headless start-up plugs it into the frame.
@@ -100,6 +102,13 @@ TEST_F(EffectsTest, EmissionRateCanBeSwitchedOffAndOn) {
   EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST_F(EffectsTest, AnEndlessEmissionRateFillsTheSystemAndNoMore) {
+  ParticleSystem* ps = GameObject::Create("Flood")->AddComponent<ParticleSystem>();
+  ps->emission.rateOverTime = std::numeric_limits<float>::infinity();
+  FrameLoop::RunFrames(3, 0.05f);
+  EXPECT_EQ(ps->particleCount(), ps->main.maxParticles);
+}
+
 TEST_F(EffectsTest, TrailDropsOldPointsAndStopsWhenNotEmitting) {
   GameObject* go = GameObject::Create("Slash");
   TrailRenderer* trail = go->AddComponent<TrailRenderer>();
@@ -179,8 +188,8 @@ TEST_F(RenderTest, ParticlesAndTrailsDraw) {
 
 TEST_F(RenderTest, TimeLapseCaptureWritesTheCamerasViewAtItsOwnSize) {
   Camera* cam = FlatCamera(Color::blue);
-  std::string path = ::testing::TempDir() + "timelapse-0.png";
-  std::filesystem::remove(path);
+  TempDir scratch;
+  std::string path = scratch / "timelapse-0.png";
   ASSERT_TRUE(Screenshot::CaptureCamera(*cam, 40, 30, path));
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_FALSE(cam->targetTexture);
