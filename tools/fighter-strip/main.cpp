@@ -33,7 +33,7 @@
 namespace {
 // Cut from the middle of the game's screen.
 constexpr int kPanelWidth = 300;
-constexpr int kPanelHeight = 420;
+constexpr int kPanelHeight = 500;
 constexpr float kFrame = 1.0f / 60.0f;
 // The game's physics step; --step draws another.
 constexpr float kPhysicsStep = 0.008f;
