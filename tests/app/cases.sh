@@ -46,6 +46,12 @@ case $case_name in
   screenshot_of_the_boot_scene)
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --screenshot "$tmp/boot.png" --frames 3 && "$lit_check" "$tmp/boot.png" ;;
   screenshot_with_headless_exits_2) "$game" --headless --screenshot x.png; test $? -eq 2 ;;
+  # The interface's demonstration scene drawn offscreen without an error line; the picture is kept
+  # in CO_SCREENSHOT_DIR (the build folder's screenshots/) to be looked at.
+  screenshot_of_the_interface_test_scene)
+    dir=${CO_SCREENSHOT_DIR:-$tmp} && mkdir -p "$dir" &&
+      out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene InterfaceTest --screenshot "$dir/InterfaceTest.png" --frames 3 2>&1) &&
+      test -s "$dir/InterfaceTest.png" && ! echo "$out" | grep -i 'error' ;;
   # With every library linked, the shipped assets load without a single error line.
   shipped_assets_load_cleanly)
     out=$(SDL_AUDIODRIVER=dummy "$game" --headless --frames 3 2>&1) && ! echo "$out" | grep -i 'error' ;;

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Gradient.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screenshot.h"
@@ -194,4 +196,20 @@ TEST_F(RenderTest, TimeLapseCaptureWritesTheCamerasViewAtItsOwnSize) {
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_FALSE(cam->targetTexture);
   EXPECT_FALSE(Screenshot::CaptureCamera(*cam, 0, 30, path + "x"));
+}
+
+TEST_F(RenderTest, QueuedMeshesDrawForOneFrameOnTheirLayerAndCamera) {
+  FlatCamera(Color::black);
+  auto red = Material::Create(ShaderKind::Unlit, Color::red);
+  Graphics::DrawMesh(Primitives::GetMesh(PrimitiveType::Cube), Matrix4x4::identity, red, 0);
+  FrameLoop::RunFrames(1);
+  Camera* cam = Camera::main();
+  Vector3 centre = cam->WorldToScreenPoint(Vector3::zero);
+  EXPECT_TRUE(IsRed(Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y))));
+  FrameLoop::RunFrames(1);
+  EXPECT_EQ(Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).r, 0) << "one frame only";
+  cam->cullingMask = 1 << 3;
+  Graphics::DrawMesh(Primitives::GetMesh(PrimitiveType::Cube), Matrix4x4::identity, red, 0);
+  FrameLoop::RunFrames(1);
+  EXPECT_EQ(Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).r, 0) << "a layer the camera does not draw";
 }
