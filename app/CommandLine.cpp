@@ -30,6 +30,8 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR    persistent data folder (default: $XDG_DATA_HOME/corner-office)\n"
          "  --assets DIR      asset folder (default: the assets/ beside the executable's checkout)\n"
          "  --screenshot FILE write a PNG of the last frame (of frame N with --frames N) and exit\n"
+         "  --input-script FILE  timed key presses and releases (JSON) fed to the game as the keyboard's\n"
+         "                    own, in game time, for scripted and replayable runs\n"
          "  --touch           the mouse acts as a finger\n"
          "  --ads MODE        stand-in adverts: ready, none or fail\n"
          "  --debug-log       print debug-level log lines\n"
@@ -81,6 +83,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
         return false;
       }
       dataDir = v;
+    } else if (a == "--input-script") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--input-script needs a file";
+        return false;
+      }
+      inputScript = v;
     } else if (a == "--touch") {
       touch = true;
     } else if (a == "--screenshot") {

@@ -16,6 +16,7 @@ struct CommandLine {
   bool debugLog = false;
   bool touch = false;
   std::optional<std::string> screenshot;
+  std::optional<std::string> inputScript;
 
   // Parses argv; on a bad option returns false with a one-line message in `error`.
   bool Parse(const std::vector<std::string>& args, std::string& error);

@@ -6,6 +6,7 @@
 
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/platform/AppLifecycle.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stdout);
     return 0;
   }
+
+  // A bad script is refused before anything starts.
+  InputScript script;
+  if (cl.inputScript && !script.Load(*cl.inputScript, error)) return Fail(2, error);
 
   EngineConfig config;
   config.headless = cl.headless;
@@ -70,6 +75,7 @@ int main(int argc, char** argv) {
   }
   // The library's start-up hook runs before the first scene's objects are made.
   Runtime::Initialize();
+  if (cl.inputScript) script.Attach();
   SceneManager::LoadScene(first);
 
   const float step = 1.0f / 60.0f;
@@ -86,6 +92,7 @@ int main(int argc, char** argv) {
   }
   int rc = 0;
   if (cl.screenshot && Screenshot::WrittenCount() == 0) rc = Fail(1, "the screenshot was not written");
+  script.Detach();
   Engine::Shutdown();
   return rc;
 }

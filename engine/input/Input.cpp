@@ -105,6 +105,24 @@ KeyCode Translate(SDL_Keycode k) {
   return KeyCode::None;
 }
 
+// The platform key that Translate turns into `key`; 0 when none does. Scripted input goes through
+// the same event path as the keyboard, so it needs the platform's number for each key.
+SDL_Keycode PlatformKeyOf(KeyCode key) {
+  const int k = static_cast<int>(key);
+  if (k >= 8 && k <= 127) return Translate(k) == key ? static_cast<SDL_Keycode>(k) : 0;
+  static const SDL_Keycode kSpecial[] = {
+      SDLK_UP, SDLK_DOWN, SDLK_RIGHT, SDLK_LEFT, SDLK_INSERT, SDLK_HOME, SDLK_END, SDLK_PAGEUP, SDLK_PAGEDOWN,
+      SDLK_NUMLOCKCLEAR, SDLK_CAPSLOCK, SDLK_SCROLLLOCK, SDLK_RSHIFT, SDLK_LSHIFT, SDLK_RCTRL, SDLK_LCTRL,
+      SDLK_RALT, SDLK_LALT, SDLK_RGUI, SDLK_LGUI, SDLK_MODE, SDLK_HELP, SDLK_PRINTSCREEN, SDLK_SYSREQ,
+      SDLK_PAUSE, SDLK_MENU, SDLK_KP_PERIOD, SDLK_KP_DIVIDE, SDLK_KP_MULTIPLY, SDLK_KP_MINUS, SDLK_KP_PLUS,
+      SDLK_KP_ENTER, SDLK_KP_EQUALS, SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8,
+      SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12, SDLK_F13, SDLK_F14, SDLK_F15, SDLK_KP_0, SDLK_KP_1, SDLK_KP_2,
+      SDLK_KP_3, SDLK_KP_4, SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
+  for (SDL_Keycode c : kSpecial)
+    if (Translate(c) == key) return c;
+  return 0;
+}
+
 void SetKey(KeyCode key, bool pressed) {
   int i = static_cast<int>(key);
   if (i <= 0 || i >= kKeyCodeCount) return;
@@ -362,6 +380,18 @@ void Input::Update() {
 }
 
 void Input::InjectEvent(const SDL_Event& event) { S().injected.push_back(event); }
+
+bool Input::IsKeyboardKey(KeyCode key) { return PlatformKeyOf(key) != 0; }
+
+bool Input::InjectKey(KeyCode key, bool down) {
+  const SDL_Keycode k = PlatformKeyOf(key);
+  if (k == 0) return false;
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = k;
+  InjectEvent(e);
+  return true;
+}
 
 void Input::SimulateKey(KeyCode key, bool pressed) {
   S().simulated.push_back([key, pressed] { SetKey(key, pressed); });

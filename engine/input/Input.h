@@ -21,6 +21,11 @@ struct Input {
   static void Update();
   // Queues an event for the next Update, as if the platform had sent it.
   static void InjectEvent(const SDL_Event& event);
+  // Queues a key's press or release as the platform's keyboard event; false for a key that has no
+  // keyboard event (mouse and joystick buttons, None).
+  static bool InjectKey(KeyCode key, bool down);
+  // Whether the platform's keyboard sends this key (InjectKey can deliver it).
+  static bool IsKeyboardKey(KeyCode key);
   // The same without platform events, for the layers above the engine: a key edge, and the
   // pointer moved to a screen position (with wheel notches).
   static void SimulateKey(KeyCode key, bool pressed);

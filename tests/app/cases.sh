@@ -62,5 +62,33 @@ case $case_name in
   starts_without_a_sound_card_no_device)
     out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=/nonexistent/sound-device "$game" --frames 5 2>&1) &&
       echo "$out" | grep -q 'mixing to memory' && ! echo "$out" | grep -q 'ALSA lib' ;;
+  # Scripted input: a good script drives a run to its end, and a run with a seed replays to the same
+  # picture; a bad script is refused with one line naming the file and the position, exit 2, before
+  # anything starts.
+  input_script_runs)
+    printf '[{"time": 0.1, "key": "D", "down": true}, {"time": 0.5, "key": "D", "down": false}, {"time": 0.6, "key": "W", "down": true}]' > "$tmp/s.json" &&
+      "$game" --headless --frames 60 --seed 1 --scene Sandbox --input-script "$tmp/s.json" ;;
+  input_script_replays_exactly)
+    printf '[{"time": 0.3, "key": "D", "down": true}, {"time": 1.2, "key": "D", "down": false}, {"time": 1.3, "key": "W", "down": true}, {"time": 1.45, "key": "W", "down": false}]' > "$tmp/s.json" &&
+      for i in 1 2; do
+        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Sandbox --seed 3 --input-script "$tmp/s.json" --screenshot "$tmp/$i.png" --frames 100 || exit 1
+      done && cmp "$tmp/1.png" "$tmp/2.png" ;;
+  input_script_missing_file_exits_2) "$game" --headless --frames 1 --input-script /nonexistent/script.json; test $? -eq 2 ;;
+  input_script_refused_*)
+    case $case_name in
+      *_syntax) text='[{"time": 0.5,
+ "key": "D"' expected='bad.json:2:' ;;
+      *_unknown_key) text='[{"time": 0.5, "key": "D", "down": true}, {"time": 1, "key": "Dee", "down": true}]'
+        expected="at entry 2: no key named 'Dee'" ;;
+      *_negative_time) text='[{"time": -1, "key": "D", "down": true}]' expected='at entry 1' ;;
+      *_mouse_button) text='[{"time": 1, "key": "Mouse0", "down": true}]' expected="at entry 1: 'Mouse0' is not a keyboard key" ;;
+      *_not_a_list) text='{"time": 1}' expected='at the top' ;;
+      *_missing_down) text='[{"time": 1, "key": "D"}]' expected='at entry 1' ;;
+      *) echo "cases.sh: no case '$case_name'" >&2; exit 2 ;;
+    esac
+    printf '%s' "$text" > "$tmp/bad.json"
+    out=$("$game" --headless --frames 1 --input-script "$tmp/bad.json" 2>&1)
+    test $? -eq 2 && test "$(echo "$out" | wc -l)" -eq 1 && echo "$out" | grep -qF "$tmp/bad.json" &&
+      echo "$out" | grep -qF "$expected" ;;
   *) echo "cases.sh: no case '$case_name'" >&2; exit 2 ;;
 esac

@@ -4,6 +4,7 @@
 #include "KeyEvent.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCodeNames.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Screen.h"
 
@@ -293,4 +294,28 @@ TEST_F(InputTest, QuitEventIsReported) {
   Frame({q});
   EXPECT_TRUE(Input::quitRequested());
   EXPECT_TRUE(AppLifecycle::isQuitRequested());
+}
+
+// Scripted input names keys as KeyCode does and sends them as the keyboard's own events: every key
+// this platform's keyboard has reaches the game by its name; mouse and pad buttons are refused.
+TEST_F(InputTest, EveryKeyboardKeyCanBeInjectedByItsName) {
+  int keys = 0;
+  for (int i = 1; i < static_cast<int>(KeyCode::Mouse0); i++) {
+    const std::string_view name = KeyCodeName(static_cast<KeyCode>(i));
+    if (name.empty()) continue;
+    const auto key = KeyCodeFromName(name);
+    ASSERT_TRUE(key.has_value()) << name;
+    if (!Input::IsKeyboardKey(*key)) continue;
+    ASSERT_TRUE(Input::InjectKey(*key, true)) << name;
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(*key)) << name;
+    ASSERT_TRUE(Input::InjectKey(*key, false)) << name;
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(*key)) << name;
+    keys++;
+  }
+  EXPECT_GT(keys, 130);
+  EXPECT_FALSE(Input::InjectKey(KeyCode::Mouse0, true));
+  EXPECT_FALSE(Input::InjectKey(KeyCode::None, true));
+  EXPECT_FALSE(KeyCodeFromName("NoSuchKey").has_value());
 }

@@ -1,0 +1,223 @@
+#pragma once
+#include <vector>
+
+#include "sound/EffectSoundBank.h"
+#include "engine/base/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+class CharacterInput;
+class CharacterMovementState;
+class CharacterPhysics;
+class Collider;
+class FaceTarget;
+class HoldUpright;
+class LockTorsoHeight;
+class MaintainHeight;
+class PlayerInput;
+class Rigidbody;
+class Transform;
+class Unit;
+
+// The state slots, in declared order, around the two exit-stun arrays.
+#define CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(X)                                                              \
+  X(idleState) X(idleInjuredState) X(idleStateAware) X(idleStateStunned) X(idleStateInvulnerable)      \
+  X(duckingState) X(runState) X(runInjuredState) X(runNinjaState) X(runInXZDepthState) X(turnAroundState) \
+  X(jumpUpState) X(jumpDownState) X(jumpDownForwardState) X(airSwimmingState) X(doubleJumpState)       \
+  X(tumblingState) X(tumblePanic) X(standingPanic) X(groinPainState) X(headHurtState) X(slapSpin)      \
+  X(slapParade)
+#define CO_MOVEMENT_SLOTS_AFTER_ARRAYS(X)                                                               \
+  X(breakOutOfStunState) X(confusedState) X(confusedStateUpwards) X(revulsedState) X(vomitState)        \
+  X(crawlingState) X(crawlingReachState) X(landState) X(getUpState) X(struggleToBalanceState)          \
+  X(rollForwardState) X(climbLedgeState) X(climbLadderState) X(clingOnState) X(climbWallState)         \
+  X(attackState) X(attackUpwardState) X(attackPunchRightState) X(attackFireGunState)                   \
+  X(attackFirePistolState) X(attackFireMachineGunState) X(attackFlyKickState) X(attackKickKneeState)   \
+  X(attackRoundhouseKickState) X(attackBicycleKickState) X(attackDivePunchState) X(attackPunchLeftState) \
+  X(knifeThrowState) X(attackDownwardsState) X(attackSpinKickState) X(grabState) X(deathState)         \
+  X(deathFartState) X(deathStateFear) X(stunnedState) X(strangledState) X(fallOverState)               \
+  X(fallOverHeadacheState) X(slipBackwardsState) X(slipForwardsState) X(shockedState) X(staggeredState) \
+  X(staggeredHeadHurt) X(headacheState) X(electrocuteState) X(onFireState) X(sitOnChairState)
+
+// The character's driver, on the root of every fighter: owns the one running state copy (the only
+// place a state starts or ends), runs the frame cycle (floor, stun, default state choice, presses)
+// and the physics step (the running state, the jump hold), and holds the body references that the
+// states and the other subsystems read.
+//
+// The driver's source is split by concern: this file's .cpp has set-up and the two cycles,
+// CharacterMovementStates.cpp the state switch and the default choice, CharacterMovementMotion.cpp
+// the ground probes, jumps and whole-body motion.
+class CharacterMovement : public Behaviour {
+  CO_OBJECT(CharacterMovement, Behaviour)
+ public:
+  void Fields(FieldVisitor& v) override;
+
+  // Fields other code reads or writes directly.
+  int _floor = -1000;
+  int _maxFloor = -1000;
+  Ref<Unit> _unit;
+  Ref<CharacterPhysics> _physics;
+  Ref<CharacterInput> _input;
+  Ref<PlayerInput> _playerInput;
+  int _moveListIndex = 0;
+  int _missedAttacks = 0;
+  float _lastDamageDealtTime = 0.0f;
+  float _lastNearlyDamageDealtTime = 0.0f;
+  float _noAttackTime = 0.0f;
+  float _deathTime = 0.0f;
+  bool _fadingCorpse = false;
+  float _lastCorpseFearTime = 0.0f;
+  bool _stillPerformingMove = false;
+  float _movementSpeed = 10.0f;
+  float _movementInjuredSpeed = 4.0f;
+  float _jumpSpeed = 20.0f;
+  float _extraHeight = 0.0f;
+  float _groinSize = 0.36f;
+  float _stunOnDamageTaken = 0.3f;
+  bool _killOutOfBounds = true;
+  bool _isOnLadder = false;
+  int _facingDirection = 1;
+  Ref<LockTorsoHeight> _lockTorsoHeight;
+  Ref<Rigidbody> _rigidbody;
+  Ref<Rigidbody> _head;
+  Ref<Rigidbody> _leftShoulder, _rightShoulder;
+  Ref<Rigidbody> _leftArm, _rightArm;
+  Ref<Rigidbody> _leftThigh, _rightThigh;
+  Ref<Rigidbody> _leftLeg, _rightLeg;
+  Ref<Transform> _leftFootEnd, _rightFootEnd;
+  Ref<Rigidbody> _spine1, _spine2;
+  Ref<Transform> _leftFistEnd, _rightFistEnd;
+  std::vector<Ref<Rigidbody>> _allRigidbodies;
+  float _stunTimeM = 1.0f;
+  bool _headIsVulnerable = true;
+  float _stunTime = 0.0f;
+  float _stunInvulnerabilityTime = 0.0f;
+  float _totalStunTime = 0.0f;
+  Ref<HoldUpright> _holdUpright;
+  Ref<MaintainHeight> _maintainHeight;
+  Ref<FaceTarget> _torsoFacing;
+  Ref<EffectSoundBank> _jumpSound;
+  float _timeInAir = 0.0f;
+  float _landImpactTime = -2.0f;
+  float _lastJumpTime = 0.0f;
+  Ref<CharacterMovementState> _currentMovementState;
+  Ref<CharacterMovementState> _nextQueuedState;
+  float _currentMovementStateTimer = 0.0f;
+  bool _moveOnXZPlane = false;
+
+#define CO_DECLARE_SLOT(name) Ref<CharacterMovementState> name;
+  CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(CO_DECLARE_SLOT)
+  std::vector<Ref<CharacterMovementState>> exitStunStates;
+  std::vector<Ref<CharacterMovementState>> exitStunStatesLowHealth;
+  CO_MOVEMENT_SLOTS_AFTER_ARRAYS(CO_DECLARE_SLOT)
+#undef CO_DECLARE_SLOT
+
+  bool _resistMultipleStaggerings = false;
+  bool _resistMultipleStunnings = false;
+  bool _cannotBeStunnedWhileAttacking = false;
+  bool _lessClumsy = false;
+  float _lessClumsyDelay = 4.0f;
+  float _lastStaggeredTime = 0.0f;
+  int exitStunCount = 0;
+  float _lastClumsyTime = -2.0f;
+  bool _releaseZConstraintsOnDeath = true;
+  int _playerNumber = 0;
+  std::vector<Ref<Collider>> c_leftArm, c_rightArm, c_leftShoulder, c_rightShoulder, c_rightThigh, c_leftThigh,
+      c_rightLeg, c_leftLeg, c_head1, c_spine1, c_spine2, c_rigidbody;
+
+  // Properties.
+  int Floor() const { return _floor; }
+  int MaxFloor() const { return _maxFloor; }
+  Unit* GetUnit() const { return _unit.get(); }
+  CharacterPhysics* GetCharacterPhysics() const { return _physics.get(); }
+  CharacterInput* Input() const { return _input.get(); }
+  PlayerInput* _PlayerInput() const { return _playerInput.get(); }
+  LockTorsoHeight* GetLockTorsoHeight() const { return _lockTorsoHeight.get(); }
+  Rigidbody* Torso() const { return _rigidbody.get(); }
+  Rigidbody* Head() const { return _head.get(); }
+  Rigidbody* Spine1() const { return _spine1.get(); }
+  Rigidbody* Spine2() const { return _spine2.get(); }
+  Rigidbody* LeftHand() const { return _leftArm.get(); }
+  Rigidbody* RightHand() const { return _rightArm.get(); }
+  Rigidbody* LeftLeg() const { return _leftLeg.get(); }
+  Rigidbody* RightLeg() const { return _rightLeg.get(); }
+  Rigidbody* LeftThigh() const { return _leftThigh.get(); }
+  Rigidbody* RightThigh() const { return _rightThigh.get(); }
+  Rigidbody* LeftShoulder() const { return _leftShoulder.get(); }
+  Rigidbody* RightShoulder() const { return _rightShoulder.get(); }
+  Transform* LeftHandEnd() const { return _leftFistEnd.get(); }
+  Transform* RightHandEnd() const { return _rightFistEnd.get(); }
+  int FacingDirection() const { return _facingDirection; }
+  int PlayerNumber() const { return _playerNumber; }
+  float DeathTime() const { return _deathTime; }
+  float ExtraHeight() const { return _extraHeight; }
+  CharacterMovementState* CurrentMovementState() const { return _currentMovementState.get(); }
+  float CurrentMovementStateTimer() const { return _currentMovementStateTimer; }
+  bool IsWalkingOnXZPlane() const { return _moveOnXZPlane; }
+  float RunSpeed() const { return NormalizedHealth() > 0.5f ? _movementSpeed : _movementInjuredSpeed; }
+  Vector3 Position() const;
+  Vector3 GetFollowPosition() const;
+  bool IsStunned() const { return _stunTime > 0.0f; }
+
+  // The character's faction is Hero.
+  bool IsHero() const;
+  // Health's alive test and normalised hit points; a character without health yet is alive and whole.
+  bool IsAlive() const { return true; }
+  float NormalizedHealth() const { return 1.0f; }
+
+  // State switching.
+  bool PlayMovementState(CharacterMovementState* movementState, bool forceInterrupt, int comboIndex = -1);
+  void ExitState();
+  void QueueMovementState(CharacterMovementState* movementState);
+  void PlayIdleState();
+  void PlayMovementStateIdle();
+  void ReleaseControlOnMovementState();
+  void CalculateFacingDirection();
+  void ForceFacingDirection(int facing) { _facingDirection = facing; }
+  void CalculateState();
+
+  // Queries on the running state.
+  bool IsDodging() const;
+  bool IsBusyWorking() const;
+  bool IsAirSwimming() const { return IsRunning(airSwimmingState); }
+  bool IsClimbingLadder() const { return IsRunning(climbLadderState); }
+  bool IsJumpingUp() const { return IsRunning(jumpUpState); }
+  bool IsJumping() const { return IsRunning(jumpUpState) || IsRunning(jumpDownState); }
+  bool IsRunning() const;
+  bool IsIdle() const;
+  bool CannotBeInterruptedByDamage() const;
+  bool CanBeInterruptedByDamage() const;
+  // The running copy was made from `asset` (false for no asset or no running state).
+  bool IsRunning(const Ref<CharacterMovementState>& asset) const;
+
+  // Ground probes, jumps and whole-body motion.
+  int32_t GroundMask() const;
+  bool IsInAir(float torsoHeightFromGround, float xOffset) const;
+  bool IsTouchingGround() const;
+  float GetHeightOffGround(float xOffset) const;
+  bool IsNearWall(Vector3 direction, float verticalOffset, float distance) const;
+  bool HasUpwardVelocity(float amount) const;
+  void TryJump();
+  void AddVelocityToAllBodies(Vector3 velocity);
+  void SlowMovement(float deltaTime);
+  void StopMovement();
+  void StopHorizontalMovement();
+  void ApplyGravityToAllBodies(bool gravityOn);
+  void ReleaseTorsoHeightLock();
+  void SetExtraHeight(float extraHeight) { _extraHeight = extraHeight; }
+  void SetXYWalking() { _moveOnXZPlane = true; }
+  void CalculateFloor();
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void CountStun(float dt);
+  void PlayIdleChoice(bool stunnedCase);
+  CharacterMovementState* ChooseIdle(bool& forced);
+  void DropCopy(CharacterMovementState* copy);
+};

@@ -1,0 +1,50 @@
+#include "character/FaceTarget.h"
+
+#include "character/BodyForces.h"
+#include "engine/base/FieldVisitor.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObjectQueries.h"
+#include "engine/scene/MainCamera.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+CO_REGISTER(FaceTarget, Behaviour) {}
+
+void FaceTarget::Fields(FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("target", target);
+  v.Field("force", force);
+  v.Field("offset", offset);
+  v.Field("faceMainCamera", faceMainCamera);
+  v.Field("faceDirection", faceDirection);
+  v.Field("direction", direction);
+  v.Field("angularDrag", angularDrag);
+  v.Field("facePlayers", facePlayers);
+}
+
+void FaceTarget::Start() {
+  _rigidbody = GetComponent<Rigidbody>();
+  if (Rigidbody* rb = _rigidbody.get()) rb->SetMaxAngularVelocity(BodyForces::kTurningMaxAngularVelocity);
+  if (faceMainCamera)
+    if (Component* camera = MainCamera::Find()) target = camera->transform();
+}
+
+void FaceTarget::FixedUpdate() {
+  Rigidbody* rb = _rigidbody.get();
+  if (!rb) return;
+  const float dt = Time::fixedDeltaTime();
+  const Vector3 here = transform()->position();
+  Vector3 d;
+  // Facing the heroes needs the fighters' register, which is not built yet: no answer, no turn.
+  if (facePlayers) return;
+  if (faceDirection) {
+    d = direction;
+  } else {
+    Transform* t = target.get();
+    if (!t) return;
+    d = (t->position() - here).normalized();
+  }
+  if (angularDrag > 0) rb->SetAngularVelocity(rb->angularVelocity() * (1 - angularDrag * dt));
+  BodyForces::Couple(rb, transform(), d, dt * force, offset);
+}

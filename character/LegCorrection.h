@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+class CharacterMovement;
+class Rigidbody;
+
+// Keeps the feet under the torso and the torso over its spot, and knocks the character over when it
+// is pushed too far or too fast.
+class LegCorrection : public Behaviour {
+  CO_OBJECT(LegCorrection, Behaviour)
+ public:
+  void Fields(FieldVisitor& v) override;
+
+  // Also turn each leg upright.
+  bool straightenUpward = true;
+
+  void SetTargetPos(float x);
+  void Shift(float shift) { _legStanceWidth = _originalLegStanceWidth + shift; }
+
+  Vector3 LeftLegTarget() const { return _leftLegTarget; }
+  Vector3 RightLegTarget() const { return _rightLegTarget; }
+  Vector3 TorsoTarget() const { return _torsoTarget; }
+  float LegStanceWidth() const { return _legStanceWidth; }
+
+  // Seconds after enabling in which a push cannot knock over / the target follows the motion.
+  static constexpr float kTumbleGrace = 0.4f;
+  static constexpr float kFollowWindow = 0.3f;
+
+  // Engine hooks.
+ public:
+  void Awake() override;
+  void OnEnable() override;
+  void FixedUpdate() override;
+
+ private:
+  bool _canCauseTumble = false;
+  float _tumbleThreshold = 6.0f;
+  Ref<Rigidbody> _leftLeg, _rightLeg, _torso;
+  float _legHeight = 1.0f;
+  float _legStanceWidth = 0.33f;
+  float _legForce = 10.0f;
+  float _torsoForceM = 1.0f;
+  Vector3 _leftLegTarget, _rightLegTarget, _torsoTarget;
+  Ref<CharacterMovement> _movement;
+  float _enabledTime = 0.0f;
+  float _originalLegStanceWidth = 0.33f;
+
+  void MoveLeg(Rigidbody* leg, Vector3 target, float dt);
+  void KnockOver();
+};

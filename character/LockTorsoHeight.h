@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/scene/Behaviour.h"
+
+class Rigidbody;
+
+// Freezes the torso's height (or other axes) for a while.
+class LockTorsoHeight : public Behaviour {
+  CO_OBJECT(LockTorsoHeight, Behaviour)
+ public:
+  void Fields(FieldVisitor& v) override;
+
+  void LockForTime(float time);
+  void Release();
+  // Frees the torso in every axis for good.
+  void ReleaseZLock();
+
+  bool IsLocked() const { return _isLocked; }
+  float LockedTime() const { return _lockedTime; }
+
+  // Engine hooks.
+ public:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  Ref<Rigidbody> _rigidbody;
+  float _lockedTime = 0.0f;
+  bool _isLocked = false;
+  bool _alwaysLockZ = true;
+};

@@ -1,0 +1,3 @@
+#include "flow/PauseMenuContoller.h"
+
+CO_REGISTER(PauseMenuContoller, Behaviour) {}

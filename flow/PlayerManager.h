@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "core/singletons/SingletonBehaviour.h"
+#include "engine/base/Ref.h"
+
+class Unit;
+
+// The players of the run and their heroes.
+class PlayerManager : public SingletonBehaviour<PlayerManager> {
+  CO_OBJECT(PlayerManager, SingletonBehaviour<PlayerManager>)
+ public:
+  int totalPlayers = 1;
+  std::vector<Ref<Unit>> players;
+  bool isGameModeScreen = false;
+
+  void Fields(FieldVisitor& v) override;
+
+  void RegisterPlayerUnit(Unit* unit);
+  void RemovePlayer(Unit* unit);
+  void SetUpRevivedPlayerContinue(Unit*) {}
+  // The player number of the co-op player who died last; -1 while none has.
+  int DeadPlayerNumber() const { return _deadPlayerNumber; }
+
+  // One-player play: a manager exists and counts fewer than two players.
+  static bool IsOnePlayer() { return HasInstance() && Instance()->totalPlayers < 2; }
+
+ private:
+  int _deadPlayerNumber = -1;
+};

@@ -1,0 +1,91 @@
+#include "presentation/TimeManager.h"
+
+#include "engine/base/FieldVisitor.h"
+#include <algorithm>
+
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+
+CO_REGISTER(TimeManager, SingletonBehaviour<TimeManager>) {}
+
+void TimeManager::Fields(FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("_targetScale", _targetScale);
+  v.Field("_adjustFixedDeltaTimeWithTimeScale", _adjustFixedDeltaTimeWithTimeScale);
+  v.Field("_lowerTimestepInitiallyTo", _lowerTimestepInitiallyTo);
+  v.Field("fixTime", fixTime);
+  v.Field("fixTime1", fixTime1);
+}
+
+void TimeManager::SetStepFor(float scale) {
+  if (_adjustFixedDeltaTimeWithTimeScale && scale > 0.0f) Time::SetFixedDeltaTime(scale * 0.01f * fixTime);
+}
+
+void TimeManager::Start() {
+  Time::SetTimeScale(1.0f);
+  Time::SetFixedDeltaTime(_lowerTimestepInitiallyTo * fixTime);
+}
+
+void TimeManager::LerpTimeScaleTo(float scale) {
+  // The promotion menu's overlay follows the target once that menu exists.
+  _targetScale = scale;
+}
+
+void TimeManager::SnapTimeScaleTo(float scale) {
+  Time::SetTimeScale(scale);
+  _targetScale = scale;
+  SetStepFor(scale);
+}
+
+void TimeManager::TrySnapTimeScaleTo(float scale) {
+  // The special ability's own slow motion will also block the snap once it exists.
+  if (IsPaused()) return;
+  SnapTimeScaleTo(scale);
+}
+
+void TimeManager::FreezeTime() {
+  _targetScale = 0.0f;
+  Time::SetTimeScale(0.0f);
+}
+
+void TimeManager::UnfreezeTime() {
+  _targetScale = 1.0f;
+  Time::SetTimeScale(1.0f);
+}
+
+void TimeManager::Stutter(float duration) {
+  if (!enabled()) return;
+  stutterTime = Time::time();
+  if (!_stuttering) _preStutterTimescale = Time::timeScale();
+  Time::SetTimeScale(0.0f);
+  _stutterTimeLeft = duration;
+  _stuttering = true;
+}
+
+void TimeManager::FixedUpdate() {
+  if (_stuttering) return;
+  float ts = Time::timeScale();
+  const float dt = Time::fixedDeltaTime();
+  const float r = fixTime1;
+  if (_targetScale > ts) {
+    ts = Mathf::Lerp(ts, _targetScale, dt * r * 3.33f);
+    const float k = Time::time() - stutterTime < 0.15f ? 20.333f : 0.333f;
+    ts = Mathf::MoveTowards(ts, _targetScale, dt * r * k);
+  } else if (_targetScale < ts) {
+    ts = Mathf::Lerp(ts, _targetScale, dt * 5.0f * r);
+    ts = Mathf::MoveTowards(ts, _targetScale, dt * 0.5f * r);
+  } else {
+    return;
+  }
+  Time::SetTimeScale(ts);
+  SetStepFor(ts);
+}
+
+void TimeManager::LateUpdate() {
+  if (!_stuttering) return;
+  _stutterTimeLeft -= Time::unscaledDeltaTime();
+  if (_stutterTimeLeft <= 0.0f) {
+    Time::SetTimeScale(_preStutterTimescale);
+    _stuttering = false;
+  }
+}

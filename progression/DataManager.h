@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/base/FieldVisitor.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Behaviour.h"
+
+enum class CurrentScence { None = 0, Menu = 1, GamePlay = 2, Pause = 3 };
+CO_ENUM_NAMES(CurrentScence, {CurrentScence::None, "None"}, {CurrentScence::Menu, "Menu"},
+              {CurrentScence::GamePlay, "GamePlay"}, {CurrentScence::Pause, "Pause"});
+
+// The saved run and the kind of the current scene; a persistent object reached through `instance`.
+class DataManager : public Behaviour {
+  CO_OBJECT(DataManager, Behaviour)
+ public:
+  static inline Ref<DataManager> instance;
+
+  CurrentScence currentScence = CurrentScence::None;
+
+  void Fields(FieldVisitor& v) override;
+
+  // The saved hero look ("currentHero") and hit points ("currentHp") in the preference store.
+  static int CurrentHero();
+  static void SetCurrentHero(int hero);
+  static float CurrentHP();
+  static void SetCurrentHP(float hp);
+
+  // The kind of the current scene; None when no data manager exists.
+  static CurrentScence SceneKind() { return instance ? instance->currentScence : CurrentScence::None; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};

@@ -1,0 +1,155 @@
+#include "states/CharacterMovementState.h"
+
+#include "engine/base/FieldVisitor.h"
+#include "sound/EffectSoundBankExtenstions.h"
+#include "character/CharacterMovement.h"
+#include "character/CharacterPhysics.h"
+#include "character/PlayerInput.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Debug.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Transform.h"
+
+CO_REGISTER(CharacterMovementState, ScriptableObject) {}
+
+namespace {
+constexpr RigidbodyConstraints kHeroPlane =
+    RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
+}
+
+void CharacterMovementState::Fields(FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("sourceAsset", sourceAsset);
+  v.Field("indexIcon", indexIcon);
+  v.Field("moveName", moveName);
+  v.Field("moveDescription", moveDescription);
+  v.Field("fullBodyAnimationState", fullBodyAnimationState);
+  v.Field("fullBodyJointFollowForceM", fullBodyJointFollowForceM);
+  v.Field("legJointFollowForceM", legJointFollowForceM);
+  v.Field("armsJointFollowForceM", armsJointFollowForceM);
+  v.Field("spineJointFollowForceM", spineJointFollowForceM);
+  v.Field("headJointFollowForceM", headJointFollowForceM);
+  v.Field("facingDirectionSimpleFlip", facingDirectionSimpleFlip);
+  v.Field("spineDrag", spineDrag);
+  v.Field("maintainHeights", maintainHeights);
+  v.Field("maintainHeightOffset", maintainHeightOffset);
+  v.Field("legCorrection", legCorrection);
+  v.Field("legCorrectionShift", legCorrectionShift);
+  v.Field("legCorrectionUpward", legCorrectionUpward);
+  v.Field("startSound", startSound);
+  v.Field("vocalSound", vocalSound);
+  v.Field("canInterrupt", canInterrupt);
+  v.Field("canInterruptWithSameState", canInterruptWithSameState);
+  v.Field("takeFullControl", takeFullControl);
+  v.Field("showWeaponType", showWeaponType);
+  v.Field("canEndCombo", canEndCombo);
+  v.Field("_conditions", _conditions);
+  v.Field("combinedMove", combinedMove);
+  v.Field("isGun", isGun);
+  v.Field("maxAmmo", maxAmmo);
+  v.Field("autoPlayInCombo", autoPlayInCombo);
+  v.Field("isDummyUpgrade", isDummyUpgrade);
+  v.Field("allowWoundedFloppiness", allowWoundedFloppiness);
+  v.Field("attackIndicatorOffset", attackIndicatorOffset);
+  v.Field("isAttack", isAttack);
+}
+
+CharacterMovementState* CharacterMovementState::MakeCopyOf(const CharacterMovementState& source) {
+  auto* copy = dynamic_cast<CharacterMovementState*>(ScriptableObject::CreateInstance(source.GetType()));
+  if (copy) copy->CopyValues(source);
+  return copy;
+}
+
+CharacterMovementState* CharacterMovementState::CreateInstanceFromPrefab(CharacterMovement& character) {
+  for (const MovementStateCondition& c : _conditions) {
+    if (c.Evaluate(character)) continue;
+    CharacterMovementState* alternate = c.alternateState.get();
+    if (!alternate) return nullptr;
+    Debug::Log("Play alternate state " + alternate->name());
+    return MakeCopyOf(*alternate);
+  }
+  return MakeCopyOf(*this);
+}
+
+void CharacterMovementState::CopyValues(const CharacterMovementState& source) {
+  sourceAsset = Ref<CharacterMovementState>(const_cast<CharacterMovementState*>(&source));
+  SetName(source.name() + " Instance");
+  fullBodyAnimationState = source.fullBodyAnimationState;
+  fullBodyJointFollowForceM = source.fullBodyJointFollowForceM;
+  legJointFollowForceM = source.legJointFollowForceM;
+  armsJointFollowForceM = source.armsJointFollowForceM;
+  spineJointFollowForceM = source.spineJointFollowForceM;
+  headJointFollowForceM = source.headJointFollowForceM;
+  facingDirectionSimpleFlip = source.facingDirectionSimpleFlip;
+  spineDrag = source.spineDrag;
+  maintainHeights = source.maintainHeights;
+  maintainHeightOffset = source.maintainHeightOffset;
+  startSound = source.startSound;
+  vocalSound = source.vocalSound;
+  canInterrupt = source.canInterrupt;
+  canInterruptWithSameState = source.canInterruptWithSameState;
+  takeFullControl = source.takeFullControl;
+  legCorrection = source.legCorrection;
+  legCorrectionShift = source.legCorrectionShift;
+  legCorrectionUpward = source.legCorrectionUpward;
+  showWeaponType = source.showWeaponType;
+  canEndCombo = source.canEndCombo;
+  allowWoundedFloppiness = source.allowWoundedFloppiness;
+  attackIndicatorOffset = source.attackIndicatorOffset;
+  autoPlayInCombo = source.autoPlayInCombo;
+  isAttack = source.isAttack;
+}
+
+void CharacterMovementState::EnterState(CharacterMovement& character, CharacterInput&, CharacterPhysics& physics) {
+  Rigidbody* torso = character.Torso();
+  if (character.IsHero()) {
+    if (PlayerInput* player = character._PlayerInput()) player->isControl = !isAttack;
+    if (torso) {
+      Transform* t = torso->transform();
+      t->SetLocalEulerAngles(Vector3(0, t->localEulerAngles().y, 0));
+      torso->SetConstraints(kHeroPlane);
+    }
+  }
+  PlayAnimation(character, physics);
+  const float w = allowWoundedFloppiness && character.NormalizedHealth() <= 0.5f ? 0.5f : 1.0f;
+  const float f = fullBodyJointFollowForceM;
+  physics.legsStrengthM = f * legJointFollowForceM;
+  physics.spineStrengthM = w * f * spineJointFollowForceM;
+  physics.headStrengthM = w * w * f * headJointFollowForceM;
+  physics.armsStrengthM = (w + 1.0f) / 2.0f * f * armsJointFollowForceM;
+  physics.SetMaintainHeightOffset(maintainHeightOffset);
+  physics.SetFacingSimpleFlip(facingDirectionSimpleFlip);
+  physics.SetLegCorrection(legCorrection);
+  physics.SetLegCorrectionUpward(legCorrectionUpward);
+  physics.SetLegCorrectionShift(legCorrectionShift);
+  physics.SetSpineDrag(spineDrag);
+  character.ReleaseTorsoHeightLock();
+  // The held object shows here once the weapon display exists.
+  physics.SetMaintainHeightComponents(maintainHeights);
+  const Vector3 at = torso ? torso->worldCenterOfMass() : character.transform()->position();
+  EffectSoundBankExtenstions::Play(startSound.get(), at);
+  EffectSoundBankExtenstions::Play(vocalSound.get(), at);
+}
+
+void CharacterMovementState::PlayAnimation(CharacterMovement&, CharacterPhysics& physics) {
+  if (fullBodyAnimationState.empty()) return;
+  if (Animator* a = physics.animator.get()) a->Play(fullBodyAnimationState, 0, 0.0f);
+}
+
+void CharacterMovementState::RunState(CharacterMovement&, CharacterInput&, CharacterPhysics&, float) {}
+
+void CharacterMovementState::ExitState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float) {
+  // The held object hides and the combo may end here once weapons and combos exist.
+  if (character.IsHero()) {
+    if (Rigidbody* torso = character.Torso()) torso->SetConstraints(kHeroPlane);
+    if (PlayerInput* player = character._PlayerInput()) player->isControl = true;
+  }
+}
+
+void CharacterMovementState::PreUpdate(CharacterMovement&, CharacterInput&, CharacterPhysics&) {}
+
+void CharacterMovementState::SetLadder(CharacterMovement&, Ladder*) { Debug::LogError("No ladder logic"); }
+
+void CharacterMovementState::SetChair(CharacterMovement&, OfficeChair*) { Debug::LogError("No chair logic"); }
+
+void CharacterMovementState::PerformAction(CharacterMovement&, CharacterPhysics&, int, AnimationMessageData*) {}

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "character/CharacterMovement.h"
+#include "character/CharacterInput.h"
+#include "character/CharacterPhysics.h"
+#include "engine/base/Debug.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/assets/ScriptableObject.h"
+#include "states/CharacterMovementState.h"
+#include "support/FighterFixture.h"
+
+namespace {
+class FighterDriverTest : public DriverTest {
+ protected:
+  CharacterMovement* fighter = nullptr;
+  void SetUp() override {
+    DriverTest::SetUp();
+    fighter = Standing("Enemy");
+    ASSERT_TRUE(fighter);
+  }
+  static Ref<CharacterMovementState> Held(const std::string& name) {
+    auto* s = ScriptableObject::CreateInstance<CharacterMovementState>();
+    s->SetName(name);
+    s->fullBodyAnimationState = "";
+    s->takeFullControl = true;  // stays until the next forced play
+    return Ref<CharacterMovementState>(s);
+  }
+  // Stuns the fighter briefly and lets the stun run out.
+  void StunAndRecover() {
+    fighter->_stunTime = 0.05f;
+    Frames(6);
+  }
+};
+}  // namespace
+
+// Successive stun ends play the exit-stun states in turn. The counter is never reset, so the index
+// is a floor modulo of it: a counter that has gone below zero still picks an entry of the array.
+TEST_F(FighterDriverTest, StunEndsPlayTheExitStatesInTurnFromAnyCounter) {
+  fighter->exitStunStates = {Held("Exit0"), Held("Exit1"), Held("Exit2")};
+  struct Case {
+    int counter;
+    std::vector<std::string> played;
+  };
+  const Case cases[] = {
+      {0, {"Exit0", "Exit1", "Exit2", "Exit0"}},
+      {5, {"Exit2", "Exit0"}},
+      {-1, {"Exit2", "Exit0", "Exit1"}},
+      {-7, {"Exit2", "Exit0"}},
+  };
+  for (const Case& c : cases) {
+    fighter->exitStunCount = c.counter;
+    std::vector<std::string> played;
+    for (size_t i = 0; i < c.played.size(); i++) {
+      StunAndRecover();
+      played.push_back(StateName(fighter));
+    }
+    EXPECT_EQ(played, c.played) << "from counter " << c.counter;
+  }
+}
+
+// A character left without a state plays an idle state in the next frame; a stunned one the stunned idle.
+TEST_F(FighterDriverTest, AFighterWithoutAStatePlaysItsIdleNextFrame) {
+  fighter->idleStateStunned = Held("Dazed");
+  Ref<CharacterMovementState> never = Held("Never");
+  never->_conditions.push_back({});  // a condition without flags always fails
+  for (bool stunned : {false, true}) {
+    fighter->_stunTime = stunned ? 1.0f : 0.0f;
+    EXPECT_FALSE(fighter->PlayMovementState(never.get(), true));
+    EXPECT_EQ(StateName(fighter), "none");
+    Frames(1);
+    EXPECT_EQ(StateName(fighter), stunned ? "Dazed" : "Idle");
+  }
+}
+
+// Above 8 of stun load the break-out state ends the stun at once and leaves a load of 4.
+TEST_F(FighterDriverTest, ALongStunBreaksOutOnceTheLoadPassesEight) {
+  fighter->breakOutOfStunState = Held("BreakOut");
+  fighter->_stunTime = 10.0f;
+  int frames = 0;
+  while (fighter->IsStunned() && frames < FramesFor(5.0f)) {
+    Frames(1);
+    frames++;
+  }
+  EXPECT_EQ(StateName(fighter), "BreakOut");
+  EXPECT_NEAR(frames * kFrame, 2.0f, 0.05f);
+  EXPECT_FLOAT_EQ(fighter->_totalStunTime, 4.0f);
+}
+
+// The floor index is floor(y / 4): below the ground it goes negative, not toward zero.
+TEST_F(FighterDriverTest, TheFloorIndexRoundsDownBelowTheGround) {
+  struct Case {
+    float y;
+    int floor;
+  };
+  // Well clear of the floor slab (y -1 to 0), so one frame of falling changes nothing.
+  for (const Case& c : {Case{1.0f, 0}, Case{4.5f, 1}, Case{-2.5f, -1}, Case{-4.5f, -2}}) {
+    Rigidbody* torso = fighter->Torso();
+    fighter->GetCharacterPhysics()->TeleportPosition(Vector3(0, c.y - torso->worldCenterOfMass().y, 0), true);
+    Frames(1);
+    EXPECT_EQ(fighter->Floor(), c.floor) << c.y;
+  }
+}
+
+// One-way platforms count as ground only while no vertical input or jump is held; a hero also
+// stands on enemies, other characters do not.
+TEST_F(FighterDriverTest, WhatCountsAsGroundDependsOnWhoAsksAndWhatIsHeld) {
+  constexpr int kOneWayPlatform = 15;
+  // A thin one-way platform at knee height, which the body passes through: only the probes see it.
+  GameObject* platform = GameObject::Create("Platform");
+  platform->SetLayer(kOneWayPlatform);
+  platform->transform()->SetPosition(Vector3(30, 0.425f, 0));
+  platform->AddComponent<BoxCollider>()->SetSize(Vector3(2, 0.05f, 2));
+  CharacterMovement* hero = Spawn("Hero", 30);
+  CharacterMovement* under = Spawn("Enemy", -30);
+  ASSERT_TRUE(hero && under);
+  Frames(FramesFor(1.0f));
+  ASSERT_LT(TorsoPosition(hero).y, 1.2f);  // standing on the floor, through the platform
+  // A probe reaching 0.7 below the torso: the floor is out of reach, the platform within it.
+  EXPECT_FALSE(hero->IsInAir(0.3f, 0));
+  hero->Input()->up = true;
+  EXPECT_TRUE(hero->IsInAir(0.3f, 0));
+  hero->Input()->up = false;
+  hero->Input()->down = true;
+  EXPECT_TRUE(hero->IsInAir(0.3f, 0));
+  hero->Input()->down = false;
+  // A torso right above a standing enemy's head: ground for the hero, not for another enemy.
+  for (CharacterMovement* c : {hero, fighter}) {
+    const Vector3 back = TorsoPosition(c);
+    c->GetCharacterPhysics()->TeleportPosition(TorsoPosition(under) + Vector3(0, 1.3f, 0) - back, true);
+    Frames(1);
+    EXPECT_EQ(c->IsInAir(1.0f, 0), c == fighter) << c->gameObject()->name();
+    c->GetCharacterPhysics()->TeleportPosition(back - TorsoPosition(c), true);
+    Frames(1);
+  }
+}
+
+// A hero floating without gravity whose stun runs out plays its exit-stun state, then at once swims.
+TEST_F(FighterDriverTest, ALevitatedHeroLeavesItsStunSwimming) {
+  CharacterMovement* hero = Standing("Hero", 20);
+  ASSERT_TRUE(hero);
+  hero->exitStunStates = {Held("Exit")};
+  hero->airSwimmingState = Held("Swim");
+  hero->Torso()->SetUseGravity(false);
+  hero->_stunTime = 0.05f;
+  LogCapture log;
+  Frames(6);
+  EXPECT_EQ(StateName(hero), "Swim");
+  EXPECT_EQ(log.Count("Is levitated "), 1);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Scene tests with real fighters: a Ground floor along x, the one-player manager, and characters
+// copied from the game's own templates, stepped by whole frames of 1/60 s at a chosen physics step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "character/CharacterInput.h"
+#include "character/CharacterMovement.h"
+#include "engine/Engine.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "flow/PlayerManager.h"
+#include "states/CharacterMovementState.h"
+
+class DriverTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr int kGround = 8;
+
+  void SetUp() override {
+    // Keys reach the fighters as the keyboard's own events, which the engine's frame reads at the
+    // start of each frame once input is started.
+    Input::Start(false);
+    Reset(0.008f);
+  }
+  void TearDown() override {
+    Input::Stop();
+    Engine::ResetForTests();
+  }
+  // A key goes down or up before the next frame, as the player's keyboard would send it.
+  static void Key(KeyCode key, bool down) { ASSERT_TRUE(Input::InjectKey(key, down)); }
+
+  // A fresh world at physics step `step`, with the floor's top at y = 0 and one player.
+  void Reset(float step) {
+    Engine::ResetForTests();
+    Time::SetFixedDeltaTime(step);
+    GameObject* floor = GameObject::Create("Floor");
+    floor->SetLayer(kGround);
+    floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(400, 1, 20));
+    GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
+  }
+
+  // A character from Templates/Characters/<name> standing at `x`.
+  static CharacterMovement* Spawn(const std::string& name, float x = 0.0f) {
+    GameObject* original = Resources::Load<GameObject>("Templates/Characters/" + name);
+    if (!original) return nullptr;
+    GameObject* copy = Instantiate(original, Vector3(x, 0, 0), Quaternion::identity);
+    return copy ? copy->GetComponent<CharacterMovement>() : nullptr;
+  }
+
+  // The same, after a second to settle onto its feet.
+  static CharacterMovement* Standing(const std::string& name, float x = 0.0f) {
+    CharacterMovement* c = Spawn(name, x);
+    if (c) Frames(FramesFor(1.0f));
+    return c;
+  }
+
+  static void Frames(int n) {
+    for (int i = 0; i < n; i++) FrameLoop::RunFrame(kFrame);
+  }
+  static int FramesFor(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
+
+  static Vector3 TorsoPosition(const CharacterMovement* c) { return c->Torso()->worldCenterOfMass(); }
+  static float TorsoUp(const CharacterMovement* c) { return c->Torso()->transform()->up().y; }
+  static bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+  // The running state's asset name, or "none".
+  static std::string StateName(const CharacterMovement* c) {
+    const CharacterMovementState* s = c->CurrentMovementState();
+    return s && s->sourceAsset ? s->sourceAsset->name() : "none";
+  }
+};

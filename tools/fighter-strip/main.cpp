@@ -1,0 +1,165 @@
+// Renders the fighter as the game draws it into one PNG strip: a panel per moment of a short run
+// scripted through the keyboard (standing, running, stopping, jumping, landing), side-on, the
+// camera on the torso.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "character/CharacterPhysics.h"
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectQueries.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "flow/PlayerManager.h"
+
+namespace {
+// Cut from the middle of the game's screen.
+constexpr int kPanelWidth = 300;
+constexpr int kPanelHeight = 500;
+constexpr float kFrame = 1.0f / 60.0f;
+// The game's physics step; --step draws another.
+constexpr float kPhysicsStep = 0.008f;
+
+// The script: keys pressed and released at times, and the moments drawn (seconds of game time).
+struct KeyEvent {
+  float time;
+  KeyCode key;
+  bool down;
+};
+const std::vector<KeyEvent> kKeys = {
+    {1.2f, KeyCode::D, true},  {2.3f, KeyCode::D, false}, {3.5f, KeyCode::W, true},
+    {3.6f, KeyCode::W, false}, {5.5f, KeyCode::A, true},  {6.6f, KeyCode::A, false},
+};
+struct Moment {
+  float time;
+  const char* what;
+};
+const std::vector<Moment> kMoments = {
+    {1.0f, "standing"}, {1.6f, "running"}, {1.75f, "running"},   {1.9f, "running"},  {2.05f, "running"},
+    {3.0f, "stopped"},  {3.7f, "jumping"}, {3.9f, "in the air"}, {4.68f, "landing"}, {5.0f, "landed"},
+    {5.65f, "turning"}, {6.1f, "running"}, {6.3f, "running"},    {8.0f, "stopped"},  {20.0f, "standing"},
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] --out FILE.png\n");
+  return 2;
+}
+
+GameObject* Block(const char* name, Vector3 at, Vector3 size, Color colour) {
+  GameObject* go = Primitives::Create(PrimitiveType::Cube);
+  go->SetName(name);
+  go->transform()->SetPosition(at);
+  go->transform()->SetLocalScale(size);
+  go->GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Lit, colour));
+  return go;
+}
+
+void Scenery() {
+  GameObject* floor = Block("Floor", Vector3(0, -0.5f, 0), Vector3(80, 1, 6), Color(0.35f, 0.33f, 0.32f, 1));
+  floor->SetLayer(8);
+  floor->AddComponent<BoxCollider>();
+  Block("Wall", Vector3(0, 2, 1.5f), Vector3(80, 4, 0.1f), Color(0.55f, 0.6f, 0.62f, 1));
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform()->SetEulerAngles(Vector3(40, -30, 0));
+  sun->AddComponent<Light>()->type = LightType::Directional;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string templ = "Templates/Characters/Hero", out;
+  float step = kPhysicsStep;
+  for (int i = 1; i < argc; i++) {
+    const std::string a = argv[i];
+    if ((a == "--template" || a == "--out") && i + 1 < argc) {
+      (a == "--out" ? out : templ) = argv[++i];
+    } else if (a == "--step" && i + 1 < argc) {
+      char* end = nullptr;
+      step = std::strtof(argv[++i], &end);
+      if (*end || !(step >= 0.001f && step <= 0.05f)) {
+        std::fprintf(stderr, "fighter-strip: --step needs seconds from 0.001 to 0.05\n");
+        return 2;
+      }
+    } else {
+      return Usage();
+    }
+  }
+  if (out.empty()) return Usage();
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // The game's own start-up, on the fixed frame step; keys reach the fighter as the keyboard's own
+  // events, which the frame reads.
+  EngineConfig config;
+  config.fixedStep = true;
+  config.seed = 1;
+  config.launchEnabled = false;
+  std::string error;
+  if (Engine::Start(config, error) != Engine::StartResult::Started) {
+    std::fprintf(stderr, "fighter-strip: %s\n", error.c_str());
+    return 1;
+  }
+  GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
+  Time::SetFixedDeltaTime(step);
+  Scenery();
+  GameObject* original = Resources::Load<GameObject>(templ);
+  GameObject* root = original ? Instantiate(original, Vector3::zero, Quaternion::identity) : nullptr;
+  CharacterPhysics* body = root ? root->GetComponent<CharacterPhysics>() : nullptr;
+  if (!body || !body->Torso()) {
+    std::fprintf(stderr, "fighter-strip: %s is not a fighter template\n", templ.c_str());
+    return 1;
+  }
+  GameObject* eye = GameObject::Create("Camera");
+  auto* camera = eye->AddComponent<Camera>();
+  camera->fieldOfView = 40;
+  camera->backgroundColor = Color(0.3f, 0.33f, 0.4f, 1);
+  camera->clearFlags = CameraClearFlags::SolidColor;
+
+  Texture2D strip(kPanelWidth * static_cast<int>(kMoments.size()), kPanelHeight, TextureFormat::RGB24);
+  float now = 0;
+  size_t nextKey = 0;
+  for (size_t m = 0; m < kMoments.size(); m++) {
+    while (now + kFrame * 0.5f < kMoments[m].time) {
+      for (; nextKey < kKeys.size() && kKeys[nextKey].time <= now + kFrame * 0.5f; nextKey++)
+        Input::InjectKey(kKeys[nextKey].key, kKeys[nextKey].down);
+      const Vector3 at = body->Torso()->position();
+      eye->transform()->SetPosition(Vector3(at.x, std::max(1.05f, at.y + 0.1f), -4.2f));
+      FrameLoop::RunFrame(kFrame);
+      now += kFrame;
+    }
+    // The middle of the screen, where the camera holds the torso.
+    int w = 0, h = 0;
+    const std::vector<uint8_t> pixels = RenderSystem::ReadScreenPixels(w, h);
+    const int x0 = (w - kPanelWidth) / 2, y0 = (h - kPanelHeight) / 2;
+    for (int y = 0; y < kPanelHeight; y++)
+      for (int x = 0; x < kPanelWidth; x++) {
+        if (x0 + x < 0 || x0 + x >= w || y0 + y < 0 || y0 + y >= h) continue;
+        const size_t i = (static_cast<size_t>(y0 + y) * w + (x0 + x)) * 4;
+        strip.SetPixel(static_cast<int>(m) * kPanelWidth + x, kPanelHeight - 1 - y,
+                       Color32(pixels[i], pixels[i + 1], pixels[i + 2], 255));
+      }
+    const Vector3 t = body->Torso()->position();
+    std::printf("%5.2f s %-10s torso (%.3f, %.3f, %.3f)\n", kMoments[m].time, kMoments[m].what, t.x, t.y, t.z);
+  }
+  const bool written = WriteFileBytes(out, strip.EncodeToPNG());
+  Engine::Shutdown();
+  if (!written) return 1;
+  std::printf("-> %s\n", out.c_str());
+  return 0;
+}

@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Writes the fighter's base template, assets/Templates/Characters/Humanoid.json, from the skeleton
+assets/Animations/Skeletons/Humanoid.json and the body description below.
+
+One jointed body per bone, named as the bone and placed at the bone's rest pose, so the drives can
+follow the bones' local rotations one to one; the hidden skeleton itself rides along as the rig.
+Run it from anywhere: python3 tools/humanoid-template/generate.py
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SKELETON = os.path.join(ROOT, "assets", "Animations", "Skeletons", "Humanoid.json")
+OUT = os.path.join(ROOT, "assets", "Templates", "Characters", "Humanoid.json")
+
+# Every other character's body layer; the hero variant moves its bodies to the player layer.
+BODY_LAYER = 10
+
+SKIN = [0.96, 0.76, 0.6, 1]
+HAIR = [0.22, 0.15, 0.1, 1]
+SHIRT = [0.9, 0.92, 0.96, 1]
+TROUSERS = [0.2, 0.23, 0.32, 1]
+SHOES = [0.1, 0.08, 0.08, 1]
+TIE = [0.75, 0.1, 0.12, 1]
+BELT = [0.12, 0.1, 0.09, 1]
+
+# Drives (spring, damper, maximum force) by region; they hold the pose against the body's weight.
+LEG = (6000, 160, 20000)
+FOOT = (3000, 80, 10000)
+SPINE = (5000, 150, 20000)
+NECK = (1500, 40, 5000)
+SHOULDER = (900, 30, 4000)
+ELBOW = (600, 20, 3000)
+
+# name: parent body, mass, colliders, visuals, angular limits (low x, high x, y, z in degrees), drive.
+# Boxes are (centre, size); capsules (centre, radius, height[, axis]) along the bone (y) unless an axis
+# is given; spheres (centre, r). Feet are capsules along x: a box sole on the floor creeps.
+BODIES = {
+    "Torso": dict(mass=12, box=([0, 0.02, 0], [0.22, 0.26, 0.3]),
+                  look=[("Cube", [0, 0.01, 0], [0.24, 0.26, 0.32], TROUSERS),
+                        ("Cube", [0, 0.13, 0], [0.245, 0.04, 0.325], BELT)]),
+    "Spine1": dict(mass=8, box=([0, 0.1, 0], [0.2, 0.2, 0.28]), limits=(-20, 20, 20, 35), drive=SPINE,
+                   look=[("Cube", [0, 0.1, 0], [0.22, 0.21, 0.3], SHIRT)]),
+    "Spine2": dict(mass=10, box=([0, 0.11, 0], [0.22, 0.24, 0.28]), limits=(-20, 20, 20, 35), drive=SPINE,
+                   look=[("Cube", [0, 0.11, 0], [0.24, 0.26, 0.32], SHIRT),
+                         ("Cube", [0.125, 0.19, 0], [0.025, 0.045, 0.055], TIE),
+                         ("Cube", [0.125, 0.06, 0], [0.025, 0.23, 0.04], TIE)]),
+    "Neck": dict(mass=1.5, capsule=([0, 0.05, 0], 0.05, 0.12), limits=(-20, 20, 25, 30), drive=NECK,
+                 look=[("Cube", [0, 0.05, 0], [0.08, 0.1, 0.08], SKIN)]),
+    "Head": dict(mass=5, box=([0.01, 0.13, 0], [0.22, 0.24, 0.2]), limits=(-20, 20, 35, 40), drive=NECK,
+                 look=[("Cube", [0.01, 0.13, 0], [0.22, 0.25, 0.2], SKIN),
+                       ("Cube", [-0.01, 0.26, 0], [0.24, 0.05, 0.22], HAIR),
+                       ("Cube", [-0.1, 0.18, 0], [0.04, 0.14, 0.22], HAIR),
+                       ("Cube", [0.12, 0.15, 0.05], [0.01, 0.03, 0.03], SHOES),
+                       ("Cube", [0.12, 0.15, -0.05], [0.01, 0.03, 0.03], SHOES)]),
+    "LeftShoulder": dict(mass=2.5, capsule=([0, -0.15, 0], 0.055, 0.34), limits=(-60, 60, 40, 160), drive=SHOULDER,
+                         look=[("Cube", [0, -0.14, 0], [0.1, 0.34, 0.1], SHIRT)]),
+    "LeftArm": dict(mass=2, capsule=([0, -0.14, 0], 0.045, 0.3), sphere=([0, -0.31, 0], 0.055),
+                    limits=(-10, 10, 10, 150), drive=ELBOW, end=("LeftFistEnd", [0, -0.3, 0]),
+                    look=[("Cube", [0, -0.13, 0], [0.09, 0.28, 0.09], SHIRT),
+                          ("Cube", [0, -0.31, 0], [0.1, 0.1, 0.1], SKIN)]),
+    "RightShoulder": dict(mass=2.5, capsule=([0, -0.15, 0], 0.055, 0.34), limits=(-60, 60, 40, 160), drive=SHOULDER,
+                          look=[("Cube", [0, -0.14, 0], [0.1, 0.34, 0.1], SHIRT)]),
+    "RightArm": dict(mass=2, capsule=([0, -0.14, 0], 0.045, 0.3), sphere=([0, -0.31, 0], 0.055),
+                     limits=(-10, 10, 10, 150), drive=ELBOW, end=("RightFistEnd", [0, -0.3, 0]),
+                     look=[("Cube", [0, -0.13, 0], [0.09, 0.28, 0.09], SHIRT),
+                           ("Cube", [0, -0.31, 0], [0.1, 0.1, 0.1], SKIN)]),
+    "LeftThigh": dict(mass=7, capsule=([0, -0.22, 0], 0.075, 0.44), limits=(-30, 30, 20, 120), drive=LEG,
+                      look=[("Cube", [0, -0.21, 0], [0.14, 0.46, 0.14], TROUSERS)]),
+    "LeftLeg": dict(mass=4, capsule=([0, -0.22, 0], 0.06, 0.44), limits=(-5, 5, 5, 140), drive=LEG,
+                    look=[("Cube", [0, -0.22, 0], [0.12, 0.45, 0.12], TROUSERS)]),
+    "LeftFoot": dict(mass=1.2, capsule=([0.06, -0.01, 0], 0.04, 0.26, 0), limits=(-10, 10, 10, 45), drive=FOOT,
+                     end=("LeftFootEnd", [0.16, -0.05, 0]),
+                     look=[("Cube", [0.06, -0.02, 0], [0.27, 0.06, 0.11], SHOES)]),
+    "RightThigh": dict(mass=7, capsule=([0, -0.22, 0], 0.075, 0.44), limits=(-30, 30, 20, 120), drive=LEG,
+                       look=[("Cube", [0, -0.21, 0], [0.14, 0.46, 0.14], TROUSERS)]),
+    "RightLeg": dict(mass=4, capsule=([0, -0.22, 0], 0.06, 0.44), limits=(-5, 5, 5, 140), drive=LEG,
+                     look=[("Cube", [0, -0.22, 0], [0.12, 0.45, 0.12], TROUSERS)]),
+    "RightFoot": dict(mass=1.2, capsule=([0.06, -0.01, 0], 0.04, 0.26, 0), limits=(-10, 10, 10, 45), drive=FOOT,
+                      end=("RightFootEnd", [0.16, -0.05, 0]),
+                      look=[("Cube", [0.06, -0.02, 0], [0.27, 0.06, 0.11], SHOES)]),
+}
+
+# Balance, tuned with the standing tests and the fighter strip.
+TORSO_UPRIGHT = 1500
+TORSO_FACING = 1500
+STAND_SPRING = 1500
+ANGULAR_DRAG = 2.0
+
+
+def drive(d):
+    return {"positionSpring": d[0], "positionDamper": d[1], "maximumForce": d[2]}
+
+
+def colliders(spec):
+    out = []
+    if "box" in spec:
+        c, s = spec["box"]
+        out.append({"$type": "BoxCollider", "center": c, "size": s})
+    if "capsule" in spec:
+        c, r, h, *axis = spec["capsule"]
+        out.append({"$type": "CapsuleCollider", "center": c, "radius": r, "height": h, "direction": axis[0] if axis else 1})
+    return out
+
+
+def visual(name, shape, centre, size, colour, tag=None):
+    node = {"name": name, "transform": {"position": centre, "scale": size},
+            "components": [{"$type": "PrimitiveMesh", "shape": shape, "color": colour}]}
+    if tag:
+        node["tag"] = tag
+    return node
+
+
+def body_node(name, bone_position, children_of, path):
+    spec = BODIES[name]
+    components = colliders(spec)
+    components.append({"$type": "Rigidbody", "mass": spec["mass"], "angularDrag": ANGULAR_DRAG,
+                       **({"constraints": 8} if name == "Torso" else {})})
+    if name != "Torso":
+        lowx, highx, y, z = spec["limits"]
+        components.append({
+            "$type": "ConfigurableJoint", "connectedBody": "#" + "/".join(path[:-1]),
+            "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+            "angularXMotion": "Limited", "angularYMotion": "Limited", "angularZMotion": "Limited",
+            "lowAngularXLimit": {"limit": lowx}, "highAngularXLimit": {"limit": highx},
+            "angularYLimit": {"limit": y}, "angularZLimit": {"limit": z},
+            "angularXDrive": drive(spec["drive"]), "angularYZDrive": drive(spec["drive"])})
+        components.append({"$type": "FollowAnimation", "followDummy": "#Rig"})
+    else:
+        components += [
+            {"$type": "HoldUpright", "force5": TORSO_UPRIGHT},
+            {"$type": "FollowAnimationFacing", "animationTarget": "#Rig/Torso", "force1": TORSO_FACING},
+            {"$type": "MaintainHeight", "height": 0.97, "force1": STAND_SPRING},
+            {"$type": "LockTorsoHeight"},
+        ]
+    node = {"name": name, "layer": BODY_LAYER, "transform": {"position": bone_position}, "components": components,
+            "children": []}
+    for i, (shape, centre, size, colour) in enumerate(spec.get("look", [])):
+        tag = "Decoration" if colour is TIE else None
+        node["children"].append(visual(name + "Look" + str(i), shape, centre, size, colour, tag))
+    if "sphere" in spec:
+        c, r = spec["sphere"]
+        hand = "LeftHand" if name.startswith("Left") else "RightHand"
+        node["children"].append({"name": hand, "layer": BODY_LAYER, "transform": {"position": c},
+                                 "components": [{"$type": "SphereCollider", "radius": r}]})
+    if "end" in spec:
+        end, at = spec["end"]
+        node["children"].append({"name": end, "transform": {"position": at}})
+    for child, child_position in children_of.get(name, []):
+        node["children"].append(body_node(child, child_position, children_of, path + [child]))
+    return node
+
+
+def rig_node(bones):
+    nodes = {}
+    root = None
+    for b in bones:
+        n = {"name": b["name"], "transform": {"position": b["position"]}}
+        if "rotation" in b:
+            n["transform"]["rotation"] = b["rotation"]
+        nodes[b["name"]] = n
+        if "parent" in b:
+            nodes[b["parent"]].setdefault("children", []).append(n)
+        else:
+            root = n
+    # The skeleton plays facing -x; a character facing +x mirrors it (see FollowAnimationFacing).
+    return {"name": "Rig", "transform": {"rotation": [0, 180, 0]},
+            "components": [{"$type": "Animator", "controller": "Animations/Controllers/Humanoid"}],
+            "children": [root]}
+
+
+def main():
+    with open(SKELETON) as f:
+        bones = json.load(f)["bones"]
+    children_of = {}
+    torso = None
+    for b in bones:
+        if "parent" in b:
+            children_of.setdefault(b["parent"], []).append((b["name"], b["position"]))
+        else:
+            torso = (b["name"], b["position"])
+    missing = [b["name"] for b in bones if b["name"] not in BODIES]
+    if missing:
+        raise SystemExit("no body for bones: " + ", ".join(missing))
+    template = {
+        "$type": "GameObject",
+        "name": "Humanoid",
+        "components": [{"$type": "CharacterPhysics", "animator": "#Rig",
+                        "_lowFrictionMaterial": {"dynamicFriction": 0.05, "staticFriction": 0.05,
+                                                 "frictionCombine": "Minimum"}},
+                       # Switched on by the states that stand still.
+                       {"$type": "LegCorrection", "enabled": False, "_torso": "#Torso", "_legForce": 100,
+                        "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"}],
+        "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones)],
+    }
+    os.makedirs(os.path.dirname(OUT), exist_ok=True)
+    with open(OUT, "w") as f:
+        json.dump(template, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
