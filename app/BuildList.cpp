@@ -1,14 +1,14 @@
 #include "app/BuildList.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
+#include "engine/Engine.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
 void RegisterBuildList() {
-  if (SceneFiles::RegisterBuildList("Scenes/BuildList") == 0) {
+  if (Engine::LoadBuildList("Scenes/BuildList") == 0) {
     // The game still starts: empty stand-ins keep scenes 0 to 2 reachable.
     Debug::LogError("no scenes in the build list under " + Resources::Root() + "; starting with empty scenes");
     const char* names[] = {"Boot", "Menu", "Run"};

@@ -3,30 +3,33 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCodeNames.h"
-#include "engine/platform/Files.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
 namespace {
+// Built by appending: the release compiler warns (wrongly) on a one-character string joined in front.
+std::string Quoted(const std::string& text) {
+  std::string q;
+  q.reserve(text.size() + 2);
+  q += '\'';
+  q += text;
+  q += '\'';
+  return q;
+}
+
 std::string At(const std::string& path, const std::string& where, const std::string& what) {
   return "input script '" + path + "' " + where + ": " + what;
 }
 }  // namespace
 
 bool InputScript::Load(const std::string& path, std::string& error) {
-  std::string text;
-  FileResult r = Files::ReadAllText(path, text);
-  if (!r.ok) {
-    error = "input script '" + path + "': " + r.error;
-    return false;
-  }
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    error = At(path, "at byte " + std::to_string(e.byte), "not valid JSON");
+  nlohmann::ordered_json doc;
+  // A file that can't be read or isn't JSON is named with the line and column by the reader.
+  if (Status read = ReadJsonFile(path, doc); !read) {
+    error = "input script: " + read.message;
     return false;
   }
   if (!doc.is_array()) {
@@ -35,7 +38,7 @@ bool InputScript::Load(const std::string& path, std::string& error) {
   }
   std::vector<Entry> entries;
   for (size_t i = 0; i < doc.size(); i++) {
-    const nlohmann::json& e = doc[i];
+    const nlohmann::ordered_json& e = doc[i];
     const std::string where = "at entry " + std::to_string(i + 1);
     if (!e.is_object()) {
       error = At(path, where, "expected {\"time\": seconds, \"key\": name, \"down\": true or false}");
@@ -58,13 +61,14 @@ bool InputScript::Load(const std::string& path, std::string& error) {
       error = At(path, where, "\"key\" must be a key name such as \"D\" or \"Space\"");
       return false;
     }
-    auto key = KeyCodeFromName(k->get<std::string>());
+    const std::string name = k->get<std::string>();
+    auto key = KeyCodeFromName(name);
     if (!key || *key == KeyCode::None) {
-      error = At(path, where, "no key named '" + k->get<std::string>() + "'");
+      error = At(path, where, "no key named " + Quoted(name));
       return false;
     }
     if (!Input::IsKeyboardKey(*key)) {
-      error = At(path, where, "'" + k->get<std::string>() + "' is not a keyboard key");
+      error = At(path, where, Quoted(name) + " is not a keyboard key");
       return false;
     }
     auto d = e.find("down");

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/PhysicsRagdoll.h"
+#include "support/TestRagdoll.h"
 
 namespace bare {
 inline constexpr float kSpacing = 2.0f;

@@ -10,8 +10,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/BiquadFilterEffect.h"
-#include "engine/audio/ReverbEffect.h"
+#include "engine/audio/dsp/BiquadFilterEffect.h"
+#include "engine/audio/dsp/ReverbEffect.h"
 
 namespace {
 void BM_Mix32VoicesLowPassReverb(benchmark::State& state) {

@@ -8,10 +8,10 @@
 #include "bench/BareRagdoll.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
+#include "engine/Engine.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
@@ -25,9 +25,7 @@ constexpr int kGroundLayer = 8;
 constexpr int kStepsPerLeg = 187;
 
 std::vector<CharacterInput*> BuildFighters(int n) {
-  FrameLoop::ResetWorld();
-  Time::UseFrameClock(true);
-  PhysicsWorld::Get().ResetForTests();
+  Engine::ResetForTests();
   Time::SetFixedDeltaTime(kStep);
   GameObject* floor = GameObject::Create("Floor");
   floor->SetLayer(kGroundLayer);
@@ -67,7 +65,7 @@ void BM_Fighters(benchmark::State& state) {
     steps++;
   }
   state.counters["fighters"] = n;
-  FrameLoop::ResetWorld();
+  Engine::ResetForTests();
 }
 BENCHMARK(BM_Fighters)->ArgsProduct({{1, 10, 30}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

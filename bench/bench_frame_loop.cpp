@@ -3,6 +3,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -22,7 +23,7 @@ CO_REGISTER(Idle, Behaviour) {}
 
 template <class T>
 void RunFrames(benchmark::State& state) {
-  FrameLoop::ResetWorld();
+  Engine::ResetForTests();
   Time::UseFrameClock(true);
   const int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; i++) GameObject::Create("b")->AddComponent<T>();

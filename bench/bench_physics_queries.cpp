@@ -4,19 +4,17 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
 namespace {
 void Build() {
-  FrameLoop::ResetWorld();
-  Time::UseFrameClock(true);
-  PhysicsWorld::Get().ResetForTests();
+  Engine::ResetForTests();
   GameObject* floor = GameObject::Create("Floor");
   floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
   floor->AddComponent<BoxCollider>()->SetSize(Vector3(100, 1, 100));

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "bench/BareRagdoll.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -14,9 +14,7 @@ constexpr float kStep = 0.01f * 0.8f;
 using bare::kSpacing;
 
 bool BuildLayerScene(int n) {
-  FrameLoop::ResetWorld();
-  Time::UseFrameClock(true);
-  PhysicsWorld::Get().ResetForTests();
+  Engine::ResetForTests();
   Time::SetFixedDeltaTime(kStep);
   GameObject* floor = GameObject::Create("Floor");
   floor->transform()->SetPosition(Vector3(0, -0.5f, 0));

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "audio/EffectSoundBank.h"
+#include "sound/EffectSoundBank.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"

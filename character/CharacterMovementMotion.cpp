@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/EffectSoundBankExtenstions.h"
+#include "sound/EffectSoundBankExtenstions.h"
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
 #include "character/CharacterInput.h"

@@ -1,6 +1,6 @@
 #include "combat/CharacterOnFire.h"
 
-#include "audio/EffectSoundBankExtenstions.h"
+#include "sound/EffectSoundBankExtenstions.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"

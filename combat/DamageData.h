@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/EffectSoundBank.h"
+#include "sound/EffectSoundBank.h"
 #include "combat/DamageType.h"
 #include "core/enums/ScriptableEnum.h"
 #include "engine/base/Ref.h"

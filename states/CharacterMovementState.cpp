@@ -1,7 +1,7 @@
 #include "states/CharacterMovementState.h"
 
 #include "engine/base/FieldVisitor.h"
-#include "audio/EffectSoundBankExtenstions.h"
+#include "sound/EffectSoundBankExtenstions.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/PlayerInput.h"

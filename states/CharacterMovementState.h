@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/EffectSoundBank.h"
+#include "sound/EffectSoundBank.h"
 #include "character/WeaponType.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Ref.h"

@@ -1,7 +1,6 @@
 #include "engine/anim/AnimationAssets.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "engine/anim/SkeletonDefinition.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
+#include "engine/platform/Files.h"
 
 namespace {
 // Empty: the game's asset root (which --assets may move).
@@ -48,15 +48,9 @@ bool ReadAsset(const std::string& assetPath, std::string& text, std::string& err
     error = "'" + assetPath + "' is not a path inside the asset folder";
     return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + file;
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
+  Status read = Files::ReadAllText(file, text);
+  if (!read) error = read.message;
+  return read.ok;
 }
 
 // Logs a failure the first time, unless `quiet` takes the reason instead.

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/math/Mathf.h"
+#include "engine/platform/Files.h"
 
 using json = nlohmann::ordered_json;
 
@@ -183,13 +183,11 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& jsonText,
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::string& filePath, std::string& error) {
-  std::ifstream in(filePath, std::ios::binary);
   std::string name = std::filesystem::path(filePath).stem().string();
-  if (!in) {
-    error = "clip '" + name + "': cannot read " + filePath;
+  std::string text;
+  if (Status read = Files::ReadAllText(filePath, text); !read) {
+    error = "clip '" + name + "': " + read.message;
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), name, error);
+  return Parse(text, name, error);
 }

@@ -8,7 +8,6 @@
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
 CO_REGISTER(Animator, Behaviour) {}
@@ -55,11 +54,6 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    FrameLoop::AddHandler(FramePhase::Animation, &Animator::UpdateAll);
-  }
   if (!_listed) {
     Live().push_back(this);
     _listed = true;

@@ -16,7 +16,7 @@ void AnimatorController::AddState(std::string stateName, std::shared_ptr<const A
   if (usable)
     for (auto& track : clip->tracks) usable = usable && !track.keys.empty();
   if (!usable) {
-    Debug::LogError("controller '" + name() + "': state '" + stateName + "' needs a clip with a length and keys");
+    Debug::LogError("anim: controller '" + name() + "': state '" + stateName + "' needs a clip with a length and keys");
     return;
   }
   for (auto& s : _states)
@@ -67,7 +67,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
       if (key != "clip" && key != "speed") return fail("state '" + stateName + "': unknown key '" + key + "'");
     auto loaded = AnimationAssets::LoadClip(clip->get<std::string>());
     if (!loaded) {
-      Debug::LogError("controller '" + controllerName + "': state '" + stateName + "' left out, its clip did not load");
+      Debug::LogError("anim: controller '" + controllerName + "': state '" + stateName + "' left out, its clip did not load");
       continue;
     }
     controller->AddState(stateName, std::move(loaded), speed);

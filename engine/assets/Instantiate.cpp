@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/assets/ObjectCopier.h"
-#include "engine/assets/ObjectTreeReader.h"
+#include "engine/assets/detail/ObjectCopier.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -14,7 +14,7 @@
 namespace instantiate_detail {
 Object* Copy(Object* original, Transform* parent, bool worldSpace, const Vector3* position, const Quaternion* rotation) {
   if (!original || !original->IsAlive()) {
-    Debug::LogError("the object to instantiate is null");
+    Debug::LogError("assets: the object to instantiate is null");
     return nullptr;
   }
   if (auto* asset = dynamic_cast<ScriptableObject*>(original)) return ObjectCopier::CopyAsset(asset);
@@ -23,7 +23,7 @@ Object* Copy(Object* original, Transform* parent, bool worldSpace, const Vector3
   if (!go)
     if (auto* c = dynamic_cast<Component*>(original)) go = c->gameObject();
   if (!go) {
-    Debug::LogError("can't instantiate a " + original->GetType().Name());
+    Debug::LogError("assets: can't instantiate a " + original->GetType().Name());
     return nullptr;
   }
   if (parent && !parent->IsAlive()) parent = nullptr;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/assets/RefCodec.h"
+#include "engine/assets/detail/RefCodec.h"
 #include "engine/base/Debug.h"
 
 using json = nlohmann::ordered_json;
@@ -48,7 +48,7 @@ JsonFieldReader::JsonFieldReader(const json& object, RefCodec* refs, std::string
 void JsonFieldReader::Fail(const std::string& path, const std::string& problem) {
   _errors++;
   std::string where = _prefix.empty() ? path : (path.empty() ? _prefix : _prefix + "." + path);
-  Debug::LogError(_source + ": " + (where.empty() ? "" : where + ": ") + problem);
+  Debug::LogError("assets: " + _source + ": " + (where.empty() ? "" : where + ": ") + problem);
 }
 
 void JsonFieldReader::Mistyped(const std::string& path, const char* expected, const json& got) {

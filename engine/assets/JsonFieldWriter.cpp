@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/assets/RefCodec.h"
+#include "engine/assets/detail/RefCodec.h"
 
 using json = nlohmann::ordered_json;
 

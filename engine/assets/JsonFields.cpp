@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/assets/AssetRefCodec.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/base/Object.h"
 #include "engine/base/TypeInfo.h"
 #include "engine/platform/Files.h"
@@ -31,10 +31,10 @@ bool FromJson(const json& j, Object& obj, const std::string& source) {
 
 std::string ToText(const json& j) { return j.dump(4, ' ', false, json::error_handler_t::replace) + "\n"; }
 
-bool Parse(const std::string& text, const std::string& source, json& out, std::string& error) {
+Status Parse(const std::string& text, const std::string& source, json& out) {
   try {
     out = json::parse(text);
-    return true;
+    return Status::Ok();
   } catch (const json::parse_error& e) {
     // The reader's byte offset as a line and column.
     size_t end = std::min(e.byte == 0 ? 0 : e.byte - 1, text.size());
@@ -51,32 +51,21 @@ bool Parse(const std::string& text, const std::string& source, json& out, std::s
     // nlohmann's text starts "[json.exception.parse_error.101] parse error at line 1, column 2: ".
     auto colon = what.find(": ");
     std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-    error = source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": malformed json: " + reason;
+    return Status::Fail(source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": malformed json: " + reason);
   } catch (const std::exception& e) {
-    error = source + ": malformed json: " + e.what();
+    return Status::Fail(source + ": malformed json: " + e.what());
   }
-  return false;
 }
 
-bool ReadFile(const std::string& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "can't read " + file;
-    return false;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) {
-    error = "can't read " + file;
-    return false;
-  }
-  text = ss.str();
-  return true;
-}
-
-bool WriteFile(const std::string& file, const std::string& text, std::string& error) {
-  const FileResult written = Files::WriteAllText(file, text);
-  if (!written) error = "can't write " + file + ": " + written.error;
-  return written.ok;
+Status WriteFile(const std::string& file, const std::string& text) {
+  const Status written = Files::WriteAllText(file, text);
+  if (!written) return Status::Fail("can't write " + file + ": " + written.message);
+  return written;
 }
 }  // namespace JsonFields
+
+Status ReadJsonFile(const std::string& file, nlohmann::ordered_json& out, const std::string& source) {
+  std::string text;
+  if (Status read = Files::ReadAllText(file, text); !read) return read;
+  return JsonFields::Parse(text, source.empty() ? file : source, out);
+}

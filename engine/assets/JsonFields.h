@@ -7,6 +7,7 @@
 #include "engine/assets/JsonFieldWriter.h"
 
 #include "engine/base/Object.h"
+#include "engine/base/Status.h"
 
 // Records and objects to and from JSON text through their Fields() list. References are written
 // as asset paths ("DamageData/Punch") and read back by loading that asset.
@@ -50,18 +51,21 @@ std::string ToText(R& record, EnumStyle enums = EnumStyle::Names) {
   return ToText(ToJson(record, enums));
 }
 
-// Parses JSON text; on failure `error` is "<source>:<line>:<column>: <reason>" and false is returned.
-bool Parse(const std::string& text, const std::string& source, json& out, std::string& error);
+// Parses JSON text; on failure the message is "<source>:<line>:<column>: <reason>".
+Status Parse(const std::string& text, const std::string& source, json& out);
 template <PlainRecord R>
-bool FromText(const std::string& text, R& record, const std::string& source, std::string& error) {
+Status FromText(const std::string& text, R& record, const std::string& source) {
   json j;
-  if (!Parse(text, source, j, error)) return false;
-  if (!FromJson(j, record, source)) error = source + ": some fields were not read (see the log)";
-  return error.empty();
+  if (Status parsed = Parse(text, source, j); !parsed) return parsed;
+  if (!FromJson(j, record, source)) return Status::Fail(source + ": some fields were not read (see the log)");
+  return Status::Ok();
 }
 
-// Reads a whole file; false with a message when it can't be read.
-bool ReadFile(const std::string& file, std::string& text, std::string& error);
 // Writes through a temporary file and a rename, so a failed write never leaves a half file.
-bool WriteFile(const std::string& file, const std::string& text, std::string& error);
+Status WriteFile(const std::string& file, const std::string& text);
 }  // namespace JsonFields
+
+// The one way to read a JSON file: through Files, parsed as above. A file that can't be read says
+// so ("cannot read <file>: <why>"); bad JSON reads "<source>:<line>:<column>: malformed json: ...".
+// `source` names the file in messages (the path itself when empty).
+Status ReadJsonFile(const std::string& file, nlohmann::ordered_json& out, const std::string& source = {});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Status.h"
 #include "engine/base/TypeInfo.h"
 
 class Object;
@@ -39,7 +40,7 @@ class Resources {
 
   // The asset root. SetRoot fails with a message (changing nothing) when `dir` is not a folder;
   // a new root unloads what the old one loaded.
-  static bool SetRoot(const std::string& dir, std::string& error);
+  static Status SetRoot(const std::string& dir);
   static const std::string& Root();
   // assets/ found upward from the executable, else the one the build was made from.
   static std::string DefaultRoot();

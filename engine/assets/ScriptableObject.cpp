@@ -1,18 +1,18 @@
 #include "engine/assets/ScriptableObject.h"
 
-#include "engine/assets/AssetStore.h"
+#include "engine/assets/detail/AssetStore.h"
 #include "engine/base/Debug.h"
 
 CO_REGISTER(ScriptableObject, Object) {}
 
 ScriptableObject* ScriptableObject::CreateInstance(const TypeInfo& type) {
   if (!type.IsAssignableTo(ScriptableObject::StaticType())) {
-    Debug::LogError("not a data asset type: " + type.Name());
+    Debug::LogError("assets: not a data asset type: " + type.Name());
     return nullptr;
   }
   Object* obj = type.Create();
   if (!obj) {
-    Debug::LogError("can't create abstract type: " + type.Name());
+    Debug::LogError("assets: can't create abstract type: " + type.Name());
     return nullptr;
   }
   auto* asset = static_cast<ScriptableObject*>(obj);
@@ -24,7 +24,7 @@ ScriptableObject* ScriptableObject::CreateInstance(const TypeInfo& type) {
 ScriptableObject* ScriptableObject::CreateInstance(const std::string& typeName) {
   const TypeInfo* t = TypeInfo::Find(typeName);
   if (!t) {
-    Debug::LogError("unknown type: " + typeName);
+    Debug::LogError("assets: unknown type: " + typeName);
     return nullptr;
   }
   return CreateInstance(*t);

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/audio/AudioFilter.h"
-#include "engine/audio/ChorusEffect.h"
+#include "engine/audio/dsp/ChorusEffect.h"
 
 class AudioChorusFilter : public AudioFilter {
   CO_OBJECT(AudioChorusFilter, AudioFilter)

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "engine/base/Debug.h"
+#include "engine/platform/Files.h"
 
 CO_REGISTER(AudioClip, Object) {}
 
@@ -45,12 +45,11 @@ uint16_t ReadU16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (
 }  // namespace
 
 std::unique_ptr<AudioClip> AudioClip::FromWavFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path;
+  std::vector<uint8_t> bytes;
+  if (Status read = Files::ReadAllBytes(path, bytes); !read) {
+    error = read.message;
     return nullptr;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string name = path;
   if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
   if (auto dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);

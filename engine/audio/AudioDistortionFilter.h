@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/audio/AudioFilter.h"
-#include "engine/audio/DistortionEffect.h"
+#include "engine/audio/dsp/DistortionEffect.h"
 
 class AudioDistortionFilter : public AudioFilter {
   CO_OBJECT(AudioDistortionFilter, AudioFilter)

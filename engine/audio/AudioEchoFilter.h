@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/audio/AudioFilter.h"
-#include "engine/audio/EchoEffect.h"
+#include "engine/audio/dsp/EchoEffect.h"
 
 class AudioEchoFilter : public AudioFilter {
   CO_OBJECT(AudioEchoFilter, AudioFilter)

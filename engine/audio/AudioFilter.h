@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/audio/AudioEffect.h"
+#include "engine/audio/dsp/AudioEffect.h"
 #include "engine/scene/Behaviour.h"
 
 // Base of the filter components. An enabled filter on the same object as an audio source is

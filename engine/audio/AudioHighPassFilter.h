@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/audio/AudioFilter.h"
-#include "engine/audio/BiquadFilterEffect.h"
+#include "engine/audio/dsp/BiquadFilterEffect.h"
 
 class AudioHighPassFilter : public AudioFilter {
   CO_OBJECT(AudioHighPassFilter, AudioFilter)

@@ -12,10 +12,9 @@ AudioMixer::AudioMixer() {
   master->SetName("Master");
   master->_mixer = this;
   _groups.push_back(std::move(master));
-  AudioSystem::RegisterMixer(this);
 }
 
-AudioMixer::~AudioMixer() { AudioSystem::UnregisterMixer(this); }
+AudioMixer::~AudioMixer() = default;
 
 std::unique_ptr<AudioMixer> AudioMixer::CreateDefault() {
   auto mixer = std::make_unique<AudioMixer>();

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/BiquadFilterEffect.h"
-#include "engine/audio/PitchShiftEffect.h"
-#include "engine/audio/Smoothed.h"
+#include "engine/audio/dsp/BiquadFilterEffect.h"
+#include "engine/audio/dsp/PitchShiftEffect.h"
+#include "engine/audio/dsp/Smoothed.h"
 #include "engine/base/Object.h"
 #include "engine/base/TypeInfo.h"
 

@@ -2,36 +2,6 @@
 
 #include "engine/base/FieldVisitor.h"
 
-CO_ENUM_NAMES(AudioReverbPreset,
-              {AudioReverbPreset::Off, "Off"},
-              {AudioReverbPreset::Generic, "Generic"},
-              {AudioReverbPreset::PaddedCell, "PaddedCell"},
-              {AudioReverbPreset::Room, "Room"},
-              {AudioReverbPreset::Bathroom, "Bathroom"},
-              {AudioReverbPreset::Livingroom, "Livingroom"},
-              {AudioReverbPreset::Stoneroom, "Stoneroom"},
-              {AudioReverbPreset::Auditorium, "Auditorium"},
-              {AudioReverbPreset::Concerthall, "Concerthall"},
-              {AudioReverbPreset::Cave, "Cave"},
-              {AudioReverbPreset::Arena, "Arena"},
-              {AudioReverbPreset::Hangar, "Hangar"},
-              {AudioReverbPreset::CarpetedHallway, "CarpetedHallway"},
-              {AudioReverbPreset::Hallway, "Hallway"},
-              {AudioReverbPreset::StoneCorridor, "StoneCorridor"},
-              {AudioReverbPreset::Alley, "Alley"},
-              {AudioReverbPreset::Forest, "Forest"},
-              {AudioReverbPreset::City, "City"},
-              {AudioReverbPreset::Mountains, "Mountains"},
-              {AudioReverbPreset::Quarry, "Quarry"},
-              {AudioReverbPreset::Plain, "Plain"},
-              {AudioReverbPreset::ParkingLot, "ParkingLot"},
-              {AudioReverbPreset::SewerPipe, "SewerPipe"},
-              {AudioReverbPreset::Underwater, "Underwater"},
-              {AudioReverbPreset::Drugged, "Drugged"},
-              {AudioReverbPreset::Dizzy, "Dizzy"},
-              {AudioReverbPreset::Psychotic, "Psychotic"},
-              {AudioReverbPreset::User, "User"});
-
 CO_REGISTER(AudioReverbFilter, AudioFilter) {}
 
 void AudioReverbFilter::SetReverbPreset(AudioReverbPreset preset) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/audio/AudioFilter.h"
-#include "engine/audio/ReverbEffect.h"
+#include "engine/audio/dsp/ReverbEffect.h"
 
 // Levels in millibels, times in seconds. Choosing a preset other than User writes the preset's
 // values into the fields; the fields are what the reverb uses.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/FieldVisitor.h"
 
 // Room presets of the reverb stage. User means the stage's own parameters are used as set.
 enum class AudioReverbPreset {
@@ -31,3 +32,34 @@ enum class AudioReverbPreset {
   Psychotic,
   User,
 };
+
+// The names files store presets by.
+CO_ENUM_NAMES(AudioReverbPreset,
+              {AudioReverbPreset::Off, "Off"},
+              {AudioReverbPreset::Generic, "Generic"},
+              {AudioReverbPreset::PaddedCell, "PaddedCell"},
+              {AudioReverbPreset::Room, "Room"},
+              {AudioReverbPreset::Bathroom, "Bathroom"},
+              {AudioReverbPreset::Livingroom, "Livingroom"},
+              {AudioReverbPreset::Stoneroom, "Stoneroom"},
+              {AudioReverbPreset::Auditorium, "Auditorium"},
+              {AudioReverbPreset::Concerthall, "Concerthall"},
+              {AudioReverbPreset::Cave, "Cave"},
+              {AudioReverbPreset::Arena, "Arena"},
+              {AudioReverbPreset::Hangar, "Hangar"},
+              {AudioReverbPreset::CarpetedHallway, "CarpetedHallway"},
+              {AudioReverbPreset::Hallway, "Hallway"},
+              {AudioReverbPreset::StoneCorridor, "StoneCorridor"},
+              {AudioReverbPreset::Alley, "Alley"},
+              {AudioReverbPreset::Forest, "Forest"},
+              {AudioReverbPreset::City, "City"},
+              {AudioReverbPreset::Mountains, "Mountains"},
+              {AudioReverbPreset::Quarry, "Quarry"},
+              {AudioReverbPreset::Plain, "Plain"},
+              {AudioReverbPreset::ParkingLot, "ParkingLot"},
+              {AudioReverbPreset::SewerPipe, "SewerPipe"},
+              {AudioReverbPreset::Underwater, "Underwater"},
+              {AudioReverbPreset::Drugged, "Drugged"},
+              {AudioReverbPreset::Dizzy, "Dizzy"},
+              {AudioReverbPreset::Psychotic, "Psychotic"},
+              {AudioReverbPreset::User, "User"});

@@ -10,7 +10,6 @@
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
 CO_ENUM_NAMES(AudioRolloffMode, {AudioRolloffMode::Logarithmic, "Logarithmic"}, {AudioRolloffMode::Linear, "Linear"});
@@ -22,7 +21,6 @@ std::vector<AudioSource*>& Sources() {
   static std::vector<AudioSource*> s;
   return s;
 }
-[[maybe_unused]] const uint64_t kAudioPhase = FrameLoop::AddHandler(FramePhase::Audio, &AudioSource::RunAudioFrame);
 
 float Clamp(float v, float lo, float hi, float fallback) { return std::isnan(v) ? fallback : std::clamp(v, lo, hi); }
 AudioPoint ToPoint(const Vector3& v) { return AudioPoint{v.x, v.y, v.z}; }

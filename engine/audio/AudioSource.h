@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/audio/AudioVoice.h"
+#include "engine/audio/dsp/AudioVoice.h"
 #include "engine/scene/Behaviour.h"
 
 // Plays a clip from its object's position through the enabled filter components on the same

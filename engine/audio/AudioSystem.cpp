@@ -8,12 +8,16 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Ref.h"
 
 namespace {
 struct State {
   std::vector<AudioVoice*> voices;
-  std::vector<AudioMixer*> mixers;
   std::unique_ptr<AudioMixer> defaultMixer;
+  // Added beside the default mixer; a destroyed one drops out.
+  std::vector<Ref<AudioMixer>> added;
+  // This block's mixers: the default one, then the added ones still alive.
+  std::vector<AudioMixer*> mixing;
   SDL_AudioDeviceID device = 0;
   bool startedSdl = false;
   bool capture = false;
@@ -96,18 +100,22 @@ void AudioSystem::Render(int frames) {
   State& s = S();
   DefaultMixer();
   if (s.device && SDL_GetQueuedAudioSize(s.device) < QueueBytes(kLowWaterSeconds)) QueueSilence(s.device, kCushionSeconds);
+  std::erase_if(s.added, [](const Ref<AudioMixer>& m) { return !m; });
+  s.mixing.assign(1, s.defaultMixer.get());
+  for (const Ref<AudioMixer>& m : s.added) s.mixing.push_back(m.get());
+  auto mixed = [&](const AudioMixer* m) { return std::find(s.mixing.begin(), s.mixing.end(), m) != s.mixing.end(); };
   while (frames > 0) {
     int n = std::min(frames, kBlockFrames);
     frames -= n;
-    for (AudioMixer* m : s.mixers) m->PrepareBuses(n);
+    for (AudioMixer* m : s.mixing) m->PrepareBuses(n);
     AudioMixerGroup* fallback = s.defaultMixer->master();
     for (AudioVoice* v : s.voices) {
       AudioMixerGroup* g = v->output.get();
-      if (!g || !g->audioMixer()) g = fallback;
+      if (!g || !mixed(g->audioMixer())) g = fallback;
       v->Render(g->Bus(), n, kSampleRate, s.listener, s.right);
     }
     s.block.assign(static_cast<size_t>(n) * 2, 0.0f);
-    for (AudioMixer* m : s.mixers) {
+    for (AudioMixer* m : s.mixing) {
       m->ProcessBuses(n, kSampleRate);
       const float* master = m->master()->Bus();
       for (int k = 0; k < 2 * n; ++k) s.block[static_cast<size_t>(k)] += master[k];
@@ -154,8 +162,12 @@ AudioPoint AudioSystem::listenerPosition() { return S().listener; }
 
 void AudioSystem::RegisterVoice(AudioVoice* v) { S().voices.push_back(v); }
 void AudioSystem::UnregisterVoice(AudioVoice* v) { std::erase(S().voices, v); }
-void AudioSystem::RegisterMixer(AudioMixer* m) { S().mixers.push_back(m); }
-void AudioSystem::UnregisterMixer(AudioMixer* m) { std::erase(S().mixers, m); }
+void AudioSystem::AddMixer(AudioMixer& mixer) {
+  State& s = S();
+  if (&mixer != s.defaultMixer.get() && std::find(s.added.begin(), s.added.end(), &mixer) == s.added.end())
+    s.added.emplace_back(&mixer);
+}
+void AudioSystem::RemoveMixer(AudioMixer& mixer) { std::erase(S().added, &mixer); }
 size_t AudioSystem::VoiceCount() { return S().voices.size(); }
 void AudioSystem::ReleaseEffect(const AudioEffect* effect) {
   for (AudioVoice* v : S().voices) v->ReleaseEffect(effect);

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/audio/AudioVoice.h"
+#include "engine/audio/dsp/AudioVoice.h"
 
 class AudioMixer;
 
@@ -37,11 +37,13 @@ struct AudioSystem {
   static void SetListener(const AudioPoint& position, const AudioPoint& right);
   static AudioPoint listenerPosition();
 
-  // Bookkeeping used by voices and mixers.
+  // Bookkeeping used by voices.
   static void RegisterVoice(AudioVoice* voice);
   static void UnregisterVoice(AudioVoice* voice);
-  static void RegisterMixer(AudioMixer* mixer);
-  static void UnregisterMixer(AudioMixer* mixer);
+  // Mixers mixed beside the default one (their Master summed into the output); a destroyed one
+  // drops out by itself, and voices routed to a mixer that is not mixed play through the default.
+  static void AddMixer(AudioMixer& mixer);
+  static void RemoveMixer(AudioMixer& mixer);
   static size_t VoiceCount();
   // A stage is about to be destroyed: every voice unlists it, and one still sounding fades a copy out.
   static void ReleaseEffect(const AudioEffect* effect);

@@ -9,8 +9,8 @@
 
 #include "engine/base/Debug.h"
 #include "engine/input/Gamepads.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/AppLifecycle.h"
 
 namespace {
@@ -39,7 +39,11 @@ struct State {
   std::vector<SDL_Event> injected;
   std::set<std::string> unknownAxes;
 };
-State g;
+// The module's state, made on first use.
+State& S() {
+  static State s;
+  return s;
+}
 
 constexpr int kMouseFinger = 0;
 
@@ -118,15 +122,15 @@ SDL_Keycode PlatformKeyOf(KeyCode key) {
 void SetKey(KeyCode key, bool pressed) {
   int i = static_cast<int>(key);
   if (i <= 0 || i >= kKeyCodeCount) return;
-  if (pressed && !g.held[i]) g.down[i] = true;
-  if (!pressed && g.held[i]) g.up[i] = true;
-  g.held[i] = pressed;
+  if (pressed && !S().held[i]) S().down[i] = true;
+  if (!pressed && S().held[i]) S().up[i] = true;
+  S().held[i] = pressed;
 }
 
 // Window coordinates (y down) to screen pixels (y up).
 Vector2 ToScreen(float wx, float wy) {
   float sx = 1, sy = 1;
-  if (SDL_Window* w = RenderSystem::window()) {
+  if (SDL_Window* w = Window::handle()) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
     if (ww > 0 && wh > 0) {
@@ -138,7 +142,7 @@ Vector2 ToScreen(float wx, float wy) {
 }
 
 TouchState* FindTouch(int id) {
-  for (auto& t : g.touchStates)
+  for (auto& t : S().touchStates)
     if (t.touch.fingerId == id) return &t;
   return nullptr;
 }
@@ -149,7 +153,7 @@ void TouchBegan(int id, Vector2 p) {
   t.touch.fingerId = id;
   t.touch.position = t.touch.rawPosition = p;
   t.touch.phase = TouchPhase::Began;
-  g.touchStates.push_back(t);
+  S().touchStates.push_back(t);
 }
 
 void TouchMoved(int id, Vector2 p) {
@@ -173,16 +177,16 @@ void TouchEnded(int id, Vector2 p, bool canceled) {
 }
 
 void BeginFrame() {
-  g.down.reset();
-  g.up.reset();
-  g.text.clear();
-  g.mouseDown.fill(false);
-  g.mouseUp.fill(false);
-  g.mouseDelta = Vector2(0, 0);
-  g.scroll = Vector2(0, 0);
+  S().down.reset();
+  S().up.reset();
+  S().text.clear();
+  S().mouseDown.fill(false);
+  S().mouseUp.fill(false);
+  S().mouseDelta = Vector2(0, 0);
+  S().scroll = Vector2(0, 0);
   // Touches that ended last frame go; the rest stand still until they move.
   std::vector<TouchState> kept;
-  for (auto& t : g.touchStates) {
+  for (auto& t : S().touchStates) {
     if (t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled) continue;
     if (t.endPending) {
       t.touch.phase = t.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
@@ -193,14 +197,14 @@ void BeginFrame() {
     t.touch.deltaPosition = Vector2(0, 0);
     kept.push_back(t);
   }
-  g.touchStates = std::move(kept);
+  S().touchStates = std::move(kept);
   Gamepads::BeginFrame();
 }
 
 void Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      g.quit = true;
+      S().quit = true;
       AppLifecycle::Quit();
       break;
     case SDL_KEYDOWN:
@@ -210,36 +214,36 @@ void Handle(const SDL_Event& e) {
       KeyCode k = Translate(e.key.keysym.sym);
       SetKey(k, pressed);
       if (pressed && k == Input::kBackgroundToggleKey) AppLifecycle::ToggleBackground();
-      if (pressed && k == KeyCode::Backspace) g.text += '\b';
-      if (pressed && (k == KeyCode::Return || k == KeyCode::KeypadEnter)) g.text += '\n';
+      if (pressed && k == KeyCode::Backspace) S().text += '\b';
+      if (pressed && (k == KeyCode::Return || k == KeyCode::KeypadEnter)) S().text += '\n';
       break;
     }
-    case SDL_TEXTINPUT: g.text += e.text.text; break;
+    case SDL_TEXTINPUT: S().text += e.text.text; break;
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the platform's copy of a finger
-      g.mouseSeen = true;
+      S().mouseSeen = true;
       Vector2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      g.mouseDelta = g.mouseDelta + Vector2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel));
-      g.mouse = p;
-      if (g.mouseAsTouch && g.mouseHeld[0]) TouchMoved(kMouseFinger, p);
+      S().mouseDelta = S().mouseDelta + Vector2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel));
+      S().mouse = p;
+      if (S().mouseAsTouch && S().mouseHeld[0]) TouchMoved(kMouseFinger, p);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
-      g.mouseSeen = true;
+      S().mouseSeen = true;
       int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
               : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
       bool pressed = e.type == SDL_MOUSEBUTTONDOWN;
       Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      g.mouse = p;
+      S().mouse = p;
       if (b >= 0) {
-        if (pressed && !g.mouseHeld[b]) g.mouseDown[b] = true;
-        if (!pressed && g.mouseHeld[b]) g.mouseUp[b] = true;
-        g.mouseHeld[b] = pressed;
+        if (pressed && !S().mouseHeld[b]) S().mouseDown[b] = true;
+        if (!pressed && S().mouseHeld[b]) S().mouseUp[b] = true;
+        S().mouseHeld[b] = pressed;
         SetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + b), pressed);
       }
-      if (b == 0 && g.mouseAsTouch) {
+      if (b == 0 && S().mouseAsTouch) {
         if (pressed)
           TouchBegan(kMouseFinger, p);
         else
@@ -249,12 +253,12 @@ void Handle(const SDL_Event& e) {
     }
     case SDL_MOUSEWHEEL:
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-      g.scroll = g.scroll + Vector2(e.wheel.preciseX, e.wheel.preciseY);
+      S().scroll = S().scroll + Vector2(e.wheel.preciseX, e.wheel.preciseY);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      g.platformTouch = true;
+      S().platformTouch = true;
       // Finger ids above the mouse's own finger 0.
       int id = static_cast<int>(e.tfinger.fingerId & 0x3fffffff) + 1;
       Vector2 p(e.tfinger.x * static_cast<float>(Screen::width()),
@@ -268,7 +272,7 @@ void Handle(const SDL_Event& e) {
       break;
     }
     case SDL_CONTROLLERDEVICEADDED: {
-      if (!g.platform) break;
+      if (!S().platform) break;
       SDL_GameController* gc = SDL_GameControllerOpen(e.cdevice.which);
       if (!gc) {
         Debug::LogWarning(std::string("input: cannot open gamepad: ") + SDL_GetError());
@@ -291,24 +295,24 @@ void Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          if (!g.focus) {
-            g.focus = true;
+          if (!S().focus) {
+            S().focus = true;
             AppLifecycle::NotifyWindowFocus(true);
           }
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          if (g.focus) {
-            g.focus = false;
+          if (S().focus) {
+            S().focus = false;
             // Keys held while focus goes never get their release.
             for (int i = 0; i < kKeyCodeCount; i++)
-              if (g.held[i]) SetKey(static_cast<KeyCode>(i), false);
+              if (S().held[i]) SetKey(static_cast<KeyCode>(i), false);
             AppLifecycle::NotifyWindowFocus(false);
           }
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: RenderSystem::OnResize(); break;
+        case SDL_WINDOWEVENT_RESIZED: Window::NotifyResized(); break;
         case SDL_WINDOWEVENT_CLOSE:
-          g.quit = true;
+          S().quit = true;
           AppLifecycle::Quit();
           break;
         default: break;
@@ -321,23 +325,23 @@ void Handle(const SDL_Event& e) {
 }
 
 float AxisValue(const std::string& name) {
-  if (name == "Mouse X") return g.mouseDelta.x * 0.1f;
-  if (name == "Mouse Y") return g.mouseDelta.y * 0.1f;
-  if (name == "Mouse ScrollWheel") return g.scroll.y * 0.1f;
-  if (g.unknownAxes.insert(name).second) Debug::LogError("input: no axis named '" + name + "'");
+  if (name == "Mouse X") return S().mouseDelta.x * 0.1f;
+  if (name == "Mouse Y") return S().mouseDelta.y * 0.1f;
+  if (name == "Mouse ScrollWheel") return S().scroll.y * 0.1f;
+  if (S().unknownAxes.insert(name).second) Debug::LogError("input: no axis named '" + name + "'");
   return 0.0f;
 }
 }  // namespace
 
 void Input::Start(bool usePlatform) {
-  if (g.started) return;
-  bool asTouch = g.mouseAsTouch;  // may be chosen before start-up
-  g = State();
-  g.mouseAsTouch = asTouch;
-  g.started = true;
+  if (S().started) return;
+  bool asTouch = S().mouseAsTouch;  // may be chosen before start-up
+  S() = State();
+  S().mouseAsTouch = asTouch;
+  S().started = true;
   if (usePlatform) {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0) {
-      g.platform = true;
+      S().platform = true;
       SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
       SDL_GameControllerEventState(SDL_ENABLE);
     } else {
@@ -347,28 +351,28 @@ void Input::Start(bool usePlatform) {
 }
 
 void Input::Stop() {
-  if (!g.started) return;
+  if (!S().started) return;
   Gamepads::DetachAll();
-  if (g.platform) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
-  bool asTouch = g.mouseAsTouch;
-  g = State();
-  g.mouseAsTouch = asTouch;
+  if (S().platform) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+  bool asTouch = S().mouseAsTouch;
+  S() = State();
+  S().mouseAsTouch = asTouch;
 }
 
 void Input::Update() {
   BeginFrame();
   std::vector<SDL_Event> injected;
-  injected.swap(g.injected);
+  injected.swap(S().injected);
   for (const SDL_Event& e : injected) Handle(e);
-  if (g.platform) {
+  if (S().platform) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
   }
-  g.touches.clear();
-  for (auto& t : g.touchStates) g.touches.push_back(t.touch);
+  S().touches.clear();
+  for (auto& t : S().touchStates) S().touches.push_back(t.touch);
 }
 
-void Input::InjectEvent(const SDL_Event& event) { g.injected.push_back(event); }
+void Input::InjectEvent(const SDL_Event& event) { S().injected.push_back(event); }
 
 bool Input::IsKeyboardKey(KeyCode key) { return PlatformKeyOf(key) != 0; }
 
@@ -384,43 +388,44 @@ bool Input::InjectKey(KeyCode key, bool down) {
 
 void Input::ConsumePress(KeyCode key) {
   int i = static_cast<int>(key);
-  if (i <= 0 || i >= kKeyCodeCount || !g.down[i]) return;
+  if (i <= 0 || i >= kKeyCodeCount || !S().down[i]) return;
   // A release in the same frame belongs to this press.
-  g.down[i] = g.up[i] = g.held[i] = false;
+  S().down[i] = S().up[i] = S().held[i] = false;
   int button = i - static_cast<int>(KeyCode::Mouse0);
   if (button >= 0 && button < 3) {
     auto b = static_cast<size_t>(button);
-    g.mouseDown[b] = g.mouseUp[b] = g.mouseHeld[b] = false;
+    S().mouseDown[b] = S().mouseUp[b] = S().mouseHeld[b] = false;
   }
 }
 
-bool Input::quitRequested() { return g.quit; }
-void Input::ClearQuitRequest() { g.quit = false; }
-bool Input::hasFocus() { return g.focus; }
+bool Input::quitRequested() { return S().quit; }
+void Input::ClearQuitRequest() { S().quit = false; }
+bool Input::hasFocus() { return S().focus; }
+bool Input::IsStarted() { return S().started; }
 
 static bool InRange(KeyCode k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < kKeyCodeCount; }
-bool Input::GetKey(KeyCode key) { return InRange(key) && g.held[static_cast<int>(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return InRange(key) && g.down[static_cast<int>(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return InRange(key) && g.up[static_cast<int>(key)]; }
-bool Input::anyKey() { return g.held.any(); }
-bool Input::anyKeyDown() { return g.down.any(); }
-const std::string& Input::inputString() { return g.text; }
+bool Input::GetKey(KeyCode key) { return InRange(key) && S().held[static_cast<int>(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return InRange(key) && S().down[static_cast<int>(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return InRange(key) && S().up[static_cast<int>(key)]; }
+bool Input::anyKey() { return S().held.any(); }
+bool Input::anyKeyDown() { return S().down.any(); }
+const std::string& Input::inputString() { return S().text; }
 
-bool Input::mousePresent() { return g.mouseSeen || g.platform; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && g.mouseHeld[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && g.mouseDown[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && g.mouseUp[static_cast<size_t>(b)]; }
-Vector3 Input::mousePosition() { return Vector3(g.mouse.x, g.mouse.y, 0); }
-Vector2 Input::mouseScrollDelta() { return g.scroll; }
+bool Input::mousePresent() { return S().mouseSeen || S().platform; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[static_cast<size_t>(b)]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[static_cast<size_t>(b)]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[static_cast<size_t>(b)]; }
+Vector3 Input::mousePosition() { return Vector3(S().mouse.x, S().mouse.y, 0); }
+Vector2 Input::mouseScrollDelta() { return S().scroll; }
 float Input::GetAxis(const std::string& axisName) { return AxisValue(axisName); }
 float Input::GetAxisRaw(const std::string& axisName) { return AxisValue(axisName); }
 
-bool Input::touchSupported() { return g.platformTouch || g.mouseAsTouch || SDL_GetNumTouchDevices() > 0; }
-int Input::touchCount() { return static_cast<int>(g.touches.size()); }
+bool Input::touchSupported() { return S().platformTouch || S().mouseAsTouch || SDL_GetNumTouchDevices() > 0; }
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index) {
   if (index < 0 || index >= touchCount()) return Touch();
-  return g.touches[static_cast<size_t>(index)];
+  return S().touches[static_cast<size_t>(index)];
 }
-const std::vector<Touch>& Input::touches() { return g.touches; }
-void Input::EnableMouseAsTouch(bool on) { g.mouseAsTouch = on; }
-bool Input::mouseActsAsTouch() { return g.mouseAsTouch; }
+const std::vector<Touch>& Input::touches() { return S().touches; }
+void Input::EnableMouseAsTouch(bool on) { S().mouseAsTouch = on; }
+bool Input::mouseActsAsTouch() { return S().mouseAsTouch; }

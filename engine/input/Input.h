@@ -17,6 +17,7 @@ struct Input {
   // events arrive (headless runs and tests).
   static void Start(bool usePlatform);
   static void Stop();
+  static bool IsStarted();
   static void Update();
   // Queues an event for the next Update, as if the platform had sent it.
   static void InjectEvent(const SDL_Event& event);

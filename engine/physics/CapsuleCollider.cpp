@@ -25,7 +25,7 @@ void CapsuleCollider::SetHeight(float h) {
 }
 void CapsuleCollider::SetDirection(int axis) {
   if (axis < 0 || axis > 2) {
-    Debug::LogError("capsule direction must be 0, 1 or 2", this);
+    Debug::LogError("physics: capsule direction must be 0, 1 or 2", this);
     return;
   }
   _direction = axis;

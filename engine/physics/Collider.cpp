@@ -4,13 +4,13 @@
 
 #include "engine/base/FieldVisitor.h"
 
-#include "engine/physics/BulletConvert.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 
 CO_REGISTER(Collider, Component) {}

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
-#include "engine/physics/BreakableJoint.h"
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BreakableJoint.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -132,13 +132,13 @@ void ConfigurableJoint::Build() {
   if (_broken) return;
   Rigidbody* a = OwnBody();
   if (!a || !a->Body() || !a->IsInWorld()) {
-    Debug::LogError("configurable joint needs a rigidbody on its object", this);
+    Debug::LogError("physics: configurable joint needs a rigidbody on its object", this);
     return;
   }
   Rigidbody* b = _connectedBody.get();
   if (b && (!b->Body() || !b->IsInWorld())) b = nullptr;
   if (b == a) {
-    Debug::LogError("a joint can't connect a body to itself", this);
+    Debug::LogError("physics: a joint can't connect a body to itself", this);
     return;
   }
   // A connected body that went away leaves the joint on the world: its stored frame meant that body.

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
-#include "engine/physics/BulletConvert.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Rigidbody.h"
 
 CO_REGISTER(MeshCollider, Collider) {}
@@ -24,12 +24,12 @@ struct OwningMeshShape : MeshHolder, btBvhTriangleMeshShape {
 
 bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
   if (triangles.size() % 3 != 0) {
-    Debug::LogError("mesh triangle list must hold whole triangles", this);
+    Debug::LogError("physics: mesh triangle list must hold whole triangles", this);
     return false;
   }
   for (int i : triangles)
     if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
-      Debug::LogError("mesh triangle index out of range: " + std::to_string(i), this);
+      Debug::LogError("physics: mesh triangle index out of range: " + std::to_string(i), this);
       return false;
     }
   _vertices = std::move(vertices);
@@ -47,7 +47,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
   Rigidbody* rb = isTrigger() ? nullptr : attachedRigidbody();
   bool convex = _convex;
   if (!convex && rb && !rb->isKinematic()) {
-    Debug::LogWarning("concave mesh on a moving body: using its convex hull", this);
+    Debug::LogWarning("physics: concave mesh on a moving body: using its convex hull", this);
     convex = true;
   }
   if (_triangles.empty()) {

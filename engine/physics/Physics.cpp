@@ -8,9 +8,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
-#include "engine/physics/BulletConvert.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -19,6 +19,7 @@ Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
 void Physics::SetGravity(Vector3 g) { PhysicsWorld::Get().SetGravity(g); }
 int Physics::defaultSolverIterations() { return PhysicsWorld::Get().solverIterations(); }
 void Physics::SetDefaultSolverIterations(int n) { PhysicsWorld::Get().SetSolverIterations(n); }
+void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }
 bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool on) { PhysicsWorld::Get().queriesHitTriggers = on; }
 
@@ -32,7 +33,7 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
   if (!a || !b || !a->IsAlive() || !b->IsAlive()) {
-    Debug::LogError("ignore collision needs two colliders");
+    Debug::LogError("physics: ignore collision needs two colliders");
     return;
   }
   PhysicsWorld::Get().SetIgnored(a, b, ignore);

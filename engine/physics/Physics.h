@@ -26,6 +26,9 @@ struct Physics {
   static bool queriesHitTriggers();
   static void SetQueriesHitTriggers(bool on);
 
+  // One physics step of `step` seconds now, outside the frame (tests and tools).
+  static void Simulate(float step);
+
   // Layer collision matrix (always symmetric).
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);

@@ -9,11 +9,11 @@
 #include <limits>
 
 #include "engine/base/Debug.h"
-#include "engine/physics/BulletConvert.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 
 CO_REGISTER(Rigidbody, Component) {}
@@ -94,7 +94,7 @@ Vector3 Rigidbody::MaskAngular(Vector3 w) const {
 
 void Rigidbody::SetMass(float mass) {
   if (!(mass > 0) || !std::isfinite(mass)) {
-    Debug::LogWarning("rigidbody mass must be positive and finite", this);
+    Debug::LogWarning("physics: rigidbody mass must be positive and finite", this);
     mass = std::isfinite(mass) ? 1e-7f : _mass;
   }
   _mass = std::max(mass, 1e-7f);

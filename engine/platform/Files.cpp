@@ -33,13 +33,13 @@ void SyncDirectory(const std::string& dir) {
 
 namespace Files {
 
-FileResult ReadAllText(const std::string& path, std::string& out) {
+Status ReadAllText(const std::string& path, std::string& out) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileResult::Fail(Why("cannot read", path, errno));
+  if (fd < 0) return Status::Fail(Why("cannot read", path, errno));
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return FileResult::Fail("cannot read " + path + ": not a file");
+    return Status::Fail("cannot read " + path + ": not a file");
   }
   std::string text;
   text.reserve(static_cast<size_t>(st.st_size));
@@ -50,14 +50,21 @@ FileResult ReadAllText(const std::string& path, std::string& out) {
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
-      return FileResult::Fail(Why("cannot read", path, err));
+      return Status::Fail(Why("cannot read", path, err));
     }
     if (n == 0) break;
     text.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);
   out = std::move(text);
-  return FileResult::Ok();
+  return Status::Ok();
+}
+
+Status ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
+  std::string text;
+  Status read = ReadAllText(path, text);
+  if (read) out.assign(text.begin(), text.end());
+  return read;
 }
 
 namespace {
@@ -78,49 +85,49 @@ int WriteFully(int fd, const std::string& text) {
 }
 }  // namespace
 
-FileResult WriteAllText(const std::string& path, const std::string& text) {
-  if (path.empty()) return FileResult::Fail("cannot write: empty path");
-  if (DirectoryExists(path)) return FileResult::Fail("cannot write " + path + ": it is a folder");
+Status WriteAllText(const std::string& path, const std::string& text) {
+  if (path.empty()) return Status::Fail("cannot write: empty path");
+  if (DirectoryExists(path)) return Status::Fail("cannot write " + path + ": it is a folder");
   static std::atomic<unsigned> counter{0};
   std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return FileResult::Fail(Why("cannot write", path, errno));
+  if (fd < 0) return Status::Fail(Why("cannot write", path, errno));
   if (int err = WriteFully(fd, text)) {
     ::close(fd);
     ::unlink(temp.c_str());
-    return FileResult::Fail(Why("cannot write", path, err));
+    return Status::Fail(Why("cannot write", path, err));
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
-    return FileResult::Fail(Why("cannot write", path, err));
+    return Status::Fail(Why("cannot write", path, err));
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
-    return FileResult::Fail(Why("cannot write", path, err));
+    return Status::Fail(Why("cannot write", path, err));
   }
   SyncDirectory(ParentOf(path));
-  return FileResult::Ok();
+  return Status::Ok();
 }
 
-FileResult AppendText(const std::string& path, const std::string& text) {
+Status AppendText(const std::string& path, const std::string& text) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return FileResult::Fail(Why("cannot append to", path, errno));
+  if (fd < 0) return Status::Fail(Why("cannot append to", path, errno));
   if (int err = WriteFully(fd, text)) {
     ::close(fd);
-    return FileResult::Fail(Why("cannot append to", path, err));
+    return Status::Fail(Why("cannot append to", path, err));
   }
-  if (::close(fd) != 0) return FileResult::Fail(Why("cannot append to", path, errno));
-  return FileResult::Ok();
+  if (::close(fd) != 0) return Status::Fail(Why("cannot append to", path, errno));
+  return Status::Ok();
 }
 
-std::vector<std::string> GetFiles(const std::string& dir, FileResult* result) {
+std::vector<std::string> GetFiles(const std::string& dir, Status* result) {
   std::vector<std::string> files;
   std::error_code ec;
   fs::directory_iterator it(dir, ec);
   if (ec) {
-    if (result) *result = FileResult::Fail("cannot list " + dir + ": " + ec.message());
+    if (result) *result = Status::Fail("cannot list " + dir + ": " + ec.message());
     return files;
   }
   for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -129,12 +136,12 @@ std::vector<std::string> GetFiles(const std::string& dir, FileResult* result) {
     if (it->is_regular_file(typeError)) files.push_back((fs::path(dir) / it->path().filename()).string());
   }
   if (ec) {
-    if (result) *result = FileResult::Fail("cannot list " + dir + ": " + ec.message());
+    if (result) *result = Status::Fail("cannot list " + dir + ": " + ec.message());
     files.clear();
     return files;
   }
   std::sort(files.begin(), files.end());
-  if (result) *result = FileResult::Ok();
+  if (result) *result = Status::Ok();
   return files;
 }
 
@@ -148,18 +155,28 @@ bool DirectoryExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-FileResult CreateDirectory(const std::string& path) {
-  if (path.empty()) return FileResult::Fail("cannot create folder: empty path");
+Status CreateDirectory(const std::string& path) {
+  if (path.empty()) return Status::Fail("cannot create folder: empty path");
   std::error_code ec;
   fs::create_directories(path, ec);
-  if (DirectoryExists(path)) return FileResult::Ok();
-  return FileResult::Fail("cannot create folder " + path + ": " + (ec ? ec.message() : "a file is in the way"));
+  if (DirectoryExists(path)) return Status::Ok();
+  return Status::Fail("cannot create folder " + path + ": " + (ec ? ec.message() : "a file is in the way"));
 }
 
-FileResult DeleteFile(const std::string& path) {
-  if (DirectoryExists(path)) return FileResult::Fail("cannot delete " + path + ": it is a folder");
-  if (::unlink(path.c_str()) != 0) return FileResult::Fail(Why("cannot delete", path, errno));
-  return FileResult::Ok();
+Status DeleteFile(const std::string& path) {
+  if (DirectoryExists(path)) return Status::Fail("cannot delete " + path + ": it is a folder");
+  if (::unlink(path.c_str()) != 0) return Status::Fail(Why("cannot delete", path, errno));
+  return Status::Ok();
+}
+
+Status WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  return WriteAllText(path, std::string(bytes.begin(), bytes.end()));
+}
+
+std::string ExecutableDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().generic_string();
 }
 
 }  // namespace Files

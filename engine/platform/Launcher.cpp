@@ -60,7 +60,7 @@ bool Launch(const std::string& target) {
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-    Debug::LogWarning("open: no opener available for " + target);
+    Debug::LogWarning("platform: open: no opener available for " + target);
     return false;
   }
   s.children.push_back(pid);
@@ -78,7 +78,7 @@ bool Record(Launcher::Kind kind, const std::string& target) {
 
 bool Launcher::OpenURL(const std::string& url) {
   if (!IsWebAddress(url) || HasControl(url)) {
-    Debug::LogWarning("open: refused address \"" + url + "\"");
+    Debug::LogWarning("platform: open: refused address \"" + url + "\"");
     return false;
   }
   return Record(Kind::Url, url);
@@ -86,7 +86,7 @@ bool Launcher::OpenURL(const std::string& url) {
 
 bool Launcher::OpenFolder(const std::string& path) {
   if (HasControl(path) || !Files::DirectoryExists(path)) {
-    Debug::LogWarning("open: no folder " + path);
+    Debug::LogWarning("platform: open: no folder " + path);
     return false;
   }
   std::error_code ec;

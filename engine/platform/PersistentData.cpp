@@ -52,17 +52,17 @@ PersistentData::Environment PersistentData::SystemEnvironment() {
   };
 }
 
-FileResult PersistentData::SetDataDir(const std::string& dir) {
-  if (dir.empty()) return FileResult::Fail("data folder: empty path");
+Status PersistentData::SetDataDir(const std::string& dir) {
+  if (dir.empty()) return Status::Fail("data folder: empty path");
   std::string path = Absolute(dir);
-  FileResult made = Files::CreateDirectory(path);
+  Status made = Files::CreateDirectory(path);
   if (!made) return made;
   State& s = S();
   s.overrideDir = path;
   if (!s.resolved || s.path != path) s.generation++;
   s.path = path;
   s.resolved = true;
-  return FileResult::Ok();
+  return Status::Ok();
 }
 
 void PersistentData::UseDefaultDir() {
@@ -80,10 +80,10 @@ const std::string& PersistentData::Path() {
     std::error_code ec;
     fs::path temp = fs::temp_directory_path(ec);
     chosen = ((ec ? fs::path("/tmp") : temp) / kFolderName).string();
-    Debug::LogWarning("data folder: neither XDG_DATA_HOME nor HOME is set; using " + *chosen);
+    Debug::LogWarning("platform: data folder: neither XDG_DATA_HOME nor HOME is set; using " + *chosen);
   }
-  FileResult made = Files::CreateDirectory(*chosen);
-  if (!made) Debug::LogError(made.error);
+  Status made = Files::CreateDirectory(*chosen);
+  if (!made) Debug::LogError("platform: " + made.message);
   s.path = *chosen;
   s.resolved = true;
   return s.path;

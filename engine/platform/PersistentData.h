@@ -18,7 +18,7 @@ struct PersistentData {
 
   // Uses `dir` (from --data-dir) and creates it with its parents. On failure the message is
   // returned and the previous folder stays in use.
-  static FileResult SetDataDir(const std::string& dir);
+  static Status SetDataDir(const std::string& dir);
   // Back to the folder of the environment rules.
   static void UseDefaultDir();
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/base/Debug.h"
-#include "engine/render/GL.h"
-#include "engine/render/GpuContext.h"
+#include "engine/platform/Files.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/GpuContext.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -120,8 +120,11 @@ bool Font::Bake(const std::string& fontPath) {
     Debug::LogError("font: cannot start FreeType");
     return false;
   }
+  // Read through Files (an Android build reads packaged files); the face uses the bytes until done.
+  std::vector<uint8_t> fontBytes;
   FT_Face face;
-  if (FT_New_Face(lib, fontPath.c_str(), 0, &face)) {
+  if (!Files::ReadAllBytes(fontPath, fontBytes) ||
+      FT_New_Memory_Face(lib, fontBytes.data(), static_cast<FT_Long>(fontBytes.size()), 0, &face)) {
     Debug::LogError("font: cannot open '" + fontPath + "'");
     FT_Done_FreeType(lib);
     return false;
@@ -207,9 +210,29 @@ bool Font::Bake(const std::string& fontPath) {
   return !_glyphs.empty();
 }
 
+namespace {
+// Reads a cache file front to back; false from the first read past its end.
+struct ByteReader {
+  const std::vector<uint8_t>& bytes;
+  size_t at = 0;
+  bool ok = true;
+  ByteReader& read(void* out, size_t n) {
+    if (!ok || bytes.size() - at < n) {
+      ok = false;
+      return *this;
+    }
+    std::memcpy(out, bytes.data() + at, n);
+    at += n;
+    return *this;
+  }
+  bool operator!() const { return !ok; }
+};
+}  // namespace
+
 bool Font::ReadCache(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  std::vector<uint8_t> bytes;
+  if (!Files::ReadAllBytes(path, bytes)) return false;
+  ByteReader in{bytes};
   char magic[8];
   int32_t header[3];
   float metrics[3];

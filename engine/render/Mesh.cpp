@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/GL.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/GpuContext.h"
 
 CO_REGISTER(Mesh, Object) {}
 

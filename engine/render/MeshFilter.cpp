@@ -2,7 +2,7 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/SharedAsset.h"
+#include "engine/render/detail/SharedAsset.h"
 
 CO_REGISTER(MeshFilter, Component) {}
 

@@ -6,11 +6,11 @@
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/detail/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/SharedAsset.h"
+#include "engine/render/detail/SharedAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -1,35 +1,34 @@
 #include "engine/render/RenderSystem.h"
 
-#include <SDL.h>
-
+#include <functional>
 #include <vector>
 
 #include "engine/base/Debug.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
 #include "engine/render/DebugLines.h"
-#include "engine/render/GL.h"
+#include "engine/render/detail/GL.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/Screen.h"
+#include "engine/render/detail/RenderPipeline.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
 namespace {
 struct State {
   bool initialised = false;
   bool headless = true;
-  bool fullscreen = false;
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
-  std::vector<uint64_t> handlers;
   int framesRendered = 0;
-  bool gles = false;
+  uint64_t resized = 0;
+  std::function<void()> interfacePass;
 };
-State g;
+// The module's state, made on first use.
+State& S() {
+  static State s;
+  return s;
+}
 
 // The drawn size goes to the screen and, as the device's screen, to the platform's device facts.
 void ReportSize(int width, int height) {
@@ -37,62 +36,10 @@ void ReportSize(int width, int height) {
   Device::SetScreen(Screen::width(), Screen::height(), Screen::dpi());
 }
 
-bool MakeContext(const RenderInit& init) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    // No display (a build machine, a container): draw offscreen so screenshots still work.
-    std::string reason = SDL_GetError();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      Debug::LogError("render: cannot start video: " + reason);
-      return false;
-    }
-    Debug::LogWarning("render: no display (" + reason + "); drawing offscreen");
-  }
-  // The GL driver stays loaded for the life of the process (one extra load per start-up):
-  // unloading it at shutdown drops one-time allocations of the driver.
-  SDL_GL_LoadLibrary(nullptr);
-  Uint32 flags = SDL_WINDOW_OPENGL | (init.resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                 (init.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_ALLOW_HIGHDPI;
-  // Desktop GL 3.3 core first, then GLES 3.0 (the shaders are written for both).
-  struct Attempt {
-    int profile, major, minor;
-    bool gles;
-  };
-  const Attempt core{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, es{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true};
-  const Attempt attempts[] = {init.gles ? es : core, init.gles ? core : es};
-  for (const Attempt& a : attempts) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    g.window = SDL_CreateWindow(init.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, init.width,
-                                init.height, flags);
-    if (!g.window) continue;
-    g.context = SDL_GL_CreateContext(g.window);
-    if (g.context && SDL_GL_MakeCurrent(g.window, g.context) == 0) {
-      int w = init.width, h = init.height;
-      SDL_GL_GetDrawableSize(g.window, &w, &h);
-      ReportSize(w, h);
-      if (RenderPipeline::Start(w, h, a.gles)) {
-        g.gles = a.gles;
-        SDL_GL_SetSwapInterval(init.vsync ? 1 : 0);
-        return true;
-      }
-    }
-    if (g.context) SDL_GL_DeleteContext(g.context);
-    SDL_DestroyWindow(g.window);
-    g.context = nullptr;
-    g.window = nullptr;
-  }
-  Debug::LogError(std::string("render: no GL 3.3 or GLES 3.0 context: ") + SDL_GetError());
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return false;
-}
 }  // namespace
 
 bool RenderSystem::Init(const RenderInit& init) {
-  if (g.initialised) {
+  if (S().initialised) {
     Debug::LogWarning("render: already started");
     return true;
   }
@@ -100,82 +47,69 @@ bool RenderSystem::Init(const RenderInit& init) {
     Debug::LogError("render: bad window size " + std::to_string(init.width) + "x" + std::to_string(init.height));
     return false;
   }
-  if (!init.headless && !MakeContext(init)) return false;
-  if (init.headless) ReportSize(init.width, init.height);
-  g.initialised = true;
-  g.headless = init.headless;
-  g.fullscreen = init.fullscreen && !init.headless;
-  g.framesRendered = 0;
-  Input::Start(!init.headless);
-  g.handlers.push_back(FrameLoop::AddHandler(FramePhase::Input, [] { Input::Update(); }, -100));
-  g.handlers.push_back(FrameLoop::AddHandler(FramePhase::Animation, [] {
-    ParticleSystem::SimulateAll(Time::deltaTime(), Time::unscaledDeltaTime());
-    TrailRenderer::UpdateAll(Time::time());
-  }, 100));
-  g.handlers.push_back(FrameLoop::AddHandler(FramePhase::Render, [] { RenderSystem::RenderFrame(); }));
+  if (init.headless) {
+    ReportSize(init.width, init.height);
+  } else if (!Window::Open(init, [](int w, int h, bool gles) {
+               ReportSize(w, h);
+               return RenderPipeline::Start(w, h, gles);
+             })) {
+    return false;
+  }
+  S().initialised = true;
+  S().headless = init.headless;
+  S().framesRendered = 0;
+  S().resized = Window::OnResized().Add([](int w, int h) {
+    ReportSize(w, h);
+    RenderPipeline::ResizeScreen(w, h);
+  });
   return true;
 }
 
 void RenderSystem::Shutdown() {
-  if (!g.initialised) return;
-  for (uint64_t id : g.handlers) FrameLoop::RemoveHandler(id);
-  Input::Stop();
+  if (!S().initialised) return;
   Screenshot::CancelAll();
-  if (!g.headless) {
+  Window::OnResized().Disconnect(S().resized);
+  if (!S().headless) {
     RenderPipeline::Stop();
-    SDL_GL_DeleteContext(g.context);
-    SDL_DestroyWindow(g.window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Window::Close();
   }
-  g = State();
+  std::function<void()> pass = std::move(S().interfacePass);
+  S() = State();
+  S().interfacePass = std::move(pass);
 }
 
-bool RenderSystem::IsInitialised() { return g.initialised; }
-bool RenderSystem::IsHeadless() { return g.headless; }
-bool RenderSystem::HasGL() { return g.initialised && !g.headless && RenderPipeline::IsStarted(); }
-SDL_Window* RenderSystem::window() { return g.window; }
-bool RenderSystem::IsFullscreen() { return g.fullscreen; }
-bool RenderSystem::IsGles() { return g.gles; }
-int RenderSystem::FramesRendered() { return g.framesRendered; }
+bool RenderSystem::IsInitialised() { return S().initialised; }
+bool RenderSystem::IsHeadless() { return S().headless; }
+bool RenderSystem::HasGL() { return S().initialised && !S().headless && RenderPipeline::IsStarted(); }
+bool RenderSystem::IsGles() { return Window::IsGles(); }
+int RenderSystem::FramesRendered() { return S().framesRendered; }
 
-void RenderSystem::SetFullscreen(bool fullscreen) {
-  if (!g.window) return;
-  if (SDL_SetWindowFullscreen(g.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-    g.fullscreen = fullscreen;
-    OnResize();
-  } else {
-    Debug::LogWarning(std::string("render: fullscreen switch failed: ") + SDL_GetError());
-  }
-}
+void RenderSystem::SetInterfacePass(std::function<void()> pass) { S().interfacePass = std::move(pass); }
 
-void RenderSystem::SetVSync(bool on) {
-  if (g.window) SDL_GL_SetSwapInterval(on ? 1 : 0);
-}
-
-void RenderSystem::OnResize() {
-  if (!g.window) return;
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(g.window, &w, &h);
-  if (w <= 0 || h <= 0) return;  // minimised
-  ReportSize(w, h);
-  RenderPipeline::ResizeScreen(w, h);
+void RenderSystem::Simulate() {
+  if (!S().initialised) return;
+  ParticleSystem::SimulateAll(Time::deltaTime(), Time::unscaledDeltaTime());
+  TrailRenderer::UpdateAll(Time::time());
 }
 
 void RenderSystem::RenderFrame() {
-  if (!g.initialised) return;
-  g.framesRendered++;
+  if (!S().initialised) return;
+  S().framesRendered++;
   if (!HasGL()) {
     DebugLines::Clear();
     ScreenOverlay::Clear();
-    Screenshot::OnFrameRendered();
+    Screenshot::OnFrameRendered({}, 0, 0);
     return;
   }
-  RenderPipeline::RenderAll();
-  Screenshot::OnFrameRendered();
+  RenderPipeline::RenderAll(S().interfacePass);
+  // The screen is read only for a frame that a screenshot waits for.
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(g.window, &w, &h);
+  std::vector<uint8_t> rgba;
+  if (Screenshot::WantsThisFrame()) rgba = ReadScreenPixels(w, h);
+  Screenshot::OnFrameRendered(rgba, w, h);
+  Window::DrawableSize(w, h);
   RenderPipeline::Present(w, h);
-  SDL_GL_SwapWindow(g.window);
+  Window::Swap();
 }
 
 std::vector<uint8_t> RenderSystem::ReadScreenPixels(int& width, int& height) {
@@ -194,15 +128,4 @@ std::vector<uint8_t> RenderSystem::ReadScreenPixels(int& width, int& height) {
   for (int y = 0; y < height; y++)
     std::copy_n(&rgba[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
   return flipped;
-}
-
-// The GL driver is pinned for the life of the process (see MakeContext), so the platform layer's
-// record of it and the driver's one-time allocations are never freed. Tell LeakSanitizer, in
-// sanitizer builds, that these are not ours; leaks of our own code are still reported.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libSDL2-2.0.so\n"
-         "leak:libEGL_mesa.so\n"
-         "leak:libgallium\n"
-         "leak:_dri.so\n"
-         "leak:libLLVM\n";
 }

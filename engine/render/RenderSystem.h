@@ -1,26 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-struct SDL_Window;
+#include "engine/platform/Window.h"
 
-struct RenderInit {
+struct RenderInit : WindowSettings {
   // No window and no GL: every drawing call does nothing, the game runs the same.
   bool headless = false;
-  int width = 960;
-  int height = 540;
-  bool vsync = true;
-  bool fullscreen = false;
-  bool resizable = true;
-  // Ask for GLES 3.0 first (what the Android port runs); desktop GL 3.3 core otherwise.
-  bool gles = false;
-  std::string title = "Corner Office";
 };
 
-// The window, the GL context and the per-frame drawing. Init plugs input polling into the
-// frame's Input phase, particle and trail simulation into its Animation phase, and drawing into
-// its Render phase.
+// The per-frame drawing into the platform's Window (or nowhere, headless); engine/Engine.cpp plugs
+// Simulate and RenderFrame into the frame.
 class RenderSystem {
  public:
   // False (with a logged reason) when no window or GL context could be made; nothing changes then.
@@ -30,21 +22,19 @@ class RenderSystem {
   static bool IsHeadless();
   // A GL context exists: drawing and pixel reads work.
   static bool HasGL();
-  static SDL_Window* window();
   // The context is GLES 3.0 rather than desktop GL.
   static bool IsGles();
 
-  static bool IsFullscreen();
-  static void SetFullscreen(bool fullscreen);
-  static void SetVSync(bool on);
+  // The interface layer's pass: drawn over the cameras and under the screen overlay.
+  static void SetInterfacePass(std::function<void()> pass);
 
+  // Moves particles and trails on (the Animation phase, after the animators); nothing before Init.
+  static void Simulate();
   // Draws every enabled camera by depth into the screen target and presents it (the Render phase).
   static void RenderFrame();
   // The last drawn frame of the screen target: RGBA8 rows from the top. Empty without GL.
   static std::vector<uint8_t> ReadScreenPixels(int& width, int& height);
 
-  // Input layer: the window's drawable size changed.
-  static void OnResize();
   // Frames drawn since Init.
   static int FramesRendered();
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Debug.h"
-#include "engine/render/GL.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/GpuContext.h"
 
 CO_REGISTER(RenderTexture, Object) {}
 

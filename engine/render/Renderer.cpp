@@ -4,9 +4,9 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Material.h"
-#include "engine/render/SharedAsset.h"
+#include "engine/render/detail/SharedAsset.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 CO_ENUM_NAMES(ShadowCastingMode, {ShadowCastingMode::Off, "Off"}, {ShadowCastingMode::On, "On"},
               {ShadowCastingMode::TwoSided, "TwoSided"}, {ShadowCastingMode::ShadowsOnly, "ShadowsOnly"});

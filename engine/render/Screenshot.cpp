@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 
@@ -24,6 +24,20 @@ bool Write(const Texture2D& tex, const std::string& path) {
   (ok ? g_written : g_failed)++;
   if (ok) Debug::Log("screenshot: wrote " + path);
   return ok;
+}
+
+// RGBA rows from the top, as the screen was read, into a texture (rows from the bottom).
+std::shared_ptr<Texture2D> FromScreenRows(const std::vector<uint8_t>& rgba, int width, int height) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
+  std::vector<Color32> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; y++)
+    for (int x = 0; x < width; x++) {
+      const uint8_t* p = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+      pixels[static_cast<size_t>(y) * width + x] = Color32(p[0], p[1], p[2], p[3]);
+    }
+  auto tex = std::make_shared<Texture2D>(width, height, TextureFormat::RGB24);
+  tex->SetPixels32(pixels);
+  return tex;
 }
 
 bool CanDraw(const std::string& path) {
@@ -90,14 +104,21 @@ int Screenshot::WrittenCount() { return g_written; }
 int Screenshot::FailedCount() { return g_failed; }
 void Screenshot::CancelAll() { g_pending.clear(); }
 
-void Screenshot::OnFrameRendered() {
+bool Screenshot::WantsThisFrame() {
+  const int frame = Time::frameCount();
+  for (const Pending& p : g_pending)
+    if (p.frame == -1 || p.frame == frame) return true;
+  return false;
+}
+
+void Screenshot::OnFrameRendered(const std::vector<uint8_t>& rgba, int width, int height) {
   if (g_pending.empty()) return;
   const int frame = Time::frameCount();
   std::shared_ptr<Texture2D> shot;
   for (size_t i = 0; i < g_pending.size();) {
     const Pending& p = g_pending[i];
     if (p.frame == -1 || p.frame == frame) {
-      if (!shot) shot = CaptureScreenshotAsTexture();
+      if (!shot) shot = FromScreenRows(rgba, width, height);
       if (shot) Write(*shot, p.path);
       g_pending.erase(g_pending.begin() + static_cast<long>(i));
     } else if (p.frame < frame) {

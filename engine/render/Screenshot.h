@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class Camera;
 class Texture2D;
@@ -24,6 +26,8 @@ struct Screenshot {
   static int FailedCount();
   static void CancelAll();
 
-  // Render layer: a frame has been drawn.
-  static void OnFrameRendered();
+  // Render layer: whether a request waits for the frame being drawn, and the frame as drawn (RGBA
+  // rows from the top; empty without GL).
+  static bool WantsThisFrame();
+  static void OnFrameRendered(const std::vector<uint8_t>& rgba, int width, int height);
 };

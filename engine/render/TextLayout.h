@@ -5,7 +5,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/render/Font.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GpuContext.h"
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class TextAlignment { Left, Center, Right };

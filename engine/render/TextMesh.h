@@ -4,7 +4,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/detail/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"

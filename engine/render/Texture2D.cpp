@@ -8,9 +8,9 @@
 
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
-#include "engine/render/GL.h"
-#include "engine/render/GpuContext.h"
-#include "engine/render/RenderPipeline.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/GpuContext.h"
+#include "engine/render/detail/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 
 CO_REGISTER(Texture2D, Object) {}
@@ -37,7 +37,7 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
 
 void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
   if (pixels.size() != _pixels.size()) {
-    Debug::LogError("texture: pixel count does not match the size");
+    Debug::LogError("render: texture: pixel count does not match the size");
     return;
   }
   _pixels = pixels;
@@ -108,12 +108,12 @@ unsigned Texture2D::GpuTexture() {
 
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (path.empty() || bytes.empty()) {
-    Debug::LogError("write: nothing to write to '" + path + "'");
+    Debug::LogError("render: write: nothing to write to '" + path + "'");
     return false;
   }
   const std::string parent = std::filesystem::path(path).parent_path().string();
-  FileResult written = parent.empty() ? FileResult::Ok() : Files::CreateDirectory(parent);
-  if (written) written = Files::WriteAllText(path, std::string(bytes.begin(), bytes.end()));
-  if (!written) Debug::LogError("write: failed to write '" + path + "': " + written.error);
+  Status written = parent.empty() ? Status::Ok() : Files::CreateDirectory(parent);
+  if (written) written = Files::WriteAllBytes(path, bytes);
+  if (!written) Debug::LogError("render: write: failed to write '" + path + "': " + written.message);
   return written.ok;
 }

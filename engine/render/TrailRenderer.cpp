@@ -5,7 +5,7 @@
 #include "engine/base/FieldVisitor.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/detail/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Transform.h"
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 CO_REGISTER(Behaviour, Component) {}
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 
 CO_REGISTER(Component, Object) {}
@@ -14,7 +14,7 @@ bool Component::CompareTag(const std::string& tag) const { return _gameObject->C
 void Component::DestroyNow() {
   if (!IsAlive()) return;
   if (_gameObject && this == static_cast<Component*>(_gameObject->transform())) {
-    Debug::LogError("can't destroy a transform; destroy its object instead", this);
+    Debug::LogError("scene: can't destroy a transform; destroy its object instead", this);
     return;
   }
   SceneRuntime::Teardown(this);

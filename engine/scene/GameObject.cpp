@@ -6,7 +6,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 
 CO_REGISTER(GameObject, Object) {}
@@ -44,7 +44,7 @@ void GameObject::SetName(std::string name) {
 
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    Debug::LogError("layer must be in 0..31, got " + std::to_string(layer), this);
+    Debug::LogError("scene: layer must be in 0..31, got " + std::to_string(layer), this);
     return;
   }
   _layer = layer;
@@ -77,12 +77,12 @@ void GameObject::RemoveComponent(Component* c) {
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
   if (!type.IsAssignableTo(Component::StaticType()) || type.IsAssignableTo(Transform::StaticType())) {
-    Debug::LogError("not a component type: " + type.Name(), this);
+    Debug::LogError("scene: not a component type: " + type.Name(), this);
     return nullptr;
   }
   Object* obj = type.Create();
   if (!obj) {
-    Debug::LogError("can't create abstract type: " + type.Name(), this);
+    Debug::LogError("scene: can't create abstract type: " + type.Name(), this);
     return nullptr;
   }
   auto* c = static_cast<Component*>(obj);
@@ -130,7 +130,7 @@ void GameObject::DontDestroyOnLoad(Object* obj) {
   Scene* current = root->gameObject()->scene();
   if (current == persistent) return;
   if (!current || !current->RunsHooks()) {
-    Debug::LogWarning("only objects in a loaded scene can survive scene loads", go);
+    Debug::LogWarning("scene: only objects in a loaded scene can survive scene loads", go);
     return;
   }
   persistent->AddRoot(root->Detach());

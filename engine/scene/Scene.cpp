@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 
 CO_REGISTER(Scene, Object) {}

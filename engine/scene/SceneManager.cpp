@@ -5,7 +5,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 namespace {
 struct BuildEntry {
@@ -58,7 +58,7 @@ int SceneManager::GetBuildIndexByName(const std::string& name) {
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
   if (!S().build.count(buildIndex)) {
-    Debug::LogError("scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+    Debug::LogError("scene: scene with build index " + std::to_string(buildIndex) + " is not in the build list");
     return;
   }
   if (S().inFrame)
@@ -70,7 +70,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   int index = GetBuildIndexByName(name);
   if (index < 0) {
-    Debug::LogError("scene '" + name + "' is not in the build list");
+    Debug::LogError("scene: scene '" + name + "' is not in the build list");
     return;
   }
   LoadScene(index, mode);
@@ -78,7 +78,7 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
   if (!S().build.count(buildIndex)) {
-    Debug::LogError("scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+    Debug::LogError("scene: scene with build index " + std::to_string(buildIndex) + " is not in the build list");
     return nullptr;
   }
   auto op = std::make_shared<AsyncOperation>();
@@ -91,7 +91,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   int index = GetBuildIndexByName(name);
   if (index < 0) {
-    Debug::LogError("scene '" + name + "' is not in the build list");
+    Debug::LogError("scene: scene '" + name + "' is not in the build list");
     return nullptr;
   }
   return LoadSceneAsync(index, mode);

@@ -5,7 +5,7 @@
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 CO_REGISTER(Transform, Component) {}
 
@@ -22,7 +22,7 @@ Transform* Transform::root() const {
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) {
-    Debug::LogError("child index out of range: " + std::to_string(index), this);
+    Debug::LogError("scene: child index out of range: " + std::to_string(index), this);
     return nullptr;
   }
   return _children[index]->transform();
@@ -76,7 +76,7 @@ std::unique_ptr<GameObject> Transform::Detach() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   if (parent && parent->IsChildOf(this)) {
-    Debug::LogError("can't parent a transform under its own child", this);
+    Debug::LogError("scene: can't parent a transform under its own child", this);
     return;
   }
   GameObject* go = gameObject();

@@ -7,18 +7,18 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/services/Services.h"
-#include "engine/time/FrameLoop.h"
 
 namespace {
-std::vector<uint64_t>& Handlers() {
-  static std::vector<uint64_t> handlers;
-  return handlers;
-}
+bool g_attached = false;
 
-void CloseOnPress() {
+Color TextOn(Color background) { return background.grayscale() > 0.5f ? Color(0.1f, 0.1f, 0.1f) : Color::white; }
+}  // namespace
+
+void LocalAdScreen::HandleInput() {
+  if (!g_attached) return;
   LocalAdDisplay& display = Services::AdDisplay();
   if (!display.ShownAdvert()) return;
   KeyCode press = KeyCode::None;
@@ -32,10 +32,8 @@ void CloseOnPress() {
   display.CloseShownAdvert();
 }
 
-Color TextOn(Color background) { return background.grayscale() > 0.5f ? Color(0.1f, 0.1f, 0.1f) : Color::white; }
-
-void Draw() {
-  if (!RenderSystem::HasGL()) return;
+void LocalAdScreen::Draw() {
+  if (!g_attached || !RenderSystem::HasGL()) return;
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   for (const LocalMediationSdk::Banner* b : Services::LocalMediation().VisibleBanners()) {
     float bh = std::clamp(std::round(h * 0.09f), 20.0f, 90.0f);
@@ -68,21 +66,16 @@ void Draw() {
                                         " s";
   ScreenOverlay::AddText(hint, Vector2(w * 0.5f, h * 0.42f), small, Color::white, TextAnchor::UpperCenter);
 }
-}  // namespace
 
 void LocalAdScreen::Attach() {
-  if (IsAttached()) return;
+  if (g_attached) return;
   Services::SetWindowPresent(true);
-  // After input polling (order -100), before advert callbacks are delivered.
-  Handlers().push_back(FrameLoop::AddHandler(FramePhase::Input, CloseOnPress, -50));
-  // Before the frame is drawn (order 0).
-  Handlers().push_back(FrameLoop::AddHandler(FramePhase::Render, Draw, -10));
+  g_attached = true;
 }
 
 void LocalAdScreen::Detach() {
-  for (uint64_t id : Handlers()) FrameLoop::RemoveHandler(id);
-  Handlers().clear();
+  g_attached = false;
   Services::SetWindowPresent(false);
 }
 
-bool LocalAdScreen::IsAttached() { return !Handlers().empty(); }
+bool LocalAdScreen::IsAttached() { return g_attached; }

@@ -7,10 +7,13 @@
 // is hidden from the game. It runs in the frame's Input phase whatever the time scale. Drawing
 // goes through the render layer's screen overlay, which does nothing without GL.
 struct LocalAdScreen {
-  // Plugs into the frame loop after input polling and before drawing.
   static void Attach();
   static void Detach();
   static bool IsAttached();
+  // While attached: closes a shown advert on a press (the frame's Input phase, after polling) and
+  // draws the adverts (its Render phase, before the frame is drawn).
+  static void HandleInput();
+  static void Draw();
 
   static constexpr Color kPanelColor{0.22f, 0.16f, 0.38f, 1.0f};
   // Banners without a background colour of their own.

@@ -11,10 +11,10 @@ void LocalAnalytics::LogEvent(const std::string& name) { LogEvent(name, {}); }
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
   if (!_enabled) return;
   Event event{name, parameters};
-  FileResult written = Files::AppendText(PersistentData::PathOf(kFileName), ToJsonLine(event) + "\n");
+  Status written = Files::AppendText(PersistentData::PathOf(kFileName), ToJsonLine(event) + "\n");
   if (!written && !_writeErrorReported) {
     _writeErrorReported = true;
-    Debug::LogError("analytics: " + written.error);
+    Debug::LogError("analytics: " + written.message);
   }
   _events.push_back(std::move(event));
 }

@@ -6,12 +6,11 @@
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
 #include "engine/services/LocalAdScreen.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
 namespace {
 bool g_windowPresent = false;
-uint64_t g_pumpHandler = 0;
+bool g_attached = false;
 
 struct Stack {
   LocalAdSettings settings;
@@ -44,9 +43,9 @@ Stack& S() {
 LocalAdSettings Services::PackagedAdSettings() {
   LocalAdSettings settings;
   std::string text;
-  FileResult read = Files::ReadAllText(Services::MediationConfigPath(), text);
+  Status read = Files::ReadAllText(Services::MediationConfigPath(), text);
   if (!read) {
-    Debug::LogWarning("ads: " + read.error + "; using default advert settings");
+    Debug::LogWarning("ads: " + read.message + "; using default advert settings");
     return settings;
   }
   std::string error;
@@ -81,15 +80,17 @@ void Services::Pump(double realNow) {
 }
 
 void Services::AttachToFrameLoop(bool window) {
-  if (!g_pumpHandler)
-    g_pumpHandler = FrameLoop::AddHandler(FramePhase::Input, [] { Pump(Time::realtimeSinceStartupAsDouble()); });
+  g_attached = true;
   if (window) LocalAdScreen::Attach();
 }
 
 void Services::DetachFromFrameLoop() {
-  if (g_pumpHandler) FrameLoop::RemoveHandler(g_pumpHandler);
-  g_pumpHandler = 0;
+  g_attached = false;
   LocalAdScreen::Detach();
+}
+
+void Services::RunFrame() {
+  if (g_attached) Pump(Time::realtimeSinceStartupAsDouble());
 }
 
 void Services::SetWindowPresent(bool present) {

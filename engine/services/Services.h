@@ -31,10 +31,12 @@ struct Services {
   static bool ConfigureAds(const std::string& mode, std::string* error = nullptr);
   // Delivers due advert callbacks; the frame loop calls it once per frame with real seconds.
   static void Pump(double realNow);
-  // Plugs the stand-ins into the frame loop: Pump once per frame on real time, and with a window
-  // the advert screen (LocalAdScreen). Without a window adverts play as scripted.
+  // Takes part in the frame: Pump once per frame on real time (RunFrame), and with a window the
+  // advert screen (LocalAdScreen). Without a window adverts play as scripted.
   static void AttachToFrameLoop(bool window);
   static void DetachFromFrameLoop();
+  // The frame's Input phase: Pump on real time while attached.
+  static void RunFrame();
   // Whether the placeholder advert has a window to show in; kept across Reset.
   static void SetWindowPresent(bool present);
   // Fresh stand-ins with these settings (pending callbacks dropped); for tests.

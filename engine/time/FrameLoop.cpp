@@ -5,7 +5,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
@@ -63,6 +63,7 @@ void FrameLoop::RunFrame(float realDeltaSeconds) {
   t.time += t.deltaTime;
 
   RunPhase(FramePhase::Input);
+  RunPhase(FramePhase::UI);
   SceneRuntime::RunStarts();
 
   // Physics steps catch the fixed clock up with the game clock; at time scale 0 there are none.
@@ -82,6 +83,7 @@ void FrameLoop::RunFrame(float realDeltaSeconds) {
   Routines::RunAfterUpdate();
   RunPhase(FramePhase::Animation);
   SceneRuntime::RunLateUpdate();
+  RunPhase(FramePhase::UILayout);
   Tweens::Update(t.deltaTime, t.unscaledDeltaTime);
   RunPhase(FramePhase::Render);
   RunPhase(FramePhase::Audio);

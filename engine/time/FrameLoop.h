@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <functional>
 
-// Where engine systems plug into a frame. The order of one frame:
-//   Input -> per physics step: FixedUpdate, PhysicsStep handlers, fixed-step routines
-//   -> Update -> routines -> Animation -> LateUpdate -> tweens -> Render -> Audio
-//   -> end-of-frame routines -> deferred destruction -> queued scene loads.
-enum class FramePhase { Input, PhysicsStep, Animation, Render, Audio, EndOfFrame };
+// Where engine systems plug into a frame (engine/Engine.cpp plugs the engine's own). The order of
+// one frame:
+//   Input -> UI (the interface's event system) -> per physics step: FixedUpdate, PhysicsStep
+//   handlers, fixed-step routines -> Update -> routines -> Animation -> LateUpdate -> UILayout
+//   -> tweens -> Render -> Audio -> end-of-frame routines -> EndOfFrame -> deferred destruction
+//   -> queued scene loads.
+enum class FramePhase { Input, UI, PhysicsStep, Animation, UILayout, Render, Audio, EndOfFrame };
 
 class FrameLoop {
  public:

@@ -142,9 +142,9 @@ void Resume(const std::shared_ptr<RoutineRecord>& rec) {
       try {
         std::rethrow_exception(p.error);
       } catch (const std::exception& e) {
-        Debug::LogError(std::string("routine failed: ") + e.what(), rec->host.get());
+        Debug::LogError(std::string("time: routine failed: ") + e.what(), rec->host.get());
       } catch (...) {
-        Debug::LogError("routine failed with an unknown exception", rec->host.get());
+        Debug::LogError("time: routine failed with an unknown exception", rec->host.get());
       }
       p.error = nullptr;
       Finish(rec);
@@ -171,7 +171,7 @@ void RunWaiting(Ready&& ready) {
     try {
       go = ready(*rec);
     } catch (const std::exception& e) {
-      Debug::LogError(std::string("routine condition failed: ") + e.what(), rec->host.get());
+      Debug::LogError(std::string("time: routine condition failed: ") + e.what(), rec->host.get());
       Finish(rec);
       continue;
     }
@@ -189,7 +189,7 @@ RoutineHandle Start(Routine routine, Behaviour* host) {
   Routine::Handle h = routine.Release();
   if (!h) return {};
   if (host && (!host->IsAlive() || !host->gameObject()->activeInHierarchy())) {
-    Debug::LogError("routine not started: object '" + host->name() + "' is inactive", host);
+    Debug::LogError("time: routine not started: object '" + host->name() + "' is inactive", host);
     h.destroy();
     return {};
   }

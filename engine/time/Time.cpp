@@ -16,7 +16,7 @@ float Time::fixedUnscaledDeltaTime() { return _s.timeScale > 0 ? _s.fixedDeltaTi
 
 void Time::SetFixedDeltaTime(float step) {
   if (!(step > 0.0f)) {
-    Debug::LogWarning("fixed step must be positive; kept " + std::to_string(_s.fixedDeltaTime));
+    Debug::LogWarning("time: fixed step must be positive; kept " + std::to_string(_s.fixedDeltaTime));
     return;
   }
   _s.fixedDeltaTime = step;
@@ -24,7 +24,7 @@ void Time::SetFixedDeltaTime(float step) {
 
 void Time::SetTimeScale(float scale) {
   if (!(scale >= 0.0f) || scale > 100.0f) {
-    Debug::LogWarning("time scale must be in 0..100; kept " + std::to_string(_s.timeScale));
+    Debug::LogWarning("time: time scale must be in 0..100; kept " + std::to_string(_s.timeScale));
     return;
   }
   _s.timeScale = scale;

@@ -5,7 +5,7 @@
 
 #include "character/CharacterInput.h"
 #include "character/PlayerInput.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "flow/PlayerManager.h"

@@ -160,8 +160,7 @@ TEST_F(FighterTest, MultipliersAtZeroLeaveTheirLimbsLimp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FrameLoop::ResetWorld();
-    PhysicsWorld::Get().ResetForTests();
+    Engine::ResetForTests();
     Floor();
     CharacterPhysics* body = Fighter();
     ASSERT_TRUE(body);

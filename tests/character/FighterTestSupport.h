@@ -9,10 +9,10 @@
 #include "character/CharacterPhysics.h"
 #include "character/MaintainHeight.h"
 #include "engine/anim/Animator.h"
+#include "engine/Engine.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -26,14 +26,11 @@ inline constexpr int kGroundLayer = 8;
 class FighterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FrameLoop::ResetWorld();
-    Time::UseFrameClock(true);
-    PhysicsWorld::Get().ResetForTests();
+    Engine::ResetForTests();
     SetStep(0.02f);
   }
   void TearDown() override {
-    FrameLoop::ResetWorld();
-    PhysicsWorld::Get().ResetForTests();
+    Engine::ResetForTests();
     SceneManager::ClearBuildList();
   }
 

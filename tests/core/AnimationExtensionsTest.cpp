@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/extensions/MiscExtensionsAnimation.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/base/LibraryError.h"

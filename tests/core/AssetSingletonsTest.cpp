@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AssetsSupport.h"
+#include "support/CoreAssetTest.h"
 #include "core/attributes/ExposeIfAttribute.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/Timer.h"

@@ -7,7 +7,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/MiscExtensions.h"
 #include "core/extensions/TransformExtensions.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/math/Random.h"
 #include "engine/render/Texture2D.h"
 

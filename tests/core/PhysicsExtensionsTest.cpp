@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "core/extensions/MiscExtensionsPhysics.h"
-#include "engine/PhysicsTestSupport.h"
+#include "support/PhysicsTest.h"
 #include "engine/base/LibraryError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -50,7 +49,7 @@ TEST_F(PhysicsExtensionsTest, AlignmentTorqueTurnsTowardsTheTargetAndNotWhenFaci
   MX::AddAlignmentTorque(facing, Vector3(0, 0, 3), 10, ForceMode::VelocityChange);
   MX::AddAlignmentTorque(turning, Vector3(1, 0, 0), 10, ForceMode::VelocityChange);
   MX::AddAlignmentTorque(turning, Vector3::zero, 10, ForceMode::VelocityChange);  // NaN-free: nothing
-  PhysicsWorld::Get().Step(0.02f);
+  Physics::Simulate(0.02f);
   EXPECT_NEAR(facing->angularVelocity().magnitude(), 0.0f, 1e-5f);
   EXPECT_GT(turning->angularVelocity().y, 0.1f);  // forward (z) turns towards +x about +y
   EXPECT_NEAR(turning->angularVelocity().x, 0.0f, 1e-4f);
@@ -60,7 +59,7 @@ TEST_F(PhysicsExtensionsTest, UprightingTreatsRollAbove180AsNegative) {
   Rigidbody* rb = Body();
   rb->transform()->SetRotation(Quaternion::Euler(0, 0, 270));
   MX::AddAlignmentTorque(rb, Vector3::forward, 0, 5, ForceMode::VelocityChange);
-  PhysicsWorld::Get().Step(0.02f);
+  Physics::Simulate(0.02f);
   const Vector3 w = rb->angularVelocity();
   EXPECT_GT(w.z, 0.1f);  // pushed along +forward: roll -90 rights itself
   EXPECT_NEAR(w.x, 0.0f, 1e-4f);

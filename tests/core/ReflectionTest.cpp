@@ -11,7 +11,7 @@
 #include "core/attributes/TypeProperties.h"
 #include "core/enums/ScriptableEnum.h"
 #include "core/extensions/MiscExtensionsReflection.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/FieldVisitor.h"
 

@@ -2,9 +2,8 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/MiscExtensionsRender.h"
-#include "engine/PhysicsTestSupport.h"
+#include "support/PhysicsTest.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

@@ -6,7 +6,7 @@
 #include "core/extensions/MiscExtensionsInvoke.h"
 #include "core/routines/CoroutineUtils.h"
 #include "core/routines/Timer.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/time/Time.h"

@@ -4,7 +4,7 @@
 
 #include "core/scenes/SceneReference.h"
 #include "core/scenes/SceneUtils.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectQueries.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AssetsSupport.h"
+#include "support/CoreAssetTest.h"
 #include "core/enums/ScriptableEnum.h"
 #include "core/enums/ScriptableEnumDictionary.h"
 #include "engine/base/LibraryError.h"

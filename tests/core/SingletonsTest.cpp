@@ -3,7 +3,7 @@
 #include "core/singletons/AutoSingletonBehaviour.h"
 #include "core/singletons/Singleton.h"
 #include "core/singletons/SingletonBehaviour.h"
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 
 namespace {
 class Manager : public SingletonBehaviour<Manager> {

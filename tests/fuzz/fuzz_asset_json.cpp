@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetRefCodec.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonFields.h"
-#include "engine/assets/ObjectTreeReader.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/Behaviour.h"
@@ -89,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)quiet;
   std::string text(reinterpret_cast<const char*>(data), size);
   nlohmann::ordered_json j;
-  std::string error;
-  if (!JsonFields::Parse(text, "fuzz.json", j, error)) return 0;
+  if (!JsonFields::Parse(text, "fuzz.json", j)) return 0;
 
   auto* asset = ScriptableObject::CreateInstance<FuzzAsset>();
   JsonFields::FromJson(j, *asset, "fuzz.json");

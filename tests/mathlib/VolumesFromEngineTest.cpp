@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/PhysicsTestSupport.h"
+#include "support/PhysicsTest.h"
 #include "engine/base/LibraryError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "mathlib/Box3.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/EngineTestSupport.h"
+#include "support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/FrameLoop.h"
@@ -65,7 +65,7 @@ TEST_F(TimeManagerTest, TheFirstFrameInstallsTheStepAndAScaleOfOne) {
 }
 
 TEST(CameraManagerTest, OnScreenIsTheVisibleRectangleWidenedByTheBuffers) {
-  FrameLoop::ResetWorld();
+  Engine::ResetForTests();
   GameObject* go = GameObject::Create("Camera");
   go->transform()->SetPosition(Vector3(2, 1, -10));
   go->AddComponent<Camera>()->fieldOfView = 60;
@@ -78,5 +78,5 @@ TEST(CameraManagerTest, OnScreenIsTheVisibleRectangleWidenedByTheBuffers) {
   EXPECT_FALSE(cm->IsOnScreen(edge, 0, 0));
   EXPECT_TRUE(cm->IsOnScreen(edge, 1, 0));
   EXPECT_FALSE(cm->IsOnScreen(Vector3(2, 1, 0), -100, 0));
-  FrameLoop::ResetWorld();
+  Engine::ResetForTests();
 }

@@ -8,11 +8,11 @@
 
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
+#include "engine/Engine.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -28,25 +28,21 @@ class DriverTest : public ::testing::Test {
   static constexpr int kGround = 8;
 
   void SetUp() override {
-    // Keys reach the fighters as the keyboard's own events, read at the start of each frame.
+    // Keys reach the fighters as the keyboard's own events, which the engine's frame reads at the
+    // start of each frame once input is started.
     Input::Start(false);
-    _input = FrameLoop::AddHandler(FramePhase::Input, [] { Input::Update(); }, -100);
     Reset(0.008f);
   }
   void TearDown() override {
-    FrameLoop::RemoveHandler(_input);
     Input::Stop();
-    FrameLoop::ResetWorld();
-    PhysicsWorld::Get().ResetForTests();
+    Engine::ResetForTests();
   }
   // A key goes down or up before the next frame, as the player's keyboard would send it.
   static void Key(KeyCode key, bool down) { ASSERT_TRUE(Input::InjectKey(key, down)); }
 
   // A fresh world at physics step `step`, with the floor's top at y = 0 and one player.
   void Reset(float step) {
-    FrameLoop::ResetWorld();
-    Time::UseFrameClock(true);
-    PhysicsWorld::Get().ResetForTests();
+    Engine::ResetForTests();
     Time::SetFixedDeltaTime(step);
     GameObject* floor = GameObject::Create("Floor");
     floor->SetLayer(kGround);
@@ -83,7 +79,4 @@ class DriverTest : public ::testing::Test {
     const CharacterMovementState* s = c->CurrentMovementState();
     return s && s->sourceAsset ? s->sourceAsset->name() : "none";
   }
-
- private:
-  uint64_t _input = 0;
 };

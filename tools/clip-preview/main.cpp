@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/platform/Files.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonDefinition.h"
 #include "engine/scene/GameObject.h"
@@ -35,13 +36,8 @@ int Usage() {
 }
 
 std::string ReadText(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return {};
   std::string text;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  std::fclose(f);
+  Files::ReadAllText(path, text);
   return text;
 }
 

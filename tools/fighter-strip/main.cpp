@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "character/CharacterPhysics.h"
+#include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -31,8 +31,9 @@
 #include "flow/PlayerManager.h"
 
 namespace {
-constexpr int kPanelWidth = 220;
-constexpr int kPanelHeight = 300;
+// Cut from the middle of the game's screen.
+constexpr int kPanelWidth = 300;
+constexpr int kPanelHeight = 420;
 constexpr float kFrame = 1.0f / 60.0f;
 // The game's physics step; --step draws another.
 constexpr float kPhysicsStep = 0.008f;
@@ -102,16 +103,18 @@ int main(int argc, char** argv) {
   }
   if (out.empty()) return Usage();
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  RenderInit init;
-  init.width = kPanelWidth;
-  init.height = kPanelHeight;
-  init.vsync = false;
-  if (!RenderSystem::Init(init)) {
-    std::fprintf(stderr, "fighter-strip: no offscreen drawing context\n");
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // The game's own start-up, on the fixed frame step; keys reach the fighter as the keyboard's own
+  // events, which the frame reads.
+  EngineConfig config;
+  config.fixedStep = true;
+  config.seed = 1;
+  config.launchEnabled = false;
+  std::string error;
+  if (Engine::Start(config, error) != Engine::StartResult::Started) {
+    std::fprintf(stderr, "fighter-strip: %s\n", error.c_str());
     return 1;
   }
-  Time::UseFrameClock(true);
-  // Keys reach the fighter as the keyboard's own events, which the window reads each frame.
   GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
   Time::SetFixedDeltaTime(step);
   Scenery();
@@ -140,19 +143,22 @@ int main(int argc, char** argv) {
       FrameLoop::RunFrame(kFrame);
       now += kFrame;
     }
+    // The middle of the screen, where the camera holds the torso.
     int w = 0, h = 0;
     const std::vector<uint8_t> pixels = RenderSystem::ReadScreenPixels(w, h);
-    for (int y = 0; y < h && y < kPanelHeight; y++)
-      for (int x = 0; x < w && x < kPanelWidth; x++) {
-        const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-        strip.SetPixel(static_cast<int>(m) * kPanelWidth + x, h - 1 - y, Color32(pixels[i], pixels[i + 1], pixels[i + 2], 255));
+    const int x0 = (w - kPanelWidth) / 2, y0 = (h - kPanelHeight) / 2;
+    for (int y = 0; y < kPanelHeight; y++)
+      for (int x = 0; x < kPanelWidth; x++) {
+        if (x0 + x < 0 || x0 + x >= w || y0 + y < 0 || y0 + y >= h) continue;
+        const size_t i = (static_cast<size_t>(y0 + y) * w + (x0 + x)) * 4;
+        strip.SetPixel(static_cast<int>(m) * kPanelWidth + x, kPanelHeight - 1 - y,
+                       Color32(pixels[i], pixels[i + 1], pixels[i + 2], 255));
       }
     const Vector3 t = body->Torso()->position();
     std::printf("%5.2f s %-10s torso (%.3f, %.3f, %.3f)\n", kMoments[m].time, kMoments[m].what, t.x, t.y, t.z);
   }
   const bool written = WriteFileBytes(out, strip.EncodeToPNG());
-  FrameLoop::ResetWorld();
-  RenderSystem::Shutdown();
+  Engine::Shutdown();
   if (!written) return 1;
   std::printf("-> %s\n", out.c_str());
   return 0;

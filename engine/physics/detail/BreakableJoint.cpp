@@ -1,0 +1,56 @@
+#include "engine/physics/detail/BreakableJoint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace physics_internal {
+namespace {
+constexpr int kBreakableType = 0x42524b4a;
+
+bool IsLinear(const btVector3& linearAxis) { return !linearAxis.fuzzyZero(); }
+}  // namespace
+
+BreakableJoint::BreakableJoint(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB)
+    : btGeneric6DofSpring2Constraint(a, b, frameA, frameB, RO_XYZ) {
+  setUserConstraintType(kBreakableType);
+}
+
+bool BreakableJoint::Breakable() const { return !std::isinf(maxForce) || !std::isinf(maxTorque); }
+
+void BreakableJoint::getInfo1(btConstraintInfo1* info) {
+  btGeneric6DofSpring2Constraint::getInfo1(info);
+  _rows = info->m_numConstraintRows;
+}
+
+void BreakableJoint::getInfo2(btConstraintInfo2* info) {
+  btGeneric6DofSpring2Constraint::getInfo2(info);
+  if (!Breakable()) return;
+  const float dt = 1.0f / info->fps;
+  for (int r = 0; r < _rows; r++) {
+    const int at = r * info->rowskip;
+    // The solver zeroes the rows first: an angular row has no linear part.
+    const float* lin = info->m_J1linearAxis + at;
+    const float cap = (IsLinear(btVector3(lin[0], lin[1], lin[2])) ? maxForce : maxTorque) * dt;
+    info->m_lowerLimit[at] = std::max(info->m_lowerLimit[at], -cap);
+    info->m_upperLimit[at] = std::min(info->m_upperLimit[at], cap);
+  }
+}
+
+btScalar JointSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) {
+  for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); i++) {
+    const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
+    auto* c = static_cast<btTypedConstraint*>(row.m_originalContactPoint);
+    if (!c || c->getUserConstraintType() != kBreakableType) continue;
+    auto* j = static_cast<BreakableJoint*>(c);
+    if (!j->Breakable()) continue;
+    const bool linear = IsLinear(row.m_contactNormal1);
+    const float cap = (linear ? j->maxForce : j->maxTorque) * info.m_timeStep;
+    // A row held at its cap, to rounding.
+    if (std::abs(row.m_appliedImpulse) < cap * (1.0f - 1e-4f)) continue;
+    if (linear) j->forceReached = true;
+    else j->torqueReached = true;
+  }
+  return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, numBodies, info);
+}
+
+}  // namespace physics_internal

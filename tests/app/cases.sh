@@ -1,0 +1,70 @@
+#!/bin/sh
+# The executable's command line, run as a player would: one case per call.
+#   cases.sh CASE GAME ASSETS LIT_OBJECT_CHECK
+set -u
+case_name=$1 game=$2 assets=$3 lit_check=$4
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+case $case_name in
+  headless_frames) "$game" --headless --frames 120 --seed 1 ;;
+  help) "$game" --help | grep -q -- "--headless" ;;
+  bad_option_exits_2) "$game" --no-such-option; test $? -eq 2 ;;
+  bad_number_exits_2) "$game" --frames ten; test $? -eq 2 ;;
+  bad_ads_mode_exits_2) "$game" --ads maybe; test $? -eq 2 ;;
+  data_dir_is_used) "$game" --headless --frames 2 --data-dir "$tmp/sub" && test -d "$tmp/sub" ;;
+  missing_assets_folder_exits_2) "$game" --headless --frames 1 --assets /nonexistent/folder; test $? -eq 2 ;;
+  # A malformed data file is reported by name and the game still runs to the end.
+  broken_asset_is_reported_and_the_game_starts)
+    cp -r "$assets"/. "$tmp" && mkdir -p "$tmp/Data" && echo '{ broken' > "$tmp/Data/Broken.json" &&
+      out=$("$game" --headless --frames 5 --assets "$tmp" 2>&1) && echo "$out" | grep -q 'Data/Broken.json' ;;
+  # A store file that is not a database is reported once, kept aside under a new name, and the game
+  # runs on a fresh store.
+  corrupt_prefs_store_is_set_aside_and_the_game_starts)
+    echo 'garbage, not a database' > "$tmp/prefs.sqlite" && cp "$tmp/prefs.sqlite" "$tmp/original" &&
+      out=$("$game" --headless --frames 5 --data-dir "$tmp" 2>&1) && cmp "$tmp/original" "$tmp/prefs.sqlite.bad-1" &&
+      test "$(echo "$out" | grep -c 'is not a valid store')" -eq 1 && head -c 15 "$tmp/prefs.sqlite" | grep -q 'SQLite format 3' ;;
+  # The boot scene drawn offscreen and written as a PNG, showing its lit red desk.
+  screenshot_of_the_boot_scene)
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --screenshot "$tmp/boot.png" --frames 3 && "$lit_check" "$tmp/boot.png" ;;
+  screenshot_with_headless_exits_2) "$game" --headless --screenshot x.png; test $? -eq 2 ;;
+  # With every library linked, the shipped assets load without a single error line.
+  shipped_assets_load_cleanly)
+    out=$(SDL_AUDIODRIVER=dummy "$game" --headless --frames 3 2>&1) && ! echo "$out" | grep -i 'error' ;;
+  # A machine without a sound card: the windowed game starts, says it mixes to memory and exits 0,
+  # both when SDL has no such audio driver and when the driver finds no device to open.
+  starts_without_a_sound_card_no_driver)
+    out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-driver "$game" --frames 5 2>&1) && echo "$out" | grep -q 'mixing to memory' ;;
+  starts_without_a_sound_card_no_device)
+    out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=/nonexistent/sound-device "$game" --frames 5 2>&1) &&
+      echo "$out" | grep -q 'mixing to memory' ;;
+  # Scripted input: a good script drives a run to its end, and a run with a seed replays to the same
+  # picture; a bad script is refused with one line naming the file and the position, exit 2, before
+  # anything starts.
+  input_script_runs)
+    printf '[{"time": 0.1, "key": "D", "down": true}, {"time": 0.5, "key": "D", "down": false}, {"time": 0.6, "key": "W", "down": true}]' > "$tmp/s.json" &&
+      "$game" --headless --frames 60 --seed 1 --scene Sandbox --input-script "$tmp/s.json" ;;
+  input_script_replays_exactly)
+    printf '[{"time": 0.3, "key": "D", "down": true}, {"time": 1.2, "key": "D", "down": false}, {"time": 1.3, "key": "W", "down": true}, {"time": 1.45, "key": "W", "down": false}]' > "$tmp/s.json" &&
+      for i in 1 2; do
+        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Sandbox --seed 3 --input-script "$tmp/s.json" --screenshot "$tmp/$i.png" --frames 100 || exit 1
+      done && cmp "$tmp/1.png" "$tmp/2.png" ;;
+  input_script_missing_file_exits_2) "$game" --headless --frames 1 --input-script /nonexistent/script.json; test $? -eq 2 ;;
+  input_script_refused_*)
+    case $case_name in
+      *_syntax) text='[{"time": 0.5,
+ "key": "D"' expected='bad.json:2:' ;;
+      *_unknown_key) text='[{"time": 0.5, "key": "D", "down": true}, {"time": 1, "key": "Dee", "down": true}]'
+        expected="at entry 2: no key named 'Dee'" ;;
+      *_negative_time) text='[{"time": -1, "key": "D", "down": true}]' expected='at entry 1' ;;
+      *_mouse_button) text='[{"time": 1, "key": "Mouse0", "down": true}]' expected="at entry 1: 'Mouse0' is not a keyboard key" ;;
+      *_not_a_list) text='{"time": 1}' expected='at the top' ;;
+      *_missing_down) text='[{"time": 1, "key": "D"}]' expected='at entry 1' ;;
+      *) echo "cases.sh: no case '$case_name'" >&2; exit 2 ;;
+    esac
+    printf '%s' "$text" > "$tmp/bad.json"
+    out=$("$game" --headless --frames 1 --input-script "$tmp/bad.json" 2>&1)
+    test $? -eq 2 && test "$(echo "$out" | wc -l)" -eq 1 && echo "$out" | grep -qF "$tmp/bad.json" &&
+      echo "$out" | grep -qF "$expected" ;;
+  *) echo "cases.sh: no case '$case_name'" >&2; exit 2 ;;
+esac

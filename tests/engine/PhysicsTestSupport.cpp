@@ -1,3 +1,0 @@
-#include "engine/PhysicsTestSupport.h"
-
-CO_REGISTER(ContactRecorder, Behaviour) {}

@@ -1,0 +1,3 @@
+#include "support/PhysicsTest.h"
+
+CO_REGISTER(ContactRecorder, Behaviour) {}
