@@ -7,6 +7,7 @@
 #include "character/UnitManager.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -19,10 +20,14 @@ class HealthTest : public ::testing::Test {
   void SetUp() override {
     FrameLoop::ResetWorld();
     Time::UseFrameClock(true);
+    PlayerPrefs::DeleteKey("currentHp");
     units = GameObject::Create("Units")->AddComponent<UnitManager>();
     xp = GameObject::Create("Experience")->AddComponent<Experience>();
   }
-  void TearDown() override { FrameLoop::ResetWorld(); }
+  void TearDown() override {
+    FrameLoop::ResetWorld();
+    PlayerPrefs::DeleteKey("currentHp");
+  }
 
   // A unit of `faction` with `hp` hit points (set before its first frame).
   Health* Fighter(FactionType faction, float hp) {
