@@ -5,8 +5,13 @@
 #include <cstdlib>
 
 namespace {
+// A whole number as people type it: digits, with a '-' first where negatives are allowed. strtol
+// alone would also take "+5", " 5" and numbers past `long`.
 bool ParseLong(const std::string& text, long min, long max, long& out) {
-  if (text.empty()) return false;
+  const size_t digits = text.starts_with('-') && min < 0 ? 1 : 0;
+  if (text.size() == digits) return false;
+  for (size_t i = digits; i < text.size(); i++)
+    if (text[i] < '0' || text[i] > '9') return false;
   errno = 0;
   char* end = nullptr;
   long v = std::strtol(text.c_str(), &end, 10);
@@ -54,11 +59,12 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
     } else if (a == "--frames") {
       long n;
       if (!value(v)) return false;
-      if (!ParseLong(v, 0, LONG_MAX, n)) {
-        error = "--frames needs a whole number of frames, got '" + v + "'";
+      // The frame counter and the screenshot's frame are ints.
+      if (!ParseLong(v, 0, INT_MAX, n)) {
+        error = "--frames needs a whole number of frames from 0 to " + std::to_string(INT_MAX) + ", got '" + v + "'";
         return false;
       }
-      frames = n;
+      frames = static_cast<int>(n);
     } else if (a == "--seed") {
       long n;
       if (!value(v)) return false;

@@ -7,7 +7,7 @@
 struct CommandLine {
   bool help = false;
   bool headless = false;
-  std::optional<long> frames;
+  std::optional<int> frames;
   std::optional<int> seed;
   std::optional<std::string> dataDir;
   std::optional<std::string> scene;

@@ -14,8 +14,7 @@
 #include "engine/time/FrameLoop.h"
 
 namespace {
-volatile std::sig_atomic_t g_quit = 0;
-void OnSignal(int) { g_quit = 1; }
+void OnSignal(int) { AppLifecycle::RequestTermination(); }
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "corner-office: %s\n", message.c_str());
@@ -49,32 +48,37 @@ int main(int argc, char** argv) {
   config.assets = cl.assets;
   config.dataDir = cl.dataDir;
   config.ads = cl.ads;
-  std::optional<long> frames = cl.frames;
+  std::optional<int> frames = cl.frames;
   if (cl.screenshot) {
     if (!frames) frames = 1;
     config.screenshot = cl.screenshot;
-    config.screenshotFrame = static_cast<int>(*frames);
+    config.screenshotFrame = *frames;
   }
+  // Before start-up, so that a request during a long load is noticed too. A closed terminal
+  // (SIGHUP) ends the game as SIGTERM does: in order, with the store written.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnSignal);
   switch (Engine::Start(config, error)) {
     case Engine::StartResult::Started: break;
     case Engine::StartResult::BadInput: return Fail(2, error);
     case Engine::StartResult::NoWindow: return Fail(1, error);
   }
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
 
   RegisterBuildList();
   int first = 0;
   if (cl.scene) {
     first = SceneManager::GetBuildIndexByName(*cl.scene);
-    if (first < 0) return Fail(2, "no scene named '" + *cl.scene + "'");
+    if (first < 0) {
+      Engine::Shutdown();
+      return Fail(2, "no scene named '" + *cl.scene + "'");
+    }
   }
   if (cl.inputScript) script.Attach();
   SceneManager::LoadScene(first);
 
   const float step = 1.0f / 60.0f;
   auto last = std::chrono::steady_clock::now();
-  for (long frame = 0; !g_quit && !AppLifecycle::isQuitRequested() && (!frames || frame < *frames); frame++) {
+  for (long frame = 0; !AppLifecycle::isTerminationRequested() && !AppLifecycle::isQuitRequested() && (!frames || frame < *frames);
+       frame++) {
     if (config.fixedStep) {
       FrameLoop::RunFrame(step);
     } else {

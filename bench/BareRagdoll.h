@@ -165,11 +165,22 @@ struct BareWorld {
     Drive(1, dt);
     world.stepSimulation(dt, 0, dt);
   }
+
+  // The largest distance between the two pivots of a joint.
+  float WorstSeparation() {
+    float worst = 0;
+    for (BareJoint& j : joints) {
+      j.c->calculateTransforms();
+      worst = std::max(worst, (j.c->getCalculatedTransformA().getOrigin() - j.c->getCalculatedTransformB().getOrigin()).length());
+    }
+    return worst;
+  }
 };
 
 
-// Builds N ragdolls from the test template, settles them and times one step per iteration.
-inline void RunBullet(benchmark::State& state, float step) {
+// Builds N ragdolls from the test template, settles them and times one step per iteration; then
+// reads the worst joint separation over `separationFrames` more steps.
+inline void RunBullet(benchmark::State& state, float step, int separationFrames = 0) {
   const int n = static_cast<int>(state.range(0));
   ragdoll::Description d;
   ragdoll::WithTemplate([&](GameObject* original) { d = ragdoll::Describe(original); });
@@ -182,19 +193,31 @@ inline void RunBullet(benchmark::State& state, float step) {
   for (int i = 0; i < 50; i++) w.Step(step);
   for (auto _ : state) w.Step(step);
   state.counters["ragdolls"] = n;
+  if (separationFrames <= 0) return;
+  float worst = 0;
+  for (int i = 0; i < separationFrames; i++) {
+    w.Step(step);
+    worst = std::max(worst, w.WorstSeparation());
+  }
+  state.counters["sep_mm"] = 1000 * worst;
 }
 
 // Keeps each run's time so the table can be printed after the console report.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> us;
+  std::map<std::string, double> us, sep;
   std::set<std::string> medians;
   void ReportRuns(const std::vector<Run>& runs) override {
     // With repetitions the median stands for the run.
     for (const Run& r : runs) {
       const std::string name = r.run_name.str();
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") us[name] = r.GetAdjustedRealTime();
-      else if (r.run_type == Run::RT_Iteration && !medians.count(name)) us[name] = r.GetAdjustedRealTime();
+      const bool use = (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") ||
+                       (r.run_type == Run::RT_Iteration && !medians.count(name));
+      if (use) {
+        us[name] = r.GetAdjustedRealTime();
+        auto it = r.counters.find("sep_mm");
+        if (it != r.counters.end()) sep[name] = it->second;
+      }
       if (r.run_type == Run::RT_Aggregate) medians.insert(name);
     }
     ConsoleReporter::ReportRuns(runs);

@@ -1,4 +1,5 @@
-// Cost of the frame loop per behaviour: 10,000 behaviours with an Update hook, and 10,000 with none.
+// Cost of the frame loop per behaviour: 10,000 behaviours with an Update hook, and 10,000 with none;
+// and the bare frame of an empty scene (the engine's own phases, the audio mix among them).
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/Behaviour.h"
@@ -40,4 +41,13 @@ void BM_FrameWithIdleBehaviours(benchmark::State& state) { RunFrames<Idle>(state
 
 BENCHMARK(BM_FrameWithUpdatingBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithIdleBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
+static void BM_EmptyFrame(benchmark::State& state) {
+  FrameLoop::ResetWorld();
+  Time::UseFrameClock(true);
+  FrameLoop::RunFrame(1.0f / 60.0f);
+  for (auto _ : state) FrameLoop::RunFrame(1.0f / 60.0f);
+  FrameLoop::ResetWorld();
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();

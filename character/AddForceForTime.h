@@ -18,7 +18,8 @@ class AddForceForTime : public Behaviour {
   float delay = 0.0f;
 
   // A new push at `offset` (local to the body), beside any push already there.
-  static AddForceForTime* AddForce(GameObject* target, Vector3 force, Vector3 offset, float time, bool useVelocityChange);
+  static AddForceForTime* AddForce(GameObject* target, Vector3 force, Vector3 offset, float time,
+                                   bool useVelocityChange);
   // A push at the centre of mass; a body already being pushed keeps its push and this one is dropped
   // (the existing push is returned).
   static AddForceForTime* AddForce(GameObject* target, Vector3 force, float time, bool useVelocityChange);
@@ -29,7 +30,7 @@ class AddForceForTime : public Behaviour {
   }
   void SetLocalDirection() { _useLocalDirection = true; }
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Awake() override;
   void FixedUpdate() override;

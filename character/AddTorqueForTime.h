@@ -28,7 +28,7 @@ class AddTorqueForTime : public Behaviour {
 
   static AddTorqueForTime* AddTorque(GameObject* target, int axis, float torque, float time, float delay);
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Awake() override;
   void FixedUpdate() override;

@@ -10,7 +10,7 @@ class AlterAnimationSpeed : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Start() override;
   void Update() override;

@@ -122,7 +122,7 @@ class CharacterPhysics : public Behaviour {
   // The drive multiplier a joint gets from the present multipliers.
   float StrengthFor(const CharacterJoint& j) const;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Awake() override;
   void FixedUpdate() override;

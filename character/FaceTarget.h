@@ -22,7 +22,7 @@ class FaceTarget : public Behaviour {
   float angularDrag = 0.0f;
   bool facePlayers = false;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Start() override;
   void FixedUpdate() override;

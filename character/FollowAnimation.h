@@ -27,7 +27,7 @@ class FollowAnimation : public Behaviour {
   void SnapToRotation();
   Quaternion TargetRotation() const;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Awake() override;
   void FixedUpdate() override;

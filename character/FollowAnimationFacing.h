@@ -29,7 +29,7 @@ class FollowAnimationFacing : public Behaviour {
   // The mirrored facing and up axes for this step.
   void MirroredAxes(Vector3& facing, Vector3& up) const;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Start() override;
   void FixedUpdate() override;

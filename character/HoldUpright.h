@@ -17,7 +17,7 @@ class HoldUpright : public Behaviour {
   // Lever in the body's local space.
   Vector3 offset = Vector3::up;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Start() override;
   void FixedUpdate() override;

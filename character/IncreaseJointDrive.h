@@ -11,7 +11,7 @@ class IncreaseJointDrive : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Start() override;
   void Update() override;

@@ -28,7 +28,7 @@ class LegCorrection : public Behaviour {
   static constexpr float kTumbleGrace = 0.4f;
   static constexpr float kFollowWindow = 0.3f;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Awake() override;
   void OnEnable() override;

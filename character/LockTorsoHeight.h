@@ -18,7 +18,7 @@ class LockTorsoHeight : public Behaviour {
   bool IsLocked() const { return _isLocked; }
   float LockedTime() const { return _lockedTime; }
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Awake() override;
   void Update() override;

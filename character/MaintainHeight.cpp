@@ -35,7 +35,8 @@ void MaintainHeight::FixedUpdate() {
   Vector3 ahead = BodyAxes::Forward(transform()) * 0.4f;
   ahead.y = 0;
   RaycastHit hit;
-  if (Physics::SphereCast(at + ahead, kProbeRadius, Vector3::down, hit, kProbeLength, _layerMask)) groundHeight = hit.point.y;
+  if (Physics::SphereCast(at + ahead, kProbeRadius, Vector3::down, hit, kProbeLength, _layerMask))
+    groundHeight = hit.point.y;
   const float wanted = groundHeight + height;
   // Well above the standing height: in the air, no spring.
   if (wanted < at.y - 0.2f) return;

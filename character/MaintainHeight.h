@@ -31,7 +31,7 @@ class MaintainHeight : public Behaviour {
   static constexpr float kProbeRadius = 0.2f;
   static constexpr float kProbeLength = 500.0f;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Awake() override;
   void Start() override;

@@ -11,7 +11,7 @@ class SetCenterOfMass : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Update() override;
 

@@ -15,7 +15,7 @@ class ShiftJointPivot : public Behaviour {
   void ShiftToOriginalPivot() { _shifted = false; }
   float ShiftCounter() const { return _shiftCounter; }
 
- // Engine hooks.
+  // Engine hooks.
  public:
   void Start() override;
   void Update() override;

@@ -5,4 +5,6 @@
 
 CO_REGISTER(SlowAngularVelocityForTime, TimedSlow) {}
 
-void SlowAngularVelocityForTime::Damp(Rigidbody* body, float factor) { body->SetAngularVelocity(body->angularVelocity() * factor); }
+void SlowAngularVelocityForTime::Damp(Rigidbody* body, float factor) {
+  body->SetAngularVelocity(body->angularVelocity() * factor);
+}

@@ -22,6 +22,7 @@
 #include "engine/services/Services.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 // Every module's part of the frame, in the frame's order (FrameLoop runs the behaviours' own hooks
@@ -35,7 +36,8 @@ void PlugFrame() {
   FrameLoop::AddHandler(FramePhase::Input, [] { if (Input::IsStarted()) Input::Update(); }, -100);
   FrameLoop::AddHandler(FramePhase::Input, &LocalAdScreen::HandleInput, -50);
   FrameLoop::AddHandler(FramePhase::Input, &Services::RunFrame);
-  // UI: the interface's event system (engine/ui) goes here.
+  // UI: the interface's event system.
+  FrameLoop::AddHandler(FramePhase::UI, &UiSystem::ProcessEvents);
   // Each physics step, after every FixedUpdate.
   FrameLoop::AddHandler(FramePhase::PhysicsStep, [] {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->Step(Time::fixedDeltaTime());
@@ -43,10 +45,12 @@ void PlugFrame() {
   // Animation: the animators (and their events), then particles and trails.
   FrameLoop::AddHandler(FramePhase::Animation, &Animator::UpdateAll);
   FrameLoop::AddHandler(FramePhase::Animation, &RenderSystem::Simulate, 100);
-  // UILayout: the interface's layout (engine/ui) goes here.
+  // UILayout: the interface's layout and colour states.
+  FrameLoop::AddHandler(FramePhase::UILayout, &UiSystem::UpdateLayout);
   // Render: adverts join the overlay, then the cameras, the interface pass and the overlay are drawn.
   FrameLoop::AddHandler(FramePhase::Render, &LocalAdScreen::Draw, -10);
   FrameLoop::AddHandler(FramePhase::Render, &RenderSystem::RenderFrame);
+  FrameLoop::AddHandler(FramePhase::Render, &UiSystem::EndFrame, 10);
   // Audio: every source renders into its mixer group.
   FrameLoop::AddHandler(FramePhase::Audio, &AudioSource::RunAudioFrame);
 }
@@ -86,6 +90,7 @@ Engine::StartResult Engine::Start(const EngineConfig& config, std::string& error
   }
   Input::Start(!config.headless);
   Input::EnableMouseAsTouch(config.touch);
+  UiSystem::Start();
   // Advert and analytics callbacks arrive once a frame; with a window the placeholder advert shows
   // and the player closes it.
   Services::AttachToFrameLoop(RenderSystem::HasGL());
@@ -107,6 +112,7 @@ void Engine::Shutdown() {
   Services::DetachFromFrameLoop();
   AudioSystem::Shutdown();
   FrameLoop::ResetWorld();
+  UiSystem::Stop();
   Input::Stop();
   RenderSystem::Shutdown();
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/base/LibraryError.h"
 
@@ -25,5 +28,14 @@ namespace CollectionErrors {
 [[noreturn]] inline void CollectionModified() {
   throw LibraryError("Collection was modified; enumeration operation may not execute.",
                      LibraryError::Kind::InvalidOperation);
+}
+// A list's CopyTo: every element of `from` into `array` from arrayIndex on, checked first.
+template <class T>
+void CheckedCopy(const std::vector<T>& from, std::vector<T>& array, int arrayIndex) {
+  if (arrayIndex < 0) ArgumentOutOfRange("arrayIndex");
+  if (static_cast<size_t>(arrayIndex) + from.size() > array.size())
+    throw LibraryError("Destination array was not long enough. Check the destination index, length, and the array's lower bounds.",
+                       LibraryError::Kind::Argument, "destinationArray");
+  std::copy(from.begin(), from.end(), array.begin() + arrayIndex);
 }
 }  // namespace CollectionErrors

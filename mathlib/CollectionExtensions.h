@@ -20,14 +20,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "mathlib/CollectionErrors.h"
+#include "mathlib/Comparer.h"
 #include "mathlib/MathUtils.h"
 
 // Helpers on containers, taking the container first. Arrays and lists are both std::vector here: the
 // operations that build a new array take it by const reference and return a copy; those that change a
 // list take it by reference.
 namespace CollectionExtensions {
-template <class T>
-using Comparison = std::function<int(const T&, const T&)>;
+using ::Comparison;
 
 namespace detail {
 inline void CheckIndex(size_t index, size_t count) {
@@ -225,26 +225,15 @@ void InsertSorted(std::vector<T>& list, const T& item, const Comparison<T>& comp
     list.insert(list.begin(), item);
     return;
   }
-  int lo = 0, hi = static_cast<int>(list.size()) - 1, position = -1;
-  while (lo <= hi) {
-    int mid = lo + (hi - lo) / 2;
+  int position = Ordering::BisectInsertIndex(static_cast<int>(list.size()), [&](int mid) {
     int c = comparer(list[static_cast<size_t>(mid)], item);
-    if (c == 0) {
-      position = mid;
-      break;
-    }
-    if (c < 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  if (position < 0) position = lo;
+    return c > 0 ? -1 : (c < 0 ? 1 : 0);
+  });
   list.insert(list.begin() + position, item);
 }
 template <class T>
 void InsertSorted(std::vector<T>& list, const T& item) {
-  InsertSorted<T>(list, item, [](const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); });
+  InsertSorted<T>(list, item, [](const T& a, const T& b) { return DefaultComparer<T>().Compare(a, b); });
 }
 
 // Removing and resizing.

@@ -24,9 +24,5 @@ void SeedList::Randomize() {
   for (float& seed : _seeds) seed = Random::value() * _seedRange;
 }
 void SeedList::CopyTo(std::vector<float>& array, int arrayIndex) const {
-  if (arrayIndex < 0) CollectionErrors::ArgumentOutOfRange("arrayIndex");
-  if (static_cast<size_t>(arrayIndex) + _seeds.size() > array.size())
-    throw LibraryError("Destination array was not long enough. Check the destination index, length, and the array's lower bounds.",
-                       LibraryError::Kind::Argument, "destinationArray");
-  for (size_t i = 0; i < _seeds.size(); ++i) array[static_cast<size_t>(arrayIndex) + i] = _seeds[i];
+  CollectionErrors::CheckedCopy(_seeds, array, arrayIndex);
 }

@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "mathlib/CardinalExtensions.h"
+#include "mathlib/HexCoordinate.h"
 #include "mathlib/Line3.h"
 
 // Pure helpers on 2D and 3D vectors, taking the vector first.
@@ -78,4 +79,7 @@ bool IsOnLineSegment(Vector3 point, const Line3& line);
 bool IsOnRay(Vector3 point, const Ray& ray);
 float DistanceToRay(Vector3 point, const Ray& ray);
 float AngleWithPlane(Vector3 vector, const Plane& plane);
+
+// The hexagon containing the point, with the default hexagon dimensions.
+inline HexCoordinate ToHexCoordinate(Vector2 position) { return HexCoordinate::FromCartesian(position); }
 }  // namespace VectorExtensions

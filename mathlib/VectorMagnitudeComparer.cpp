@@ -1,13 +1,7 @@
 #include "mathlib/VectorMagnitudeComparer.h"
 
-#include <cmath>
+#include "mathlib/Comparer.h"
 
 int VectorMagnitudeComparer::Compare(Vector3 x, Vector3 y) const {
-  float a = x.sqrMagnitude(), b = y.sqrMagnitude();
-  if (a < b) return -1;
-  if (a > b) return 1;
-  if (a == b) return 0;
-  bool na = std::isnan(a), nb = std::isnan(b);
-  if (na && nb) return 0;
-  return na ? -1 : 1;
+  return Ordering::CompareFloats(x.sqrMagnitude(), y.sqrMagnitude());
 }

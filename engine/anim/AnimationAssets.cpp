@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonDefinition.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
@@ -48,7 +49,7 @@ bool ReadAsset(const std::string& assetPath, std::string& text, std::string& err
     error = "'" + assetPath + "' is not a path inside the asset folder";
     return false;
   }
-  Status read = Files::ReadAllText(file, text);
+  Status read = Files::ReadAllText(file, text, JsonFields::kMaxFileBytes);
   if (!read) error = read.message;
   return read.ok;
 }

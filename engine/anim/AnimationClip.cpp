@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+
+#include "engine/assets/JsonFields.h"
 #include <sstream>
 
 #include "engine/math/Mathf.h"
@@ -91,8 +93,9 @@ const BoneTrack* AnimationClip::FindTrack(const std::string& bone) const {
 std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& jsonText, const std::string& clipName,
                                                     std::string& error) {
   error.clear();
-  json doc = json::parse(jsonText, nullptr, false);
-  if (doc.is_discarded()) return Fail(error, clipName, "not valid JSON");
+  json doc;
+  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed)
+    return Fail(error, clipName, "not valid JSON at " + parsed.message);
   if (!doc.is_object()) return Fail(error, clipName, "top level must be an object");
 
   auto clip = std::make_shared<AnimationClip>();
@@ -185,7 +188,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& jsonText,
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::string& filePath, std::string& error) {
   std::string name = std::filesystem::path(filePath).stem().string();
   std::string text;
-  if (Status read = Files::ReadAllText(filePath, text); !read) {
+  if (Status read = Files::ReadAllText(filePath, text, JsonFields::kMaxFileBytes); !read) {
     error = "clip '" + name + "': " + read.message;
     return nullptr;
   }

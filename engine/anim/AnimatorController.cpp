@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonFields.h"
+
 #include "engine/anim/AnimationAssets.h"
 #include "engine/base/Debug.h"
 
@@ -42,8 +44,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
     error = "controller '" + controllerName + "': " + what;
     return nullptr;
   };
-  json doc = json::parse(jsonText, nullptr, false);
-  if (doc.is_discarded()) return fail("not valid JSON");
+  json doc;
+  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed) return fail("not valid JSON at " + parsed.message);
   if (!doc.is_object()) return fail("top level must be an object");
   auto states = doc.find("states");
   if (states == doc.end() || !states->is_object()) return fail("\"states\" must be an object of state names");

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonFields.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -47,8 +49,8 @@ std::shared_ptr<SkeletonDefinition> SkeletonDefinition::Parse(const std::string&
     error = "skeleton '" + skeletonName + "': " + what;
     return nullptr;
   };
-  json doc = json::parse(jsonText, nullptr, false);
-  if (doc.is_discarded()) return fail("not valid JSON");
+  json doc;
+  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed) return fail("not valid JSON at " + parsed.message);
   auto list = doc.is_object() ? doc.find("bones") : doc.end();
   if (!doc.is_object() || list == doc.end() || !list->is_array() || list->empty())
     return fail("needs a non-empty \"bones\" list");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,15 @@ std::string ToText(R& record, EnumStyle enums = EnumStyle::Names) {
   return ToText(ToJson(record, enums));
 }
 
+// Limits on JSON from outside: no asset comes near them. The nesting limit keeps every reader that
+// recurses over a value (ours and the library's) far from the end of the stack.
+inline constexpr int kMaxDepth = 128;
+inline constexpr uint64_t kMaxFileBytes = 8u << 20;
+
+// Empty when `text` nests lists and objects at most kMaxDepth deep, else
+// "<source>:<line>:<column>: nested deeper than 128 levels". Used before parsing.
+std::string CheckDepth(const std::string& text, const std::string& source);
+
 // Parses JSON text; on failure the message is "<source>:<line>:<column>: <reason>".
 Status Parse(const std::string& text, const std::string& source, json& out);
 template <PlainRecord R>
@@ -65,7 +75,8 @@ Status FromText(const std::string& text, R& record, const std::string& source) {
 Status WriteFile(const std::string& file, const std::string& text);
 }  // namespace JsonFields
 
-// The one way to read a JSON file: through Files, parsed as above. A file that can't be read says
-// so ("cannot read <file>: <why>"); bad JSON reads "<source>:<line>:<column>: malformed json: ...".
+// The one way to read a JSON file: through Files, parsed as above. A file that can't be read (a
+// folder, missing, larger than kMaxFileBytes) says so ("cannot read <file>: <why>"); bad JSON reads
+// "<source>:<line>:<column>: malformed json: ...", too deep JSON "<source>:<line>:<column>: nested ...".
 // `source` names the file in messages (the path itself when empty).
 Status ReadJsonFile(const std::string& file, nlohmann::ordered_json& out, const std::string& source = {});

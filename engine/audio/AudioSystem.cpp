@@ -1,6 +1,10 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +51,27 @@ void QueueSilence(SDL_AudioDeviceID device, double seconds) {
   SDL_QueueAudio(device, silence.data(), static_cast<Uint32>(silence.size() * sizeof(float)));
 }
 
+// ALSA prints its own errors to the terminal when there is no sound card, before we say so in one
+// line; its messages go to the debug log instead. SDL loads the library itself, so it is reached
+// the same way here (the handle stays open so the handler stays set).
+extern "C" void AlsaToDebugLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+  (void)file, (void)line, (void)function, (void)err;
+  if (!Debug::DebugEnabled()) return;
+  char text[512];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
+  Debug::LogDebug(std::string("audio: alsa: ") + text);
+}
+
+void QuietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(AlsaToDebugLog);
+}
+
 constexpr Uint32 QueueBytes(double seconds) {
   return static_cast<Uint32>(seconds * AudioSystem::kSampleRate) * AudioSystem::kChannels * sizeof(float);
 }
@@ -55,6 +80,7 @@ constexpr Uint32 QueueBytes(double seconds) {
 void AudioSystem::Start(bool headless) {
   State& s = S();
   if (headless || s.device) return;
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Debug::Log(std::string("audio: no sound device (") + SDL_GetError() + "), mixing to memory");
     return;

@@ -13,13 +13,30 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/audio/dsp/BiquadFilterEffect.h"
+#include "engine/platform/AppLifecycle.h"
 
 using nlohmann::json;
 
 namespace {
+// Bounds far above any recipe we write, so that a hostile one cannot stall start-up: the work is
+// layers x notes x samples, and each factor is capped.
+constexpr size_t kMaxLayers = 32;
+constexpr size_t kMaxNotes = 4096;
+constexpr size_t kMaxFilters = 8;
+constexpr double kMaxNoteSamples = 48000.0 * 600.0;  // ten minutes of notes in all, at 48 kHz
+
 // Reads a recipe's values; the first problem is kept and every later read returns its fallback.
 struct Reader {
   Status status;
+  double noteSamples = 0.0;
+
+  // Counts a note's samples against the budget; also where a termination request is noticed.
+  bool Spend(int samples) {
+    noteSamples += samples;
+    if (noteSamples > kMaxNoteSamples) return Fail("the notes add up to more than ten minutes of sound");
+    if (AppLifecycle::isTerminationRequested()) return Fail("stopped: the game is shutting down");
+    return true;
+  }
 
   bool Fail(std::string why) {
     if (status) status = Status::Fail(std::move(why));
@@ -36,6 +53,16 @@ struct Reader {
       return Fail(m.str()), fallback;
     }
     return static_cast<float>(v);
+  }
+  // A whole number in lo..hi, compared exactly (a float would round 4294967296 into range).
+  int64_t Whole(const json& j, const char* key, int64_t fallback, int64_t lo, int64_t hi) {
+    auto it = j.find(key);
+    if (!status || it == j.end()) return fallback;
+    const double v = it->is_number() ? it->get<double>() : std::nan("");
+    if (!(v >= static_cast<double>(lo) && v <= static_cast<double>(hi)) || v != std::floor(v))
+      return Fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)),
+             fallback;
+    return static_cast<int64_t>(v);
   }
   std::string Str(const json& j, const char* key, const std::string& fallback) {
     auto it = j.find(key);
@@ -124,6 +151,7 @@ void RenderLayer(Reader& r, const json& layer, int index, uint32_t seed, int rat
   std::vector<Note> notes;
   if (auto it = layer.find("notes"); it != layer.end()) {
     if (!it->is_array()) return void(r.Fail("\"notes\" must be an array"));
+    if (it->size() > kMaxNotes) return void(r.Fail("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxNotes) + " notes"));
     for (const json& n : *it) {
       if (!n.is_object()) return void(r.Fail("each note must be an object"));
       Note note{r.Num(n, "time", 0.0f, 0.0f, 600.0f), r.Num(n, "length", 0.1f, 0.0f, 600.0f), baseFreq,
@@ -135,7 +163,9 @@ void RenderLayer(Reader& r, const json& layer, int index, uint32_t seed, int rat
     if (auto rep = layer.find("repeat"); rep != layer.end()) {
       if (!rep->is_object()) return void(r.Fail("\"repeat\" must be an object"));
       float every = r.Num(*rep, "every", 1.0f, 0.001f, 600.0f);
-      int count = static_cast<int>(r.Num(*rep, "count", 1.0f, 1.0f, 1024.0f));
+      const int count = static_cast<int>(r.Whole(*rep, "count", 1, 1, 1024));
+      if (static_cast<size_t>(count) * notes.size() > kMaxNotes)
+        return void(r.Fail("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxNotes) + " notes"));
       size_t base = notes.size();
       for (int k = 1; k < count; ++k)
         for (size_t i = 0; i < base; ++i) {
@@ -158,6 +188,7 @@ void RenderLayer(Reader& r, const json& layer, int index, uint32_t seed, int rat
   for (const Note& note : notes) {
     int n0 = static_cast<int>(std::lround(note.time * static_cast<float>(rate)));
     int n1 = std::min(count, n0 + static_cast<int>(std::lround(note.length * static_cast<float>(rate))));
+    if (!r.Spend(std::max(0, n1 - std::max(0, n0)))) return;
     double phase = 0.0;
     float ratio = endFreq / baseFreq;
     for (int i = std::max(0, n0); i < n1; ++i) {
@@ -184,6 +215,7 @@ void RenderLayer(Reader& r, const json& layer, int index, uint32_t seed, int rat
 
   if (auto it = layer.find("filters"); it != layer.end()) {
     if (!it->is_array()) return void(r.Fail("\"filters\" must be an array"));
+    if (it->size() > kMaxFilters) return void(r.Fail("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxFilters) + " filters"));
     for (const json& f : *it) {
       if (!f.is_object()) return void(r.Fail("each filter must be an object"));
       std::string type = r.Str(f, "type", "");
@@ -217,11 +249,12 @@ std::unique_ptr<AudioClip> Make(Reader& r, const json& recipe, const std::string
   if (!r.status) return nullptr;
   if (length <= 0.0f) return r.Fail("\"length\" must be a positive number of seconds (at most 120)"), nullptr;
   int rate = static_cast<int>(r.Num(recipe, "frequency", 48000.0f, 8000.0f, 96000.0f));
-  uint32_t seed = static_cast<uint32_t>(r.Num(recipe, "seed", 1.0f, 0.0f, 4294967295.0f));
+  uint32_t seed = static_cast<uint32_t>(r.Whole(recipe, "seed", 1, 0, UINT32_MAX));
   auto layers = recipe.find("layers");
   if (!r.status) return nullptr;
   if (layers == recipe.end() || !layers->is_array() || layers->empty())
     return r.Fail("\"layers\" must be a non-empty array"), nullptr;
+  if (layers->size() > kMaxLayers) return r.Fail("\"layers\" holds more than " + std::to_string(kMaxLayers) + " layers"), nullptr;
   int frames = std::max(1, static_cast<int>(std::lround(length * static_cast<float>(rate))));
   std::vector<float> mono(static_cast<size_t>(frames), 0.0f);
   int index = 0;
@@ -294,7 +327,8 @@ Object* LoadRecipeClip(const std::string& path, std::string& error) {
   }
   const std::string file = Resources::FileOf(path);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  // A folder in its place is not missing: reading it below says what it is.
+  if (!std::filesystem::exists(file, ec)) {
     error = "missing asset '" + path + "'";
     return nullptr;
   }

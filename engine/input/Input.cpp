@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 #include <bitset>
 #include <cmath>
 #include <set>
@@ -37,6 +38,9 @@ struct State {
   std::vector<TouchState> touchStates;
   std::vector<Touch> touches;
   std::vector<SDL_Event> injected;
+  // Key edges and pointer moves queued by code that does not speak the platform's events (tests
+  // of the layers above the engine).
+  std::vector<std::function<void()>> simulated;
   std::set<std::string> unknownAxes;
 };
 // The module's state, made on first use.
@@ -364,6 +368,9 @@ void Input::Update() {
   std::vector<SDL_Event> injected;
   injected.swap(S().injected);
   for (const SDL_Event& e : injected) Handle(e);
+  std::vector<std::function<void()>> simulated;
+  simulated.swap(S().simulated);
+  for (auto& f : simulated) f();
   if (S().platform) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
@@ -386,6 +393,19 @@ bool Input::InjectKey(KeyCode key, bool down) {
   return true;
 }
 
+void Input::SimulateKey(KeyCode key, bool pressed) {
+  S().simulated.push_back([key, pressed] { SetKey(key, pressed); });
+}
+
+void Input::SimulateMouse(Vector2 screenPosition, Vector2 scroll) {
+  S().simulated.push_back([screenPosition, scroll] {
+    S().mouseSeen = true;
+    S().mouseDelta = S().mouseDelta + (screenPosition - S().mouse);
+    S().mouse = screenPosition;
+    S().scroll = S().scroll + scroll;
+  });
+}
+
 void Input::ConsumePress(KeyCode key) {
   int i = static_cast<int>(key);
   if (i <= 0 || i >= kKeyCodeCount || !S().down[i]) return;
@@ -396,6 +416,11 @@ void Input::ConsumePress(KeyCode key) {
     auto b = static_cast<size_t>(button);
     S().mouseDown[b] = S().mouseUp[b] = S().mouseHeld[b] = false;
   }
+}
+
+void Input::ConsumeKeyPresses() {
+  for (int i = 1; i < static_cast<int>(KeyCode::Mouse0) && i < kKeyCodeCount; i++)
+    if (S().down[i]) ConsumePress(static_cast<KeyCode>(i));
 }
 
 bool Input::quitRequested() { return S().quit; }

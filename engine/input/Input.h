@@ -26,6 +26,10 @@ struct Input {
   static bool InjectKey(KeyCode key, bool down);
   // Whether the platform's keyboard sends this key (InjectKey can deliver it).
   static bool IsKeyboardKey(KeyCode key);
+  // The same without platform events, for the layers above the engine: a key edge, and the
+  // pointer moved to a screen position (with wheel notches).
+  static void SimulateKey(KeyCode key, bool pressed);
+  static void SimulateMouse(Vector2 screenPosition, Vector2 scroll = Vector2(0, 0));
 
   // The window was closed (also reported to AppLifecycle::Quit; focus and background changes go
   // to AppLifecycle too).
@@ -40,6 +44,9 @@ struct Input {
   // Hides this frame's press of `key` (or of a mouse button, Mouse0-Mouse2) from everyone who
   // reads input later: something drawn over the game took it. Its release then goes unseen too.
   static void ConsumePress(KeyCode key);
+  // Hides this frame's key presses (not the mouse buttons) the same way: a focused text field
+  // took them, so they never reach game hotkeys.
+  static void ConsumeKeyPresses();
 
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);

@@ -7,6 +7,7 @@
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/detail/PhysicsRecords.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -18,9 +19,11 @@ CO_REGISTER(Collider, Component) {}
 Collider::Collider() = default;
 
 Collider::~Collider() {
-  if (_registered)
-    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(this);
+  if (_record)
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Destroy(_record);
 }
+
+bool Collider::IsInWorld() const { return _record && _record->inWorld; }
 
 void Collider::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -31,16 +34,16 @@ void Collider::SetEnabled(bool enabled) {
 void Collider::SetIsTrigger(bool trigger) {
   if (_isTrigger == trigger) return;
   _isTrigger = trigger;
-  if (_registered) {
+  if (_record && _record->registered) {
     // Out and back in: the collider changes owner (own object vs the body's compound).
     PhysicsWorld& w = PhysicsWorld::Get();
-    w.Remove(this);
-    w.Add(this);
+    w.Remove(_record);
+    w.Add(_record);
   }
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (_registered && _body) return _body;
+  if (_record && _record->registered && _record->body) return _record->body->owner;
   for (Transform* t = transform(); t; t = t->parent())
     if (auto* rb = t->gameObject()->GetComponent<Rigidbody>(); rb && rb->enabled()) return rb;
   return nullptr;
@@ -73,13 +76,14 @@ const PhysicMaterial& Collider::EffectiveMaterial() const {
 }
 
 Bounds Collider::bounds() const {
-  if (_registered) PhysicsWorld::Get().Flush();
-  if (!_inWorld || !_shape) return Bounds(transform()->position(), Vector3::zero);
+  if (_record && _record->registered) PhysicsWorld::Get().Flush();
+  const ColliderRecord* r = _record;
+  if (!r || !r->inWorld || !r->shape) return Bounds(transform()->position(), Vector3::zero);
   btTransform pose;
-  if (_object) pose = _object->getWorldTransform() * _compound->getChildTransform(0);
-  else pose = _body->Body()->getWorldTransform() * _body->_compound->getChildTransform(_childIndex);
+  if (r->object) pose = r->object->getWorldTransform() * r->compound->getChildTransform(0);
+  else pose = r->body->rb->getWorldTransform() * r->body->compound->getChildTransform(r->childIndex);
   btVector3 mn, mx;
-  _shape->getAabb(pose, mn, mx);
+  r->shape->getAabb(pose, mn, mx);
   Bounds b;
   b.SetMinMax(FromBt(mn), FromBt(mx));
   return b;
@@ -94,16 +98,18 @@ Vector3 Collider::ClosestPointLocal(Vector3, Vector3) const { return Vector3::ze
 std::unique_ptr<btCollisionShape> Collider::BuildShape(Vector3) const { return std::make_unique<btSphereShape>(1e-4f); }
 
 void Collider::Awake() {}
-void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Collider::OnEnable() {
+  PhysicsWorld& w = PhysicsWorld::Get();
+  if (!_record) _record = w.Create(this);
+  w.Add(_record);
+}
 void Collider::OnDisable() {
-  if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(this);
+  if (PhysicsWorld* w = PhysicsWorld::Existing(); w && _record) w->Remove(_record);
 }
-void Collider::OnDestroy() {
-  if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(this);
-}
+void Collider::OnDestroy() { OnDisable(); }
 
 void Collider::ShapeChanged() {
-  if (_registered) PhysicsWorld::Get().MarkDirty(this);
+  if (_record) PhysicsWorld::Get().MarkDirty(_record);
 }
 
 void Collider::Fields(FieldVisitor& v) {

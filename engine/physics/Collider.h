@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 
 #include "engine/base/Ref.h"
@@ -8,8 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
-class btCollisionObject;
 class btCollisionShape;
+struct ColliderRecord;
 class PhysicMaterial;
 class Rigidbody;
 
@@ -44,8 +43,7 @@ class Collider : public Component {
   Vector3 ClosestPoint(Vector3 position) const;
 
   // For the physics layer.
-  btCollisionShape* Shape() const { return _shape.get(); }
-  bool IsInWorld() const { return _inWorld; }
+  bool IsInWorld() const;
   // Builds the shape for a world-space scale; `offset` is the shape's centre in the collider frame.
   // A bare collider is a point.
   virtual std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const;
@@ -63,23 +61,9 @@ class Collider : public Component {
   void ShapeChanged();
 
  private:
-  friend class PhysicsWorld;
   bool _enabled = true;
   bool _isTrigger = false;
-  bool _inWorld = false;
   Ref<PhysicMaterial> _sharedMaterial;
   std::unique_ptr<PhysicMaterial> _ownMaterial;
-
-  // World state, kept by PhysicsWorld.
-  std::unique_ptr<btCollisionShape> _shape;
-  std::unique_ptr<btCollisionObject> _object;  // own object: static or trigger
-  std::unique_ptr<class btCompoundShape> _compound;
-  Rigidbody* _body = nullptr;                  // compound owner, or the body a trigger follows
-  int _childIndex = -1;
-  uint64_t _stamp = 0;
-  Vector3 _builtScale;
-  int _layer = 0;
-  uint32_t _slot = 0;
-  bool _dirty = true;
-  bool _registered = false;
+  ColliderRecord* _record = nullptr;  // the world's, from the first enable on
 };

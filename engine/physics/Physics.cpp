@@ -123,7 +123,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
                            int, int) override {
     if (cp.getDistance() > 0) return 0;
     const btCollisionObjectWrapper* other = w0->getCollisionObject() == query ? w1 : w0;
-    auto* c = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
+    Collider* c = PhysicsWorld::ColliderOfShape(other->getCollisionShape());
     if (filter.Accept(c)) found.insert(c);
     return 0;
   }

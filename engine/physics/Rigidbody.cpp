@@ -11,6 +11,7 @@
 #include "engine/base/Debug.h"
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/detail/PhysicsRecords.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/detail/SceneRuntime.h"
@@ -21,18 +22,20 @@ CO_REGISTER(Rigidbody, Component) {}
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
-  if (_registered)
-    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(this);
+  if (_record)
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Destroy(_record);
 }
 
 void Rigidbody::Awake() {}
-void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Rigidbody::OnEnable() {
+  PhysicsWorld& w = PhysicsWorld::Get();
+  if (!_record) _record = w.Create(this, this, &_s);
+  w.Add(_record);
+}
 void Rigidbody::OnDisable() {
-  if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(this);
+  if (PhysicsWorld* w = PhysicsWorld::Existing(); w && _record) w->Remove(_record);
 }
-void Rigidbody::OnDestroy() {
-  if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(this);
-}
+void Rigidbody::OnDestroy() { OnDisable(); }
 
 void Rigidbody::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -40,123 +43,99 @@ void Rigidbody::SetEnabled(bool enabled) {
   SceneRuntime::EnabledChanged(this);
 }
 
+btRigidBody* Rigidbody::Built() const { return _record ? _record->rb.get() : nullptr; }
+
 btRigidBody* Rigidbody::Live() {
-  if (!_registered) return nullptr;
+  if (!_record || !_record->registered) return nullptr;
   PhysicsWorld::Get().Flush();
-  return _inWorld ? _rb.get() : nullptr;
-}
-
-void Rigidbody::ApplyMassProperties() {
-  btRigidBody* b = _rb.get();
-  if (!b) return;
-  int flags = b->getCollisionFlags();
-  if (_isKinematic) {
-    b->setMassProps(0, btVector3(0, 0, 0));
-    flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
-  } else {
-    b->setMassProps(_mass, ToBt(_inertia));
-    flags &= ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-  }
-  b->setCollisionFlags(flags);
-  if (_useGravity && !_isKinematic) {
-    b->setFlags(b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-    b->setGravity(ToBt(PhysicsWorld::Get().gravity()));
-  } else {
-    b->setFlags(b->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    b->setGravity(btVector3(0, 0, 0));
-  }
-  b->updateInertiaTensor();
-  b->activate(true);
-}
-
-void Rigidbody::ApplyFactors() {
-  if (!_rb) return;
-  auto f = [&](RigidbodyConstraints flag) { return HasFlag(_constraints, flag) ? 0.0f : 1.0f; };
-  _rb->setLinearFactor(btVector3(f(RigidbodyConstraints::FreezePositionX), f(RigidbodyConstraints::FreezePositionY),
-                                 f(RigidbodyConstraints::FreezePositionZ)));
-  _rb->setAngularFactor(btVector3(f(RigidbodyConstraints::FreezeRotationX), f(RigidbodyConstraints::FreezeRotationY),
-                                  f(RigidbodyConstraints::FreezeRotationZ)));
+  return _record->inWorld ? _record->rb.get() : nullptr;
 }
 
 Vector3 Rigidbody::MaskLinear(Vector3 v) const {
-  if (HasFlag(_constraints, RigidbodyConstraints::FreezePositionX)) v.x = 0;
-  if (HasFlag(_constraints, RigidbodyConstraints::FreezePositionY)) v.y = 0;
-  if (HasFlag(_constraints, RigidbodyConstraints::FreezePositionZ)) v.z = 0;
+  if (HasFlag(_s.constraints, RigidbodyConstraints::FreezePositionX)) v.x = 0;
+  if (HasFlag(_s.constraints, RigidbodyConstraints::FreezePositionY)) v.y = 0;
+  if (HasFlag(_s.constraints, RigidbodyConstraints::FreezePositionZ)) v.z = 0;
   return v;
 }
 
 Vector3 Rigidbody::MaskAngular(Vector3 w) const {
-  if (HasFlag(_constraints, RigidbodyConstraints::FreezeRotationX)) w.x = 0;
-  if (HasFlag(_constraints, RigidbodyConstraints::FreezeRotationY)) w.y = 0;
-  if (HasFlag(_constraints, RigidbodyConstraints::FreezeRotationZ)) w.z = 0;
+  if (HasFlag(_s.constraints, RigidbodyConstraints::FreezeRotationX)) w.x = 0;
+  if (HasFlag(_s.constraints, RigidbodyConstraints::FreezeRotationY)) w.y = 0;
+  if (HasFlag(_s.constraints, RigidbodyConstraints::FreezeRotationZ)) w.z = 0;
   return w;
 }
 
 void Rigidbody::SetMass(float mass) {
   if (!(mass > 0) || !std::isfinite(mass)) {
     Debug::LogWarning("physics: rigidbody mass must be positive and finite", this);
-    mass = std::isfinite(mass) ? 1e-7f : _mass;
+    mass = std::isfinite(mass) ? 1e-7f : _s.mass;
   }
-  _mass = std::max(mass, 1e-7f);
-  if (_registered) {
-    if (_customInertia) ApplyMassProperties();
-    else PhysicsWorld::Get().MarkDirty(this);
+  _s.mass = std::max(mass, 1e-7f);
+  if (_record && _record->registered) {
+    if (_s.customInertia) PhysicsWorld::Get().ApplyMassProperties(*_record);
+    else PhysicsWorld::Get().MarkDirty(_record);
   }
 }
 
-void Rigidbody::SetDrag(float drag) { _drag = std::max(0.0f, drag); }
-void Rigidbody::SetAngularDrag(float drag) { _angularDrag = std::max(0.0f, drag); }
+void Rigidbody::SetDrag(float drag) { _s.drag = std::max(0.0f, drag); }
+void Rigidbody::SetAngularDrag(float drag) { _s.angularDrag = std::max(0.0f, drag); }
 
 void Rigidbody::SetUseGravity(bool on) {
-  if (_useGravity == on) return;
-  _useGravity = on;
-  ApplyMassProperties();
+  if (_s.useGravity == on) return;
+  _s.useGravity = on;
+  if (_record) PhysicsWorld::Get().ApplyMassProperties(*_record);
 }
 
 void Rigidbody::SetIsKinematic(bool on) {
-  if (_isKinematic == on) return;
-  _isKinematic = on;
+  if (_s.isKinematic == on) return;
+  _s.isKinematic = on;
   // Re-entering the world refreshes its pairs (kinematic bodies meet static ones only via triggers).
-  if (_registered) PhysicsWorld::Get().MarkDirty(this);
+  if (_record && _record->registered) PhysicsWorld::Get().MarkDirty(_record);
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints c) {
-  _constraints = c & RigidbodyConstraints::FreezeAll;
-  ApplyFactors();
-  if (_rb) {
-    _rb->setLinearVelocity(ToBt(MaskLinear(FromBt(_rb->getLinearVelocity()))));
-    _rb->setAngularVelocity(ToBt(MaskAngular(FromBt(_rb->getAngularVelocity()))));
-    _rb->activate(true);
+  _s.constraints = c & RigidbodyConstraints::FreezeAll;
+  if (btRigidBody* b = Built()) {
+    PhysicsWorld::ApplyFactors(*_record);
+    b->setLinearVelocity(ToBt(MaskLinear(FromBt(b->getLinearVelocity()))));
+    b->setAngularVelocity(ToBt(MaskAngular(FromBt(b->getAngularVelocity()))));
+    b->activate(true);
   }
 }
 
 void Rigidbody::SetConstraint(RigidbodyConstraints flags, bool on) {
-  SetConstraints(on ? (_constraints | flags) : (_constraints & ~flags));
+  SetConstraints(on ? (_s.constraints | flags) : (_s.constraints & ~flags));
 }
 
-void Rigidbody::SetMaxAngularVelocity(float v) { _maxAngularVelocity = std::max(0.0f, v); }
+void Rigidbody::SetMaxAngularVelocity(float v) { _s.maxAngularVelocity = std::max(0.0f, v); }
 
-Vector3 Rigidbody::velocity() const { return _rb ? FromBt(_rb->getLinearVelocity()) : _pendingVelocity; }
+Vector3 Rigidbody::velocity() const {
+  btRigidBody* b = Built();
+  return b ? FromBt(b->getLinearVelocity()) : _s.velocity;
+}
 
 void Rigidbody::SetVelocity(Vector3 v) {
   v = MaskLinear(v);
-  if (_rb) {
-    _rb->setLinearVelocity(ToBt(v));
-    _rb->activate(true);
+  if (btRigidBody* b = Built()) {
+    b->setLinearVelocity(ToBt(v));
+    b->activate(true);
   } else {
-    _pendingVelocity = v;
+    _s.velocity = v;
   }
 }
 
-Vector3 Rigidbody::angularVelocity() const { return _rb ? FromBt(_rb->getAngularVelocity()) : _pendingAngular; }
+Vector3 Rigidbody::angularVelocity() const {
+  btRigidBody* b = Built();
+  return b ? FromBt(b->getAngularVelocity()) : _s.angularVelocity;
+}
 
 void Rigidbody::SetAngularVelocity(Vector3 w) {
   w = MaskAngular(w);
-  if (_rb) {
-    _rb->setAngularVelocity(ToBt(w));
-    _rb->activate(true);
+  if (btRigidBody* b = Built()) {
+    b->setAngularVelocity(ToBt(w));
+    b->activate(true);
   } else {
-    _pendingAngular = w;
+    _s.angularVelocity = w;
   }
 }
 
@@ -165,70 +144,70 @@ Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
 }
 
 Vector3 Rigidbody::centerOfMass() const {
-  if (_registered) PhysicsWorld::Get().Flush();
-  return _centerOfMass;
+  if (_record && _record->registered) PhysicsWorld::Get().Flush();
+  return Built() ? _record->mass.centerOfMass : _s.centerOfMass;
 }
 
 void Rigidbody::SetCenterOfMass(Vector3 local) {
-  _customCenter = true;
-  _centerOfMass = local;
-  if (_registered) PhysicsWorld::Get().MarkDirty(this);
+  _s.customCenter = true;
+  _s.centerOfMass = local;
+  if (_record && _record->registered) PhysicsWorld::Get().MarkDirty(_record);
 }
 
 void Rigidbody::ResetCenterOfMass() {
-  _customCenter = false;
-  if (_registered) PhysicsWorld::Get().MarkDirty(this);
+  _s.customCenter = false;
+  if (_record && _record->registered) PhysicsWorld::Get().MarkDirty(_record);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
-  if (_registered) PhysicsWorld::Get().Flush();
-  if (_rb && _inWorld) return FromBt(_rb->getCenterOfMassPosition());
-  return transform()->TransformPoint(_centerOfMass);
+  if (_record && _record->registered) PhysicsWorld::Get().Flush();
+  if (_record && _record->rb && _record->inWorld) return FromBt(_record->rb->getCenterOfMassPosition());
+  return transform()->TransformPoint(centerOfMass());
 }
 
 Vector3 Rigidbody::inertiaTensor() const {
-  if (_registered) PhysicsWorld::Get().Flush();
-  return _inertia;
+  if (_record && _record->registered) PhysicsWorld::Get().Flush();
+  return Built() ? _record->mass.inertia : _s.inertia;
 }
 
 void Rigidbody::SetInertiaTensor(Vector3 moments) {
-  _customInertia = true;
-  _inertia = Vector3::Max(moments, Vector3(1e-7f, 1e-7f, 1e-7f));
-  ApplyMassProperties();
+  _s.customInertia = true;
+  _s.inertia = Vector3::Max(moments, Vector3(1e-7f, 1e-7f, 1e-7f));
+  if (_record) PhysicsWorld::Get().ApplyMassProperties(*_record);
 }
 
 Quaternion Rigidbody::inertiaTensorRotation() const {
-  if (_registered) PhysicsWorld::Get().Flush();
-  return _inertiaRotation;
+  if (_record && _record->registered) PhysicsWorld::Get().Flush();
+  return Built() ? _record->mass.inertiaRotation : _s.inertiaRotation;
 }
 
 void Rigidbody::SetInertiaTensorRotation(Quaternion q) {
-  _customInertiaRotation = true;
-  _inertiaRotation = q.normalized();
-  if (_registered) PhysicsWorld::Get().MarkDirty(this);
+  _s.customInertiaRotation = true;
+  _s.inertiaRotation = q.normalized();
+  if (_record && _record->registered) PhysicsWorld::Get().MarkDirty(_record);
 }
 
 void Rigidbody::ResetInertiaTensor() {
-  _customInertia = false;
-  _customInertiaRotation = false;
-  _inertiaRotation = Quaternion::identity;
-  if (_registered) PhysicsWorld::Get().MarkDirty(this);
+  _s.customInertia = false;
+  _s.customInertiaRotation = false;
+  _s.inertiaRotation = Quaternion::identity;
+  if (_record && _record->registered) PhysicsWorld::Get().MarkDirty(_record);
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
-  if (_ccd == mode) return;
-  _ccd = mode;
-  if (_registered) PhysicsWorld::Get().MarkDirty(this);
+  if (_s.ccd == mode) return;
+  _s.ccd = mode;
+  if (_record && _record->registered) PhysicsWorld::Get().MarkDirty(_record);
 }
 
 Vector3 Rigidbody::position() const {
-  if (!_rb || !_inWorld) return transform()->position();
-  return FromBt((_rb->getWorldTransform() * PhysicsWorld::BodyFrameOffset(this).inverse()).getOrigin());
+  if (!_record || !_record->rb || !_record->inWorld) return transform()->position();
+  return FromBt((_record->rb->getWorldTransform() * PhysicsWorld::BodyFrameOffset(*_record).inverse()).getOrigin());
 }
 
 Quaternion Rigidbody::rotation() const {
-  if (!_rb || !_inWorld) return transform()->rotation();
-  return FromBt((_rb->getWorldTransform() * PhysicsWorld::BodyFrameOffset(this).inverse()).getRotation());
+  if (!_record || !_record->rb || !_record->inWorld) return transform()->rotation();
+  return FromBt((_record->rb->getWorldTransform() * PhysicsWorld::BodyFrameOffset(*_record).inverse()).getRotation());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -236,13 +215,13 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   btRigidBody* b = Live();
-  if (!b || _isKinematic) return;
+  if (!b || _s.isKinematic) return;
   const btVector3 f = ToBt(force);
   switch (mode) {
     case ForceMode::Force: b->applyCentralForce(f); break;
-    case ForceMode::Acceleration: b->applyCentralForce(f * _mass); break;
+    case ForceMode::Acceleration: b->applyCentralForce(f * _s.mass); break;
     case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: b->applyCentralImpulse(f * _mass); break;
+    case ForceMode::VelocityChange: b->applyCentralImpulse(f * _s.mass); break;
   }
   b->activate(true);
 }
@@ -251,27 +230,27 @@ void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(rotat
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
   btRigidBody* b = Live();
-  if (!b || _isKinematic) return;
+  if (!b || _s.isKinematic) return;
   const btVector3 rel = ToBt(position) - b->getCenterOfMassPosition();
   const btVector3 f = ToBt(force);
   switch (mode) {
     case ForceMode::Force: b->applyForce(f, rel); break;
-    case ForceMode::Acceleration: b->applyForce(f * _mass, rel); break;
+    case ForceMode::Acceleration: b->applyForce(f * _s.mass, rel); break;
     case ForceMode::Impulse: b->applyImpulse(f, rel); break;
-    case ForceMode::VelocityChange: b->applyImpulse(f * _mass, rel); break;
+    case ForceMode::VelocityChange: b->applyImpulse(f * _s.mass, rel); break;
   }
   b->activate(true);
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   btRigidBody* b = Live();
-  if (!b || _isKinematic) return;
+  if (!b || _s.isKinematic) return;
   const btVector3 t = ToBt(torque);
   // Acceleration and velocity change ignore the inertia: torque = I_world * alpha.
   auto worldInertia = [&](const btVector3& alpha) {
     const btMatrix3x3& r = b->getWorldTransform().getBasis();
     const btVector3 local = r.transpose() * alpha;
-    return r * (local * ToBt(_inertia));
+    return r * (local * ToBt(_record->mass.inertia));
   };
   switch (mode) {
     case ForceMode::Force: b->applyTorque(t); break;
@@ -286,13 +265,13 @@ void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) { AddTorque(ro
 
 void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier, ForceMode mode) {
   btRigidBody* b = Live();
-  if (!b || _isKinematic) return;
+  if (!b || _s.isKinematic) return;
   // The body's point nearest the blast; its centre of mass when it has no colliders.
   const Vector3 com = worldCenterOfMass();
   Vector3 nearest = com;
   float best = std::numeric_limits<float>::infinity();
-  for (Collider* c : _colliders) {
-    Vector3 p = c->ClosestPoint(position);
+  for (const ColliderRecord* c : _record->colliders) {
+    Vector3 p = c->owner->ClosestPoint(position);
     float d = (p - position).sqrMagnitude();
     if (d < best) {
       best = d;
@@ -312,15 +291,15 @@ void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, f
 void Rigidbody::Fields(FieldVisitor& v) {
   Component::Fields(v);
   v.Field("enabled", _enabled);
-  v.Field("mass", _mass);
-  v.Field("drag", _drag);
-  v.Field("angularDrag", _angularDrag);
-  v.Field("useGravity", _useGravity);
-  v.Field("isKinematic", _isKinematic);
-  int constraints = static_cast<int>(_constraints);
+  v.Field("mass", _s.mass);
+  v.Field("drag", _s.drag);
+  v.Field("angularDrag", _s.angularDrag);
+  v.Field("useGravity", _s.useGravity);
+  v.Field("isKinematic", _s.isKinematic);
+  int constraints = static_cast<int>(_s.constraints);
   v.Field("constraints", constraints);
-  _constraints = static_cast<RigidbodyConstraints>(constraints) & RigidbodyConstraints::FreezeAll;
-  v.Field("maxAngularVelocity", _maxAngularVelocity);
-  v.Field("collisionDetectionMode", _ccd);
+  _s.constraints = static_cast<RigidbodyConstraints>(constraints) & RigidbodyConstraints::FreezeAll;
+  v.Field("maxAngularVelocity", _s.maxAngularVelocity);
+  v.Field("collisionDetectionMode", _s.ccd);
   v.Field("interpolation", _interpolation);
 }

@@ -1,16 +1,13 @@
 #pragma once
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodySettings.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Component.h"
 
-class btCompoundShape;
 class btRigidBody;
-class Collider;
+struct BodyRecord;
 
 // A simulated body. Its colliders (on its object and on children without a body) form one compound
 // shape. Bodies never sleep; every setter takes effect at once.
@@ -24,25 +21,25 @@ class Rigidbody : public Component {
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
 
-  float mass() const { return _mass; }
+  float mass() const { return _s.mass; }
   void SetMass(float mass);
-  float drag() const { return _drag; }
+  float drag() const { return _s.drag; }
   void SetDrag(float drag);
-  float angularDrag() const { return _angularDrag; }
+  float angularDrag() const { return _s.angularDrag; }
   void SetAngularDrag(float drag);
-  bool useGravity() const { return _useGravity; }
+  bool useGravity() const { return _s.useGravity; }
   void SetUseGravity(bool on);
   // Switching keeps the pose; a kinematic body follows its transform and pushes dynamic ones.
-  bool isKinematic() const { return _isKinematic; }
+  bool isKinematic() const { return _s.isKinematic; }
   void SetIsKinematic(bool on);
 
-  RigidbodyConstraints constraints() const { return _constraints; }
+  RigidbodyConstraints constraints() const { return _s.constraints; }
   void SetConstraints(RigidbodyConstraints c);
   // Adds (`on`) or removes the given flags; the others stay.
   void SetConstraint(RigidbodyConstraints flags, bool on);
 
   // Radians per second; Bullet has no such limit, so it is clamped after each step.
-  float maxAngularVelocity() const { return _maxAngularVelocity; }
+  float maxAngularVelocity() const { return _s.maxAngularVelocity; }
   void SetMaxAngularVelocity(float v);
 
   Vector3 velocity() const;
@@ -66,7 +63,7 @@ class Rigidbody : public Component {
   void SetInertiaTensorRotation(Quaternion q);
   void ResetInertiaTensor();
 
-  CollisionDetectionMode collisionDetectionMode() const { return _ccd; }
+  CollisionDetectionMode collisionDetectionMode() const { return _s.ccd; }
   void SetCollisionDetectionMode(CollisionDetectionMode mode);
   RigidbodyInterpolation interpolation() const { return _interpolation; }
   void SetInterpolation(RigidbodyInterpolation mode) { _interpolation = mode; }
@@ -86,10 +83,6 @@ class Rigidbody : public Component {
   void AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier = 0.0f,
                          ForceMode mode = ForceMode::Force);
 
-  // For the physics layer.
-  btRigidBody* Body() const { return _rb.get(); }
-  bool IsInWorld() const { return _inWorld; }
-  const std::vector<Collider*>& AttachedColliders() const { return _colliders; }
 
  protected:
   void Awake() override;
@@ -99,44 +92,14 @@ class Rigidbody : public Component {
   bool IsEnabledFlag() const override { return _enabled; }
 
  private:
-  friend class PhysicsWorld;
-  friend class Collider;
   btRigidBody* Live();
-  void ApplyMassProperties();
-  void ApplyFactors();
   Vector3 MaskLinear(Vector3 v) const;
   Vector3 MaskAngular(Vector3 w) const;
+  // The Bullet body while the world holds one.
+  btRigidBody* Built() const;
 
   bool _enabled = true;
-  float _mass = 1.0f;
-  float _drag = 0.0f;
-  float _angularDrag = 0.05f;
-  bool _useGravity = true;
-  bool _isKinematic = false;
-  RigidbodyConstraints _constraints = RigidbodyConstraints::None;
-  float _maxAngularVelocity = 7.0f;
-  bool _customCenter = false;
-  Vector3 _centerOfMass;
-  bool _customInertia = false;
-  bool _customInertiaRotation = false;
-  Vector3 _inertia = Vector3::one;
-  Quaternion _inertiaRotation = Quaternion::identity;
-  CollisionDetectionMode _ccd = CollisionDetectionMode::Discrete;
+  BodySettings _s;
   RigidbodyInterpolation _interpolation = RigidbodyInterpolation::None;
-
-  // World state, kept by PhysicsWorld.
-  std::unique_ptr<btRigidBody> _rb;
-  std::unique_ptr<btCompoundShape> _compound;
-  std::vector<Collider*> _colliders;  // compound children in order
-  bool _inWorld = false;
-  bool _direct = false;  // one collider at the body frame: its shape without a compound
-  bool _registered = false;
-  bool _dirty = true;
-  uint32_t _slot = 0;
-  uint64_t _stamp = 0;
-  int _layer = 0;
-  int _depth = 0;
-  Vector3 _builtScale = Vector3::one;
-  Vector3 _preLinear, _preAngular;  // velocities before the solver, for contact reports
-  Vector3 _pendingVelocity, _pendingAngular;  // set before the body exists
+  BodyRecord* _record = nullptr;  // the world's, from the first enable on
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/AppLifecycle.h"
 
+#include <csignal>
+
 #include "engine/base/Debug.h"
 
 namespace {
@@ -10,6 +12,8 @@ struct State {
   bool background = false;
   bool quitRequested = false;
 };
+volatile std::sig_atomic_t g_terminate = 0;
+
 State& S() {
   static State state;
   return state;
@@ -46,7 +50,11 @@ void AppLifecycle::Quit() {
 
 bool AppLifecycle::isQuitRequested() { return S().quitRequested; }
 
+void AppLifecycle::RequestTermination() { g_terminate = 1; }
+bool AppLifecycle::isTerminationRequested() { return g_terminate != 0; }
+
 void AppLifecycle::Reset() {
   S().background = false;
   S().quitRequested = false;
+  g_terminate = 0;
 }

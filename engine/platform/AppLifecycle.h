@@ -20,6 +20,11 @@ struct AppLifecycle {
   // Asks the frame loop to end; logged and recorded, nothing exits here.
   static void Quit();
   static bool isQuitRequested();
+  // A termination request from the system (SIGINT, SIGTERM, SIGHUP). Only sets a flag, so a signal
+  // handler may call it; the frame loop and long loads check the flag and stop early, and the game
+  // then shuts down in order.
+  static void RequestTermination();
+  static bool isTerminationRequested();
 
   // Clears the state (not the subscribers); for tests.
   static void Reset();

@@ -33,13 +33,18 @@ void SyncDirectory(const std::string& dir) {
 
 namespace Files {
 
-Status ReadAllText(const std::string& path, std::string& out) {
+Status ReadAllText(const std::string& path, std::string& out, uint64_t maxBytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Status::Fail(Why("cannot read", path, errno));
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return Status::Fail("cannot read " + path + ": not a file");
+  }
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return Status::Fail("cannot read " + path + ": " + std::to_string(st.st_size) + " bytes, more than the " +
+                        std::to_string(maxBytes) + " such a file may hold");
   }
   std::string text;
   text.reserve(static_cast<size_t>(st.st_size));
@@ -54,15 +59,21 @@ Status ReadAllText(const std::string& path, std::string& out) {
     }
     if (n == 0) break;
     text.append(buffer, static_cast<size_t>(n));
+    // A file that grows while it is read is still held to the limit.
+    if (text.size() > maxBytes) {
+      ::close(fd);
+      return Status::Fail("cannot read " + path + ": more than the " + std::to_string(maxBytes) +
+                          " bytes such a file may hold");
+    }
   }
   ::close(fd);
   out = std::move(text);
   return Status::Ok();
 }
 
-Status ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
+Status ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes) {
   std::string text;
-  Status read = ReadAllText(path, text);
+  Status read = ReadAllText(path, text, maxBytes);
   if (read) out.assign(text.begin(), text.end());
   return read;
 }

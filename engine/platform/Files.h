@@ -8,9 +8,10 @@
 
 // Whole-file access on the host file system. Every path is used as given.
 namespace Files {
-// Reads the whole file into `out` (left unchanged on failure).
-Status ReadAllText(const std::string& path, std::string& out);
-Status ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
+// Reads the whole file into `out` (left unchanged on failure). Only regular files are read; a file
+// larger than `maxBytes` is refused unread.
+Status ReadAllText(const std::string& path, std::string& out, uint64_t maxBytes = UINT64_MAX);
+Status ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes = UINT64_MAX);
 // Replaces the file whole: the text goes to a temporary file beside it that is synced and renamed
 // over the target, so a crash leaves either the old file or the new one, never half of either.
 Status WriteAllText(const std::string& path, const std::string& text);

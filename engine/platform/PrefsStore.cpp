@@ -39,7 +39,8 @@ bool PrefsStore::Open(const std::string& file) {
   _setAside.clear();
   _writeErrorReported = false;
   std::string error;
-  OpenResult result = TryOpen(error);
+  // A folder in the store's place is set aside like any other unusable store.
+  OpenResult result = Files::DirectoryExists(file) ? (error = "it is a folder", OpenResult::NotAStore) : TryOpen(error);
   if (result == OpenResult::NotAStore) {
     std::string reason = error;
     if (!SetAside(error)) {
@@ -54,6 +55,11 @@ bool PrefsStore::Open(const std::string& file) {
   if (result != OpenResult::Ok) {
     CloseHandles();
     _values.clear();
+    // A read-only folder or a store another program holds: its values still count.
+    if (Files::FileExists(file) && OpenReadOnly()) {
+      Debug::LogError("prefs: cannot write " + file + " (" + error + "); its values are read, but changes will not be saved");
+      return false;
+    }
     Debug::LogError("prefs: cannot open " + file + ": " + error + "; keeping values in memory only");
     return false;
   }
@@ -90,15 +96,25 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& error) {
   if (!Exec(_db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
     return fail(OpenResult::NotAStore);
 
+  if (!ReadValues(_db)) return fail(OpenResult::NotAStore);
+
+  if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &_upsert, nullptr) !=
+          SQLITE_OK ||
+      sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(_db, "DELETE FROM prefs", -1, &_deleteAll, nullptr) != SQLITE_OK)
+    return fail(OpenResult::Unusable);
+  return OpenResult::Ok;
+}
+
+bool PrefsStore::ReadValues(sqlite3* db) {
   sqlite3_stmt* all = nullptr;
-  if (sqlite3_prepare_v2(_db, "SELECT key, value FROM prefs", -1, &all, nullptr) != SQLITE_OK)
-    return fail(OpenResult::NotAStore);
+  if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) return false;
   for (;;) {
-    rc = sqlite3_step(all);
+    int rc = sqlite3_step(all);
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) {
       sqlite3_finalize(all);
-      return fail(OpenResult::NotAStore);
+      return false;
     }
     const char* k = reinterpret_cast<const char*>(sqlite3_column_blob(all, 0));
     std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(all, 0)));
@@ -119,13 +135,34 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& error) {
     }
   }
   sqlite3_finalize(all);
+  return true;
+}
 
-  if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &_upsert, nullptr) !=
-          SQLITE_OK ||
-      sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(_db, "DELETE FROM prefs", -1, &_deleteAll, nullptr) != SQLITE_OK)
-    return fail(OpenResult::Unusable);
-  return OpenResult::Ok;
+bool PrefsStore::OpenReadOnly() {
+  // As a URI so that the file can be opened read-only; then, when even that needs a lock or a
+  // journal file it cannot have, as an unchanging file (read once, no locks).
+  std::string uri = "file:";
+  for (char c : _file) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    sqlite3* db = nullptr;
+    bool read = sqlite3_open_v2((uri + query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+    if (read) {
+      sqlite3_busy_timeout(db, 500);
+      read = ReadValues(db);
+    }
+    sqlite3_close_v2(db);
+    if (read) return true;
+    _values.clear();
+  }
+  return false;
 }
 
 bool PrefsStore::SetAside(std::string& error) {

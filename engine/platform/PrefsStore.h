@@ -17,9 +17,9 @@ class PrefsStore {
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
-  // Opens or creates the store file. A file that is not a valid store is reported once, moved
-  // aside (see setAsidePath()) and replaced by a fresh one. Returns false when the file cannot be
-  // used at all; values then live in memory only.
+  // Opens or creates the store file. A file (or folder) that is not a valid store is reported once,
+  // moved aside (see setAsidePath()) and replaced by a fresh one. Returns false when the file cannot
+  // be written; values then live in memory only, starting from those a read-only look could read.
   bool Open(const std::string& file);
   // Writes everything out and closes the file; the values are forgotten.
   void Close();
@@ -46,6 +46,10 @@ class PrefsStore {
   enum class OpenResult { Ok, NotAStore, Unusable };
   OpenResult TryOpen(std::string& error);
   bool SetAside(std::string& error);
+  // Reads the rows of an open store into _values.
+  bool ReadValues(sqlite3* db);
+  // Reads the values of a store that cannot be written; false when even that fails.
+  bool OpenReadOnly();
   void CloseHandles();
   void Put(const std::string& key, Value value);
   bool Step(sqlite3_stmt* statement);

@@ -32,7 +32,9 @@ void ParticleSystem::MainModule::Fields(FieldVisitor& v) {
   v.Field("startColor", startColor);
   v.Field("startRotation3D", startRotation3D);
   v.Field("gravityModifier", gravityModifier);
-  v.Field("maxParticles", maxParticles);
+  int64_t max = maxParticles;
+  v.Int("maxParticles", max, 0, kMaxParticles);
+  maxParticles = static_cast<int>(max);
   v.Field("simulationSpace", simulationSpace);
   v.Field("useUnscaledTime", useUnscaledTime);
 }
@@ -177,7 +179,9 @@ void ParticleSystem::Simulate(float dt) {
   if (!_playing) return;
   _time += dt;
   if (emission.enabled && emission.rateOverTime > 0) {
-    _emitAccumulator += dt * emission.rateOverTime;
+    // A rate past any use (up to infinity, from a file) fills the system, and the count stays an int.
+    const float add = dt * emission.rateOverTime;
+    if (add > 0) _emitAccumulator = std::min(_emitAccumulator + add, static_cast<float>(kMaxParticles));
     int n = static_cast<int>(_emitAccumulator);
     _emitAccumulator -= static_cast<float>(n);
     if (n > 0) Emit(n);

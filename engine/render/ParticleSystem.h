@@ -41,6 +41,8 @@ struct EmitParams {
 class ParticleSystem : public Renderer {
   CO_OBJECT(ParticleSystem, Renderer)
  public:
+  // The most particles one system may hold: far above any effect, and the bound a file may set.
+  static constexpr int kMaxParticles = 100000;
   struct MainModule {
     float duration = 5;
     bool loop = true;

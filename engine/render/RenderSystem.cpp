@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/detail/GL.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/detail/RenderPipeline.h"
 #include "engine/platform/Screen.h"
@@ -97,6 +98,7 @@ void RenderSystem::RenderFrame() {
   S().framesRendered++;
   if (!HasGL()) {
     DebugLines::Clear();
+    Graphics::ClearQueue();
     ScreenOverlay::Clear();
     Screenshot::OnFrameRendered({}, 0, 0);
     return;

@@ -3,12 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Font.h"
 #include "engine/render/detail/GpuContext.h"
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class TextAlignment { Left, Center, Right };
+
+// Stored by name in data files (world text and the interface's text).
+CO_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor::UpperCenter, "UpperCenter"},
+              {TextAnchor::UpperRight, "UpperRight"}, {TextAnchor::MiddleLeft, "MiddleLeft"},
+              {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+              {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
+              {TextAnchor::LowerRight, "LowerRight"});
+CO_ENUM_NAMES(TextAlignment, {TextAlignment::Left, "Left"}, {TextAlignment::Center, "Center"},
+              {TextAlignment::Right, "Right"});
+CO_ENUM_NAMES(FontStyle, {FontStyle::Normal, "Normal"}, {FontStyle::Bold, "Bold"}, {FontStyle::Italic, "Italic"},
+              {FontStyle::BoldAndItalic, "BoldAndItalic"});
 
 struct TextLayoutSettings {
   int fontSize = 16;       // pixels

@@ -7,16 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 
-CO_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor::UpperCenter, "UpperCenter"},
-              {TextAnchor::UpperRight, "UpperRight"}, {TextAnchor::MiddleLeft, "MiddleLeft"},
-              {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
-              {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
-              {TextAnchor::LowerRight, "LowerRight"});
-CO_ENUM_NAMES(TextAlignment, {TextAlignment::Left, "Left"}, {TextAlignment::Center, "Center"},
-              {TextAlignment::Right, "Right"});
-CO_ENUM_NAMES(FontStyle, {FontStyle::Normal, "Normal"}, {FontStyle::Bold, "Bold"}, {FontStyle::Italic, "Italic"},
-              {FontStyle::BoldAndItalic, "BoldAndItalic"});
-
 CO_REGISTER(TextMesh, Renderer) {}
 
 namespace {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonFields.h"
+
 bool LocalAdSettings::ParseAvailability(const std::string& text, AdFormatSetting& out) {
   if (text == "ready") {
     out = {AdAvailability::Ready, -1};
@@ -39,17 +41,21 @@ bool LocalAdSettings::ApplyMode(const std::string& mode, std::string& error) {
   return true;
 }
 
-bool LocalAdSettings::ApplyConfigText(const std::string& text, std::string& error) {
-  using nlohmann::json;
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    error = "mediation config: not a JSON object";
+bool LocalAdSettings::ApplyConfigText(const std::string& text, std::string& error, const std::string& source) {
+  using json = nlohmann::ordered_json;
+  json doc;
+  if (Status parsed = JsonFields::Parse(text, source, doc); !parsed) {
+    error = parsed.message;
+    return false;
+  }
+  if (!doc.is_object()) {
+    error = source + ": not a JSON object";
     return false;
   }
   auto found = doc.find("local");
   if (found == doc.end()) return true;
   if (!found->is_object()) {
-    error = "mediation config: \"local\" is not an object";
+    error = source + ": \"local\" is not an object";
     return false;
   }
   LocalAdSettings next = *this;
@@ -58,7 +64,7 @@ bool LocalAdSettings::ApplyConfigText(const std::string& text, std::string& erro
     auto it = local.find(name);
     if (it == local.end()) return true;
     if (!it->is_string() || !ParseAvailability(it->get<std::string>(), slot)) {
-      error = std::string("mediation config: \"") + name + "\" must be ready, none, fail or fail:K";
+      error = source + ": \"" + name + "\" must be ready, none, fail or fail:K";
       return false;
     }
     return true;
@@ -67,7 +73,7 @@ bool LocalAdSettings::ApplyConfigText(const std::string& text, std::string& erro
     auto it = local.find(name);
     if (it == local.end()) return true;
     if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0) {
-      error = std::string("mediation config: \"") + name + "\" must be a number of at least 0";
+      error = source + ": \"" + name + "\" must be a number of at least 0";
       return false;
     }
     slot = it->get<double>();
@@ -81,7 +87,7 @@ bool LocalAdSettings::ApplyConfigText(const std::string& text, std::string& erro
     return false;
   if (auto it = local.find("networkName"); it != local.end()) {
     if (!it->is_string()) {
-      error = "mediation config: \"networkName\" must be a text";
+      error = source + ": \"networkName\" must be a text";
       return false;
     }
     next.networkName = it->get<std::string>();

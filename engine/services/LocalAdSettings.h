@@ -31,8 +31,8 @@ struct LocalAdSettings {
   std::string networkName = "LocalNetwork";
 
   // Reads the "local" object of the config text; missing members keep their values. On an error
-  // nothing changes and the message says why.
-  bool ApplyConfigText(const std::string& text, std::string& error);
+  // nothing changes and the message, starting with `source` (the file), says why.
+  bool ApplyConfigText(const std::string& text, std::string& error, const std::string& source = "mediation config");
   // Sets every format from a command-line mode: "ready", "none" or "fail".
   bool ApplyMode(const std::string& mode, std::string& error);
   // "ready", "none", "fail" or "fail:K" (K loads fail, then loads succeed).

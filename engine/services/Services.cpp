@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
@@ -43,13 +44,14 @@ Stack& S() {
 LocalAdSettings Services::PackagedAdSettings() {
   LocalAdSettings settings;
   std::string text;
-  Status read = Files::ReadAllText(Services::MediationConfigPath(), text);
+  const std::string file = Services::MediationConfigPath();
+  Status read = Files::ReadAllText(file, text, JsonFields::kMaxFileBytes);
   if (!read) {
     Debug::LogWarning("ads: " + read.message + "; using default advert settings");
     return settings;
   }
   std::string error;
-  if (!settings.ApplyConfigText(text, error)) Debug::LogError("ads: " + error + "; using default advert settings");
+  if (!settings.ApplyConfigText(text, error, file)) Debug::LogError("ads: " + error + "; using default advert settings");
   return settings;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/detail/SceneRuntime.h"
 #include "engine/time/Routine.h"
@@ -68,7 +69,8 @@ void FrameLoop::RunFrame(float realDeltaSeconds) {
 
   // Physics steps catch the fixed clock up with the game clock; at time scale 0 there are none.
   g_lastSteps = 0;
-  while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
+  // A termination request ends a long catch-up between steps rather than after all of them.
+  while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9 && !AppLifecycle::isTerminationRequested()) {
     t.inFixedStep = true;
     t.fixedTime += t.fixedDeltaTime;
     SceneRuntime::RunFixedUpdate();

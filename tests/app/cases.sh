@@ -11,6 +11,14 @@ case $case_name in
   help) "$game" --help | grep -q -- "--headless" ;;
   bad_option_exits_2) "$game" --no-such-option; test $? -eq 2 ;;
   bad_number_exits_2) "$game" --frames ten; test $? -eq 2 ;;
+  # Frame counts the game cannot run are refused in one line that quotes the number as typed.
+  frames_past_the_frame_counter_exit_2)
+    out=$("$game" --headless --frames 2147483648 2>&1); test $? -eq 2 && test "$(echo "$out" | wc -l)" -eq 1 &&
+      echo "$out" | grep -q "'2147483648'" ;;
+  screenshot_frames_past_the_frame_counter_exit_2)
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --screenshot "$tmp/x.png" --frames 4294967297; test $? -eq 2 ;;
+  signed_or_spaced_frames_exit_2)
+    "$game" --headless --frames +5; test $? -eq 2 || exit 1; "$game" --headless --frames ' 5'; test $? -eq 2 ;;
   bad_ads_mode_exits_2) "$game" --ads maybe; test $? -eq 2 ;;
   data_dir_is_used) "$game" --headless --frames 2 --data-dir "$tmp/sub" && test -d "$tmp/sub" ;;
   missing_assets_folder_exits_2) "$game" --headless --frames 1 --assets /nonexistent/folder; test $? -eq 2 ;;
@@ -24,10 +32,26 @@ case $case_name in
     echo 'garbage, not a database' > "$tmp/prefs.sqlite" && cp "$tmp/prefs.sqlite" "$tmp/original" &&
       out=$("$game" --headless --frames 5 --data-dir "$tmp" 2>&1) && cmp "$tmp/original" "$tmp/prefs.sqlite.bad-1" &&
       test "$(echo "$out" | grep -c 'is not a valid store')" -eq 1 && head -c 15 "$tmp/prefs.sqlite" | grep -q 'SQLite format 3' ;;
+  # A folder where the store file should be is set aside the same way.
+  prefs_store_folder_is_set_aside_and_the_game_starts)
+    mkdir "$tmp/prefs.sqlite" && out=$("$game" --headless --frames 5 --data-dir "$tmp" 2>&1) &&
+      test -d "$tmp/prefs.sqlite.bad-1" && head -c 15 "$tmp/prefs.sqlite" | grep -q 'SQLite format 3' ;;
+  # A closed terminal ends the game in order, as SIGTERM does: exit 0 and the store closed (no journal
+  # left beside it). The store's file shows that start-up, and the signal handlers, are in place.
+  sighup_shuts_down_in_order)
+    "$game" --headless --data-dir "$tmp" & pid=$!
+    i=0; while [ ! -e "$tmp/prefs.sqlite" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done
+    kill -HUP $pid; wait $pid; test $? -eq 0 && test ! -e "$tmp/prefs.sqlite-wal" ;;
   # The boot scene drawn offscreen and written as a PNG, showing its lit red desk.
   screenshot_of_the_boot_scene)
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --screenshot "$tmp/boot.png" --frames 3 && "$lit_check" "$tmp/boot.png" ;;
   screenshot_with_headless_exits_2) "$game" --headless --screenshot x.png; test $? -eq 2 ;;
+  # The interface's demonstration scene drawn offscreen without an error line; the picture is kept
+  # in CO_SCREENSHOT_DIR (the build folder's screenshots/) to be looked at.
+  screenshot_of_the_interface_test_scene)
+    dir=${CO_SCREENSHOT_DIR:-$tmp} && mkdir -p "$dir" &&
+      out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene InterfaceTest --screenshot "$dir/InterfaceTest.png" --frames 3 2>&1) &&
+      test -s "$dir/InterfaceTest.png" && ! echo "$out" | grep -i 'error' ;;
   # With every library linked, the shipped assets load without a single error line.
   shipped_assets_load_cleanly)
     out=$(SDL_AUDIODRIVER=dummy "$game" --headless --frames 3 2>&1) && ! echo "$out" | grep -i 'error' ;;
@@ -37,7 +61,7 @@ case $case_name in
     out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-driver "$game" --frames 5 2>&1) && echo "$out" | grep -q 'mixing to memory' ;;
   starts_without_a_sound_card_no_device)
     out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=/nonexistent/sound-device "$game" --frames 5 2>&1) &&
-      echo "$out" | grep -q 'mixing to memory' ;;
+      echo "$out" | grep -q 'mixing to memory' && ! echo "$out" | grep -q 'ALSA lib' ;;
   # Scripted input: a good script drives a run to its end, and a run with a seed replays to the same
   # picture; a bad script is refused with one line naming the file and the position, exit 2, before
   # anything starts.

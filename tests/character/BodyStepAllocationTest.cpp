@@ -43,8 +43,12 @@ TEST_F(FighterTest, TheBodysStepsAllocateNothing) {
   AddTorqueForTime::AddTorque(head, AddTorqueForTime::kAxisY, 5, 1.0f, 0);
   SlowXForTime::Slow(head, 1.0f, 2);
   Frames(3);
-  std::vector<Behaviour*> steps = {body, body->GetHoldUpright(), body->GetLegCorrection(), body->GetFollowAnimationFacing(),
-                                   head->GetComponent<AddForceForTime>(), head->GetComponent<AddTorqueForTime>(),
+  std::vector<Behaviour*> steps = {body,
+                                   body->GetHoldUpright(),
+                                   body->GetLegCorrection(),
+                                   body->GetFollowAnimationFacing(),
+                                   head->GetComponent<AddForceForTime>(),
+                                   head->GetComponent<AddTorqueForTime>(),
                                    head->GetComponent<SlowXForTime>()};
   for (FollowAnimation* f : body->GetComponentsInChildren<FollowAnimation>()) steps.push_back(f);
   for (Behaviour* b : steps) ASSERT_TRUE(b);

@@ -54,7 +54,8 @@ TEST_F(FighterTest, SortsCollidersByRegionOncePerJointAbove) {
   EXPECT_EQ(body->ArmColliders().size(), 10u);
   // Thigh (3), shin (2) and foot (1) on each side.
   EXPECT_EQ(body->LegColliders().size(), 12u);
-  for (const Ref<Collider>& c : body->LeftArmColliders()) EXPECT_NE(c->gameObject()->name().find("Left"), std::string::npos);
+  for (const Ref<Collider>& c : body->LeftArmColliders())
+    EXPECT_NE(c->gameObject()->name().find("Left"), std::string::npos);
 
   body->SetLeftArmColliders(false);
   for (const Ref<Collider>& c : body->LeftArmColliders()) EXPECT_FALSE(c->enabled());

@@ -8,8 +8,8 @@
 
 #include "character/CharacterPhysics.h"
 #include "character/MaintainHeight.h"
-#include "engine/anim/Animator.h"
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"

@@ -60,7 +60,8 @@ TEST_F(TimedForceTest, ASecondPlainPushIsDroppedButAnOffsetPushJoinsIt) {
   AddForceForTime* first = AddForceForTime::AddForce(ball->gameObject(), Vector3(64, 0, 0), 0.125f, false);
   EXPECT_EQ(AddForceForTime::AddForce(ball->gameObject(), Vector3(0, 64, 0), 0.5f, false), first);
   EXPECT_EQ(ball->GetComponents<AddForceForTime>().size(), 1u);
-  AddForceForTime* second = AddForceForTime::AddForce(ball->gameObject(), Vector3(0, 64, 0), Vector3::zero, 0.125f, false);
+  AddForceForTime* second =
+      AddForceForTime::AddForce(ball->gameObject(), Vector3(0, 64, 0), Vector3::zero, 0.125f, false);
   EXPECT_NE(second, first);
   Frames(8);
   EXPECT_NEAR(ball->velocity().x, 8, 1e-4f);

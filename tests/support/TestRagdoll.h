@@ -2,6 +2,7 @@
 // The 13-body test humanoid of the ragdoll tests and the ragdoll benchmark, authored as the template
 // Templates/Ragdoll of the physics fixtures: torso, spine, head, upper and lower arms, thighs, lower
 // legs and feet, each joined to its parent by a configurable joint whose drives hold the rest pose.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/time/FrameLoop.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -117,6 +119,68 @@ inline Body Build(Vector3 at) {
   Body b;
   WithTemplate([&](GameObject* original) { b = Instantiate(original, at); });
   return b;
+}
+
+// A row of `n` copies `spacing` apart along x on a floor, centred on the origin (the template is
+// unloaded again; the copies stay).
+inline std::vector<Body> BuildRow(int n, float spacing) {
+  GameObject* floor = GameObject::Create("Floor");
+  floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
+  floor->AddComponent<BoxCollider>()->SetSize(Vector3(spacing * static_cast<float>(n) + 10, 1, 10));
+  std::vector<Body> row;
+  WithTemplate([&](GameObject* original) {
+    for (int i = 0; i < n && original; i++)
+      row.push_back(Instantiate(original, Vector3(spacing * static_cast<float>(i) - spacing * static_cast<float>(n) / 2, 0, 0)));
+  });
+  return row;
+}
+
+// How far apart the two ends of a joint are: its anchor on its own body and the connected anchor
+// on the connected body. The ragdoll's joints lock all three linear axes, so this is their error.
+inline float Separation(const ConfigurableJoint& j) {
+  const Rigidbody* other = j.connectedBody();
+  const Vector3 own = j.transform()->TransformPoint(j.anchor());
+  const Vector3 connected = other ? other->transform()->TransformPoint(j.connectedAnchor()) : j.connectedAnchor();
+  return (own - connected).magnitude();
+}
+
+inline float WorstSeparation(const std::vector<Body>& row) {
+  float worst = 0;
+  for (const Body& b : row)
+    for (ConfigurableJoint* j : b.root->GetComponentsInChildren<ConfigurableJoint>()) worst = std::max(worst, Separation(*j));
+  return worst;
+}
+
+// The worst separation while `frames` frames of `step` run.
+inline float WorstSeparationOver(const std::vector<Body>& row, int frames, float step) {
+  float worst = 0;
+  for (int i = 0; i < frames; i++) {
+    FrameLoop::RunFrame(step);
+    worst = std::max(worst, WorstSeparation(row));
+  }
+  return worst;
+}
+
+// Worst joint separation of a row standing (after settling) and after a shove of every torso.
+struct StandAndPush {
+  float atRest = 0;
+  float afterPush = 0;
+  float lowestHead = 1e9f;
+};
+
+inline constexpr float kPushImpulse = 30.0f;  // newton seconds on a 10 kg torso, sideways
+
+inline StandAndPush RunStandAndPush(const std::vector<Body>& row, float step) {
+  StandAndPush out;
+  const int second = static_cast<int>(1.0f / step + 0.5f);
+  FrameLoop::RunFrames(second, step);  // settle
+  out.atRest = WorstSeparationOver(row, second, step);
+  for (const Body& b : row)
+    if (Rigidbody* torso = b.Part("Torso")) torso->AddForce(Vector3(kPushImpulse, 0, 0), ForceMode::Impulse);
+  out.afterPush = WorstSeparationOver(row, second, step);
+  for (const Body& b : row)
+    if (Rigidbody* head = b.Part("Head")) out.lowestHead = std::min(out.lowestHead, head->transform()->position().y);
+  return out;
 }
 
 // The authored values, for building the same ragdoll straight on Bullet.

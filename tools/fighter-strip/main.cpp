@@ -33,7 +33,7 @@
 namespace {
 // Cut from the middle of the game's screen.
 constexpr int kPanelWidth = 300;
-constexpr int kPanelHeight = 420;
+constexpr int kPanelHeight = 500;
 constexpr float kFrame = 1.0f / 60.0f;
 // The game's physics step; --step draws another.
 constexpr float kPhysicsStep = 0.008f;
@@ -45,17 +45,17 @@ struct KeyEvent {
   bool down;
 };
 const std::vector<KeyEvent> kKeys = {
-    {1.2f, KeyCode::D, true}, {2.3f, KeyCode::D, false}, {3.5f, KeyCode::W, true}, {3.6f, KeyCode::W, false},
-    {5.5f, KeyCode::A, true}, {6.6f, KeyCode::A, false},
+    {1.2f, KeyCode::D, true},  {2.3f, KeyCode::D, false}, {3.5f, KeyCode::W, true},
+    {3.6f, KeyCode::W, false}, {5.5f, KeyCode::A, true},  {6.6f, KeyCode::A, false},
 };
 struct Moment {
   float time;
   const char* what;
 };
 const std::vector<Moment> kMoments = {
-    {1.0f, "standing"}, {1.6f, "running"}, {1.75f, "running"}, {1.9f, "running"}, {2.05f, "running"},
+    {1.0f, "standing"}, {1.6f, "running"}, {1.75f, "running"},   {1.9f, "running"},  {2.05f, "running"},
     {3.0f, "stopped"},  {3.7f, "jumping"}, {3.9f, "in the air"}, {4.68f, "landing"}, {5.0f, "landed"},
-    {5.65f, "turning"}, {6.1f, "running"}, {6.3f, "running"}, {8.0f, "stopped"}, {20.0f, "standing"},
+    {5.65f, "turning"}, {6.1f, "running"}, {6.3f, "running"},    {8.0f, "stopped"},  {20.0f, "standing"},
 };
 
 int Usage() {

@@ -10,6 +10,7 @@
 #include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/base/Debug.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -173,7 +174,12 @@ std::vector<Object*> AssetLoader::LoadAll(const std::string& folder, const TypeI
   std::vector<std::string> paths;
   for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+    if (it->path().extension() != ".json") continue;
+    if (!it->is_regular_file(ec)) {
+      // A folder or device named like a data file is a mistake worth naming; it is skipped.
+      Debug::LogError("assets: " + it->path().string() + " is not a file; skipped");
+      continue;
+    }
     std::string rel = fs::relative(it->path(), Root(), ec).generic_string();
     if (ec) continue;
     std::string p;
@@ -181,6 +187,7 @@ std::vector<Object*> AssetLoader::LoadAll(const std::string& folder, const TypeI
   }
   std::sort(paths.begin(), paths.end());
   for (auto& p : paths) {
+    if (AppLifecycle::isTerminationRequested()) break;  // shutting down: the rest is not needed
     bool missing;
     if (const AssetStore::Entry* e = Ensure(p, type, missing))
       if (Object* o = PickEntry(*e, type)) out.push_back(o);

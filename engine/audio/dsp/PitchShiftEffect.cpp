@@ -19,6 +19,14 @@ void PitchShiftEffect::Process(float* s, int frames, int rate) {
     _pos = 0;
     _phase = 0.0;
   }
+  if (_idleSkip && Idle()) {
+    // The loop would leave the signal alone, the phase where it is (its step is 0 at a ratio of 1)
+    // and the smoothed values at their targets: only the line moves on.
+    Record(s, frames);
+    _ratio.Step(frames, rate, 0.02f);
+    _mix.Step(frames, rate, 0.01f);
+    return;
+  }
   constexpr int kSub = 32;
   for (int start = 0; start < frames; start += kSub) {
     int n = std::min(kSub, frames - start);
@@ -54,6 +62,24 @@ void PitchShiftEffect::Process(float* s, int frames, int rate) {
       _phase -= std::floor(_phase);
       if (++_pos == _size) _pos = 0;
     }
+  }
+}
+
+bool PitchShiftEffect::Idle() const {
+  return _mix.current() == 0.0f && _mix.target() == 0.0f && _ratio.current() == _ratio.target() && _ratio.current() == 1.0f;
+}
+
+void PitchShiftEffect::Record(const float* s, int frames) {
+  // Only the newest `_size` frames can still be read.
+  const int keep = std::min(frames, _size);
+  const float* from = s + 2 * static_cast<size_t>(frames - keep);
+  _pos = static_cast<int>((_pos + static_cast<long long>(frames - keep)) % _size);
+  for (int done = 0; done < keep;) {
+    const int n = std::min(keep - done, _size - _pos);
+    std::copy(from + 2 * done, from + 2 * (done + n), _line.begin() + 2 * static_cast<std::ptrdiff_t>(_pos));
+    done += n;
+    _pos += n;
+    if (_pos == _size) _pos = 0;
   }
 }
 

@@ -5,7 +5,9 @@
 #include "engine/audio/dsp/Smoothed.h"
 
 // Changes pitch without changing duration: two crossfaded read heads sweep a short delay line.
-// At a ratio of 1 the stage fades itself out of the path, so it adds no colour when idle.
+// At a ratio of 1 the stage fades itself out of the path, so it adds no colour when idle; faded out
+// and staying out it only keeps its delay line filled (a block copy), so it costs next to nothing
+// and fades back in exactly as if it had run all along.
 class PitchShiftEffect : public AudioEffect {
  public:
   explicit PitchShiftEffect(float ratio = 1.0f) { SetPitch(ratio); }
@@ -14,6 +16,8 @@ class PitchShiftEffect : public AudioEffect {
   float pitch() const { return _ratio.target(); }
   void Process(float* stereo, int frames, int sampleRate) override;
   void Reset() override;
+  // Off: the per-sample loop runs even while idle (to check that skipping it changes nothing).
+  void SetIdleSkip(bool on) { _idleSkip = on; }
 
  private:
   Smoothed _ratio;
@@ -21,4 +25,8 @@ class PitchShiftEffect : public AudioEffect {
   std::vector<float> _line;
   int _size = 0, _pos = 0;
   double _phase = 0.0;
+  bool _idleSkip = true;
+
+  bool Idle() const;
+  void Record(const float* stereo, int frames);
 };

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/BreakableJoint.h"
 
+#include "engine/physics/detail/JointRowSolver.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,8 +19,39 @@ BreakableJoint::BreakableJoint(btRigidBody& a, btRigidBody& b, const btTransform
 
 bool BreakableJoint::Breakable() const { return !std::isinf(maxForce) || !std::isinf(maxTorque); }
 
+void BreakableJoint::CountRows(btConstraintInfo1* info) {
+  info->m_numConstraintRows = 0;
+  info->nub = 0;
+  for (int i = 0; i < 3; i++) {
+    const int limit = m_linearLimits.m_currentLimit[i];
+    info->m_numConstraintRows += limit == 4 ? 2 : limit != 0 ? 1 : 0;
+    if (m_linearLimits.m_enableMotor[i]) info->m_numConstraintRows += 1;
+    if (m_linearLimits.m_enableSpring[i]) info->m_numConstraintRows += 1;
+  }
+  for (int i = 0; i < 3; i++) {
+    testAngularLimitMotor(i);
+    const btRotationalLimitMotor2& m = m_angularLimits[i];
+    info->m_numConstraintRows += m.m_currentLimit == 4 ? 2 : m.m_currentLimit != 0 ? 1 : 0;
+    if (m.m_enableMotor) info->m_numConstraintRows += 1;
+    if (m.m_enableSpring) info->m_numConstraintRows += 1;
+  }
+}
+
 void BreakableJoint::getInfo1(btConstraintInfo1* info) {
-  btGeneric6DofSpring2Constraint::getInfo1(info);
+  if (framesFresh) CountRows(info);
+  else btGeneric6DofSpring2Constraint::getInfo1(info);
+  framesFresh = false;
+  // Bullet has just measured the angles (and chosen two limit rows for each limited axis).
+  const btVector3 relW = getRigidBodyA().getAngularVelocity() - getRigidBodyB().getAngularVelocity();
+  for (int i = 0; i < 3; i++) {
+    btRotationalLimitMotor2& m = *getRotationalLimitMotor(i);
+    if (m.m_currentLimit != 4) continue;
+    const float margin = kStopMargin + 2 * std::abs(relW.dot(getAxis(i))) * stepTime;
+    if (m.m_currentPosition - m.m_loLimit > margin && m.m_hiLimit - m.m_currentPosition > margin) {
+      m.m_currentLimit = 0;
+      info->m_numConstraintRows -= 2;
+    }
+  }
   _rows = info->m_numConstraintRows;
 }
 
@@ -36,8 +69,16 @@ void BreakableJoint::getInfo2(btConstraintInfo2* info) {
   }
 }
 
+btScalar JointSolver::solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
+                                           btPersistentManifold** manifolds, int numManifolds, btTypedConstraint** constraints,
+                                           int numConstraints, const btContactSolverInfo& info, btIDebugDraw* debugDrawer) {
+  setConstraintRowSolverGeneric(sse2Rows ? &SolveRowSse2 : getScalarConstraintRowSolverGeneric());
+  return btSequentialImpulseConstraintSolver::solveSingleIteration(iteration, bodies, numBodies, manifolds, numManifolds,
+                                                                   constraints, numConstraints, info, debugDrawer);
+}
+
 btScalar JointSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) {
-  for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); i++) {
+  for (int i = 0; anyBreakable && i < m_tmpSolverNonContactConstraintPool.size(); i++) {
     const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
     auto* c = static_cast<btTypedConstraint*>(row.m_originalContactPoint);
     if (!c || c->getUserConstraintType() != kBreakableType) continue;

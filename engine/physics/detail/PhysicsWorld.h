@@ -10,21 +10,21 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/detail/PhysicsRecords.h"
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
+class btCollisionShape;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 class btTransform;
-class Collider;
-class ConfigurableJoint;
-class Rigidbody;
 
-// The one dynamics world: registry of bodies and colliders, their Bullet objects, the step, the
-// layer rules and the contact diff. Created on first use; engine/Engine.cpp steps it each physics step.
+// The one dynamics world: the records of bodies, colliders and joints with their Bullet objects, the
+// step, the layer rules and the contact diff. Created on first use; engine/Engine.cpp steps it each
+// physics step.
 class PhysicsWorld {
  public:
   static PhysicsWorld& Get();
@@ -37,18 +37,35 @@ class PhysicsWorld {
   // Applies pending structure changes (added, removed, reshaped colliders and bodies).
   void Flush();
 
-  // Registry, driven by the components' enable and disable hooks.
-  void Add(Rigidbody* rb);
-  void Remove(Rigidbody* rb);
-  void Add(Collider* c);
-  void Remove(Collider* c);
-  void Add(ConfigurableJoint* j);
-  void Remove(ConfigurableJoint* j);
-  void MarkDirty(ConfigurableJoint* j);
-  void MarkDirty(Rigidbody* rb);
-  void MarkDirty(Collider* c);
+  // Records: made when a component is first enabled, registered while it is enabled, freed with it.
+  BodyRecord* Create(Rigidbody* owner, Component* component, const BodySettings* settings);
+  ColliderRecord* Create(Collider* owner);
+  JointRecord* Create(ConfigurableJoint* owner, Component* component, const JointSettings* settings,
+                      const JointFrameSettings* frame);
+  void Add(BodyRecord* rb);
+  void Remove(BodyRecord* rb);
+  void Add(ColliderRecord* c);
+  void Remove(ColliderRecord* c);
+  void Add(JointRecord* j);
+  void Remove(JointRecord* j);
+  void Destroy(BodyRecord* rb);
+  void Destroy(ColliderRecord* c);
+  void Destroy(JointRecord* j);
+  void MarkDirty(JointRecord* j);
+  void MarkDirty(BodyRecord* rb);
+  void MarkDirty(ColliderRecord* c);
   // Which collider owns what may have changed (a body or collider came or went).
   void MarkStructureDirty() { _structureDirty = true; }
+
+  // Body settings that Bullet holds: mass, inertia, gravity and kinematic state; freeze flags.
+  void ApplyMassProperties(BodyRecord& rb);
+  static void ApplyFactors(BodyRecord& rb);
+  // Joint frame changes: the connected body, the anchors, the axes or collision between the two.
+  void ConnectedBodyChanged(JointRecord& j);
+  void AnchorsChanged(JointRecord& j);
+  void AxesChanged(JointRecord& j);
+  // Force and torque of the last step, read from the solver's feedback on first use.
+  static void ReadJointForce(JointRecord& j);
 
   // Layer rules.
   bool LayersCollide(int a, int b) const { return (_matrix[a & 31] >> (b & 31)) & 1u; }
@@ -56,7 +73,7 @@ class PhysicsWorld {
   const std::array<std::string, 32>& LayerNames() const { return _layerNames; }
   bool Ignored(const Collider* a, const Collider* b) const;
   void SetIgnored(Collider* a, Collider* b, bool ignore);
-  bool ChildrenCollide(const Collider* a, const Collider* b) const;
+  bool ChildrenCollide(const ColliderRecord* a, const ColliderRecord* b) const;
   bool LoadSettings(const std::string& path);
   bool queriesHitTriggers = true;
   int solverIterations() const;
@@ -66,13 +83,14 @@ class PhysicsWorld {
 
   // Bullet object helpers.
   static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
-  static Rigidbody* BodyOf(const btCollisionObject* o);
+  static Collider* ColliderOfShape(const btCollisionShape* s);
+  static BodyRecord* BodyOf(const btCollisionObject* o);
   // Object pose of a body's object from its Bullet pose, and back.
-  static btTransform BodyFrameOffset(const Rigidbody* rb);
+  static btTransform BodyFrameOffset(const BodyRecord& rb);
 
   // A collision report for `self` from the points and impulse seen from the pair's first collider.
-  static void FillCollision(Collision& col, Collider* self, Collider* other, const std::vector<ContactPoint>& pointsOfA,
-                            Vector3 impulseOnA, bool selfIsA);
+  void FillCollision(Collision& col, Collider* self, Collider* other, const std::vector<ContactPoint>& pointsOfA,
+                     Vector3 impulseOnA, bool selfIsA) const;
 
   // Back to an empty world with the game's settings (tests).
   void ResetForTests();
@@ -80,12 +98,11 @@ class PhysicsWorld {
 
  private:
   PhysicsWorld();
-  void RebuildBody(Rigidbody* rb);
-  void RebuildOwn(Collider* c);
-  void RemoveFromWorld(Rigidbody* rb);
-  void ReleaseJoints(Rigidbody* rb);
-  void StepJoints(float dt);
-  void RemoveFromWorld(Collider* c);
+  void RebuildBody(BodyRecord* rb);
+  void RebuildOwn(ColliderRecord* c);
+  void RemoveFromWorld(BodyRecord* rb);
+  void ReleaseJoints(BodyRecord* rb);
+  void RemoveFromWorld(ColliderRecord* c);
   void ResolveStructure();
   void SyncIn(float dt);
   void WriteBack();
@@ -93,6 +110,36 @@ class PhysicsWorld {
   void RefreshMaterials();
   void Refresh(btCollisionObject* o);
   void ApplyDefaults();
+  BodyRecord* RegisteredBodyOn(const GameObject* go) const;
+  BodyRecord* RegisteredBody(int instanceId) const;
+  // Joints (PhysicsWorldJoints.cpp) and their breaks (JointBreaks.cpp).
+  void BuildJoint(JointRecord& j);
+  void ReleaseJoint(JointRecord& j);
+  void UpdateJointFrames(JointRecord& j);
+  void ApplyJointMotions(JointRecord& j);
+  void DriveJoint(JointRecord& j, float dt);
+  bool ReadJointFeedback(JointRecord& j);  // true when it broke
+  void BreakJoints();
+
+  template <class T>
+  struct Store {
+    std::vector<std::unique_ptr<T>> all;
+    T* Make() {
+      all.push_back(std::make_unique<T>());
+      return all.back().get();
+    }
+    void Free(T* r) {
+      for (size_t i = 0; i < all.size(); i++)
+        if (all[i].get() == r) {
+          all[i] = std::move(all.back());
+          all.pop_back();
+          return;
+        }
+    }
+  };
+  Store<BodyRecord> _bodyStore;
+  Store<ColliderRecord> _colliderStore;
+  Store<JointRecord> _jointStore;
 
   std::unique_ptr<btCollisionConfiguration> _config;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -101,10 +148,13 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
   std::unique_ptr<btOverlapFilterCallback> _filter;
 
-  std::vector<Rigidbody*> _bodies;
-  std::vector<Collider*> _colliders;
-  std::vector<ConfigurableJoint*> _joints;
-  std::unordered_map<int, Collider*> _byId;  // registered colliders by instance id
+  // Registered records.
+  std::vector<BodyRecord*> _bodies;
+  std::vector<ColliderRecord*> _colliders;
+  std::vector<JointRecord*> _joints;
+  std::unordered_map<int, ColliderRecord*> _byId;  // registered colliders by instance id
+  std::unordered_map<int, BodyRecord*> _bodyById;
+  std::unordered_map<const GameObject*, BodyRecord*> _bodyByObject;
   bool _structureDirty = false;
   bool _anyDirty = false;
   bool _bodiesSorted = true;

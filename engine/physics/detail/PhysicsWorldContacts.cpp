@@ -1,15 +1,13 @@
-// After each step: joint breaks, then the contact diff and its hooks.
+// After each step: the contact diff and its hooks.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsWorldInternal.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
@@ -18,32 +16,16 @@ using physics_internal::kKeepOffset;
 using physics_internal::PairKey;
 
 namespace {
-std::vector<Behaviour*> Receivers(Collider* c) {
+// The behaviours on the collider's object and on the object of the body it moves with.
+std::vector<Behaviour*> Receivers(Collider* c, const BodyRecord* body) {
   std::vector<Behaviour*> out;
   GameObject* go = c->gameObject();
   if (go && go->IsAlive() && go->activeInHierarchy()) go->GetComponents(out);
-  Rigidbody* rb = c->attachedRigidbody();
-  if (rb && rb->gameObject() != go && rb->gameObject()->activeInHierarchy()) rb->gameObject()->GetComponents(out);
+  GameObject* bodyObject = body ? body->component->gameObject() : nullptr;
+  if (bodyObject && bodyObject != go && bodyObject->activeInHierarchy()) bodyObject->GetComponents(out);
   return out;
 }
 }  // namespace
-
-void PhysicsWorld::StepJoints(float dt) {
-  std::vector<Ref<ConfigurableJoint>> broken;
-  for (ConfigurableJoint* j : _joints)
-    if (j->PostStep(dt)) broken.emplace_back(j);
-  // The body's object hears of it, then the joint goes.
-  for (auto& ref : broken) {
-    ConfigurableJoint* j = ref.get();
-    if (!j) continue;
-    const float force = j->BrokenBy();
-    std::vector<Behaviour*> bs = j->gameObject()->GetComponents<Behaviour>();
-    std::vector<Ref<Behaviour>> refs(bs.begin(), bs.end());
-    for (auto& r : refs)
-      if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) b->OnJointBreak(force);
-    if (ref) Object::Destroy(ref.get());
-  }
-}
 
 // ---------------------------------------------------------------------------------------------
 // Contacts
@@ -57,7 +39,7 @@ struct PairNow {
   Vector3 impulse;                   // on a
 };
 
-Collider* ById(const std::unordered_map<int, Collider*>& m, uint32_t id) {
+ColliderRecord* ById(const std::unordered_map<int, ColliderRecord*>& m, uint32_t id) {
   auto it = m.find(static_cast<int>(id));
   return it == m.end() ? nullptr : it->second;
 }
@@ -71,8 +53,8 @@ struct Event {
   Vector3 impulse;
 };
 
-void Deliver(const Event& e, Collider* self, Collider* other, bool selfIsA) {
-  std::vector<Behaviour*> receivers = Receivers(self);
+void Deliver(const PhysicsWorld& w, const Event& e, Collider* self, const BodyRecord* selfBody, Collider* other, bool selfIsA) {
+  std::vector<Behaviour*> receivers = Receivers(self, selfBody);
   if (receivers.empty()) return;
   std::vector<Ref<Behaviour>> refs(receivers.begin(), receivers.end());
   if (e.trigger) {
@@ -86,7 +68,7 @@ void Deliver(const Event& e, Collider* self, Collider* other, bool selfIsA) {
     return;
   }
   Collision col;
-  PhysicsWorld::FillCollision(col, self, other, e.points, e.impulse, selfIsA);
+  w.FillCollision(col, self, other, e.points, e.impulse, selfIsA);
   for (auto& r : refs) {
     Behaviour* b = r.get();
     if (!b || !b->isActiveAndEnabled()) continue;
@@ -98,15 +80,17 @@ void Deliver(const Event& e, Collider* self, Collider* other, bool selfIsA) {
 }  // namespace
 
 void PhysicsWorld::FillCollision(Collision& col, Collider* self, Collider* other, const std::vector<ContactPoint>& pointsOfA,
-                                 Vector3 impulseOnA, bool selfIsA) {
+                                 Vector3 impulseOnA, bool selfIsA) const {
   col._collider = other;
   col._rigidbody = other->attachedRigidbody();
-  Rigidbody* mine = self->attachedRigidbody();
-  Vector3 vSelf = mine ? mine->_preLinear : Vector3::zero;
-  Vector3 vOther = col._rigidbody ? col._rigidbody->_preLinear : Vector3::zero;
-  if (mine && mine->_isKinematic) vSelf = FromBt(mine->_rb->getLinearVelocity());
-  if (col._rigidbody && col._rigidbody->_isKinematic) vOther = FromBt(col._rigidbody->_rb->getLinearVelocity());
-  col._relativeVelocity = vOther - vSelf;
+  // Velocities before the solver; a kinematic body's own velocity.
+  auto velocity = [&](const Collider* c) {
+    const ColliderRecord* r = ById(_byId, static_cast<uint32_t>(c->GetInstanceID()));
+    const BodyRecord* b = r ? r->body : nullptr;
+    if (!b) return Vector3::zero;
+    return b->settings->isKinematic && b->rb ? FromBt(b->rb->getLinearVelocity()) : b->preLinear;
+  };
+  col._relativeVelocity = velocity(other) - velocity(self);
   col._impulse = selfIsA ? impulseOnA : -impulseOnA;
   col._contacts.reserve(pointsOfA.size());
   for (const ContactPoint& p : pointsOfA) {
@@ -141,10 +125,10 @@ void PhysicsWorld::RefreshMaterials() {
       if (p.m_userPersistentData != pair) {
         pair = p.m_userPersistentData;
         const uint64_t ids = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pair));
-        Collider* c0 = ById(_byId, static_cast<uint32_t>(ids >> 32));
-        Collider* c1 = ById(_byId, static_cast<uint32_t>(ids));
+        const ColliderRecord* c0 = ById(_byId, static_cast<uint32_t>(ids >> 32));
+        const ColliderRecord* c1 = ById(_byId, static_cast<uint32_t>(ids));
         known = c0 && c1;
-        if (known) physics_internal::CombineMaterials(*c0, *c1, friction, restitution);
+        if (known) physics_internal::CombineMaterials(*c0->owner, *c1->owner, friction, restitution);
       }
       if (!known) continue;
       p.m_combinedFriction = friction;
@@ -154,29 +138,47 @@ void PhysicsWorld::RefreshMaterials() {
 }
 
 void PhysicsWorld::DiffContacts() {
+  auto BodyOfCollider = [this](const Collider* c) -> const BodyRecord* {
+    const ColliderRecord* r = ById(_byId, static_cast<uint32_t>(c->GetInstanceID()));
+    return r ? r->body : nullptr;
+  };
   std::unordered_map<uint64_t, PairNow> now;
   const int n = _dispatcher->getNumManifolds();
   for (int i = 0; i < n; i++) {
     btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
+    // Points of one collider pair come in runs: look the pair up once per run.
+    void* run = nullptr;
+    const ColliderRecord* run0 = nullptr;
+    const ColliderRecord* run1 = nullptr;
     for (int k = 0; k < m->getNumContacts(); k++) {
       const btManifoldPoint& p = m->getContactPoint(k);
       Collider* c0 = nullptr;
       Collider* c1 = nullptr;
+      bool trigger = false;
       if (p.m_userPersistentData) {
-        const uint64_t ids = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p.m_userPersistentData));
-        c0 = ById(_byId, static_cast<uint32_t>(ids >> 32));
-        c1 = ById(_byId, static_cast<uint32_t>(ids));
+        if (p.m_userPersistentData != run) {
+          run = p.m_userPersistentData;
+          const uint64_t ids = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(run));
+          run0 = ById(_byId, static_cast<uint32_t>(ids >> 32));
+          run1 = ById(_byId, static_cast<uint32_t>(ids));
+        }
+        const ColliderRecord* r0 = run0;
+        const ColliderRecord* r1 = run1;
+        if (!r0 || !r1) continue;
         // The callback's first collider may belong to the manifold's second object.
-        const btCollisionObject* own0 = c0 ? (c0->_object ? c0->_object.get() : (c0->_body ? c0->_body->_rb.get() : nullptr)) : nullptr;
-        if (own0 != o0) std::swap(c0, c1);
+        const btCollisionObject* own0 = r0->object ? r0->object.get() : (r0->body ? r0->body->rb.get() : nullptr);
+        if (own0 != o0) std::swap(r0, r1);
+        c0 = r0->owner;
+        c1 = r1->owner;
+        trigger = r0->isTrigger || r1->isTrigger;
       } else {
         c0 = ColliderOf(o0, p.m_index0);
         c1 = ColliderOf(o1, p.m_index1);
+        trigger = (c0 && c0->isTrigger()) || (c1 && c1->isTrigger());
       }
       if (!c0 || !c1 || c0 == c1) continue;
-      const bool trigger = c0->_isTrigger || c1->_isTrigger;
       // Touching starts inside the contact offset and lasts while Bullet keeps the point.
       const uint64_t key = PairKey(c0->GetInstanceID(), c1->GetInstanceID());
       const bool known = _pairs.count(key) != 0;
@@ -225,10 +227,10 @@ void PhysicsWorld::DiffContacts() {
     Collider* a = e.a.get();
     Collider* b = e.b.get();
     if (!a || !b) continue;
-    Deliver(e, a, b, true);
+    Deliver(*this, e, a, BodyOfCollider(a), b, true);
     a = e.a.get();
     b = e.b.get();
     if (!a || !b) continue;
-    Deliver(e, b, a, false);
+    Deliver(*this, e, b, BodyOfCollider(b), a, false);
   }
 }

@@ -9,9 +9,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsWorldInternal.h"
-#include "engine/physics/Rigidbody.h"
 
 using physics_internal::PairKey;
+
+namespace {
+constexpr int kMaxSolverIterations = 255;
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Layers and ignores
@@ -30,13 +33,13 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool on) {
     _matrix[b] &= ~(1u << a);
   }
   // Pairs that may start or stop: rebuild the pair cache of everything on those layers.
-  for (Rigidbody* rb : _bodies)
-    if (rb->_inWorld) {
-      uint32_t bits = static_cast<uint32_t>(rb->_rb->getUserIndex2());
-      if ((bits >> a) & 1u || (bits >> b) & 1u) Refresh(rb->_rb.get());
+  for (BodyRecord* rb : _bodies)
+    if (rb->inWorld) {
+      uint32_t bits = static_cast<uint32_t>(rb->rb->getUserIndex2());
+      if ((bits >> a) & 1u || (bits >> b) & 1u) Refresh(rb->rb.get());
     }
-  for (Collider* c : _colliders)
-    if (c->_inWorld && c->_object && (c->_layer == a || c->_layer == b)) Refresh(c->_object.get());
+  for (ColliderRecord* c : _colliders)
+    if (c->inWorld && c->object && (c->layer == a || c->layer == b)) Refresh(c->object.get());
 }
 
 bool PhysicsWorld::Ignored(const Collider* a, const Collider* b) const {
@@ -44,8 +47,8 @@ bool PhysicsWorld::Ignored(const Collider* a, const Collider* b) const {
   return _ignored.count(PairKey(a->GetInstanceID(), b->GetInstanceID())) != 0;
 }
 
-bool PhysicsWorld::ChildrenCollide(const Collider* a, const Collider* b) const {
-  return LayersCollide(a->_layer, b->_layer) && !Ignored(a, b);
+bool PhysicsWorld::ChildrenCollide(const ColliderRecord* a, const ColliderRecord* b) const {
+  return LayersCollide(a->layer, b->layer) && !Ignored(a->owner, b->owner);
 }
 
 void PhysicsWorld::SetIgnored(Collider* a, Collider* b, bool ignore) {
@@ -54,10 +57,12 @@ void PhysicsWorld::SetIgnored(Collider* a, Collider* b, bool ignore) {
   if (ignore ? !_ignored.insert(key).second : _ignored.erase(key) == 0) return;
   // Drop (or find again) the pair's cached manifold now, not when the two next separate.
   Flush();
-  for (Collider* c : {a, b}) {
-    if (!c->_inWorld) continue;
-    if (c->_object) Refresh(c->_object.get());
-    else if (c->_body && c->_body->_inWorld) Refresh(c->_body->_rb.get());
+  for (Collider* owner : {a, b}) {
+    auto it = _byId.find(owner->GetInstanceID());
+    if (it == _byId.end() || !it->second->inWorld) continue;
+    ColliderRecord* c = it->second;
+    if (c->object) Refresh(c->object.get());
+    else if (c->body && c->body->inWorld) Refresh(c->body->rb.get());
   }
 }
 
@@ -93,9 +98,12 @@ bool PhysicsWorld::LoadSettings(const std::string& path) {
       g = Vector3(a[0].get<float>(), a[1].get<float>(), a[2].get<float>());
     }
     if (j.contains("defaultSolverIterations")) {
-      if (!j["defaultSolverIterations"].is_number_integer() || j["defaultSolverIterations"].get<int>() < 1)
-        return fail("defaultSolverIterations must be a positive integer");
-      iterations = j["defaultSolverIterations"].get<int>();
+      // Each iteration is a pass over every contact and joint: beyond a few hundred a step stalls.
+      const auto& n = j["defaultSolverIterations"];
+      // (An integer above int64's range reads as negative here, so it is refused too.)
+      if (!n.is_number_integer() || n.get<int64_t>() < 1 || n.get<int64_t>() > kMaxSolverIterations)
+        return fail("defaultSolverIterations must be a whole number from 1 to " + std::to_string(kMaxSolverIterations));
+      iterations = n.get<int>();
     }
     if (j.contains("queriesHitTriggers")) {
       if (!j["queriesHitTriggers"].is_boolean()) return fail("queriesHitTriggers must be true or false");
@@ -141,10 +149,10 @@ bool PhysicsWorld::LoadSettings(const std::string& path) {
   _layerNames = names;
   if (matrix != _matrix) {
     _matrix = matrix;
-    for (Rigidbody* rb : _bodies)
-      if (rb->_inWorld) Refresh(rb->_rb.get());
-    for (Collider* c : _colliders)
-      if (c->_inWorld && c->_object) Refresh(c->_object.get());
+    for (BodyRecord* rb : _bodies)
+      if (rb->inWorld) Refresh(rb->rb.get());
+    for (ColliderRecord* c : _colliders)
+      if (c->inWorld && c->object) Refresh(c->object.get());
   }
   return true;
 }

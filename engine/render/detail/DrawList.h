@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
 #include "engine/render/detail/GpuContext.h"
 
 class Camera;
@@ -28,6 +29,9 @@ struct DrawItem {
   unsigned rawTexture = 0;       // a GPU texture of the render layer (font atlas)
   Vector3 sortPoint;             // world point for back-to-front order
   int sortingOrder = 0;
+  // Screen-space passes: clipped to this rectangle of screen pixels.
+  bool scissor = false;
+  Rect scissorRect;
 };
 
 struct FrameGeometry {

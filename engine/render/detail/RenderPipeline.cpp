@@ -14,6 +14,7 @@
 #include "engine/render/detail/GL.h"
 #include "engine/render/detail/GpuContext.h"
 #include "engine/render/detail/OverlayList.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -32,7 +33,8 @@ namespace {
 
 struct MainProgram {
   GLuint id = 0;
-  GLint model, view, proj, normalMatrix, shadowMatrix, color, emission, mainTex, hasTexture, sdf, channelFactor,
+  GLint model, view, proj, normalMatrix, shadowMatrix, color, emission, mainTex, hasTexture, sdf, outlineColor,
+      outlineWidth, softness, channelFactor,
       hasChannelFactor, lit, ambient, lightDir, lightColor, pointCount, pointPosRange, pointColor, fog, fogColor,
       fogStart, fogEnd, shadowMap, shadows, shadowStrength;
 };
@@ -182,45 +184,56 @@ void ShadowPass(LightSetup& ls, const Camera& cam, const DrawList& list) {
   }
 }
 
-void DrawItems(const std::vector<const DrawItem*>& items, const DrawList& list, const LightSetup& ls) {
+// Uniforms, texture and blending of one draw.
+void ApplyItemState(const DrawItem* d, const LightSetup& ls) {
   const MainProgram& p = S().main;
+  Material* mat = d->material;
+  UniformMatrix(p.model, d->model);
+  UniformNormalMatrix(p.normalMatrix, d->model);
+  Color c = mat->color();
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  Color e = mat->GetColor("_EmissionColor");
+  glUniform3f(p.emission, e.r, e.g, e.b);
+  glUniform1i(p.lit, mat->shader() == ShaderKind::Lit && !d->lines ? 1 : 0);
+  glUniform1i(p.shadows, ls.shadows && d->receiveShadows ? 1 : 0);
+  glUniform1i(p.sdf, d->sdfText ? 1 : 0);
+  if (d->sdfText) {
+    Color oc = mat->GetColor("_OutlineColor");
+    glUniform4f(p.outlineColor, oc.r, oc.g, oc.b, oc.a);
+    glUniform1f(p.outlineWidth, std::clamp(mat->GetFloat("_OutlineWidth"), 0.0f, 0.49f));
+    glUniform1f(p.softness, std::clamp(mat->GetFloat("_Softness"), 0.0f, 0.5f));
+  }
+  GLuint tex = d->rawTexture;
+  if (!tex) {
+    Texture2D* t = d->texture ? d->texture : mat->mainTexture().get();
+    if (t) tex = t->GpuTexture();
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, tex ? tex : S().whiteTex);
+  glUniform1i(p.hasTexture, tex ? 1 : 0);
+  bool cf = mat->HasVector("_ChannelFactor");
+  Vector4 f = mat->GetVector("_ChannelFactor");
+  glUniform1i(p.hasChannelFactor, cf ? 1 : 0);
+  glUniform4f(p.channelFactor, f.x, f.y, f.z, f.w);
+  switch (mat->blendMode()) {
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
+    case BlendMode::Transparent:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+  }
+}
+
+void DrawItems(const std::vector<const DrawItem*>& items, const DrawList& list, const LightSetup& ls) {
   for (const DrawItem* d : items) {
-    Material* mat = d->material;
     size_t off;
     int count = BindGeometry(*d, list, off);
     if (!count) continue;
-    UniformMatrix(p.model, d->model);
-    UniformNormalMatrix(p.normalMatrix, d->model);
-    Color c = mat->color();
-    glUniform4f(p.color, c.r, c.g, c.b, c.a);
-    Color e = mat->GetColor("_EmissionColor");
-    glUniform3f(p.emission, e.r, e.g, e.b);
-    glUniform1i(p.lit, mat->shader() == ShaderKind::Lit && !d->lines ? 1 : 0);
-    glUniform1i(p.shadows, ls.shadows && d->receiveShadows ? 1 : 0);
-    glUniform1i(p.sdf, d->sdfText ? 1 : 0);
-    GLuint tex = d->rawTexture;
-    if (!tex) {
-      Texture2D* t = d->texture ? d->texture : mat->mainTexture().get();
-      if (t) tex = t->GpuTexture();
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, tex ? tex : S().whiteTex);
-    glUniform1i(p.hasTexture, tex ? 1 : 0);
-    bool cf = mat->HasVector("_ChannelFactor");
-    Vector4 f = mat->GetVector("_ChannelFactor");
-    glUniform1i(p.hasChannelFactor, cf ? 1 : 0);
-    glUniform4f(p.channelFactor, f.x, f.y, f.z, f.w);
-    switch (mat->blendMode()) {
-      case BlendMode::Opaque: glDisable(GL_BLEND); break;
-      case BlendMode::Transparent:
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-      case BlendMode::Additive:
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        break;
-    }
+    ApplyItemState(d, ls);
     glDrawElements(d->lines ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(off));
   }
 }
@@ -266,30 +279,9 @@ void CollectDebugLines(DrawList& list) {
 // The overlay pass: the screen overlay, in pixels over the whole screen target, after every
 // camera and the interface.
 void OverlayPass() {
-  DrawList list = BuildOverlayList();
-  if (list.items.empty()) return;
-
-  glBindFramebuffer(GL_FRAMEBUFFER, S().screenFbo);
-  glViewport(0, 0, S().screenW, S().screenH);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  const MainProgram& p = S().main;
-  glUseProgram(p.id);
-  UniformMatrix(p.view, Matrix4x4::identity);
-  UniformMatrix(p.proj, Matrix4x4::Ortho(0, static_cast<float>(S().screenW), 0, static_cast<float>(S().screenH), -1, 1));
-  UniformMatrix(p.shadowMatrix, Matrix4x4::identity);
-  glUniform1i(p.mainTex, 0);
-  glUniform1i(p.fog, 0);
-  glUniform1i(p.pointCount, 0);
-  std::vector<const DrawItem*> ordered;
-  for (const DrawItem& d : list.items) ordered.push_back(&d);
-  DrawItems(ordered, list, LightSetup{});
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glBindVertexArray(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  RenderPipeline::DrawScreenItems(BuildOverlayList(), Matrix4x4::identity,
+                                  Matrix4x4::Ortho(0, static_cast<float>(S().screenW), 0,
+                                                   static_cast<float>(S().screenH), -1, 1));
 }
 
 // What the camera sees: every visible renderer in its culling mask and frustum, and the debug lines.
@@ -301,6 +293,16 @@ DrawList CollectDraws(Camera& cam) {
     Bounds b = r->bounds();
     if (b.extents.sqrMagnitude() > 0 && !GeometryUtility::TestPlanesAABB(planes, b)) continue;
     r->CollectDraws(list, cam);
+  }
+  for (const QueuedMesh& q : Graphics::Queued()) {
+    if ((q.camera && q.camera != &cam) || !InMask(cam.cullingMask, q.layer)) continue;
+    DrawItem d;
+    d.mesh = q.mesh.get();
+    d.subMesh = q.subMesh;
+    d.model = q.matrix;
+    d.material = q.material.get();
+    d.sortPoint = q.matrix.MultiplyPoint3x4(Vector3::zero);
+    list.items.push_back(d);
   }
   CollectDebugLines(list);
   return list;
@@ -441,6 +443,9 @@ bool Start(int width, int height, bool gles) {
   p.mainTex = L("uMainTex");
   p.hasTexture = L("uHasTexture");
   p.sdf = L("uSdf");
+  p.outlineColor = L("uOutlineColor");
+  p.outlineWidth = L("uOutlineWidth");
+  p.softness = L("uSoftness");
   p.channelFactor = L("uChannelFactor");
   p.hasChannelFactor = L("uHasChannelFactor");
   p.lit = L("uLit");
@@ -556,6 +561,7 @@ void RenderAll(const std::function<void()>& interfacePass) {
   // Per camera: shadow, opaque and transparent passes.
   for (Camera* c : cams) RenderCamera(*c);
   DebugLines::Clear();
+  Graphics::ClearQueue();
   // The interface layer draws over every camera, into the screen target.
   if (interfacePass) {
     glBindFramebuffer(GL_FRAMEBUFFER, S().screenFbo);
@@ -565,6 +571,66 @@ void RenderAll(const std::function<void()>& interfacePass) {
   }
   OverlayPass();
   ScreenOverlay::Clear();
+}
+
+void DrawScreenItems(const DrawList& list, const Matrix4x4& view, const Matrix4x4& proj) {
+  if (!S().started || list.items.empty()) return;
+  // All the list's geometry goes up at once (a canvas is hundreds of small draws); each draw is a
+  // range of it.
+  std::vector<GpuVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<std::pair<size_t, int>> ranges(list.items.size(), {0, 0});
+  for (size_t i = 0; i < list.items.size(); i++) {
+    const DrawItem& d = list.items[i];
+    if (d.mesh || d.geometry < 0 || !d.material) continue;
+    const FrameGeometry& fg = list.geometry[static_cast<size_t>(d.geometry)];
+    auto base = static_cast<uint32_t>(vertices.size());
+    ranges[i] = {indices.size() * sizeof(uint32_t), static_cast<int>(fg.indices.size())};
+    vertices.insert(vertices.end(), fg.vertices.begin(), fg.vertices.end());
+    for (uint32_t k : fg.indices) indices.push_back(base + k);
+  }
+  if (indices.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, S().screenFbo);
+  glViewport(0, 0, S().screenW, S().screenH);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  const MainProgram& p = S().main;
+  glUseProgram(p.id);
+  UniformMatrix(p.view, view);
+  UniformMatrix(p.proj, proj);
+  UniformMatrix(p.shadowMatrix, Matrix4x4::identity);
+  glUniform1i(p.mainTex, 0);
+  glUniform1i(p.fog, 0);
+  glUniform1i(p.pointCount, 0);
+  glBindVertexArray(S().dynVao);
+  glBindBuffer(GL_ARRAY_BUFFER, S().dynVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, S().dynEbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STREAM_DRAW);
+  for (size_t i = 0; i < list.items.size(); i++) {
+    const DrawItem& d = list.items[i];
+    if (ranges[i].second == 0) continue;
+    if (d.scissor) {
+      const Rect& r = d.scissorRect;
+      if (r.width <= 0 || r.height <= 0) continue;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(std::floor(r.x)), static_cast<GLint>(std::floor(r.y)),
+                static_cast<GLsizei>(std::ceil(r.width)), static_cast<GLsizei>(std::ceil(r.height)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    ApplyItemState(&d, LightSetup{});
+    glDrawElements(d.lines ? GL_LINES : GL_TRIANGLES, ranges[i].second, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(ranges[i].first));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Present(int drawableWidth, int drawableHeight) {

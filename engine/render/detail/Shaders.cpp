@@ -49,6 +49,9 @@ uniform vec3 uEmission;
 uniform sampler2D uMainTex;
 uniform int uHasTexture;
 uniform int uSdf;
+uniform vec4 uOutlineColor;
+uniform float uOutlineWidth;
+uniform float uSoftness;
 uniform vec4 uChannelFactor;
 uniform int uHasChannelFactor;
 uniform int uLit;
@@ -86,7 +89,15 @@ void main() {
   if (uSdf == 1) {
     float d = texture(uMainTex, vUV).r;
     float w = max(fwidth(d), 1e-4);
-    base.a *= smoothstep(0.5 - w, 0.5 + w, d);
+    // The outline lies between the glyph's edge and uOutlineWidth (distance units) outside it;
+    // softness widens the edges' ramps.
+    float fill = smoothstep(0.5 - w - uSoftness, 0.5 + w, d);
+    if (uOutlineWidth > 0.0) {
+      float edge = 0.5 - uOutlineWidth;
+      base = vec4(mix(uOutlineColor.rgb, base.rgb, fill), base.a * smoothstep(edge - w - uSoftness, edge + w, d));
+    } else {
+      base.a *= fill;
+    }
     if (base.a < 0.01) discard;
   } else if (uHasTexture == 1) {
     vec4 t = texture(uMainTex, vUV);

@@ -6,6 +6,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/platform/Files.h"
+#include "support/TempDir.h"
 
 using json = nlohmann::ordered_json;
 
@@ -266,8 +267,8 @@ TEST_F(AssetTest, PlainRecordsSaveAsPrettyTextAndLoadBack) {
 }
 
 TEST_F(AssetTest, WriteFileReplacesWholeOrLeavesThingsAlone) {
-  std::string dir = testing::TempDir() + "asset_write_test";
-  std::filesystem::create_directories(dir);
+  TempDir scratch;
+  const std::string& dir = scratch.path();
   std::string file = dir + "/a.json";
   std::string text;
   ASSERT_TRUE(JsonFields::WriteFile(file, "{\"long\": \"first version\"}\n"));
@@ -278,5 +279,4 @@ TEST_F(AssetTest, WriteFileReplacesWholeOrLeavesThingsAlone) {
   Status missing = JsonFields::WriteFile(dir + "/missing/b.json", "{}");
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.message.find("can't write"), std::string::npos);
-  std::filesystem::remove_all(dir);
 }

@@ -41,13 +41,16 @@ TEST_F(AssetTest, GameScenesLoadFromTheRepositoryAssets) {
   ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
   LogCapture log;
   ASSERT_EQ(SceneFiles::RegisterBuildList(), 4);
-  const char* names[] = {"Boot", "Menu", "Run", "Sandbox"};
-  for (int i = 0; i < 4; i++) {
+  const char* names[] = {"Boot", "Menu", "Run"};
+  for (int i = 0; i < 3; i++) {
     EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(i), names[i]);
     SceneManager::LoadScene(i);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), names[i]);
     EXPECT_NE(GameObject::Find(names[i]), nullptr) << names[i];
   }
+  // The interface's demonstration scene is reachable by name.
+  SceneManager::LoadScene("InterfaceTest");
+  EXPECT_NE(GameObject::Find("Canvas"), nullptr);
   // Every packaged asset loads cleanly. Assets of types from the game's libraries (sound banks...)
   // are unknown to this engine-only binary; their own test folders load them.
   Resources::LoadAll("", Object::StaticType());

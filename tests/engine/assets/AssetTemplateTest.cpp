@@ -133,8 +133,11 @@ TEST_F(AssetTest, DeepInputIsRefusedWithoutCrashing) {
   LogCapture log;
   for (const std::string* text : {&deep, &array}) {
     nlohmann::ordered_json j;
+    // The file reader refuses such text; the tree reader holds its own limit for values built in code.
     Status parsed = JsonFields::Parse(*text, "deep.json", j);
-    ASSERT_TRUE(parsed.ok) << parsed.message;
+    EXPECT_FALSE(parsed.ok);
+    EXPECT_NE(parsed.message.find("nested deeper than"), std::string::npos) << parsed.message;
+    j = nlohmann::ordered_json::parse(*text);
     ObjectTreeReader reader("deep.json");
     auto root = reader.Build(j);
     ASSERT_NE(root, nullptr);

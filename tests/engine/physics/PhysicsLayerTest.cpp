@@ -3,6 +3,7 @@
 
 #include "support/PhysicsTest.h"
 #include "engine/physics/LayerMask.h"
+#include "support/TempDir.h"
 
 TEST_F(PhysicsTest, GameLayersHaveTheirNamesAndMasks) {
   const std::pair<const char*, int> layers[] = {{"Default", 0},  {"Ground", 8},          {"Player", 9},
@@ -81,9 +82,13 @@ TEST_F(PhysicsTest, BadSettingsFilesAreRefusedAndChangeNothing) {
       {"must have 32 digits", "{\"collisionMatrix\": " + matrix(3, "1111") + "}"},
       {"other than 0 and 1", "{\"collisionMatrix\": " + matrix(3, std::string(31, '1') + "x") + "}"},
       {"not symmetric", "{\"collisionMatrix\": " + matrix(3, asym) + "}"},
-      {"positive integer", "{\"defaultSolverIterations\": 0}"},
+      {"whole number from 1 to 255", "{\"defaultSolverIterations\": 0}"},
+      // Past the range: hangs once bodies touch, or wraps to a small number as an int.
+      {"whole number from 1 to 255", "{\"defaultSolverIterations\": 2147483647}"},
+      {"whole number from 1 to 255", "{\"defaultSolverIterations\": 4294967297}"},
   };
-  const std::string path = testing::TempDir() + "physics_settings_test.json";
+  TempDir scratch;
+  const std::string path = scratch / "physics_settings_test.json";
   const Vector3 gravity = Physics::gravity();
   for (const Case& c : cases) {
     std::ofstream(path) << "{\"gravity\": [0, -1, 0]," << c.text.substr(1);
@@ -101,5 +106,4 @@ TEST_F(PhysicsTest, BadSettingsFilesAreRefusedAndChangeNothing) {
   EXPECT_TRUE(Physics::LoadSettings(path));
   EXPECT_EQ(Physics::gravity(), Vector3(0, -2, 0));
   EXPECT_EQ(Physics::defaultSolverIterations(), 12);
-  std::remove(path.c_str());
 }

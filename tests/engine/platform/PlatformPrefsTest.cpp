@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,7 +120,8 @@ TEST(PlatformPrefs, ValuesSurviveKillNine) {
 namespace {
 struct BadStoreCase {
   const char* name;
-  std::string bytes;
+  std::string bytes;  // for a folder: the name of a file inside it
+  bool folder = false;
 };
 
 std::string TruncatedStore(const std::string& scratch) {
@@ -136,17 +141,24 @@ TEST(PlatformPrefs, AFileThatIsNotAStoreIsSetAsideAndAFreshOneUsed) {
       {"text", "this is not a database\n"},
       {"header then garbage", std::string("SQLite format 3\0", 16) + std::string(4096, '\x5a')},
       {"truncated store", TruncatedStore(scratch / "whole.sqlite")},
+      {"a folder", "left-there.txt", true},
   };
   for (const auto& c : cases) {
     TempDir dir;
     std::string file = dir / "prefs.sqlite";
-    TempDir::Write(file, c.bytes);
+    if (c.folder) {
+      ASSERT_TRUE(Files::CreateDirectory(file));
+      TempDir::Write(file + "/" + c.bytes, c.bytes);
+    } else {
+      TempDir::Write(file, c.bytes);
+    }
     LogCapture log;
     PrefsStore store;
     ASSERT_TRUE(store.Open(file)) << c.name;
     EXPECT_EQ(log.Count(LogLevel::Error, "not a valid store"), 1) << c.name;
     ASSERT_FALSE(store.setAsidePath().empty()) << c.name;
-    EXPECT_EQ(TempDir::Read(store.setAsidePath()), c.bytes) << c.name << ": the bad file is kept as it was";
+    const std::string kept = c.folder ? store.setAsidePath() + "/" + c.bytes : store.setAsidePath();
+    EXPECT_EQ(TempDir::Read(kept), c.bytes) << c.name << ": the bad file is kept as it was";
     EXPECT_FALSE(store.HasKey("key1")) << c.name;
 
     store.SetInt("sound", 1);
@@ -155,6 +167,89 @@ TEST(PlatformPrefs, AFileThatIsNotAStoreIsSetAsideAndAFreshOneUsed) {
     ASSERT_TRUE(store.Open(file));
     EXPECT_EQ(store.GetInt("sound"), 1) << c.name;
     EXPECT_TRUE(log.Lines().empty()) << c.name << ": reported once only";
+  }
+}
+
+namespace {
+// Runs `check` in a child process, as an unprivileged user when the tests run as root (so that
+// file modes hold); true when it answered true.
+bool InChild(bool unprivileged, const std::function<bool()>& check) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Another process holding the store's locks the way a writer does, until the pipe closes.
+pid_t LockFromAnotherProcess(const std::string& file, int& release) {
+  int ready[2], hold[2];
+  if (pipe(ready) != 0 || pipe(hold) != 0) return -1;
+  pid_t child = fork();
+  if (child == 0) {
+    close(ready[0]);
+    close(hold[1]);
+    int fd = open(file.c_str(), O_RDWR);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0x40000000;  // the lock bytes: pending, reserved and the shared range
+    lock.l_len = 512;
+    char byte = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 1 : 0;
+    if (write(ready[1], &byte, 1) != 1) _exit(3);
+    if (read(hold[0], &byte, 1) < 0) _exit(3);
+    _exit(0);
+  }
+  close(ready[1]);
+  close(hold[0]);
+  char byte = 0;
+  if (read(ready[0], &byte, 1) != 1 || byte != 1) return -1;
+  close(ready[0]);
+  release = hold[1];
+  return child;
+}
+}  // namespace
+
+// A store that can be read but not written: its values still count, and the one message says that
+// changes will not be saved.
+TEST(PlatformPrefs, AStoreThatCannotBeWrittenIsStillRead) {
+  for (bool locked : {false, true}) {
+    const char* name = locked ? "store locked by another process" : "read-only data folder";
+    TempDir dir;
+    const std::string file = dir / "prefs.sqlite";
+    {
+      PrefsStore store;
+      ASSERT_TRUE(store.Open(file));
+      store.SetInt("currentLevel", 7);
+      store.SetString("friendName", "Sam");
+    }
+    int release = -1;
+    pid_t holder = -1;
+    if (locked) {
+      holder = LockFromAnotherProcess(file, release);
+      ASSERT_GT(holder, 0) << name;
+    } else {
+      chmod(dir.path().c_str(), 0555);
+    }
+    EXPECT_TRUE(InChild(!locked, [&] {
+      LogCapture log;
+      PrefsStore store;
+      bool opened = store.Open(file);
+      bool ok = !opened && store.GetInt("currentLevel") == 7 && store.GetString("friendName") == "Sam" &&
+                log.Count(LogLevel::Error, "changes will not be saved") == 1;
+      store.SetInt("currentLevel", 8);
+      return ok && store.GetInt("currentLevel") == 8;
+    })) << name;
+    if (locked) {
+      close(release);
+      waitpid(holder, nullptr, 0);
+    }
+    chmod(dir.path().c_str(), 0700);
+    PrefsStore again;
+    ASSERT_TRUE(again.Open(file)) << name;
+    EXPECT_EQ(again.GetInt("currentLevel"), 7) << name << ": the file was left as it was";
   }
 }
 

@@ -1,14 +1,18 @@
 #include <filesystem>
+#include <limits>
 
 #include "support/RenderTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Gradient.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/TempDir.h"
 
 namespace {
 // Simulation needs no GL: a headless start-up plugs it into the frame.
@@ -100,6 +104,13 @@ TEST_F(EffectsTest, EmissionRateCanBeSwitchedOffAndOn) {
   EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST_F(EffectsTest, AnEndlessEmissionRateFillsTheSystemAndNoMore) {
+  ParticleSystem* ps = GameObject::Create("Flood")->AddComponent<ParticleSystem>();
+  ps->emission.rateOverTime = std::numeric_limits<float>::infinity();
+  FrameLoop::RunFrames(3, 0.05f);
+  EXPECT_EQ(ps->particleCount(), ps->main.maxParticles);
+}
+
 TEST_F(EffectsTest, TrailDropsOldPointsAndStopsWhenNotEmitting) {
   GameObject* go = GameObject::Create("Slash");
   TrailRenderer* trail = go->AddComponent<TrailRenderer>();
@@ -179,10 +190,26 @@ TEST_F(RenderTest, ParticlesAndTrailsDraw) {
 
 TEST_F(RenderTest, TimeLapseCaptureWritesTheCamerasViewAtItsOwnSize) {
   Camera* cam = FlatCamera(Color::blue);
-  std::string path = ::testing::TempDir() + "timelapse-0.png";
-  std::filesystem::remove(path);
+  TempDir scratch;
+  std::string path = scratch / "timelapse-0.png";
   ASSERT_TRUE(Screenshot::CaptureCamera(*cam, 40, 30, path));
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_FALSE(cam->targetTexture);
   EXPECT_FALSE(Screenshot::CaptureCamera(*cam, 0, 30, path + "x"));
+}
+
+TEST_F(RenderTest, QueuedMeshesDrawForOneFrameOnTheirLayerAndCamera) {
+  FlatCamera(Color::black);
+  auto red = Material::Create(ShaderKind::Unlit, Color::red);
+  Graphics::DrawMesh(Primitives::GetMesh(PrimitiveType::Cube), Matrix4x4::identity, red, 0);
+  FrameLoop::RunFrames(1);
+  Camera* cam = Camera::main();
+  Vector3 centre = cam->WorldToScreenPoint(Vector3::zero);
+  EXPECT_TRUE(IsRed(Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y))));
+  FrameLoop::RunFrames(1);
+  EXPECT_EQ(Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).r, 0) << "one frame only";
+  cam->cullingMask = 1 << 3;
+  Graphics::DrawMesh(Primitives::GetMesh(PrimitiveType::Cube), Matrix4x4::identity, red, 0);
+  FrameLoop::RunFrames(1);
+  EXPECT_EQ(Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).r, 0) << "a layer the camera does not draw";
 }

@@ -6,12 +6,13 @@
 #include "support/SampleScene.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
+#include "support/TempDir.h"
 
 TEST_F(RenderTest, ScreenshotOfTheSampleSceneAtTheRequestedFrame) {
   SceneManager::RegisterScene(0, "Sample", [](Scene& s) { SampleScene::Build(s); });
   SceneManager::LoadScene(0);
-  std::string path = ::testing::TempDir() + "render-sample.png";
-  std::filesystem::remove(path);
+  TempDir scratch;
+  std::string path = scratch / "render-sample.png";
   ASSERT_TRUE(Screenshot::Request(path, 3));
   FrameLoop::RunFrames(2);
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -39,7 +40,8 @@ TEST_F(RenderTest, ScreenshotRequestsThatCannotBeMetSayWhy) {
   EXPECT_EQ(Screenshot::PendingCount(), 0);
   // A frame that has already gone is reported, not silently dropped.
   FrameLoop::RunFrames(2);
-  ASSERT_TRUE(Screenshot::Request(::testing::TempDir() + "late.png", 1));
+  TempDir scratch;
+  ASSERT_TRUE(Screenshot::Request(scratch / "late.png", 1));
   FrameLoop::RunFrames(1);
   EXPECT_EQ(Screenshot::PendingCount(), 0);
   EXPECT_EQ(logs.Count(LogLevel::Error, "has passed"), 1);
