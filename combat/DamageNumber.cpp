@@ -18,7 +18,7 @@ void DamageNumber::Fields(FieldVisitor& v) {
 }
 
 void DamageNumber::Setup(int number, Color color) {
-  if (!text) text = Ref<TextMesh>(GetComponent<TextMesh>());
+  if (!text) text = Ref<TextMesh>(GetComponentInChildren<TextMesh>());
   const std::string label = number >= 1 ? std::to_string(number) : "+" + std::to_string(std::abs(number));
   if (TextMesh* t = text.get()) {
     t->SetText(label);

@@ -41,7 +41,9 @@ void FallingDamager::Update() {
   if (_lastGroundHeight > groundY && (m->IsClimbingLadder() || m->IsRunning())) _lastGroundHeight = groundY;
   if (_lastGroundHeight > groundY + maxFallHeight) {
     const float vy = torso->velocity().y;
-    if (!(hit.distance < 0.75f || (vy < -20.0f && hit.distance < 1.1f))) return;
+    // The landing reach grows with the character's extra height, as the driver's ground probes do.
+    const float reach = m->ExtraHeight();
+    if (!(hit.distance < 0.75f + reach || (vy < -20.0f && hit.distance < 1.1f + reach))) return;
     Health* health = m->GetHealth();
     if (!health || !health->IsAlive()) {
       _lastGroundHeight = groundY;
