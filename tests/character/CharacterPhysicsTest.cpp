@@ -181,7 +181,10 @@ TEST_F(FighterTest, MultipliersAtZeroLeaveTheirLimbsLimp) {
     ASSERT_TRUE(fist && shoulder);
     // The guard holds the fists up near the chest; limp arms hang them below the waist.
     const float hang = shoulder->position().y - fist->position().y;
-    EXPECT_EQ(hang > 0.45f, c.fistsDrop) << "fist " << hang << " below the shoulder";
+    // A fallen body lies on its arms, so the hang tells only while it stands.
+    if (!c.falls) {
+      EXPECT_EQ(hang > 0.45f, c.fistsDrop) << "fist " << hang << " below the shoulder";
+    }
     EXPECT_EQ(body->Torso()->position().y < 0.7f, c.falls) << "torso at " << body->Torso()->position().y;
   }
 }
