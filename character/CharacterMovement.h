@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "sound/EffectSoundBank.h"
@@ -233,6 +234,15 @@ class CharacterMovement : public Behaviour {
   void CauseHeadache();
   void CausePainfulHeadache(Unit* source);
 
+  // What a pacifist hero gained by skipping this enemy, so coming back to its floor can undo it.
+  struct SkippedEnemyRecord {
+    int healthGained = 0;
+    int xpGained = 0;
+  };
+  const std::optional<SkippedEnemyRecord>& SkippedEnemy() const { return _skippedEnemy; }
+  void TriggerBeenSkipped(int healthGained, int xpGained) { _skippedEnemy = SkippedEnemyRecord{healthGained, xpGained}; }
+  void UndoSkippedEnemy() { _skippedEnemy.reset(); }
+
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
@@ -242,6 +252,7 @@ class CharacterMovement : public Behaviour {
   void OnDestroy() override;
 
  private:
+  std::optional<SkippedEnemyRecord> _skippedEnemy;
   void CountStun(float dt);
   void PlayIdleChoice(bool stunnedCase);
   CharacterMovementState* ChooseIdle(bool& forced);

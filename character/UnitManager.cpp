@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "progression/Experience.h"
 #include "progression/PassiveManager.h"
 
 CO_REGISTER(UnitManager, SingletonBehaviour<UnitManager>) {}
@@ -359,4 +360,37 @@ Routine FloorWideHeadachesRoutine(UnitManager* manager, Ref<Unit> source) {
 
 void UnitManager::CauseHeadachesAcrossFloor(Unit* sourceUnit) {
   if (sourceUnit) Routines::Start(FloorWideHeadachesRoutine(this, Ref<Unit>(sourceUnit)), this);
+}
+
+void UnitManager::TriggerSkippedEnemies(Unit* heroUnit, int oldFloor, int healAmount) {
+  Health* heroHealth = heroUnit ? heroUnit->GetHealth() : nullptr;
+  if (!heroHealth) return;
+  Experience* xp = Experience::Instance();
+  for (Unit* enemy : GetAllEnemiesOnFloor(oldFloor, heroUnit->Faction(), false)) {
+    CharacterMovement* m = enemy->Movement();
+    if (!m || m->SkippedEnemy()) continue;
+    // Each enemy is computed after the previous one's healing, so the total never passes the maximum.
+    const int healthGained = static_cast<int>(
+        std::min(static_cast<float>(healAmount), heroHealth->maxHealth - heroHealth->CurrentHealth()));
+    const int enemyXP = enemy->GetHealth() ? enemy->GetHealth()->XPPoints() : 0;
+    const int xpPoints = xp ? std::min(enemyXP, xp->maxXPPoints - xp->xpPoints) : 0;
+    m->TriggerBeenSkipped(healthGained, xpPoints);
+    if (healthGained != 0 && heroHealth->CurrentHealth() < heroHealth->maxHealth)
+      heroHealth->ReceiveHealing(static_cast<float>(healthGained));
+    if (xpPoints != 0 && xp) xp->AddExperience(xpPoints);
+  }
+}
+
+void UnitManager::CheckForAlreadySkippedEnemiesOnOldFloor(Unit* heroUnit, int returnedToFloor) {
+  Health* heroHealth = heroUnit ? heroUnit->GetHealth() : nullptr;
+  if (!heroHealth) return;
+  Experience* xp = Experience::Instance();
+  for (Unit* enemy : GetAllEnemiesOnFloor(returnedToFloor, heroUnit->Faction(), false)) {
+    CharacterMovement* m = enemy->Movement();
+    if (!m || !m->SkippedEnemy()) continue;
+    const CharacterMovement::SkippedEnemyRecord record = *m->SkippedEnemy();
+    if (record.healthGained != 0) heroHealth->ReceiveHealing(static_cast<float>(-record.healthGained));
+    if (record.xpGained != 0 && xp) xp->AddExperience(-record.xpGained);
+    m->UndoSkippedEnemy();
+  }
 }

@@ -60,6 +60,11 @@ class UnitManager : public SingletonBehaviour<UnitManager> {
   // The headache wave that spreads along the source's floor.
   void CauseHeadachesAcrossFloor(Unit* sourceUnit);
 
+  // A pacifist hero leaving a floor is credited with the enemies it skipped there (healing up to
+  // its maximum, and their experience); coming back down takes the credit back.
+  void TriggerSkippedEnemies(Unit* heroUnit, int oldFloor, int healAmount);
+  void CheckForAlreadySkippedEnemiesOnOldFloor(Unit* heroUnit, int returnedToFloor);
+
  private:
   std::vector<Ref<Unit>> _allUnits;
   std::vector<Ref<Unit>> _allEnemies;

@@ -8,10 +8,12 @@
 #include "character/UnitManager.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "progression/Experience.h"
 
 namespace {
 using F = FactionType;
@@ -42,7 +44,10 @@ class UnitManagerTest : public ::testing::Test {
     Time::UseFrameClock(true);
     units = GameObject::Create("Units")->AddComponent<UnitManager>();
   }
-  void TearDown() override { FrameLoop::ResetWorld(); }
+  void TearDown() override {
+    FrameLoop::ResetWorld();
+    PlayerPrefs::DeleteKey("currentHp");  // a hero's hit points go to the saved run
+  }
 
   // A unit of `faction` at (x, y) with 1 hit point; floors are 4 m tall.
   Unit* Add(F faction, float x, float y = 1.0f) {
@@ -136,5 +141,24 @@ TEST_F(UnitManagerTest, TheHighestHeroStaysAtEqualHeight) {
   EXPECT_EQ(units->GetHighestHero(), b);
   a->transform()->SetPosition(Vector3(0, 2, 0));
   EXPECT_EQ(units->GetHighestHero(), b);
+}
+// Skipping three enemies heals a hero 2 short of its maximum by 2 in all, and gives their
+// experience; coming back down takes both back.
+TEST_F(UnitManagerTest, SkippedEnemiesCreditAndUndo) {
+  auto* xp = GameObject::Create("Experience")->AddComponent<Experience>();
+  Unit* hero = Add(F::Hero, 0);
+  hero->GetHealth()->maxHealth = 5;
+  hero->GetHealth()->SetCurrentHealth(3);
+  Add(F::Enemy, 2);
+  Add(F::Enemy, 3);
+  Add(F::Enemy, 4);
+  units->TriggerSkippedEnemies(hero, 0, 2);
+  EXPECT_EQ(hero->GetHealth()->CurrentHealth(), 5);
+  EXPECT_EQ(xp->xpPoints, 30);
+  units->TriggerSkippedEnemies(hero, 0, 2);  // already recorded: nothing more
+  EXPECT_EQ(xp->xpPoints, 30);
+  units->CheckForAlreadySkippedEnemiesOnOldFloor(hero, 0);
+  EXPECT_EQ(hero->GetHealth()->CurrentHealth(), 3);
+  EXPECT_EQ(xp->xpPoints, 0);
 }
 }  // namespace
