@@ -7,6 +7,7 @@
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/render/Screenshot.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     }
   }
   if (cl.inputScript) script.Attach();
+  // The library's start-up hook runs before the first scene's objects are made.
+  Runtime::Initialize();
   SceneManager::LoadScene(first);
 
   const float step = 1.0f / 60.0f;

@@ -22,6 +22,9 @@ namespace CollectionErrors {
 [[noreturn]] inline void NullReference() {
   throw LibraryError("Object reference not set to an instance of an object.", LibraryError::Kind::ArgumentNull);
 }
+[[noreturn]] inline void ArgumentNull(const std::string& paramName) {
+  throw LibraryError("Value cannot be null.", LibraryError::Kind::ArgumentNull, paramName);
+}
 [[noreturn]] inline void DuplicateKey() {
   throw LibraryError("An item with the same key has already been added.", LibraryError::Kind::Argument);
 }

@@ -73,8 +73,9 @@ class DoubleEndedQueue {
   typename ListEnumerator<T>::Sentinel end() const { return {}; }
 
   std::string ToString() const {
-    std::string text = "Double-ended Queue (" + std::to_string(Count()) + "): ";
-    for (const T& element : _elements) text += CollectionExtensions::detail::TextOf(element) + " ";
+    std::string text = "Double-ended Queue (";
+    text.append(std::to_string(Count())).append("): ");
+    for (const T& element : _elements) text.append(CollectionExtensions::detail::TextOf(element)).append(" ");
     return text;
   }
 

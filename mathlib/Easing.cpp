@@ -50,6 +50,13 @@ float BncOut(float t) {
 }
 float BncIn(float t) { return 1.0f - BncOut(1.0f - t); }
 
+// The in-out form of the odd powers: In over the first half, its point mirror over the second.
+float OddPowerInOut(float (*in)(float), float t) {
+  float u = 2.0f * Clamp(t);
+  if (u < 1.0f) return 0.5f * in(u);
+  return 0.5f * (in(u - 2.0f) + 2.0f);
+}
+
 // The out-in form of a family: Out over the first half, In over the second, each on its own 0..1.
 float OutIn(float (*out)(float), float (*in)(float), float t) {
   t = Clamp(t);
@@ -84,20 +91,12 @@ float SineOutIn(float t) { return OutIn(SinOut, SinIn, t); }
 
 float CubicIn(float t) { return CubIn(Clamp(t)); }
 float CubicOut(float t) { return CubOut(Clamp(t)); }
-float CubicInOut(float t) {
-  float u = 2.0f * Clamp(t);
-  if (u < 1.0f) return 0.5f * CubIn(u);
-  return 0.5f * (CubIn(u - 2.0f) + 2.0f);
-}
+float CubicInOut(float t) { return OddPowerInOut(CubIn, t); }
 float CubicOutIn(float t) { return OutIn(CubOut, CubIn, t); }
 
 float QuinticIn(float t) { return QuintIn(Clamp(t)); }
 float QuinticOut(float t) { return QuintOut(Clamp(t)); }
-float QuinticInOut(float t) {
-  float u = 2.0f * Clamp(t);
-  if (u < 1.0f) return 0.5f * QuintIn(u);
-  return 0.5f * (QuintIn(u - 2.0f) + 2.0f);
-}
+float QuinticInOut(float t) { return OddPowerInOut(QuintIn, t); }
 float QuinticOutIn(float t) { return OutIn(QuintOut, QuintIn, t); }
 
 float CircularIn(float t) { return CircIn(Clamp(t)); }
@@ -161,19 +160,9 @@ float BounceOutIn(float t) { return OutIn(BncOut, BncIn, t); }
 
 float Ease(float t, EasingType easingType) {
   using namespace Functions;
-  static float (*const curves[])(float) = {
-      Linear,
-      ExponentialIn, ExponentialOut, ExponentialInOut, ExponentialOutIn,
-      SineIn, SineOut, SineInOut, SineOutIn,
-      CubicIn, CubicOut, CubicInOut, CubicOutIn,
-      QuinticIn, QuinticOut, QuinticInOut, QuinticOutIn,
-      CircularIn, CircularOut, CircularInOut, CircularOutIn,
-      ElasticIn, ElasticOut, ElasticInOut, ElasticOutIn,
-      QuadraticIn, QuadraticOut, QuadraticInOut, QuadraticOutIn,
-      QuarticIn, QuarticOut, QuarticInOut, QuarticOutIn,
-      BackIn, BackOut, BackInOut, BackOutIn,
-      BounceIn, BounceOut, BounceInOut, BounceOutIn,
-  };
+#define CO_EASING_ENTRY(F) F##In, F##Out, F##InOut, F##OutIn,
+  static float (*const curves[])(float) = {Linear, CO_EASING_FAMILIES(CO_EASING_ENTRY)};
+#undef CO_EASING_ENTRY
   auto index = static_cast<int32_t>(easingType);
   if (index < 0 || index >= static_cast<int32_t>(std::size(curves))) index = 0;
   return curves[index](t);

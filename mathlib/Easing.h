@@ -7,19 +7,13 @@
 
 // Eased weights for a progress t (clamped to 0..1) by one of 41 curves, and interpolation with them.
 namespace Easing {
-enum class EasingType : int32_t {
-  Linear = 0,
-  ExponentialIn, ExponentialOut, ExponentialInOut, ExponentialOutIn,
-  SineIn, SineOut, SineInOut, SineOutIn,
-  CubicIn, CubicOut, CubicInOut, CubicOutIn,
-  QuinticIn, QuinticOut, QuinticInOut, QuinticOutIn,
-  CircularIn, CircularOut, CircularInOut, CircularOutIn,
-  ElasticIn, ElasticOut, ElasticInOut, ElasticOutIn,
-  QuadraticIn, QuadraticOut, QuadraticInOut, QuadraticOutIn,
-  QuarticIn, QuarticOut, QuarticInOut, QuarticOutIn,
-  BackIn, BackOut, BackInOut, BackOutIn,
-  BounceIn, BounceOut, BounceInOut, BounceOutIn,
-};
+// The ten families in their stored order; each has In, Out, InOut and OutIn, numbered from 1 on.
+#define CO_EASING_FAMILIES(X) \
+  X(Exponential) X(Sine) X(Cubic) X(Quintic) X(Circular) X(Elastic) X(Quadratic) X(Quartic) X(Back) X(Bounce)
+
+#define CO_EASING_ENUM(F) F##In, F##Out, F##InOut, F##OutIn,
+enum class EasingType : int32_t { Linear = 0, CO_EASING_FAMILIES(CO_EASING_ENUM) };
+#undef CO_EASING_ENUM
 
 // The weight of the curve named by the type; a value outside the enumeration eases linearly.
 float Ease(float t, EasingType easingType);
@@ -41,17 +35,8 @@ Vector2 EaseThereAndBack(Vector2 from, Vector2 to, float t, EasingType easingTyp
 // One function per curve, named like its type; each clamps t to 0..1 first.
 namespace Functions {
 float Linear(float t);
-#define CO_EASING_FAMILY(F) float F##In(float t); float F##Out(float t); float F##InOut(float t); float F##OutIn(float t);
-CO_EASING_FAMILY(Exponential)
-CO_EASING_FAMILY(Sine)
-CO_EASING_FAMILY(Cubic)
-CO_EASING_FAMILY(Quintic)
-CO_EASING_FAMILY(Circular)
-CO_EASING_FAMILY(Elastic)
-CO_EASING_FAMILY(Quadratic)
-CO_EASING_FAMILY(Quartic)
-CO_EASING_FAMILY(Back)
-CO_EASING_FAMILY(Bounce)
-#undef CO_EASING_FAMILY
+#define CO_EASING_DECLARE(F) float F##In(float t); float F##Out(float t); float F##InOut(float t); float F##OutIn(float t);
+CO_EASING_FAMILIES(CO_EASING_DECLARE)
+#undef CO_EASING_DECLARE
 }  // namespace Functions
 }  // namespace Easing

@@ -100,5 +100,7 @@ bool HexCoordinate::Equals(const std::any& other) const {
 }
 
 std::string HexCoordinate::ToString() const {
-  return "(" + std::to_string(_x) + ", " + std::to_string(_y) + ", " + std::to_string(_z) + ")";
+  std::string text = "(";
+  text.append(std::to_string(_x)).append(", ").append(std::to_string(_y)).append(", ").append(std::to_string(_z));
+  return text.append(")");
 }

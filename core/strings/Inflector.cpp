@@ -189,10 +189,8 @@ std::string Uncapitalize(const std::string& word) {
 }
 
 std::string Ordinalize(const std::string& numberString) {
-  auto cps = Utf8::Decode(numberString);
+  auto cps = Utf8::Decode(Utf8::Trim(numberString));
   size_t i = 0, end = cps.size();
-  while (i < end && Utf8::IsWhiteSpace(cps[i])) i++;
-  while (end > i && Utf8::IsWhiteSpace(cps[end - 1])) end--;
   bool negative = false;
   if (i < end && (cps[i] == U'+' || cps[i] == U'-')) negative = cps[i++] == U'-';
   if (i == end) throw LibraryError("Input string was not in a correct format.", LibraryError::Kind::Format);

@@ -57,4 +57,13 @@ std::string ToLower(std::string_view text) {
 }
 
 int Utf16Length(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
+
+std::string Trim(std::string_view text) {
+  auto cps = Decode(text);
+  size_t begin = 0, end = cps.size();
+  while (begin < end && IsWhiteSpace(cps[begin])) begin++;
+  while (end > begin && IsWhiteSpace(cps[end - 1])) end--;
+  return Encode(std::vector<char32_t>(cps.begin() + static_cast<std::ptrdiff_t>(begin),
+                                      cps.begin() + static_cast<std::ptrdiff_t>(end)));
+}
 }  // namespace Utf8

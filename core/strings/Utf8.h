@@ -16,6 +16,8 @@ bool IsLower(char32_t cp);
 char32_t ToUpper(char32_t cp);
 char32_t ToLower(char32_t cp);
 std::string ToLower(std::string_view text);
+// Without the white space at both ends.
+std::string Trim(std::string_view text);
 // Length in UTF-16 code units.
 int Utf16Length(char32_t cp);
 }  // namespace Utf8

@@ -40,6 +40,7 @@ TEST_F(AssetTest, SceneLoadsFromItsFileThroughTheBuildList) {
 TEST_F(AssetTest, GameScenesLoadFromTheRepositoryAssets) {
   ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
   LogCapture log;
+  // Boot, Menu, Run, the interface demonstration and the fighters' Sandbox.
   ASSERT_EQ(SceneFiles::RegisterBuildList(), 5);
   const char* names[] = {"Boot", "Menu", "Run"};
   for (int i = 0; i < 3; i++) {

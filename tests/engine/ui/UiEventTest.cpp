@@ -41,9 +41,13 @@ class UiNavigationTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     for (int row = 0; row < 3; row++)
-      for (int col = 0; col < 3; col++)
-        grid[row][col] =
-            MakeButton("B" + std::to_string(row) + std::to_string(col), Vector2(20 + col * 50.0f, 150 - row * 50.0f));
+      for (int col = 0; col < 3; col++) {
+        // Appended rather than chained with +, which g++ 12 at -O3 warns of falsely.
+        std::string name = "B";
+        name += std::to_string(row);
+        name += std::to_string(col);
+        grid[row][col] = MakeButton(name, Vector2(20 + col * 50.0f, 150 - row * 50.0f));
+      }
     UiSystem::UpdateLayout();
   }
   Button* grid[3][3]{};
