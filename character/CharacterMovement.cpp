@@ -9,6 +9,7 @@
 #include "character/MaintainHeight.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
+#include "combat/Health.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -85,6 +86,7 @@ void CharacterMovement::Awake() {
   for (Rigidbody* rb : GetComponentsInChildren<Rigidbody>(true)) _allRigidbodies.push_back(RefTo(rb));
   _input = RefTo(GetComponent<CharacterInput>());
   _unit = RefTo(GetComponent<Unit>());
+  _health = RefTo(GetComponent<Health>());
   _physics = RefTo(GetComponent<CharacterPhysics>());
   _playerInput = RefTo(GetComponent<PlayerInput>());
   // Health, the enemy AI, the weapon display, colours, resizing and the ladder guarantee join the
@@ -122,6 +124,7 @@ Vector3 CharacterMovement::GetFollowPosition() const {
 }
 
 void CharacterMovement::Start() {
+  if (!_health) _health = RefTo(GetComponent<Health>());
   // The hit volumes are disarmed here once they exist.
   if (IsHero() && _playerInput) {
     _playerNumber = _playerInput->PlayerNumber();
@@ -139,7 +142,7 @@ void CharacterMovement::CountStun(float dt) {
     _totalStunTime += 4.0f * dt;
     if (breakOutOfStunState && _totalStunTime > 8.0f) {
       PlayMovementState(breakOutOfStunState.get(), true);
-      // Health's invulnerability time becomes 0.4 here once health exists.
+      if (_health) _health->SetInvulnerable(0.4f);
       _stunTime = 0.0f;
       _totalStunTime = 4.0f;
       return;

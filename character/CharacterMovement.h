@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "sound/EffectSoundBank.h"
@@ -10,6 +11,8 @@ class CharacterInput;
 class CharacterMovementState;
 class CharacterPhysics;
 class Collider;
+class Damage;
+class Health;
 class FaceTarget;
 class HoldUpright;
 class LockTorsoHeight;
@@ -55,6 +58,7 @@ class CharacterMovement : public Behaviour {
   int _floor = -1000;
   int _maxFloor = -1000;
   Ref<Unit> _unit;
+  Ref<Health> _health;
   Ref<CharacterPhysics> _physics;
   Ref<CharacterInput> _input;
   Ref<PlayerInput> _playerInput;
@@ -103,6 +107,7 @@ class CharacterMovement : public Behaviour {
   Ref<CharacterMovementState> _nextQueuedState;
   float _currentMovementStateTimer = 0.0f;
   bool _moveOnXZPlane = false;
+  Ref<Collider> _currentLadderCollider;
 
 #define CO_DECLARE_SLOT(name) Ref<CharacterMovementState> name;
   CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(CO_DECLARE_SLOT)
@@ -160,9 +165,10 @@ class CharacterMovement : public Behaviour {
 
   // The character's faction is Hero.
   bool IsHero() const;
-  // Health's alive test and normalised hit points; a character without health yet is alive and whole.
-  bool IsAlive() const { return true; }
-  float NormalizedHealth() const { return 1.0f; }
+  // Health's alive test and normalised hit points; a character without health is alive and whole.
+  bool IsAlive() const;
+  float NormalizedHealth() const;
+  Health* GetHealth() const { return _health.get(); }
 
   // State switching.
   bool PlayMovementState(CharacterMovementState* movementState, bool forceInterrupt, int comboIndex = -1);
@@ -195,8 +201,19 @@ class CharacterMovement : public Behaviour {
   bool IsTouchingGround() const;
   float GetHeightOffGround(float xOffset) const;
   bool IsNearWall(Vector3 direction, float verticalOffset, float distance) const;
+  bool IsOverLadder(float yOffset);
+  bool NoLadderBelow() const;
+  bool NoLadderAbove() const;
+  bool HasHandNearGround() const;
+  bool AreHandsTouchingGround() const;
+  Collider* CurrentLadderCollider() const { return _currentLadderCollider.get(); }
   bool HasUpwardVelocity(float amount) const;
   void TryJump();
+  bool TryJumpOffEnemies(bool isTouchingGround, bool& grappleOverEnemy);
+  bool TryJumpOffOtherPlayer(bool isTouchingGround, bool& grappleOverHero);
+  bool TryJumpOverObject(bool& grappleOverObject);
+  // Turns every body about world right (1), up (2) or forward (4) for `duration` seconds.
+  void AddTorque(float torque, int axis, float duration);
   void AddVelocityToAllBodies(Vector3 velocity);
   void SlowMovement(float deltaTime);
   void StopMovement();
@@ -207,6 +224,25 @@ class CharacterMovement : public Behaviour {
   void SetXYWalking() { _moveOnXZPlane = true; }
   void CalculateFloor();
 
+  // What a hit does to the driver. The full reactions (hurt states, stuns, knock-backs) build on
+  // these; for now a hit knocks the body and a death lets it fall limp.
+  void Hurt(Damage& damage, bool mustStun);
+  void Die(Damage& damage);
+  void Knock(Vector3 velocity, Vector3 point, float explosionForce, float spin);
+  void ProtectCombo() {}
+  void BecomeConfusedUpward();
+  void CauseHeadache();
+  void CausePainfulHeadache(Unit* source);
+
+  // What a pacifist hero gained by skipping this enemy, so coming back to its floor can undo it.
+  struct SkippedEnemyRecord {
+    int healthGained = 0;
+    int xpGained = 0;
+  };
+  const std::optional<SkippedEnemyRecord>& SkippedEnemy() const { return _skippedEnemy; }
+  void TriggerBeenSkipped(int healthGained, int xpGained) { _skippedEnemy = SkippedEnemyRecord{healthGained, xpGained}; }
+  void UndoSkippedEnemy() { _skippedEnemy.reset(); }
+
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
@@ -216,6 +252,7 @@ class CharacterMovement : public Behaviour {
   void OnDestroy() override;
 
  private:
+  std::optional<SkippedEnemyRecord> _skippedEnemy;
   void CountStun(float dt);
   void PlayIdleChoice(bool stunnedCase);
   CharacterMovementState* ChooseIdle(bool& forced);

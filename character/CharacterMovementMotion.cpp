@@ -1,10 +1,20 @@
 // CharacterMovement: ground probes, the floor index, jumps and whole-body motion.
+#include <algorithm>
+#include <cmath>
+
 #include "sound/EffectSoundBankExtenstions.h"
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
 #include "character/LockTorsoHeight.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
+#include "combat/Damage.h"
+#include "combat/Health.h"
+#include "engine/base/Debug.h"
+#include "engine/physics/Collider.h"
+#include "engine/time/Routine.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,9 +22,18 @@
 #include "engine/time/Time.h"
 
 namespace {
+constexpr int32_t kDefault = 0x1;
 constexpr int32_t kGround = 0x100;
 constexpr int32_t kEnemy = 0x400;
+constexpr int32_t kLadder = 0x4000;
 constexpr int32_t kOneWayPlatform = 0x8000;
+
+Vector3 HeldDirection(const CharacterInput* input) {
+  Vector3 d = Vector3::zero;
+  if (input && input->left) d += Vector3(-1, 0, 0);
+  if (input && input->right) d += Vector3(1, 0, 0);
+  return d;
+}
 }  // namespace
 
 int32_t CharacterMovement::GroundMask() const {
@@ -62,6 +81,38 @@ bool CharacterMovement::IsNearWall(Vector3 direction, float verticalOffset, floa
                              kGround);
 }
 
+bool CharacterMovement::IsOverLadder(float yOffset) {
+  Rigidbody* torso = _rigidbody.get();
+  if (!torso) return false;
+  std::vector<Collider*> found = Physics::OverlapSphere(torso->worldCenterOfMass() + Vector3(0, yOffset, 0), 0.2f, kLadder);
+  if (found.empty()) return false;
+  _currentLadderCollider = Ref<Collider>(found.front());
+  return true;
+}
+
+bool CharacterMovement::NoLadderBelow() const {
+  Rigidbody* torso = _rigidbody.get();
+  return !torso || !Physics::CheckSphere(torso->worldCenterOfMass() - Vector3(0, 1.2f, 0), 0.2f, kLadder);
+}
+
+bool CharacterMovement::NoLadderAbove() const {
+  Rigidbody* torso = _rigidbody.get();
+  return !torso || !Physics::CheckSphere(torso->worldCenterOfMass() + Vector3(0, 1.3f, 0), 0.2f, kLadder);
+}
+
+bool CharacterMovement::HasHandNearGround() const {
+  RaycastHit hit;
+  for (const Ref<Transform>& fist : {_leftFistEnd, _rightFistEnd})
+    if (fist && Physics::SphereCast(fist->position(), 0.14f, Vector3::down, hit, 0.2f, kGround)) return true;
+  return false;
+}
+
+bool CharacterMovement::AreHandsTouchingGround() const {
+  for (const Ref<Transform>& fist : {_leftFistEnd, _rightFistEnd})
+    if (fist && Physics::CheckSphere(fist->position(), 0.3f, kGround)) return true;
+  return false;
+}
+
 bool CharacterMovement::HasUpwardVelocity(float amount) const {
   Rigidbody* torso = _rigidbody.get();
   return torso && torso->velocity().y >= amount;
@@ -69,29 +120,140 @@ bool CharacterMovement::HasUpwardVelocity(float amount) const {
 
 void CharacterMovement::CalculateFloor() {
   // Floors are 4 m tall; below ground the index goes negative, so it is floored, not truncated.
-  if (Rigidbody* torso = _rigidbody.get()) _floor = Mathf::FloorToInt(torso->worldCenterOfMass().y * 0.25f);
+  Rigidbody* torso = _rigidbody.get();
+  const float y = torso ? torso->worldCenterOfMass().y : transform()->position().y;
+  _floor = Mathf::FloorToInt(y * 0.25f);
 }
 
 void CharacterMovement::TryJump() {
   Rigidbody* torso = _rigidbody.get();
   if (!torso) return;
   const bool grounded = IsTouchingGround();
-  // A hero's extra take-offs (stomping an enemy, climbing over an enemy, the other player or an
-  // obstacle) join here with the units and the ledge state.
-  if (!grounded) return;
+  bool grapple = false;
+  bool extra = false;
+  if (IsHero()) {
+    extra = TryJumpOffEnemies(grounded, grapple) || TryJumpOffOtherPlayer(grounded, grapple);
+    if (!extra) extra = TryJumpOverObject(grapple);
+  }
+  if (!grounded && !extra) return;
   _lastJumpTime = Time::time();
   Vector3 v = torso->velocity();
   if (v.y < 0.0f) v.y = 0.0f;
   v.y = _jumpSpeed + 0.25f * v.y;
   torso->SetVelocity(v);
   EffectSoundBankExtenstions::Play(_jumpSound.get(), torso->worldCenterOfMass());
-  PlayMovementState(jumpUpState.get(), true);
+  PlayMovementState(grapple && climbLedgeState ? climbLedgeState.get() : jumpUpState.get(), true);
   // A kick in progress must not fight the take-off.
   for (const Ref<Rigidbody>& leg : {_leftLeg, _rightLeg}) {
     if (!leg) continue;
     if (auto* push = leg->GetComponent<AddForceForTime>()) Object::Destroy(push);
     if (auto* turn = leg->GetComponent<AddTorqueForTime>()) Object::Destroy(turn);
   }
+}
+
+bool CharacterMovement::TryJumpOffEnemies(bool isTouchingGround, bool& grappleOverEnemy) {
+  grappleOverEnemy = false;
+  Rigidbody* torso = _rigidbody.get();
+  if (!torso) return false;
+  if (!isTouchingGround && _leftFootEnd && _rightFootEnd) {
+    Vector3 p = (_leftFootEnd->position() + _rightFootEnd->position()) * 0.5f;
+    p.z = 0;
+    bool stomped = false;
+    std::vector<CharacterMovement*> met;
+    for (Collider* c : Physics::OverlapSphere(p, 0.5f, kEnemy)) {
+      CharacterMovement* other = c->GetComponentInParent<CharacterMovement>();
+      if (!other) continue;
+      Rigidbody* body = c->GetComponentInParent<Rigidbody>();
+      if (std::find(met.begin(), met.end(), other) == met.end()) {
+        met.push_back(other);
+        if (Health* h = other->GetHealth()) {
+          Damage stomp(_unit.get(), 0.0f, DamageType::Force, body, p,
+                       Vector3::right * static_cast<float>(_facingDirection) - Vector3::up * 3.0f, _leftLeg.get(),
+                       2.0f, nullptr);
+          h->TakeDamage(stomp);
+        }
+      }
+      if (body && body == other->Head() && other->Torso() && other->Torso()->transform()->up().y > 0.2f)
+        other->BecomeConfusedUpward();
+      stomped = true;
+    }
+    if (stomped) return true;
+  }
+  const Vector3 d = HeldDirection(_input.get());
+  if (d == Vector3::zero) return false;
+  RaycastHit low, high;
+  const Vector3 centre = torso->worldCenterOfMass();
+  if (!Physics::SphereCast(centre + Vector3(0, 0.6f, 0), 0.3f, d, low, 1.5f, kEnemy)) return false;
+  // An enemy too tall to climb over blocks the upper cast.
+  if (Physics::SphereCast(centre + Vector3(0, 1.4f, 0), 0.3f, d, high, 1.4f, kEnemy)) return false;
+  if (!low.collider || !low.collider->GetComponentInParent<CharacterMovement>()) return false;
+  grappleOverEnemy = true;
+  return true;
+}
+
+bool CharacterMovement::TryJumpOffOtherPlayer(bool isTouchingGround, bool& grappleOverHero) {
+  grappleOverHero = false;
+  Unit* other = UnitManager::HasInstance() ? UnitManager::Instance()->GetOtherHero(_playerNumber) : nullptr;
+  CharacterMovement* o = other ? other->Movement() : nullptr;
+  if (!o || o == this) return false;
+  const Vector3 own = Position();
+  const float dx = other->Position().x - own.x;
+  const float dy = other->Position().y - own.y;
+  const float h = o->Head() ? (o->Head()->worldCenterOfMass() - own).magnitude() : 1e9f;
+  if (std::fabs(dx) >= 1.5f) return false;
+  const int side = dx >= 0.0f ? 1 : -1;
+  const CharacterInput* input = _input.get();
+  if (isTouchingGround) {
+    if (std::fabs(dy) < 0.5f && side == _facingDirection && input && (input->left || input->right)) {
+      grappleOverHero = true;
+      return true;
+    }
+    if (!(dy <= -0.1f && h < 0.55f)) return false;
+  } else {
+    const bool over = dy <= -0.3f && (std::fabs(dx) < 0.5f || side == _facingDirection);
+    if (!over && !(dy <= -0.1f && h < 0.55f)) return false;
+  }
+  if (o->Torso() && o->Torso()->transform()->up().y > 0.4f && o->GetHealth()) {
+    // The jumper kicks off the other player, who is pushed down.
+    Damage kick(_unit.get(), 0.0f, DamageType::Force, o->Head(),
+                own + Vector3::right * (0.5f * static_cast<float>(_facingDirection)),
+                Vector3::right * static_cast<float>(_facingDirection) - Vector3::up * 3.0f, _leftLeg.get(), 2.0f,
+                nullptr);
+    o->GetHealth()->TakeDamage(kick);
+  }
+  return true;
+}
+
+bool CharacterMovement::TryJumpOverObject(bool& grappleOverObject) {
+  grappleOverObject = false;
+  Rigidbody* torso = _rigidbody.get();
+  const Vector3 d = HeldDirection(_input.get());
+  if (!torso || d == Vector3::zero) return false;
+  const Vector3 centre = torso->worldCenterOfMass();
+  // An obstacle at chest height with nothing above it.
+  if (!Physics::Raycast(centre, d, 1.0f, kDefault | kGround)) return false;
+  if (Physics::Raycast(centre + Vector3(0, 1.1f, 0), d, 1.7f, kDefault | kGround)) return false;
+  grappleOverObject = true;
+  return true;
+}
+
+namespace {
+Routine AddTorqueRoutine(CharacterMovement* owner, float torque, int axis, float duration) {
+  const Vector3 unit = axis == 1 ? Vector3::right : axis == 4 ? Vector3::forward : Vector3::up;
+  while (duration > 0.0f) {
+    const float dt = Time::deltaTime();
+    if (dt > 0.0f) {
+      duration -= dt;
+      for (const Ref<Rigidbody>& rb : owner->_allRigidbodies)
+        if (rb) rb->AddTorque(unit * (torque * dt), ForceMode::Impulse);
+    }
+    co_yield WaitForEndOfFrame{};
+  }
+}
+}  // namespace
+
+void CharacterMovement::AddTorque(float torque, int axis, float duration) {
+  if (duration > 0.0f) Routines::Start(AddTorqueRoutine(this, torque, axis, duration), this);
 }
 
 void CharacterMovement::AddVelocityToAllBodies(Vector3 velocity) {
@@ -126,7 +288,15 @@ void CharacterMovement::StopHorizontalMovement() {
 void CharacterMovement::ApplyGravityToAllBodies(bool gravityOn) {
   for (auto& rb : _allRigidbodies)
     if (rb) rb->SetUseGravity(gravityOn);
-  // Falling out of the air swim joins with the air-swimming state and the tumble.
+  if (gravityOn && IsAirSwimming()) {
+    Debug::LogDebug("fall from air ");
+    if (!IsInAir(1.5f, 0.0f)) {
+      ExitState();
+    } else {
+      // The tumble out of the air joins with the damage reactions.
+      Debug::LogDebug("fall from air... is stunned ");
+    }
+  }
 }
 
 void CharacterMovement::ReleaseTorsoHeightLock() {

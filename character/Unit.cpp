@@ -1,10 +1,15 @@
 #include "character/Unit.h"
 
-#include "engine/base/FieldVisitor.h"
 #include "character/CharacterMovement.h"
 #include "character/PlayerInput.h"
+#include "character/UnitManager.h"
+#include "combat/Health.h"
+#include "engine/base/FieldVisitor.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "flow/PlayerManager.h"
 
 CO_REGISTER(Unit, Behaviour) {}
@@ -16,11 +21,15 @@ void Unit::Fields(FieldVisitor& v) {
 }
 
 void Unit::Awake() {
-  _originalFaction = _factionType;
+  if (UnitManager::HasInstance()) UnitManager::Instance()->RegisterUnit(this);
   _movement = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
+  _health = Ref<Health>(GetComponent<Health>());
   _playerInput = Ref<PlayerInput>(GetComponent<PlayerInput>());
   if (_playerInput && PlayerManager::HasInstance()) PlayerManager::Instance()->RegisterPlayerUnit(this);
+  _originalFaction = _factionType;
 }
+
+bool Unit::IsAlive() const { return !_health || _health->IsAlive(); }
 
 Vector3 Unit::Position() const {
   CharacterMovement* m = _movement.get();
@@ -28,4 +37,31 @@ Vector3 Unit::Position() const {
   return torso ? torso->worldCenterOfMass() : transform()->position();
 }
 
+int Unit::Floor() const {
+  if (_movement) return _movement->Floor();
+  return Mathf::FloorToInt(Position().y * 0.25f);
+}
+
+void Unit::AssignNewFaction(FactionType newFaction, float duration) {
+  _factionType = newFaction;
+  _switchTime = duration;
+  // The character's colours are re-assigned and flashed here once they exist.
+}
+
+void Unit::Update() {
+  if (_switchTime <= 0.0f) return;
+  _switchTime -= Time::deltaTime();
+  if (_switchTime <= 0.0f) _factionType = _originalFaction;
+}
+
 void Unit::LateUpdate() { _x = Position().x; }
+
+void Unit::Leave() {
+  // While a scene is being unloaded nothing is removed.
+  const Scene* s = gameObject()->scene();
+  if (s && !s->isLoaded()) return;
+  if (UnitManager::HasInstance()) UnitManager::Instance()->RemoveUnit(this);
+}
+
+void Unit::OnDisable() { Leave(); }
+void Unit::OnDestroy() { Leave(); }

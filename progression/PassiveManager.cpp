@@ -1,5 +1,11 @@
 #include "progression/PassiveManager.h"
 
+#include "character/CharacterMovement.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
+#include "combat/ComboManager.h"
+#include "combat/Health.h"
+#include "flow/PlayerManager.h"
 #include "progression/PassiveCards.h"
 
 CO_REGISTER(PassiveManager, SingletonBehaviour<PassiveManager>) {}
@@ -16,3 +22,67 @@ bool PassiveManager::AreOdoursToxic(int p) const { return Any(p, &PassiveCards::
 bool PassiveManager::HasBigHead(int p) const { return Any(p, &PassiveCards::bigHead); }
 bool PassiveManager::HasNinjaRun(int p) const { return Any(p, &PassiveCards::ninjaRun); }
 bool PassiveManager::IgnoreDamageWhenIdle(int p) const { return Any(p, &PassiveCards::ignoreAllDamageWhenIdle); }
+bool PassiveManager::IsRockHard(int p) const { return Any(p, &PassiveCards::rockHard); }
+
+bool PassiveManager::ReduceDamage(int p) const {
+  auto it = activePassiveDictionary.find(p);
+  if (it == activePassiveDictionary.end()) return false;
+  for (const Ref<PassiveCards>& card : it->second)
+    if (card && card->reduceDamage > 0) return true;
+  return false;
+}
+
+bool PassiveManager::ScreamingCorpses() const {
+  const int players = PlayerManager::HasInstance() ? PlayerManager::Instance()->totalPlayers : 1;
+  for (int p = 0; p < players; p++)
+    if (Any(p, &PassiveCards::screamingCorpses)) return true;
+  return false;
+}
+
+bool PassiveManager::HasCaffeineHigh(int p) const {
+  ComboCounter* counter = ComboManager::HasInstance() ? ComboManager::Instance()->Counter(p) : nullptr;
+  if (!counter || counter->GetDamageMultiplier() == 1) return false;
+  return Any(p, &PassiveCards::caffeineHigh);
+}
+
+bool PassiveManager::CanIgnoreDamage(int p) {
+  if (!Any(p, &PassiveCards::ignoreFirstDamageOnFloor) || !UnitManager::HasInstance()) return false;
+  const Unit* hero = UnitManager::Instance()->GetHero(p);
+  if (!hero) return false;
+  auto it = _ignoreDamageFloor.find(p);
+  if (it != _ignoreDamageFloor.end() && hero->Floor() <= it->second) return false;
+  _ignoreDamageFloor[p] = hero->Floor();
+  return true;
+}
+
+int PassiveManager::HowMuchCreditIsTaken(int p) const {
+  auto it = activePassiveDictionary.find(p);
+  if (it == activePassiveDictionary.end()) return 0;
+  int n = 0;
+  for (const Ref<PassiveCards>& card : it->second)
+    if (card && card->creditTaker) n++;
+  return n;
+}
+
+int PassiveManager::ExtraDamage(DamageSourceType sourceType, int p) const {
+  auto it = activePassiveDictionary.find(p);
+  if (it == activePassiveDictionary.end()) return 0;
+  int sum = 0;
+  for (const Ref<PassiveCards>& card : it->second) {
+    if (!card) continue;
+    if (sourceType == DamageSourceType::Arm) sum += card->increasePunchDamage;
+    if (sourceType == DamageSourceType::Leg) sum += card->increaseKickDamage;
+    if (sourceType == DamageSourceType::Head) sum += card->increaseHeadDamage;
+  }
+  return sum;
+}
+
+void PassiveManager::VampirePassive(int p) const {
+  auto it = activePassiveDictionary.find(p);
+  if (it == activePassiveDictionary.end() || !UnitManager::HasInstance()) return;
+  float sum = 0.0f;
+  for (const Ref<PassiveCards>& card : it->second)
+    if (card) sum += card->stealHealth;
+  const Unit* hero = UnitManager::Instance()->GetHero(p);
+  if (sum > 0.0f && hero && hero->GetHealth()) hero->GetHealth()->ReceiveHealing(sum);
+}

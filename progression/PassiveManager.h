@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/singletons/SingletonBehaviour.h"
+#include "combat/DamageType.h"
 #include "engine/base/Ref.h"
 
 class PassiveCards;
@@ -18,7 +19,21 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   bool HasBigHead(int p) const;
   bool HasNinjaRun(int p) const;
   bool IgnoreDamageWhenIdle(int p) const;
+  bool IsRockHard(int p) const;
+  bool ReduceDamage(int p) const;
+  // Any player holds a screaming-corpses card.
+  bool ScreamingCorpses() const;
+  // True when player `p`'s double-damage window is open and a card has caffeineHigh.
+  bool HasCaffeineHigh(int p) const;
+  // True once per floor above the last one where it fired, for an ignoreFirstDamageOnFloor card.
+  bool CanIgnoreDamage(int p);
+  int HowMuchCreditIsTaken(int p) const;
+  // The punch, kick or head bonus of player `p`'s cards for the source; 0 for other sources.
+  int ExtraDamage(DamageSourceType sourceType, int p) const;
+  // Heals player `p`'s hero by the cards' stealHealth.
+  void VampirePassive(int p) const;
 
  private:
+  std::map<int, int> _ignoreDamageFloor;
   bool Any(int p, bool PassiveCards::*flag) const;
 };

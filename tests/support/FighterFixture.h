@@ -12,6 +12,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +45,8 @@ class DriverTest : public ::testing::Test {
   void Reset(float step) {
     Engine::ResetForTests();
     Time::SetFixedDeltaTime(step);
+    // Heroes start from the saved run's hit points; every test starts from a fresh run.
+    PlayerPrefs::DeleteKey("currentHp");
     GameObject* floor = GameObject::Create("Floor");
     floor->SetLayer(kGround);
     floor->transform()->SetPosition(Vector3(0, -0.5f, 0));

@@ -1,0 +1,3 @@
+#include "combat/ComboManager.h"
+
+CO_REGISTER(ComboManager, SingletonBehaviour<ComboManager>) {}

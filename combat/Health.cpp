@@ -1,0 +1,280 @@
+#include "combat/Health.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "character/CharacterMovement.h"
+#include "character/PlayerInput.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
+#include "combat/CharacterOnFire.h"
+#include "combat/ComboManager.h"
+#include "combat/Damage.h"
+#include "engine/base/Debug.h"
+#include "engine/base/FieldVisitor.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "flow/PlayerManager.h"
+#include "presentation/EffectsController.h"
+#include "progression/DataManager.h"
+#include "progression/Experience.h"
+#include "progression/PassiveManager.h"
+#include "progression/PlayerPromotion.h"
+
+CO_REGISTER(Health, Behaviour) {}
+
+void Health::Fields(FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("maxHealth", maxHealth);
+  v.Field("extraHealth", extraHealth);
+  v.Field("damageBonus", damageBonus);
+  v.Field("_isFragile", _isFragile);
+  v.Field("_xpPoints", _xpPoints);
+  v.Field("isBoss", isBoss);
+}
+
+void Health::Awake() {
+  _character = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
+  _unit = Ref<Unit>(GetComponent<Unit>());
+  _characterOnFire = Ref<CharacterOnFire>(GetComponent<CharacterOnFire>());
+  healthNew = maxHealth;
+}
+
+void Health::Start() {
+  if (!IsHeroUnit()) {
+    SetHealth(maxHealth);
+    return;
+  }
+  _playerInput = Ref<PlayerInput>(GetComponent<PlayerInput>());
+  const float saved = DataManager::CurrentHP();
+  SetHealth(saved > 0.0f ? saved : maxHealth);
+  // The HUD's health bar and the enemy's own bar are shown here once they exist.
+}
+
+void Health::SetHealth(float value) {
+  healthNew = value;
+  if (IsHeroUnit()) DataManager::SetCurrentHP(value);
+}
+
+bool Health::IsHeroUnit() const { return _unit && _unit->IsHero(); }
+
+int Health::PlayerNumber() const { return _character ? _character->PlayerNumber() : 0; }
+
+float Health::NormalizedHealth() const {
+  return maxHealth > 0.0f ? std::clamp(healthNew / maxHealth, 0.0f, 1.0f) : 0.0f;
+}
+
+bool Health::WasRecentlyAlive(float timeAgo) const { return IsAlive() || Time::time() - _deathTime < timeAgo; }
+
+void Health::ApplyHeroPassives(Damage& damage, bool& turnedToHealing) {
+  PassiveManager* passives = PassiveManager::Instance();
+  const int p = PlayerNumber();
+  if (damage.damageAmount > 0.0f && _character && damage.damagedRigidbody &&
+      damage.damagedRigidbody.get() == _character->Head() && passives->HasBigHead(p)) {
+    damage.damageAmount -= 1.0f;
+    if (damage.damageAmount == 0.0f) {
+      _character->ProtectCombo();
+      _invulnerabilityTime = 0.05f;
+    }
+  }
+  const int n = passives->HowMuchCreditIsTaken(p);
+  if (n >= 1) {
+    const float chance = n == 1 ? 0.1f : n == 2 ? 0.25f : 0.4f;
+    if (Random::value() < chance) {
+      damage.damageAmount = -damage.damageAmount;
+      turnedToHealing = true;
+    }
+  }
+  if (passives->HasCaffeineHigh(p)) {
+    damage.damageAmount = 0.0f;
+    if (_character) _character->ProtectCombo();
+    if (ComboCounter* c = ComboManager::Instance()->Counter(p)) c->ResetDamageMultiplier();
+  }
+  if (damage.damageAmount > 1.0f && passives->ReduceDamage(p)) damage.damageAmount -= 1.0f;
+}
+
+void Health::TakeDamage(Damage& damage) {
+  const bool hero = IsHeroUnit();
+  bool turnedToHealing = false;
+  if (hero && PassiveManager::HasInstance()) ApplyHeroPassives(damage, turnedToHealing);
+  if (hero && _invulnerabilityTime <= 0.0f && PassiveManager::HasInstance() &&
+      PassiveManager::Instance()->CanIgnoreDamage(PlayerNumber())) {
+    _invulnerabilityTime = 0.1f;
+    if (_character) _character->_stunInvulnerabilityTime = 0.1f;
+  }
+  if (_invulnerabilityTime > 0.0f && damage.damageType != DamageType::OutOfBounds) {
+    damage.damageAmount = 0.0f;
+    damage.damageType = DamageType::Melee;
+    damage.damageVelocity *= 0.33f;
+    Debug::LogDebug("Is invulnerable ");
+  }
+  if (damage.damageType == DamageType::Electric) damage.damageAmount = 0.0f;
+
+  if (_character && damage.damageAmount != 0.0f) {
+    Color color = Color::white;
+    if (turnedToHealing)
+      color = Color(0.3f, 0.7f, 1.0f, 1.0f);
+    else if (damage.owner && damage.owner->IsHero())
+      color = EffectsController::HeroNumberColor(damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0);
+    EffectsController::MakeDamageNumber(static_cast<int>(damage.damageAmount), _character->Position(), color);
+  }
+
+  const float before = healthNew;
+  const bool mustStun = damage.damageAmount > 0.5f * before || damage.damageType == DamageType::Force;
+  float current = before - damage.damageAmount;
+  if (_isFragile) current = std::min(current, 0.0f);
+  SetHealth(current);
+  // The enemy's own health bar takes the whole-number damage here once it exists.
+
+  const bool wasDead = before <= 0.0f;
+  if (wasDead && damage.damageType != DamageType::Bullet) {
+    React(damage, mustStun);
+  } else {
+    if (damage.damageType != DamageType::OutOfBounds && damage.damageType != DamageType::Force) HitEffects(damage);
+    if (wasDead) {
+      React(damage, mustStun);
+    } else {
+      // The special meter grows here for hits on enemies and workers once it exists.
+      if (healthNew <= 0.0f) {
+        SetHealth(0.0f);
+        gameObject()->SetTag("Untagged");
+        if (hero) {
+          PlayerManager* players = PlayerManager::Instance();
+          if (players && players->players.size() >= 2) {
+            players->RemovePlayer(_unit.get());
+            if (UnitManager::HasInstance()) UnitManager::Instance()->RemoveUnit(_unit.get());
+          }
+          // A lone hero waits for the game-over screen, which starts here once it exists.
+        }
+        Die(damage);
+      } else {
+        React(damage, mustStun);
+      }
+    }
+  }
+
+  const bool aliveNow = healthNew > 0.0f;
+  if (damage.damageType == DamageType::Fire && (!wasDead || aliveNow) && _characterOnFire)
+    _characterOnFire->StartBurning(1.6f + Random::value() * 0.5f);
+  // A hero's HUD bar and the colour flash of a living victim join here with the HUD and the looks.
+}
+
+void Health::HitEffects(const Damage& damage) {
+  const FactionType faction = _unit ? _unit->Faction() : FactionType::Neutral;
+  if (_invulnerabilityTime > 0.0f) {
+    EffectsController::MakeWhiteparks(damage.damagePoint, 0.1f, damage.damageVelocity * -4.0f,
+                                      7.0f * damage.damageVelocity.magnitude(), 8, 1.0f);
+    EffectsController::ShieldDeflectEffects(damage.damagePoint);
+    return;
+  }
+  if (damage.damageType == DamageType::Bullet && damage.damagedRigidbody) {
+    Collider* c = damage.damagedRigidbody->GetComponentInChildren<Collider>();
+    if (c) {
+      const Vector3 centre = c->transform()->position();
+      const Vector3 q = Physics::ClosestPoint(damage.damagePoint, c, centre, c->transform()->rotation());
+      const Vector3 o = q - centre;
+      const Vector3 n = o.normalized();
+      const float speed = damage.damageVelocity.magnitude();
+      EffectsController::MakeBlood(centre + o * 0.6f, n * (speed + 5.0f), 15, faction);
+      EffectsController::MakeBlood(centre - o * 0.6f, n * -(speed + 1.0f), 6, faction);
+      return;
+    }
+  }
+  EffectsController::MakeBlood(damage.damagePoint, damage.damageVelocity, 20, faction);
+}
+
+void Health::React(Damage& damage, bool mustStun) {
+  if (!_character) return;
+  if (healthNew <= 0.0f) {
+    // A corpse is knocked about; the screaming corpse and the death sound join with the enemy AI.
+    _character->Knock(damage.damageVelocity * 0.6f, damage.damagePoint, damage.explosionForce * 0.6f, 0.0f);
+    FreezeMainBodyRotation();
+    if (damage.owner && damage.owner->IsHero() && ComboManager::HasInstance())
+      if (ComboCounter* c = ComboManager::Instance()->Counter(damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0))
+        c->SetDoubleDamageFor(0.0f);
+    return;
+  }
+  const bool rockHardHero =
+      IsHeroUnit() && PassiveManager::HasInstance() && PassiveManager::Instance()->IsRockHard(PlayerNumber());
+  if (_vulnerableTime > 0.0f || (!rockHardHero && _rockHardTime <= 0.0f && !_character->CannotBeInterruptedByDamage()))
+    _character->Hurt(damage, mustStun);
+}
+
+void Health::FreezeMainBodyRotation() {
+  if (Rigidbody* torso = _character ? _character->Torso() : nullptr)
+    torso->SetConstraint(RigidbodyConstraints::FreezeRotation, true);
+}
+
+void Health::Die(Damage& damage) {
+  _deathTime = Time::time();
+  if (!_character) return;
+  _character->Die(damage);
+  const FactionType faction = _unit ? _unit->Faction() : FactionType::Neutral;
+  if (faction == FactionType::Enemy || faction == FactionType::Neutral) {
+    if (UnitManager::HasInstance()) UnitManager::Instance()->RemoveUnit(_unit.get());
+    if (Experience::HasInstance()) Experience::Instance()->AddExperience(_xpPoints);
+    if (isBoss) {
+      PlayerPromotion::bossesDefeated++;
+      Debug::Log("bosses defeated " + std::to_string(PlayerPromotion::bossesDefeated));
+    }
+    Unit* owner = damage.owner.get();
+    if (owner && owner->GetPlayerInput() && PassiveManager::HasInstance())
+      PassiveManager::Instance()->VampirePassive(owner->Movement() ? owner->Movement()->PlayerNumber() : 0);
+    FreezeMainBodyRotation();
+  }
+}
+
+void Health::ReceiveHealing(float healing) { SetHealth(std::min(maxHealth, healthNew + healing)); }
+
+void Health::ReceiveHealing1(float) { SetHealth(maxHealth); }
+
+void Health::Reset() {
+  SetHealth(maxHealth);
+  if (IsHeroUnit()) Debug::LogDebug("health " + std::to_string(NormalizedHealth()));
+}
+
+void Health::SetMaxHealth(float newMaxHealth) {
+  maxHealth = newMaxHealth;
+  if (healthNew > maxHealth) SetHealth(maxHealth);
+}
+
+void Health::RevivalHero() {
+  SetHealth(maxHealth);
+  if (!IsHeroUnit()) return;
+  if (Rigidbody* torso = _character ? _character->Torso() : nullptr) {
+    Vector3 p = torso->transform()->localPosition();
+    torso->transform()->SetLocalPosition(Vector3(p.x, p.y, 0.0f));
+    torso->SetConstraints(RigidbodyConstraints::FreezePositionZ);
+  }
+  if (PlayerManager::HasInstance()) PlayerManager::Instance()->SetUpRevivedPlayerContinue(_unit.get());
+  // Registering is idempotent, so a solo hero that never left the lists is not listed twice.
+  if (UnitManager::HasInstance()) UnitManager::Instance()->RegisterUnit(_unit.get());
+}
+
+void Health::AddEmbeddedObject(GameObject* gO) {
+  if (gO) _embeddedObjects.emplace_back(gO);
+}
+
+void Health::RemoveEmbeddedObjects() {
+  for (const Ref<GameObject>& g : _embeddedObjects)
+    if (g) Object::Destroy(g.get());
+  _embeddedObjects.clear();
+}
+
+void Health::Update() {
+  const float dt = Time::deltaTime();
+  if (_invulnerabilityTime > 0.0f) _invulnerabilityTime -= dt;
+  if (_rockHardTime > 0.0f) _rockHardTime -= dt;
+  if (_vulnerableTime > 0.0f) _vulnerableTime -= dt;
+  if (IsAlive()) return;
+  // A corpse at rest goes after 4 s, one still sliding or flying at 5 s.
+  const float since = Time::time() - _deathTime;
+  const Rigidbody* body = _character ? _character->Torso() : nullptr;
+  const bool resting = body && body->velocity().magnitude() < 0.33f && body->useGravity();
+  if ((since > 4.0f && resting) || since > 5.0f) Object::Destroy(gameObject());
+}

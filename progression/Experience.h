@@ -1,0 +1,15 @@
+#pragma once
+#include "core/singletons/SingletonBehaviour.h"
+
+// Experience toward the next promotion. The bar, doubling and promotion doors come with the
+// promotion screens; kills and skipped enemies already add and take back points here.
+class Experience : public SingletonBehaviour<Experience> {
+  CO_OBJECT(Experience, SingletonBehaviour<Experience>)
+ public:
+  int xpPoints = 0;
+  int maxXPPoints = 100;
+
+  void Fields(FieldVisitor& v) override;
+  // Adds (or with a negative amount takes back) points, kept within 0 and the full bar.
+  void AddExperience(int points);
+};

@@ -1,0 +1,150 @@
+// Hits on bare health components (units without a body): invulnerability, death once, healing,
+// revival and the corpse's removal.
+#include <gtest/gtest.h>
+
+#include "character/CharacterMovement.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
+#include "combat/Damage.h"
+#include "combat/Health.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "progression/Experience.h"
+#include "progression/PlayerPromotion.h"
+
+namespace {
+class HealthTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FrameLoop::ResetWorld();
+    Time::UseFrameClock(true);
+    PlayerPrefs::DeleteKey("currentHp");
+    units = GameObject::Create("Units")->AddComponent<UnitManager>();
+    xp = GameObject::Create("Experience")->AddComponent<Experience>();
+  }
+  void TearDown() override {
+    FrameLoop::ResetWorld();
+    PlayerPrefs::DeleteKey("currentHp");
+  }
+
+  // A unit of `faction` with `hp` hit points (set before its first frame).
+  Health* Fighter(FactionType faction, float hp) {
+    GameObject* g = GameObject::Create("Fighter");
+    g->SetActive(false);
+    Unit* u = g->AddComponent<Unit>();
+    SetFaction(u, faction);
+    Health* h = g->AddComponent<Health>();
+    h->maxHealth = hp;
+    g->AddComponent<CharacterMovement>();
+    g->SetActive(true);
+    Frames(1);
+    return h;
+  }
+  // Before the unit's creation hook runs, so it registers as this faction.
+  static void SetFaction(Unit* u, FactionType f) { u->AssignNewFaction(f, 0.0f); }
+  static void Frames(int n) {
+    for (int i = 0; i < n; i++) FrameLoop::RunFrame(1.0f / 60.0f);
+  }
+  static Damage Hit(float amount, DamageType type = DamageType::Melee) { return Damage(nullptr, amount, type); }
+
+  UnitManager* units = nullptr;
+  Experience* xp = nullptr;
+};
+
+TEST_F(HealthTest, InvulnerabilityVoidsHitsButNotOutOfBounds) {
+  Health* h = Fighter(FactionType::Enemy, 6);
+  h->SetInvulnerable(0.5f);
+  Damage punch(nullptr, 2, DamageType::Bullet, nullptr, Vector3::zero, Vector3(3, 0, 0), nullptr, 0, nullptr);
+  h->TakeDamage(punch);
+  EXPECT_EQ(h->CurrentHealth(), 6);
+  EXPECT_EQ(punch.damageType, DamageType::Melee);
+  EXPECT_FLOAT_EQ(punch.damageVelocity.x, 0.99f);
+  Damage fall = Hit(2, DamageType::OutOfBounds);
+  h->TakeDamage(fall);
+  EXPECT_EQ(h->CurrentHealth(), 4);
+  Frames(31);  // the window has closed
+  Damage later = Hit(1);
+  h->TakeDamage(later);
+  EXPECT_EQ(h->CurrentHealth(), 3);
+  Damage shock = Hit(2, DamageType::Electric);
+  h->TakeDamage(shock);
+  EXPECT_EQ(h->CurrentHealth(), 3);
+}
+
+TEST_F(HealthTest, DeathAtZeroHappensOnceAndLeavesTheLists) {
+  PlayerPromotion::bossesDefeated = 0;
+  Health* h = Fighter(FactionType::Enemy, 3);
+  h->isBoss = true;
+  ASSERT_EQ(units->noOfEnemies, 1);
+  Damage exact = Hit(3);
+  h->TakeDamage(exact);
+  EXPECT_FALSE(h->IsAlive());
+  EXPECT_EQ(h->CurrentHealth(), 0);
+  EXPECT_EQ(units->noOfEnemies, 0);
+  EXPECT_TRUE(units->AllUnits().empty());
+  EXPECT_EQ(xp->xpPoints, 10);
+  EXPECT_EQ(PlayerPromotion::bossesDefeated, 1);
+  Damage again = Hit(5);
+  h->TakeDamage(again);  // a hit on the corpse neither kills again nor gives experience
+  EXPECT_EQ(xp->xpPoints, 10);
+  EXPECT_EQ(PlayerPromotion::bossesDefeated, 1);
+  EXPECT_LT(h->CurrentHealth(), 0);
+}
+
+TEST_F(HealthTest, HealingIsCappedAndMaxHealthNeverRaisesTheCurrent) {
+  Health* h = Fighter(FactionType::Neutral, 10);
+  Damage cut = Hit(6);
+  h->TakeDamage(cut);
+  h->ReceiveHealing(2);
+  EXPECT_EQ(h->CurrentHealth(), 6);
+  h->ReceiveHealing(100);
+  EXPECT_EQ(h->CurrentHealth(), 10);
+  h->SetMaxHealth(20);
+  EXPECT_EQ(h->CurrentHealth(), 10);
+  h->SetMaxHealth(4);
+  EXPECT_EQ(h->CurrentHealth(), 4);
+  Damage heal = Hit(-3);  // a negative hit heals past the maximum
+  h->TakeDamage(heal);
+  EXPECT_EQ(h->CurrentHealth(), 7);
+}
+
+TEST_F(HealthTest, StunNeedsMoreThanHalfTheHitPoints) {
+  // mustStun is handed to the reaction; a bare unit has none, so this checks the lists stay sound.
+  Health* h = Fighter(FactionType::Enemy, 6);
+  Damage three = Hit(3);
+  h->TakeDamage(three);
+  EXPECT_TRUE(h->IsAlive());
+  EXPECT_TRUE(h->IsHurt());
+  EXPECT_FALSE(h->IsSeriouslyHurt());
+}
+
+TEST_F(HealthTest, RevivingASoloHeroDoesNotListItTwice) {
+  Health* h = Fighter(FactionType::Hero, 4);
+  ASSERT_EQ(units->AllHeroes().size(), 1u);
+  Damage kill = Hit(4);
+  h->TakeDamage(kill);
+  EXPECT_FALSE(h->IsAlive());
+  EXPECT_EQ(units->GetHero(), h->GetUnit());  // a lone hero stays registered for the game-over screen
+  h->RevivalHero();
+  EXPECT_EQ(h->CurrentHealth(), 4);
+  EXPECT_EQ(units->AllHeroes().size(), 1u);
+  EXPECT_EQ(units->AllUnits().size(), 1u);
+}
+
+TEST_F(HealthTest, WasRecentlyAliveCountsFromTheDeath) {
+  Health* h = Fighter(FactionType::Neutral, 1);
+  Damage kill = Hit(1);
+  h->TakeDamage(kill);
+  EXPECT_TRUE(h->WasRecentlyAlive(1.0f));
+  Frames(70);
+  EXPECT_FALSE(h->WasRecentlyAlive(1.0f));
+  // Without a body to come to rest, the corpse goes at 5 s.
+  Ref<GameObject> corpse(h->gameObject());
+  Frames(4 * 60 - 70);
+  EXPECT_TRUE(corpse);
+  Frames(60 + 2);
+  EXPECT_FALSE(corpse);
+}
+}  // namespace
