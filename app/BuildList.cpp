@@ -1,7 +1,7 @@
 #include "app/BuildList.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"

@@ -87,7 +87,8 @@ bool InputScript::Load(const std::string& path, std::string& error) {
 
 void InputScript::Attach() {
   if (_handler) return;
-  _handler = FrameLoop::AddHandler(FramePhase::Input, [this] { Feed(); }, -200);
+  _handler = FrameLoop::AddHandler(
+      FramePhase::Input, [this] { Feed(); }, -200);
 }
 
 void InputScript::Detach() {

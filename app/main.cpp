@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
 
   const float step = 1.0f / 60.0f;
   auto last = std::chrono::steady_clock::now();
-  for (long frame = 0; !AppLifecycle::isTerminationRequested() && !AppLifecycle::isQuitRequested() && (!frames || frame < *frames);
+  for (long frame = 0;
+       !AppLifecycle::isTerminationRequested() && !AppLifecycle::isQuitRequested() && (!frames || frame < *frames);
        frame++) {
     if (config.fixedStep) {
       FrameLoop::RunFrame(step);

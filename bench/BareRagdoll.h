@@ -92,7 +92,8 @@ struct BareWorld {
     world.getSolverInfo().m_numIterations = 20;
     world.getSolverInfo().m_splitImpulse = 1;
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
-    Add(std::make_unique<btBoxShape>(btVector3(kSpacing * static_cast<float>(n) / 2 + 5, 0.5f, 5)), 0, btVector3(0, -0.5f, 0));
+    Add(std::make_unique<btBoxShape>(btVector3(kSpacing * static_cast<float>(n) / 2 + 5, 0.5f, 5)), 0,
+        btVector3(0, -0.5f, 0));
     const float deg = 3.14159265f / 180;
     for (int r = 0; r < n; r++) {
       const btVector3 origin(kSpacing * static_cast<float>(r) - kSpacing * static_cast<float>(n) / 2, 0, 0);
@@ -108,7 +109,8 @@ struct BareWorld {
         const btVector3 joint = btVector3(p.centre.x, p.centre.y, p.centre.z) + anchor;
         const btTransform fa(btQuaternion::getIdentity(), anchor);
         const btTransform fb(btQuaternion::getIdentity(), joint - btVector3(q.centre.x, q.centre.y, q.centre.z));
-        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*parts[i], *parts[static_cast<size_t>(p.parent)], fa, fb, RO_XYZ);
+        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*parts[i], *parts[static_cast<size_t>(p.parent)], fa,
+                                                                  fb, RO_XYZ);
         for (int k = 0; k < 3; k++) {
           Limit(*c, k, p.linear[k], -p.linearLimit, p.linearLimit);
           c->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, k);
@@ -142,15 +144,18 @@ struct BareWorld {
         const float k = j.drive[i].positionSpring * multiplier, d = j.drive[i].positionDamper * multiplier;
         btRotationalLimitMotor2* m = c.getRotationalLimitMotor(i);
         const btVector3 axis = c.getAxis(i);
-        const float invI = axis.dot(ra.getInvInertiaTensorWorld() * axis) + axis.dot(rb.getInvInertiaTensorWorld() * axis);
+        const float invI =
+            axis.dot(ra.getInvInertiaTensorWorld() * axis) + axis.dot(rb.getInvInertiaTensorWorld() * axis);
         float goal = j.target[i];
-        if (j.limited[i]) goal = std::clamp(goal, m->m_loLimit + 1e-3f, std::max(m->m_loLimit + 1e-3f, m->m_hiLimit - 1e-3f));
+        if (j.limited[i])
+          goal = std::clamp(goal, m->m_loLimit + 1e-3f, std::max(m->m_loLimit + 1e-3f, m->m_hiLimit - 1e-3f));
         float error = goal - c.getAngle(i);
         if (error > 3.14159265f) error -= 2 * 3.14159265f;
         if (error < -3.14159265f) error += 2 * 3.14159265f;
         const float mass = 1.0f / invI;
         m->m_enableMotor = true;
-        m->m_targetVelocity = (mass * relW.dot(axis) + dt * (k * error + loadTorque.dot(axis))) / (mass + dt * d + dt * dt * k);
+        m->m_targetVelocity =
+            (mass * relW.dot(axis) + dt * (k * error + loadTorque.dot(axis))) / (mass + dt * d + dt * dt * k);
         m->m_maxMotorForce = j.drive[i].maximumForce * multiplier;
       }
     }
@@ -171,12 +176,12 @@ struct BareWorld {
     float worst = 0;
     for (BareJoint& j : joints) {
       j.c->calculateTransforms();
-      worst = std::max(worst, (j.c->getCalculatedTransformA().getOrigin() - j.c->getCalculatedTransformB().getOrigin()).length());
+      worst = std::max(
+          worst, (j.c->getCalculatedTransformA().getOrigin() - j.c->getCalculatedTransformB().getOrigin()).length());
     }
     return worst;
   }
 };
-
 
 // Builds N ragdolls from the test template, settles them and times one step per iteration; then
 // reads the worst joint separation over `separationFrames` more steps.

@@ -19,7 +19,8 @@ void BM_Mix32VoicesLowPassReverb(benchmark::State& state) {
   AudioSystem::ResetState();
   auto clip = AudioClip::Create("tone", kRate / 2, 1, kRate);
   for (int i = 0; i < kRate / 2; ++i)
-    clip->mutableData()[static_cast<size_t>(i)] = 0.1f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 220.0 * i / kRate));
+    clip->mutableData()[static_cast<size_t>(i)] =
+        0.1f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 220.0 * i / kRate));
 
   const int voices = static_cast<int>(state.range(0));
   std::vector<std::unique_ptr<AudioVoice>> v;
@@ -45,7 +46,8 @@ void BM_Mix32VoicesLowPassReverb(benchmark::State& state) {
   for (auto _ : state) {
     // One second at 60 frames, with the parameters a game touches every frame.
     for (int f = 0; f < 60; ++f, ++frame) {
-      for (int i = 0; i < voices; ++i) lows[static_cast<size_t>(i)]->SetCutoff(800.0f + 100.0f * i + 50.0f * (frame % 2));
+      for (int i = 0; i < voices; ++i)
+        lows[static_cast<size_t>(i)]->SetCutoff(800.0f + 100.0f * i + 50.0f * (frame % 2));
       mixer.SetFloat("SFXLowPassFrequency", 22000.0f);
       AudioSystem::Render(kRate / 60);
     }

@@ -2,9 +2,9 @@
 // and the bare frame of an empty scene (the engine's own phases, the audio mix among them).
 #include <benchmark/benchmark.h>
 
+#include "engine/Engine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -30,8 +30,8 @@ void RunFrames(benchmark::State& state) {
   for (int i = 0; i < n; i++) GameObject::Create("b")->AddComponent<T>();
   FrameLoop::RunFrame(1.0f / 60.0f);  // Start
   for (auto _ : state) FrameLoop::RunFrame(1.0f / 60.0f);
-  state.counters["ns_per_behaviour"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_behaviour"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   FrameLoop::ResetWorld();
 }
 

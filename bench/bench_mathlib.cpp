@@ -32,8 +32,9 @@ void PoolQueries(benchmark::State& state) {
   std::vector<std::unique_ptr<Sound>> owned;
   TypeInstanceCollection<Sound> idle;
   for (int i = 0; i < n; ++i) {
-    owned.push_back(i % 3 == 0 ? std::unique_ptr<Sound>(new Effect)
-                               : i % 3 == 1 ? std::unique_ptr<Sound>(new Impact) : std::unique_ptr<Sound>(new Ambience));
+    owned.push_back(i % 3 == 0   ? std::unique_ptr<Sound>(new Effect)
+                    : i % 3 == 1 ? std::unique_ptr<Sound>(new Impact)
+                                 : std::unique_ptr<Sound>(new Ambience));
     idle.Add(owned.back().get());
   }
   for (auto _ : state) {

@@ -1,6 +1,7 @@
 // Cost of the physics queries against 200 bodies scattered over a floor.
 #include <benchmark/benchmark.h>
 
+#include "engine/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 

@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
   bare::TableReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   // Speed and quality together: the worst joint separation standing, through each.
-  std::printf("\n%9s %14s %14s %8s %18s %14s %15s\n", "ragdolls", "layer us/step", "bullet us/step", "ratio", "layer us/ragdoll",
-              "layer sep mm", "bullet sep mm");
+  std::printf("\n%9s %14s %14s %8s %18s %14s %15s\n", "ragdolls", "layer us/step", "bullet us/step", "ratio",
+              "layer us/ragdoll", "layer sep mm", "bullet sep mm");
   for (int n : {1, 10, 30, 100}) {
     char layerName[32], bareName[32];
     std::snprintf(layerName, sizeof layerName, "BM_Layer/%d", n);
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     auto layer = reporter.us.find(layerName);
     auto bare = reporter.us.find(bareName);
     if (layer == reporter.us.end() || bare == reporter.us.end()) continue;
-    std::printf("%9d %14.1f %14.1f %8.2f %18.2f %14.3f %15.3f\n", n, layer->second, bare->second, layer->second / bare->second,
-                layer->second / n, reporter.sep[layerName], reporter.sep[bareName]);
+    std::printf("%9d %14.1f %14.1f %8.2f %18.2f %14.3f %15.3f\n", n, layer->second, bare->second,
+                layer->second / bare->second, layer->second / n, reporter.sep[layerName], reporter.sep[bareName]);
   }
   benchmark::Shutdown();
   return 0;

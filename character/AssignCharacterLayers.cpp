@@ -20,10 +20,8 @@ void AssignCharacterLayers::Start() {
   for (Collider* c : GetComponentsInChildren<Collider>(false)) {
     if (c->gameObject()->CompareTag("Ignore")) continue;
     _allColliders.push_back(Ref<Collider>(c));
-    if (c->gameObject()->layer() == kFeet)
-      _footColliders.push_back(Ref<Collider>(c));
-    else
-      c->gameObject()->SetLayer(_unitLayer);
+    if (c->gameObject()->layer() == kFeet) _footColliders.push_back(Ref<Collider>(c));
+    else c->gameObject()->SetLayer(_unitLayer);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "character/CharacterMovement.h"
 
-#include "engine/base/FieldVisitor.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
 #include "character/FaceTarget.h"
@@ -11,6 +10,7 @@
 #include "character/Unit.h"
 #include "combat/Health.h"
 #include "engine/base/Debug.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -152,10 +152,8 @@ void CharacterMovement::CountStun(float dt) {
     if (_maintainHeight) _maintainHeight->SetEnabled(true);
     if (_holdUpright) _holdUpright->SetEnabled(true);
     const std::vector<Ref<CharacterMovementState>>* exits = nullptr;
-    if (NormalizedHealth() <= 0.5f && !exitStunStatesLowHealth.empty())
-      exits = &exitStunStatesLowHealth;
-    else if (!exitStunStates.empty())
-      exits = &exitStunStates;
+    if (NormalizedHealth() <= 0.5f && !exitStunStatesLowHealth.empty()) exits = &exitStunStatesLowHealth;
+    else if (!exitStunStates.empty()) exits = &exitStunStates;
     if (exits) {
       // The enemy AI turns toward its target here once it exists. The counter is never reset, so
       // the index is a floor modulo: it stays inside the array even past the counter's range.

@@ -2,10 +2,10 @@
 #include <optional>
 #include <vector>
 
-#include "sound/EffectSoundBank.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "sound/EffectSoundBank.h"
 
 class CharacterInput;
 class CharacterMovementState;
@@ -23,23 +23,80 @@ class Transform;
 class Unit;
 
 // The state slots, in declared order, around the two exit-stun arrays.
-#define CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(X)                                                              \
-  X(idleState) X(idleInjuredState) X(idleStateAware) X(idleStateStunned) X(idleStateInvulnerable)      \
-  X(duckingState) X(runState) X(runInjuredState) X(runNinjaState) X(runInXZDepthState) X(turnAroundState) \
-  X(jumpUpState) X(jumpDownState) X(jumpDownForwardState) X(airSwimmingState) X(doubleJumpState)       \
-  X(tumblingState) X(tumblePanic) X(standingPanic) X(groinPainState) X(headHurtState) X(slapSpin)      \
+// clang-format off
+#define CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(X) \
+  X(idleState) \
+  X(idleInjuredState) \
+  X(idleStateAware) \
+  X(idleStateStunned) \
+  X(idleStateInvulnerable) \
+  X(duckingState) \
+  X(runState) \
+  X(runInjuredState) \
+  X(runNinjaState) \
+  X(runInXZDepthState) \
+  X(turnAroundState) \
+  X(jumpUpState) \
+  X(jumpDownState) \
+  X(jumpDownForwardState) \
+  X(airSwimmingState) \
+  X(doubleJumpState) \
+  X(tumblingState) \
+  X(tumblePanic) \
+  X(standingPanic) \
+  X(groinPainState) \
+  X(headHurtState) \
+  X(slapSpin) \
   X(slapParade)
-#define CO_MOVEMENT_SLOTS_AFTER_ARRAYS(X)                                                               \
-  X(breakOutOfStunState) X(confusedState) X(confusedStateUpwards) X(revulsedState) X(vomitState)        \
-  X(crawlingState) X(crawlingReachState) X(landState) X(getUpState) X(struggleToBalanceState)          \
-  X(rollForwardState) X(climbLedgeState) X(climbLadderState) X(clingOnState) X(climbWallState)         \
-  X(attackState) X(attackUpwardState) X(attackPunchRightState) X(attackFireGunState)                   \
-  X(attackFirePistolState) X(attackFireMachineGunState) X(attackFlyKickState) X(attackKickKneeState)   \
-  X(attackRoundhouseKickState) X(attackBicycleKickState) X(attackDivePunchState) X(attackPunchLeftState) \
-  X(knifeThrowState) X(attackDownwardsState) X(attackSpinKickState) X(grabState) X(deathState)         \
-  X(deathFartState) X(deathStateFear) X(stunnedState) X(strangledState) X(fallOverState)               \
-  X(fallOverHeadacheState) X(slipBackwardsState) X(slipForwardsState) X(shockedState) X(staggeredState) \
-  X(staggeredHeadHurt) X(headacheState) X(electrocuteState) X(onFireState) X(sitOnChairState)
+#define CO_MOVEMENT_SLOTS_AFTER_ARRAYS(X) \
+  X(breakOutOfStunState) \
+  X(confusedState) \
+  X(confusedStateUpwards) \
+  X(revulsedState) \
+  X(vomitState) \
+  X(crawlingState) \
+  X(crawlingReachState) \
+  X(landState) \
+  X(getUpState) \
+  X(struggleToBalanceState) \
+  X(rollForwardState) \
+  X(climbLedgeState) \
+  X(climbLadderState) \
+  X(clingOnState) \
+  X(climbWallState) \
+  X(attackState) \
+  X(attackUpwardState) \
+  X(attackPunchRightState) \
+  X(attackFireGunState) \
+  X(attackFirePistolState) \
+  X(attackFireMachineGunState) \
+  X(attackFlyKickState) \
+  X(attackKickKneeState) \
+  X(attackRoundhouseKickState) \
+  X(attackBicycleKickState) \
+  X(attackDivePunchState) \
+  X(attackPunchLeftState) \
+  X(knifeThrowState) \
+  X(attackDownwardsState) \
+  X(attackSpinKickState) \
+  X(grabState) \
+  X(deathState) \
+  X(deathFartState) \
+  X(deathStateFear) \
+  X(stunnedState) \
+  X(strangledState) \
+  X(fallOverState) \
+  X(fallOverHeadacheState) \
+  X(slipBackwardsState) \
+  X(slipForwardsState) \
+  X(shockedState) \
+  X(staggeredState) \
+  X(staggeredHeadHurt) \
+  X(headacheState) \
+  X(electrocuteState) \
+  X(onFireState) \
+  X(sitOnChairState)
+// clang-format on
 
 // The character's driver, on the root of every fighter: owns the one running state copy (the only
 // place a state starts or ends), runs the frame cycle (floor, stun, default state choice, presses)
@@ -240,7 +297,9 @@ class CharacterMovement : public Behaviour {
     int xpGained = 0;
   };
   const std::optional<SkippedEnemyRecord>& SkippedEnemy() const { return _skippedEnemy; }
-  void TriggerBeenSkipped(int healthGained, int xpGained) { _skippedEnemy = SkippedEnemyRecord{healthGained, xpGained}; }
+  void TriggerBeenSkipped(int healthGained, int xpGained) {
+    _skippedEnemy = SkippedEnemyRecord{healthGained, xpGained};
+  }
   void UndoSkippedEnemy() { _skippedEnemy.reset(); }
 
   void Start() override;

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sound/EffectSoundBankExtenstions.h"
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
 #include "character/CharacterInput.h"
@@ -13,13 +12,14 @@
 #include "combat/Damage.h"
 #include "combat/Health.h"
 #include "engine/base/Debug.h"
-#include "engine/physics/Collider.h"
-#include "engine/time/Routine.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "sound/EffectSoundBankExtenstions.h"
 
 namespace {
 constexpr int32_t kDefault = 0x1;
@@ -49,7 +49,8 @@ bool CharacterMovement::IsInAir(float torsoHeightFromGround, float xOffset) cons
   if (!torso) return true;
   RaycastHit hit;
   const Vector3 from = torso->worldCenterOfMass() + Vector3(xOffset, 0.2f, 0);
-  return !Physics::SphereCast(from, 0.2f, Vector3::down, hit, _extraHeight + torsoHeightFromGround + 0.2f, GroundMask());
+  return !Physics::SphereCast(from, 0.2f, Vector3::down, hit, _extraHeight + torsoHeightFromGround + 0.2f,
+                              GroundMask());
 }
 
 bool CharacterMovement::IsTouchingGround() const {
@@ -84,7 +85,8 @@ bool CharacterMovement::IsNearWall(Vector3 direction, float verticalOffset, floa
 bool CharacterMovement::IsOverLadder(float yOffset) {
   Rigidbody* torso = _rigidbody.get();
   if (!torso) return false;
-  std::vector<Collider*> found = Physics::OverlapSphere(torso->worldCenterOfMass() + Vector3(0, yOffset, 0), 0.2f, kLadder);
+  std::vector<Collider*> found =
+      Physics::OverlapSphere(torso->worldCenterOfMass() + Vector3(0, yOffset, 0), 0.2f, kLadder);
   if (found.empty()) return false;
   _currentLadderCollider = Ref<Collider>(found.front());
   return true;
@@ -168,8 +170,8 @@ bool CharacterMovement::TryJumpOffEnemies(bool isTouchingGround, bool& grappleOv
         met.push_back(other);
         if (Health* h = other->GetHealth()) {
           Damage stomp(_unit.get(), 0.0f, DamageType::Force, body, p,
-                       Vector3::right * static_cast<float>(_facingDirection) - Vector3::up * 3.0f, _leftLeg.get(),
-                       2.0f, nullptr);
+                       Vector3::right * static_cast<float>(_facingDirection) - Vector3::up * 3.0f, _leftLeg.get(), 2.0f,
+                       nullptr);
           h->TakeDamage(stomp);
         }
       }

@@ -97,10 +97,8 @@ void CharacterMovement::PlayIdleState() {
 void CharacterMovement::PlayIdleChoice(bool stunnedCase) {
   CharacterMovementState* p = nullptr;
   bool forced = false;
-  if (stunnedCase && IsStunned())
-    p = idleStateStunned.get();
-  else
-    p = ChooseIdle(forced);
+  if (stunnedCase && IsStunned()) p = idleStateStunned.get();
+  else p = ChooseIdle(forced);
   // The frame cycle's own idle play is never forced.
   PlayMovementState(p, false);
 }
@@ -117,10 +115,8 @@ void CharacterMovement::ReleaseControlOnMovementState() {
 void CharacterMovement::CalculateFacingDirection() {
   const CharacterInput* input = _input.get();
   if (!input) return;
-  if (input->left)
-    _facingDirection = -1;
-  else if (input->right)
-    _facingDirection = 1;
+  if (input->left) _facingDirection = -1;
+  else if (input->right) _facingDirection = 1;
 }
 
 void CharacterMovement::CalculateState() {
@@ -144,11 +140,10 @@ void CharacterMovement::CalculateState() {
       if (v.y > 0.5f) {
         PlayMovementState(jumpUpState.get(), false);
       } else if (jumpDownState) {
-        const bool forward = (input->right && v.x > 0.3f * _movementSpeed) || (input->left && v.x < -0.3f * _movementSpeed);
-        if (jumpDownForwardState && forward)
-          PlayMovementState(jumpDownForwardState.get(), false);
-        else
-          PlayMovementState(jumpDownState.get(), false);
+        const bool forward =
+            (input->right && v.x > 0.3f * _movementSpeed) || (input->left && v.x < -0.3f * _movementSpeed);
+        if (jumpDownForwardState && forward) PlayMovementState(jumpDownForwardState.get(), false);
+        else PlayMovementState(jumpDownState.get(), false);
       }
     } else {
       PlayMovementState(airSwimmingState.get(), false);
@@ -167,27 +162,21 @@ void CharacterMovement::CalculateState() {
       return;
     } else {
       const int torsoFacing = BodyAxes::Forward(torso->transform()).x >= 0.0f ? 1 : -1;
-      if (turnAroundState && _facingDirection != torsoFacing)
-        p = turnAroundState.get();
-      else if (runInjuredState && NormalizedHealth() <= 0.5f)
-        p = runInjuredState.get();
-      else if (!IsStunned() && _moveOnXZPlane)
-        p = runInXZDepthState.get();
+      if (turnAroundState && _facingDirection != torsoFacing) p = turnAroundState.get();
+      else if (runInjuredState && NormalizedHealth() <= 0.5f) p = runInjuredState.get();
+      else if (!IsStunned() && _moveOnXZPlane) p = runInXZDepthState.get();
       else if (!IsStunned() && IsHero() && PassiveManager::HasInstance() &&
                PassiveManager::Instance()->HasNinjaRun(_playerNumber))
         p = runNinjaState.get();
-      else if (!IsStunned())
-        p = runState.get();
+      else if (!IsStunned()) p = runState.get();
     }
   } else {
     if (_timeInAir > 0.5f) {
       _landImpactTime = 0.33f;
     } else if (_landImpactTime <= 0.0f) {
       bool forced = false;
-      if (IsRunning(turnAroundState))
-        p = turnAroundState.get();
-      else if (!IsStunned())
-        p = ChooseIdle(forced);
+      if (IsRunning(turnAroundState)) p = turnAroundState.get();
+      else if (!IsStunned()) p = ChooseIdle(forced);
       PlayMovementState(p, false);
       _timeInAir = 0.0f;
       return;

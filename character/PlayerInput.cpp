@@ -24,13 +24,29 @@ struct LayoutKeys {
 constexpr KeyCode N = KeyCode::None;
 const std::array<LayoutKeys, 3> kLayouts = {{
     // A: the first of two players.
-    {{KeyCode::A, N}, {KeyCode::D, N}, {KeyCode::W, N}, {KeyCode::S, N}, {KeyCode::Space, N}, {KeyCode::Q, N}, {KeyCode::E, N}},
+    {{KeyCode::A, N},
+     {KeyCode::D, N},
+     {KeyCode::W, N},
+     {KeyCode::S, N},
+     {KeyCode::Space, N},
+     {KeyCode::Q, N},
+     {KeyCode::E, N}},
     // B: the second of two players.
-    {{KeyCode::LeftArrow, N}, {KeyCode::RightArrow, N}, {KeyCode::UpArrow, N}, {KeyCode::DownArrow, N},
-     {KeyCode::I, N}, {KeyCode::O, N}, {KeyCode::Return, N}},
+    {{KeyCode::LeftArrow, N},
+     {KeyCode::RightArrow, N},
+     {KeyCode::UpArrow, N},
+     {KeyCode::DownArrow, N},
+     {KeyCode::I, N},
+     {KeyCode::O, N},
+     {KeyCode::Return, N}},
     // S: one player.
-    {{KeyCode::A, KeyCode::LeftArrow}, {KeyCode::D, KeyCode::RightArrow}, {KeyCode::W, KeyCode::UpArrow},
-     {KeyCode::S, KeyCode::DownArrow}, {KeyCode::Space, KeyCode::Z}, {KeyCode::X, N}, {KeyCode::C, KeyCode::Return}},
+    {{KeyCode::A, KeyCode::LeftArrow},
+     {KeyCode::D, KeyCode::RightArrow},
+     {KeyCode::W, KeyCode::UpArrow},
+     {KeyCode::S, KeyCode::DownArrow},
+     {KeyCode::Space, KeyCode::Z},
+     {KeyCode::X, N},
+     {KeyCode::C, KeyCode::Return}},
 }};
 
 // Set on the press edge, then cleared on the release edge.
@@ -69,10 +85,8 @@ void PlayerInput::ReadKeyboard(Layout layout) {
   const LayoutKeys& k = kLayouts[static_cast<size_t>(layout)];
   Follow(k.left, {&left});
   Follow(k.right, {&right});
-  if (upAndJumpTheSameIfKeyboard)
-    Follow(k.up, {&up, &jump});
-  else
-    Follow(k.up, {&up});
+  if (upAndJumpTheSameIfKeyboard) Follow(k.up, {&up, &jump});
+  else Follow(k.up, {&up});
   Follow(k.down, {&down});
   Follow(k.primary, {&primary, &submit});
   Follow(k.secondary, {&secondary});

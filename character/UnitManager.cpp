@@ -89,10 +89,8 @@ Unit* UnitManager::GetHighestHero() {
   for (const Ref<Unit>& h : _allHeroes) {
     if (!h) continue;
     // With two at equal height the one chosen before stays.
-    if (_allHeroes.size() < 2 || !_highestHero)
-      _highestHero = _allHeroes.front();
-    else if (h->Position().y > _highestHero->Position().y)
-      _highestHero = h;
+    if (_allHeroes.size() < 2 || !_highestHero) _highestHero = _allHeroes.front();
+    else if (h->Position().y > _highestHero->Position().y) _highestHero = h;
   }
   return _highestHero.get();
 }
@@ -196,9 +194,9 @@ std::vector<Unit*> UnitManager::GetNearbyEnemiesOnFloor(const Unit* lookingUnit,
   std::vector<Unit*> out = GetAllEnemiesOnFloor(lookingUnit, includeDead);
   if (!lookingUnit) return out;
   const float x = lookingUnit->Position().x;
-  out.erase(std::remove_if(out.begin(), out.end(),
-                           [&](const Unit* u) { return std::fabs(u->Position().x - x) > xRange; }),
-            out.end());
+  out.erase(
+      std::remove_if(out.begin(), out.end(), [&](const Unit* u) { return std::fabs(u->Position().x - x) > xRange; }),
+      out.end());
   return out;
 }
 
@@ -214,9 +212,9 @@ std::vector<Unit*> UnitManager::GetAllEnemiesOnFloorInDirection(const Unit* look
   std::vector<Unit*> out = GetAllEnemiesOnFloor(lookingUnit, false);
   if (!lookingUnit || direction == 0) return out;
   const float x = lookingUnit->Position().x;
-  out.erase(std::remove_if(out.begin(), out.end(),
-                           [&](const Unit* u) { return SignOf(u->Position().x - x) != direction; }),
-            out.end());
+  out.erase(
+      std::remove_if(out.begin(), out.end(), [&](const Unit* u) { return SignOf(u->Position().x - x) != direction; }),
+      out.end());
   return out;
 }
 
@@ -344,10 +342,10 @@ Routine FloorWideHeadachesRoutine(UnitManager* manager, Ref<Unit> source) {
         }
         if (std::fabs(e->X() - sourceX) > distance) continue;
         if (CharacterMovement* m = e->Movement()) {
-          if (hasBigHead)
-            m->CausePainfulHeadache(source.get());
+          if (hasBigHead) m->CausePainfulHeadache(source.get());
           else
-            Routines::Start(HeadacheAfter(Ref<CharacterMovement>(m), 0.1f + 0.3f * Random::value() * Random::value()), m);
+            Routines::Start(HeadacheAfter(Ref<CharacterMovement>(m), 0.1f + 0.3f * Random::value() * Random::value()),
+                            m);
         }
         affected.push_back(enemies[i]);
         enemies.erase(enemies.begin() + i);
@@ -370,8 +368,8 @@ void UnitManager::TriggerSkippedEnemies(Unit* heroUnit, int oldFloor, int healAm
     CharacterMovement* m = enemy->Movement();
     if (!m || m->SkippedEnemy()) continue;
     // Each enemy is computed after the previous one's healing, so the total never passes the maximum.
-    const int healthGained = static_cast<int>(
-        std::min(static_cast<float>(healAmount), heroHealth->maxHealth - heroHealth->CurrentHealth()));
+    const int healthGained =
+        static_cast<int>(std::min(static_cast<float>(healAmount), heroHealth->maxHealth - heroHealth->CurrentHealth()));
     const int enemyXP = enemy->GetHealth() ? enemy->GetHealth()->XPPoints() : 0;
     const int xpPoints = xp ? std::min(enemyXP, xp->maxXPPoints - xp->xpPoints) : 0;
     m->TriggerBeenSkipped(healthGained, xpPoints);

@@ -1,13 +1,13 @@
 #include "combat/CharacterOnFire.h"
 
 #include "combat/BurningObject.h"
-#include "sound/EffectSoundBankExtenstions.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "presentation/EffectsController.h"
+#include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(CharacterOnFire, Behaviour) {}
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "sound/EffectSoundBank.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "sound/EffectSoundBank.h"
 
 class BurningObject;
 

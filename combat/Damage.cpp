@@ -7,9 +7,8 @@
 Damage::Damage(Unit* owner, float damageAmount, DamageType damageType)
     : owner(owner), damageAmount(damageAmount), damageType(damageType) {}
 
-Damage::Damage(Unit* owner, float damageAmount, DamageType damageType, Rigidbody* damagedRigidbody,
-               Vector3 damagePoint, Vector3 damageVelocity, Rigidbody* damagingRigidbody, float explosionForce,
-               DamageData* data)
+Damage::Damage(Unit* owner, float damageAmount, DamageType damageType, Rigidbody* damagedRigidbody, Vector3 damagePoint,
+               Vector3 damageVelocity, Rigidbody* damagingRigidbody, float explosionForce, DamageData* data)
     : owner(owner),
       damageAmount(damageAmount),
       damageType(damageType),

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "sound/EffectSoundBank.h"
 #include "combat/DamageType.h"
 #include "core/enums/ScriptableEnum.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+#include "sound/EffectSoundBank.h"
 
 // A named kind of hit ("Punch Damage", "Fall Damage" ...): base damage, knock and the flags the hit
 // volumes read, and the damage and knock of one hit from the attacker's combo level and passives.

@@ -62,9 +62,10 @@ void FallingDamager::Update() {
     }
     // The landing's impact sounds join with the fall sound banks.
     const bool hero = _unit && _unit->IsHero();
-    Damage landing(nullptr, hero ? 1.0f : damage, DamageType::Melee, torso, hit.point,
-                   Vector3::up * (knock * _upwardKnockForceM) + Vector3::right * (torso->velocity().x * _upwardKnockForceM),
-                   nullptr, 3.0f, nullptr);
+    Damage landing(
+        nullptr, hero ? 1.0f : damage, DamageType::Melee, torso, hit.point,
+        Vector3::up * (knock * _upwardKnockForceM) + Vector3::right * (torso->velocity().x * _upwardKnockForceM),
+        nullptr, 3.0f, nullptr);
     health->TakeDamage(landing);
   }
   _lastGroundHeight = groundY;

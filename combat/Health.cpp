@@ -117,10 +117,10 @@ void Health::TakeDamage(Damage& damage) {
 
   if (_character && damage.damageAmount != 0.0f) {
     Color color = Color::white;
-    if (turnedToHealing)
-      color = Color(0.3f, 0.7f, 1.0f, 1.0f);
+    if (turnedToHealing) color = Color(0.3f, 0.7f, 1.0f, 1.0f);
     else if (damage.owner && damage.owner->IsHero())
-      color = EffectsController::HeroNumberColor(damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0);
+      color =
+          EffectsController::HeroNumberColor(damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0);
     EffectsController::MakeDamageNumber(static_cast<int>(damage.damageAmount), _character->Position(), color);
   }
 
@@ -195,7 +195,8 @@ void Health::React(Damage& damage, bool mustStun) {
     _character->Knock(damage.damageVelocity * 0.6f, damage.damagePoint, damage.explosionForce * 0.6f, 0.0f);
     FreezeMainBodyRotation();
     if (damage.owner && damage.owner->IsHero() && ComboManager::HasInstance())
-      if (ComboCounter* c = ComboManager::Instance()->Counter(damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0))
+      if (ComboCounter* c = ComboManager::Instance()->Counter(
+              damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0))
         c->SetDoubleDamageFor(0.0f);
     return;
   }

@@ -33,7 +33,12 @@ void PlugFrame() {
   if (plugged) return;
   plugged = true;
   // Input: poll the platform, let a shown advert take its closing press, deliver advert callbacks.
-  FrameLoop::AddHandler(FramePhase::Input, [] { if (Input::IsStarted()) Input::Update(); }, -100);
+  FrameLoop::AddHandler(
+      FramePhase::Input,
+      [] {
+        if (Input::IsStarted()) Input::Update();
+      },
+      -100);
   FrameLoop::AddHandler(FramePhase::Input, &LocalAdScreen::HandleInput, -50);
   FrameLoop::AddHandler(FramePhase::Input, &Services::RunFrame);
   // UI: the interface's event system.

@@ -1,8 +1,8 @@
 #include "flow/PlayerManager.h"
 
-#include "engine/base/FieldVisitor.h"
 #include <algorithm>
 #include <string>
+#include "engine/base/FieldVisitor.h"
 
 #include "character/PlayerInput.h"
 #include "character/Unit.h"

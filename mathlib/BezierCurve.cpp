@@ -7,7 +7,10 @@
 #include "mathlib/VectorExtensions.h"
 
 BezierCurve::BezierCurve(Vector3 startPoint, Vector3 startControlPoint, Vector3 endPoint, Vector3 endControlPoint)
-    : StartPoint(startPoint), StartControlPoint(startControlPoint), EndControlPoint(endControlPoint), EndPoint(endPoint) {}
+    : StartPoint(startPoint),
+      StartControlPoint(startControlPoint),
+      EndControlPoint(endControlPoint),
+      EndPoint(endPoint) {}
 
 BezierCurve::BezierCurve(Vector3 startPoint, Vector3 endPoint, Vector3 normal, float perpendicularOffset,
                          float parallelOffset)

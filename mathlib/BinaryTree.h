@@ -128,8 +128,12 @@ class BinaryTree {
   NodePtr FindBreathFirst(const T& item) const { return FindFirst(&BinaryTree::WalkBreadthFirst<Keep>, item); }
   NodePtr FindDepthFirst(const T& item) const { return FindFirst(&BinaryTree::WalkDepthFirst<Keep>, item); }
   NodePtr FindInOrder(const T& item) const { return FindFirst(&BinaryTree::WalkInOrder<Keep>, item); }
-  std::vector<NodePtr> FindAllBreathFirst(const T& item) const { return FindAll(&BinaryTree::WalkBreadthFirst<Keep>, item); }
-  std::vector<NodePtr> FindAllDepthFirst(const T& item) const { return FindAll(&BinaryTree::WalkDepthFirst<Keep>, item); }
+  std::vector<NodePtr> FindAllBreathFirst(const T& item) const {
+    return FindAll(&BinaryTree::WalkBreadthFirst<Keep>, item);
+  }
+  std::vector<NodePtr> FindAllDepthFirst(const T& item) const {
+    return FindAll(&BinaryTree::WalkDepthFirst<Keep>, item);
+  }
   std::vector<NodePtr> FindAllInOrder(const T& item) const { return FindAll(&BinaryTree::WalkInOrder<Keep>, item); }
 
   // Lazy in-order walk with its own stack; it reads the tree as it goes.

@@ -18,7 +18,8 @@ struct Box3 {
   Box3() : _rotation(0, 0, 0, 0) {}  // all fields zero, as a fresh serialised value
   Box3(Vector3 center, Quaternion rotation, Vector3 dimensions)
       : _center(center), _rotation(rotation), _dimensions(dimensions) {}
-  Box3(Vector3 center, Vector3 dimensions) : _center(center), _rotation(Quaternion::identity), _dimensions(dimensions) {}
+  Box3(Vector3 center, Vector3 dimensions)
+      : _center(center), _rotation(Quaternion::identity), _dimensions(dimensions) {}
   explicit Box3(const Matrix4x4& matrix);
   explicit Box3(const Bounds& bounds);
   // A unit cube under the transform: world position, rotation and lossy scale (not doubled).

@@ -32,9 +32,21 @@ Capsule3::Capsule3(const CapsuleCollider* collider) {
   float across = 0, along = 0;
   Vector3 localAxis;
   switch (axis) {
-    case 0: across = std::max(std::fabs(s.y), std::fabs(s.z)); along = s.x; localAxis = Vector3::right; break;
-    case 1: across = std::max(std::fabs(s.x), std::fabs(s.z)); along = s.y; localAxis = Vector3::up; break;
-    default: across = std::max(std::fabs(s.x), std::fabs(s.y)); along = s.z; localAxis = Vector3::forward; break;
+    case 0:
+      across = std::max(std::fabs(s.y), std::fabs(s.z));
+      along = s.x;
+      localAxis = Vector3::right;
+      break;
+    case 1:
+      across = std::max(std::fabs(s.x), std::fabs(s.z));
+      along = s.y;
+      localAxis = Vector3::up;
+      break;
+    default:
+      across = std::max(std::fabs(s.x), std::fabs(s.y));
+      along = s.z;
+      localAxis = Vector3::forward;
+      break;
   }
   _center = t->TransformPoint(collider->center());
   _radius = collider->radius() * across;

@@ -9,12 +9,14 @@ constexpr float kD = 0.70710677f;
 
 int Check4(Cardinal4 c) {
   int v = static_cast<int>(c);
-  if (v < 0 || v > 3) throw LibraryError("Value does not fall within the expected range.", LibraryError::Kind::Argument);
+  if (v < 0 || v > 3)
+    throw LibraryError("Value does not fall within the expected range.", LibraryError::Kind::Argument);
   return v;
 }
 int Check8(Cardinal8 c) {
   int v = static_cast<int>(c);
-  if (v < 0 || v > 7) throw LibraryError("Value does not fall within the expected range.", LibraryError::Kind::Argument);
+  if (v < 0 || v > 7)
+    throw LibraryError("Value does not fall within the expected range.", LibraryError::Kind::Argument);
   return v;
 }
 int Add(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }

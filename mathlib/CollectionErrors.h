@@ -37,8 +37,9 @@ template <class T>
 void CheckedCopy(const std::vector<T>& from, std::vector<T>& array, int arrayIndex) {
   if (arrayIndex < 0) ArgumentOutOfRange("arrayIndex");
   if (static_cast<size_t>(arrayIndex) + from.size() > array.size())
-    throw LibraryError("Destination array was not long enough. Check the destination index, length, and the array's lower bounds.",
-                       LibraryError::Kind::Argument, "destinationArray");
+    throw LibraryError(
+        "Destination array was not long enough. Check the destination index, length, and the array's lower bounds.",
+        LibraryError::Kind::Argument, "destinationArray");
   std::copy(from.begin(), from.end(), array.begin() + arrayIndex);
 }
 }  // namespace CollectionErrors

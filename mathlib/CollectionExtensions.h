@@ -60,7 +60,7 @@ bool Contains(const std::vector<T>& array, const T& element) {
   return false;
 }
 template <class Seq, class Pred>
-  requires std::predicate<Pred, const typename Seq::value_type&>
+requires std::predicate<Pred, const typename Seq::value_type&>
 bool Contains(const Seq& sequence, Pred predicate) {
   for (const auto& e : sequence)
     if (predicate(e)) return true;
@@ -308,8 +308,7 @@ void Move(std::vector<T>& list, int oldIndex, int newIndex) {
   list.insert(list.begin() + newIndex, std::move(item));
 }
 template <class T>
-  requires(!std::is_integral_v<T>)
-void Move(std::vector<T>& list, const T& element, int newIndex) {
+requires(!std::is_integral_v<T>) void Move(std::vector<T>& list, const T& element, int newIndex) {
   Move(list, IndexOf(list, element), newIndex);
 }
 template <class T>

@@ -71,7 +71,8 @@ std::string ToHex(Color colour) {
 }
 int32_t ToInt(Color colour) {
   auto channel = [](float c) { return static_cast<uint32_t>(Byte(Mathf::Clamp01(c))); };
-  uint32_t packed = channel(colour.r) | (channel(colour.g) << 8) | (channel(colour.b) << 16) | (channel(colour.a) << 24);
+  uint32_t packed =
+      channel(colour.r) | (channel(colour.g) << 8) | (channel(colour.b) << 16) | (channel(colour.a) << 24);
   return static_cast<int32_t>(packed);
 }
 float GetLuminance(Color c) { return std::sqrt(0.241f * c.r * c.r + 0.691f * c.g * c.g + 0.068f * c.b * c.b) / 255.0f; }
@@ -106,6 +107,7 @@ ColorBlock Mulitplied(const ColorBlock& block, Color colour) {
   return MapStates(block, [colour](Color c) { return c * colour; });
 }
 ColorBlock Shifted(const ColorBlock& block, float hueShiftAmount, float saturationShiftAmount, float valueShiftAmount) {
-  return MapStates(block, [=](Color c) { return WithHSVShift(c, hueShiftAmount, saturationShiftAmount, valueShiftAmount); });
+  return MapStates(block,
+                   [=](Color c) { return WithHSVShift(c, hueShiftAmount, saturationShiftAmount, valueShiftAmount); });
 }
 }  // namespace ColourExtensions

@@ -64,7 +64,9 @@ class DoubleEndedQueue {
     _elements.clear();
     ++_version;
   }
-  void CopyTo(std::vector<T>& array, int arrayIndex) const { CollectionErrors::CheckedCopy(_elements, array, arrayIndex); }
+  void CopyTo(std::vector<T>& array, int arrayIndex) const {
+    CollectionErrors::CheckedCopy(_elements, array, arrayIndex);
+  }
   std::vector<T> ToArray() const { return _elements; }
   int Count() const { return static_cast<int>(_elements.size()); }
   bool IsReadOnly() const { return false; }

@@ -29,9 +29,7 @@ float QuintOut(float t) { return QuintIn(t - 1.0f) + 1.0f; }
 float CircIn(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
 float CircOut(float t) { return std::sqrt(1.0f - Square(t - 1.0f)); }
 float ElasIn(float t) { return -Pow2(10.0f * (t - 1.0f)) * std::sin((t - 1.0f - 0.075f) * kTwoPi / 0.3f); }
-float ElasOut(float t) {
-  return t == 1.0f ? 1.0f : 1.0f + Pow2(-10.0f * t) * std::sin((t - 0.075f) * kTwoPi / 0.3f);
-}
+float ElasOut(float t) { return t == 1.0f ? 1.0f : 1.0f + Pow2(-10.0f * t) * std::sin((t - 0.075f) * kTwoPi / 0.3f); }
 float QuadIn(float t) { return t * t; }
 float QuadOut(float t) { return -t * (t - 2.0f); }
 float QuartIn(float t) { return t * t * t * t; }

@@ -35,7 +35,11 @@ Vector2 EaseThereAndBack(Vector2 from, Vector2 to, float t, EasingType easingTyp
 // One function per curve, named like its type; each clamps t to 0..1 first.
 namespace Functions {
 float Linear(float t);
-#define CO_EASING_DECLARE(F) float F##In(float t); float F##Out(float t); float F##InOut(float t); float F##OutIn(float t);
+#define CO_EASING_DECLARE(F) \
+  float F##In(float t);      \
+  float F##Out(float t);     \
+  float F##InOut(float t);   \
+  float F##OutIn(float t);
 CO_EASING_FAMILIES(CO_EASING_DECLARE)
 #undef CO_EASING_DECLARE
 }  // namespace Functions

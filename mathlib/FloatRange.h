@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/base/FieldVisitor.h"
 #include <optional>
+#include "engine/base/FieldVisitor.h"
 
 // A float minimum and maximum, with a random value drawn on first read and kept by this copy.
 class FloatRange {

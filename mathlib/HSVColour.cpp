@@ -133,6 +133,4 @@ HSVColour HSVColour::Lerp(HSVColour a, HSVColour b, float t) {
 }
 
 std::string HSVColour::GetHex() const { return ColourExtensions::ToHex(ToRGB()); }
-std::string HSVColour::ToString() const {
-  return "H:" + FloatText(_h) + " S:" + FloatText(_s) + " V:" + FloatText(_v);
-}
+std::string HSVColour::ToString() const { return "H:" + FloatText(_h) + " S:" + FloatText(_s) + " V:" + FloatText(_v); }

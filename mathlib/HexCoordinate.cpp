@@ -75,7 +75,8 @@ int HexCoordinate::DistanceTo(const HexCoordinate& o) const {
 HexCoordinate HexCoordinate::RotatedAround(const HexCoordinate& point, int rotations) const {
   HexCoordinate v = *this - point;
   int steps = rotations < 0 ? -(rotations % 6) : rotations % 6;  // six steps make a full turn
-  for (int i = 0; i < steps; ++i) v = rotations > 0 ? HexCoordinate(-v._y, -v._z, -v._x) : HexCoordinate(-v._z, -v._x, -v._y);
+  for (int i = 0; i < steps; ++i)
+    v = rotations > 0 ? HexCoordinate(-v._y, -v._z, -v._x) : HexCoordinate(-v._z, -v._x, -v._y);
   return point + v;
 }
 

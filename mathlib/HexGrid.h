@@ -14,14 +14,13 @@ class HexGrid {
   // The first cell sits below and to the left of the plane's origin.
   HexGrid(int width, int height)
       : HexGrid(width, height,
-                HexCoordinate::FromCartesian({static_cast<float>(width + 1) * -0.5f,
-                                              static_cast<float>(height) * 0.66f * -0.5f})) {}
+                HexCoordinate::FromCartesian(
+                    {static_cast<float>(width + 1) * -0.5f, static_cast<float>(height) * 0.66f * -0.5f})) {}
   // Centred on `position`; the dimensions only size the offset, which is converted with the defaults.
   HexGrid(int width, int height, Vector2 position, Vector2 hexDimensions)
       : HexGrid(width, height,
-                HexCoordinate::FromCartesian(
-                    {position.x - static_cast<float>(width + 1) * hexDimensions.x * 0.5f,
-                     position.y - static_cast<float>(height) * hexDimensions.y * 0.5f})) {}
+                HexCoordinate::FromCartesian({position.x - static_cast<float>(width + 1) * hexDimensions.x * 0.5f,
+                                              position.y - static_cast<float>(height) * hexDimensions.y * 0.5f})) {}
 
   int Width() const { return _width - 1; }
   int Height() const { return _height; }

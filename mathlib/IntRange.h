@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/base/FieldVisitor.h"
 #include <optional>
 #include <vector>
+#include "engine/base/FieldVisitor.h"
 
 // An inclusive integer minimum and maximum, with a random value drawn on first read and kept by this copy.
 class IntRange {

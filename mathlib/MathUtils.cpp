@@ -179,9 +179,7 @@ int ManhattanDistance(Vector2Int a, Vector2Int b) {
 }
 float ManhattanDistance(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y); }
 
-float GetLogarithmicVolume(float linearVolume) {
-  return std::pow(Mathf::Clamp(linearVolume, 0.0f, 1.0f), 2.0170333f);
-}
+float GetLogarithmicVolume(float linearVolume) { return std::pow(Mathf::Clamp(linearVolume, 0.0f, 1.0f), 2.0170333f); }
 float GetLinearVolume(float logarthmicVolume) {
   return std::pow(Mathf::Clamp(logarthmicVolume, 0.0f, 1.0f), 0.49577764f);
 }

@@ -172,5 +172,6 @@ bool CheckClosestPointsOnTwoRays(const Ray& rayA, const Ray& rayB, Vector3& clos
                                  Vector3& closestPointOnRayB);
 bool LineSegementsIntersect(const Line2& lineA, const Line2& lineB, Vector2& intersectionPoint,
                             bool considerCollinearOverlapAsIntersection = false);
-bool LineSegementsIntersect(const Line2& lineA, const Line2& lineB, bool considerCollinearOverlapAsIntersection = false);
+bool LineSegementsIntersect(const Line2& lineA, const Line2& lineB,
+                            bool considerCollinearOverlapAsIntersection = false);
 }  // namespace MathUtils

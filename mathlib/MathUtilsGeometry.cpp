@@ -72,7 +72,9 @@ Vector3 GetPointOnUnitCircle(float angle, Vector3 normal) {
   Quaternion l = Quaternion::LookRotation(normal, Vector3::up);
   return l * Vector3(std::sin(angle * k), 0.0f, std::cos(angle * k));
 }
-Vector3 GetEulerDirection(Vector3 eulerAngles) { return GetEulerDirection(eulerAngles.x, eulerAngles.y, eulerAngles.z); }
+Vector3 GetEulerDirection(Vector3 eulerAngles) {
+  return GetEulerDirection(eulerAngles.x, eulerAngles.y, eulerAngles.z);
+}
 Vector3 GetEulerDirection(float eulerX, float eulerY, float /*eulerZ*/) {
   float x = eulerX * k, y = eulerY * k;
   return Vector3(std::cos(y) * std::cos(x), std::sin(y) * std::cos(x), std::sin(x)).normalized();
@@ -101,9 +103,8 @@ Quaternion Sterp(Quaternion a, Quaternion b, Vector3 twistAxis, float t) {
   if (r.sqrMagnitude() < ROUNDING_ERROR_TOLERENCE) {
     Vector3 u = delta * twistAxis;
     Vector3 axis = Vector3::Cross(twistAxis, u);
-    swing = axis.sqrMagnitude() > ROUNDING_ERROR_TOLERENCE
-                ? Quaternion::AngleAxis(Vector3::Angle(twistAxis, u), axis)
-                : Quaternion::identity;
+    swing = axis.sqrMagnitude() > ROUNDING_ERROR_TOLERENCE ? Quaternion::AngleAxis(Vector3::Angle(twistAxis, u), axis)
+                                                           : Quaternion::identity;
     twist = Quaternion::AngleAxis(180.0f, twistAxis);
   } else {
     Vector3 p = Vector3::Project(r, twistAxis);

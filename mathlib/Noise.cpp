@@ -195,7 +195,8 @@ std::vector<Vector2> Sample(Vector2 topLeft, Vector2 lowerRight, std::optional<f
     throw LibraryError("sampling grid too large", LibraryError::Kind::Argument, "minimumDistance");
 
   State state;
-  state.Grid.assign(static_cast<size_t>(s.GridWidth), std::vector<std::optional<Vector2>>(static_cast<size_t>(s.GridHeight)));
+  state.Grid.assign(static_cast<size_t>(s.GridWidth),
+                    std::vector<std::optional<Vector2>>(static_cast<size_t>(s.GridHeight)));
   AddFirstPoint(s, state);
   while (!state.ActivePoints.empty()) {
     int i = Random::Range(0, static_cast<int>(state.ActivePoints.size()));

@@ -17,9 +17,7 @@ class ShuffleBag {
   explicit ShuffleBag(std::vector<T> choices)
       : _elements(std::move(choices)), _cursor(static_cast<int>(_elements.size()) - 1) {}
   // The integer bag: min, min + 1, ..., max.
-  ShuffleBag(int min, int max)
-    requires std::is_same_v<T, int>
-  {
+  ShuffleBag(int min, int max) requires std::is_same_v<T, int> {
     for (long long v = min; v <= max; ++v) _elements.push_back(static_cast<int>(v));
     _cursor = static_cast<int>(_elements.size()) - 1;
   }

@@ -6,10 +6,10 @@
 template <class... Ts>
 class Tuple;
 
-#define CO_TUPLE_FIELD(Type, Name, Alias, field)          \
-  const Type& Name() const { return field; }              \
+#define CO_TUPLE_FIELD(Type, Name, Alias, field)           \
+  const Type& Name() const { return field; }               \
   void Set##Name(Type value) { field = std::move(value); } \
-  const Type& Alias() const { return field; }             \
+  const Type& Alias() const { return field; }              \
   void Set##Alias(Type value) { field = std::move(value); }
 
 template <class A, class B>

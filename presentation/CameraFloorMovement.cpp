@@ -1,8 +1,8 @@
 #include "presentation/CameraFloorMovement.h"
 
-#include "engine/base/FieldVisitor.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -48,5 +48,6 @@ void CameraFloorMovement::LateUpdate() {
     return;
   }
   const Vector3 wanted = Vector3(target.x, target.y, 0) + offset;
-  transform()->SetPosition(Vector3::SmoothDamp(transform()->position(), wanted, _velocity, smoothTime, 1e30f, Time::deltaTime()));
+  transform()->SetPosition(
+      Vector3::SmoothDamp(transform()->position(), wanted, _velocity, smoothTime, 1e30f, Time::deltaTime()));
 }

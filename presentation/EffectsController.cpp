@@ -40,7 +40,7 @@ void EffectsController::MakeDamageNumber(int number, Vector3 position, Color col
 void EffectsController::MakeBlood(Vector3 point, Vector3 velocity, int count, FactionType faction) {
   EffectsController* e = Instance();
   if (!e) return;
-  ParticleSystem* ps = faction == FactionType::Enemy ? e->enemyBlood.get()
+  ParticleSystem* ps = faction == FactionType::Enemy  ? e->enemyBlood.get()
                        : faction == FactionType::Hero ? e->heroBlood.get()
                                                       : e->neutralBlood.get();
   if (!ps || count < 1) return;

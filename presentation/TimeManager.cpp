@@ -1,7 +1,7 @@
 #include "presentation/TimeManager.h"
 
-#include "engine/base/FieldVisitor.h"
 #include <algorithm>
+#include "engine/base/FieldVisitor.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"

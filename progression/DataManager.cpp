@@ -4,8 +4,6 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 
-
-
 CO_REGISTER(DataManager, Behaviour) {}
 
 void DataManager::Fields(FieldVisitor& v) {

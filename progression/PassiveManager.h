@@ -2,8 +2,8 @@
 #include <map>
 #include <vector>
 
-#include "core/singletons/SingletonBehaviour.h"
 #include "combat/DamageType.h"
+#include "core/singletons/SingletonBehaviour.h"
 #include "engine/base/Ref.h"
 
 class PassiveCards;

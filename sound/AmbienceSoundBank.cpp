@@ -2,12 +2,12 @@
 
 #include <limits>
 
+#include "core/attributes/ClampAttribute.h"
+#include "core/attributes/FieldAnnotations.h"
+#include "mathlib/FloatRange.h"
 #include "sound/AmbienceSoundInstance.h"
 #include "sound/DefaultSoundBankValues.h"
 #include "sound/ISoundPool.h"
-#include "mathlib/FloatRange.h"
-#include "core/attributes/ClampAttribute.h"
-#include "core/attributes/FieldAnnotations.h"
 
 CO_REGISTER(AmbienceSoundBank, SoundBank) {}
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "engine/base/FieldVisitor.h"
+#include "mathlib/FloatRange.h"
 #include "sound/ClipOrBank.h"
 #include "sound/MixerGroupReference.h"
 #include "sound/SoundBank.h"
-#include "engine/base/FieldVisitor.h"
-#include "mathlib/FloatRange.h"
 
 class AmbienceSoundInstance;
 class ISoundPool;

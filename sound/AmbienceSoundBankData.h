@@ -1,10 +1,9 @@
 #pragma once
-#include "sound/AmbienceSoundBank.h"
-#include "sound/MixerGroupReference.h"
-#include "mathlib/FloatRange.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 #include "mathlib/FloatRange.h"
+#include "sound/AmbienceSoundBank.h"
+#include "sound/MixerGroupReference.h"
 
 // Values a new ambience bank and its records take.
 struct AmbienceSoundBankData {

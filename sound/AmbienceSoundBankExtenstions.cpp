@@ -7,10 +7,12 @@ SoundHandle<AmbienceSoundInstance> AmbienceSoundBankExtenstions::Play(AmbienceSo
   return GroupedSoundPlay::Play(soundBank, [](AmbienceSoundInstance* s) { s->Play2D(); });
 }
 
-SoundHandle<AmbienceSoundInstance> AmbienceSoundBankExtenstions::Play(AmbienceSoundBank* soundBank, const Vector3& position) {
+SoundHandle<AmbienceSoundInstance> AmbienceSoundBankExtenstions::Play(AmbienceSoundBank* soundBank,
+                                                                      const Vector3& position) {
   return GroupedSoundPlay::Play(soundBank, [&](AmbienceSoundInstance* s) { s->Play3D(position); });
 }
 
-SoundHandle<AmbienceSoundInstance> AmbienceSoundBankExtenstions::Play(AmbienceSoundBank* soundBank, Transform* followTransform) {
+SoundHandle<AmbienceSoundInstance> AmbienceSoundBankExtenstions::Play(AmbienceSoundBank* soundBank,
+                                                                      Transform* followTransform) {
   return GroupedSoundPlay::Play(soundBank, [&](AmbienceSoundInstance* s) { s->Play3D(followTransform); });
 }

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "sound/EffectSoundInstance.h"
-#include "sound/ISoundPool.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/GameObject.h"
 #include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "mathlib/Noise.h"
 #include "mathlib/RandomUtils.h"
 #include "mathlib/VectorExtensions.h"
+#include "sound/EffectSoundInstance.h"
+#include "sound/ISoundPool.h"
 
 CO_REGISTER(AmbienceSoundInstance, MultiSoundInstance) {}
 
@@ -122,8 +122,8 @@ void AmbienceSoundInstance::UpdateSound(float deltaTime) {
       if (_positionMode == PositionMode::TwoDimensional) {
         effect->Play(PositionMode::TwoDimensional, nullptr, Vector3::zero);
       } else {
-        Vector3 center = _positionMode == PositionMode::FollowingTransform ? _followTransform->position()
-                                                                            : transform()->position();
+        Vector3 center =
+            _positionMode == PositionMode::FollowingTransform ? _followTransform->position() : transform()->position();
         effect->Play(PositionMode::FixedPosition, nullptr, GetEffectPosition(data, center));
       }
       _effectSounds.emplace_back(effect);

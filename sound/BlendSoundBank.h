@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "engine/math/AnimationCurve.h"
+#include "mathlib/FloatRange.h"
 #include "sound/ClipOrBank.h"
 #include "sound/MixerGroupReference.h"
 #include "sound/SoundBank.h"
-#include "engine/math/AnimationCurve.h"
-#include "mathlib/FloatRange.h"
 
 class BlendSoundInstance;
 class ISoundPool;

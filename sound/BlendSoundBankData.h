@@ -1,8 +1,7 @@
 #pragma once
-#include "sound/MixerGroupReference.h"
-#include "mathlib/FloatRange.h"
 #include "engine/math/AnimationCurve.h"
 #include "mathlib/FloatRange.h"
+#include "sound/MixerGroupReference.h"
 
 // Values a new blend bank and its layers take.
 struct BlendSoundBankData {

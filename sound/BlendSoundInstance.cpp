@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "sound/EffectSoundInstance.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
+#include "sound/EffectSoundInstance.h"
 
 CO_REGISTER(BlendSoundInstance, MultiSoundInstance) {}
 

@@ -1,5 +1,9 @@
 #include "sound/ClipOrBank.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Debug.h"
+#include "engine/base/FieldVisitor.h"
+#include "engine/base/LibraryError.h"
 #include "sound/AmbienceSoundBank.h"
 #include "sound/AmbienceSoundInstance.h"
 #include "sound/BlendSoundBank.h"
@@ -12,10 +16,6 @@
 #include "sound/SequenceSoundBank.h"
 #include "sound/SequenceSoundInstance.h"
 #include "sound/SoundClips.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/base/Debug.h"
-#include "engine/base/FieldVisitor.h"
-#include "engine/base/LibraryError.h"
 
 ClipOrBank ClipOrBank::OfClip(AudioClip* clip) {
   ClipOrBank slot(false);

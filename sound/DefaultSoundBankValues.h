@@ -1,10 +1,10 @@
 #pragma once
+#include "core/singletons/ScriptableObjectSingleton.h"
 #include "sound/AmbienceSoundBankData.h"
 #include "sound/BlendSoundBankData.h"
 #include "sound/EffectSoundBankData.h"
 #include "sound/ImpactSoundBankData.h"
 #include "sound/SequenceSoundBankData.h"
-#include "core/singletons/ScriptableObjectSingleton.h"
 
 // The values each kind of newly made bank takes: one asset, found among the packaged assets
 // (assets/SoundBanks/DefaultSoundBankValues.json).

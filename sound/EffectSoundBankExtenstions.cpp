@@ -1,8 +1,8 @@
 #include "sound/EffectSoundBankExtenstions.h"
 
+#include "engine/audio/AudioClip.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/RuntimeSoundPool.h"
-#include "engine/audio/AudioClip.h"
 
 namespace {
 template <class Start>
@@ -26,7 +26,8 @@ SoundHandle<EffectSoundInstance> EffectSoundBankExtenstions::Play(EffectSoundBan
   return PlayWith(soundBank, [&](EffectSoundInstance* s) { s->Play3D(position); });
 }
 
-SoundHandle<EffectSoundInstance> EffectSoundBankExtenstions::Play(EffectSoundBank* soundBank, Transform* followTransform) {
+SoundHandle<EffectSoundInstance> EffectSoundBankExtenstions::Play(EffectSoundBank* soundBank,
+                                                                  Transform* followTransform) {
   return PlayWith(soundBank, [&](EffectSoundInstance* s) { s->Play3D(followTransform); });
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "sound/filters/SoundBankFilter.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "mathlib/MathUtils.h"
+#include "sound/filters/SoundBankFilter.h"
 
 CO_REGISTER(EffectSoundInstance, SoundInstance) {}
 

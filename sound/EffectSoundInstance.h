@@ -1,7 +1,7 @@
 #pragma once
-#include "sound/SoundInstance.h"
 #include "engine/base/Ref.h"
 #include "mathlib/FloatRange.h"
+#include "sound/SoundInstance.h"
 
 class AudioClip;
 class AudioSource;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "sound/DefaultSoundBankValues.h"
-#include "sound/ISoundPool.h"
-#include "sound/ImpactSoundInstance.h"
-#include "mathlib/FloatRange.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/math/Mathf.h"
+#include "mathlib/FloatRange.h"
+#include "sound/DefaultSoundBankValues.h"
+#include "sound/ISoundPool.h"
+#include "sound/ImpactSoundInstance.h"
 
 CO_REGISTER(ImpactSoundBank, SingleSoundBank) {}
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "sound/EffectSoundInstance.h"
 #include "mathlib/FloatRange.h"
+#include "sound/EffectSoundInstance.h"
 
 // An effect instance that also remembers the impact speed it was played with.
 class ImpactSoundInstance : public EffectSoundInstance {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "sound/filters/SoundBankFilter.h"
 #include "engine/scene/Transform.h"
+#include "sound/filters/SoundBankFilter.h"
 
 CO_REGISTER(MultiSoundInstance, SoundInstance) {}
 

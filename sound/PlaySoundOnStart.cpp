@@ -1,9 +1,9 @@
 #include "sound/PlaySoundOnStart.h"
 
+#include "engine/scene/Transform.h"
 #include "sound/EffectSoundInstance.h"
 #include "sound/SoundBank.h"
 #include "sound/SoundBankExtenstions.h"
-#include "engine/scene/Transform.h"
 
 CO_REGISTER(PlaySoundOnStart, Behaviour) {}
 
@@ -14,9 +14,7 @@ void PlaySoundOnStart::PlaySound() {
     case SoundPosition::TransformPosition:
       sound = SoundBankExtenstions::Play(_soundBank.get(), transform()->position());
       break;
-    case SoundPosition::FollowTransform:
-      sound = SoundBankExtenstions::Play(_soundBank.get(), transform());
-      break;
+    case SoundPosition::FollowTransform: sound = SoundBankExtenstions::Play(_soundBank.get(), transform()); break;
   }
   if (_loop)
     if (auto effect = sound.As<EffectSoundInstance>()) effect->SetLooping(true);

@@ -1,8 +1,8 @@
 #pragma once
-#include "sound/SoundBank.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "sound/SoundBank.h"
 
 // Plays a bank when its object starts and, if asked, whenever it is enabled.
 class PlaySoundOnStart : public Behaviour {

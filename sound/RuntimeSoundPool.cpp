@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "sound/EffectSoundInstance.h"
 #include "core/extensions/MiscExtensions.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "sound/EffectSoundInstance.h"
 
 CO_REGISTER(RuntimeSoundPool, AutoSingletonBehaviour<RuntimeSoundPool>) { t.AddInterface("ISoundPool"); }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "sound/ISoundPool.h"
-#include "sound/SoundInstance.h"
 #include "core/singletons/AutoSingletonBehaviour.h"
 #include "engine/base/Signal.h"
 #include "mathlib/TypeInstanceCollection.h"
+#include "sound/ISoundPool.h"
+#include "sound/SoundInstance.h"
 
 class Scene;
 

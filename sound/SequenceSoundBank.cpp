@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "sound/DefaultSoundBankValues.h"
-#include "sound/ISoundPool.h"
-#include "mathlib/FloatRange.h"
-#include "sound/SequenceSoundInstance.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
+#include "mathlib/FloatRange.h"
+#include "sound/DefaultSoundBankValues.h"
+#include "sound/ISoundPool.h"
+#include "sound/SequenceSoundInstance.h"
 
 CO_REGISTER(SequenceSoundBank, SoundBank) {}
 

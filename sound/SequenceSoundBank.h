@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "mathlib/FloatRange.h"
 #include "sound/ClipOrBank.h"
 #include "sound/MixerGroupReference.h"
 #include "sound/SoundBank.h"
-#include "mathlib/FloatRange.h"
 
 class ISoundPool;
 class SequenceSoundInstance;

@@ -1,7 +1,6 @@
 #pragma once
+#include "mathlib/FloatRange.h"
 #include "sound/MixerGroupReference.h"
-#include "mathlib/FloatRange.h"
-#include "mathlib/FloatRange.h"
 
 // Values a new sequence bank and its sections take.
 struct SequenceSoundBankData {

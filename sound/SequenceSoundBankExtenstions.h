@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/math/Vector3.h"
 #include "sound/SequenceSoundInstance.h"
 #include "sound/SoundHandle.h"
-#include "engine/math/Vector3.h"
 
 class SequenceSoundBank;
 class Transform;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "sound/EffectSoundInstance.h"
 #include "engine/scene/Transform.h"
+#include "sound/EffectSoundInstance.h"
 
 CO_REGISTER(SequenceSoundInstance, MultiSoundInstance) {}
 
@@ -95,10 +95,8 @@ void SequenceSoundInstance::UpdateSound(float deltaTime) {
     // A section whose child went back to the pool on its own counts as finished.
     const bool currentFinished = !current || current->HasFinished();
     if (currentFinished) {
-      if (n < count - 1)
-        PlayNextSection();
-      else
-        Finish();
+      if (n < count - 1) PlayNextSection();
+      else Finish();
     } else if (n < count - 1) {
       const SectionData* next = GetNextData();
       auto* effect = dynamic_cast<EffectSoundInstance*>(current);

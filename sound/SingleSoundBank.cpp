@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "mathlib/FloatRange.h"
-#include "sound/SoundClips.h"
 #include "core/attributes/ClampAttribute.h"
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/audio/AudioClip.h"
+#include "mathlib/FloatRange.h"
 #include "mathlib/MathUtils.h"
 #include "mathlib/RandomUtils.h"
+#include "sound/SoundClips.h"
 
 CO_REGISTER(SingleSoundBank, SoundBank) {}
 
@@ -35,8 +35,7 @@ AudioClip* SingleSoundBank::GetNextClip() {
 AudioClip* SingleSoundBank::ChooseClip(const std::vector<Ref<AudioClip>>& clips) {
   const int count = static_cast<int>(clips.size());
   switch (_clipSelection) {
-    case ClipSelectionMode::Random:
-      return RandomUtils::Choose(clips).get();
+    case ClipSelectionMode::Random: return RandomUtils::Choose(clips).get();
     case ClipSelectionMode::Shuffle:
       if (!_shuffleBag) _shuffleBag = std::make_unique<ShuffleBag<Ref<AudioClip>>>(clips);
       return _shuffleBag->GetNext().get();

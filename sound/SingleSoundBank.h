@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "sound/ClipSelectionMode.h"
-#include "sound/MixerGroupReference.h"
-#include "sound/SoundBank.h"
 #include "engine/base/Ref.h"
 #include "mathlib/FloatRange.h"
 #include "mathlib/ShuffleBag.h"
+#include "sound/ClipSelectionMode.h"
+#include "sound/MixerGroupReference.h"
+#include "sound/SoundBank.h"
 
 class AudioClip;
 class AudioMixerGroup;

@@ -1,8 +1,8 @@
 #include "sound/SoundBank.h"
 
-#include "sound/SoundInstance.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/time/Time.h"
+#include "sound/SoundInstance.h"
 
 CO_REGISTER(SoundBank, ScriptableObject) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <limits>
 
+#include "engine/assets/ScriptableObject.h"
 #include "sound/SoundHandle.h"
 #include "sound/filters/ChorusSoundBankFilter.h"
 #include "sound/filters/DistortionSoundBankFilter.h"
@@ -12,7 +13,6 @@
 #include "sound/filters/ReverbSoundBankFilter.h"
 #include "sound/filters/StartFadeSoundBankFilter.h"
 #include "sound/filters/VolumeCurveSoundBankFilter.h"
-#include "engine/assets/ScriptableObject.h"
 
 class SoundInstance;
 

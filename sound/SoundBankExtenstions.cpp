@@ -1,5 +1,6 @@
 #include "sound/SoundBankExtenstions.h"
 
+#include "engine/base/Debug.h"
 #include "sound/AmbienceSoundBank.h"
 #include "sound/AmbienceSoundBankExtenstions.h"
 #include "sound/BlendSoundBank.h"
@@ -10,7 +11,6 @@
 #include "sound/ImpactSoundBankExtenstions.h"
 #include "sound/SequenceSoundBank.h"
 #include "sound/SequenceSoundBankExtenstions.h"
-#include "engine/base/Debug.h"
 
 namespace {
 constexpr float kImpactVelocityWithoutSpeed = 1000.0f;

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/math/Vector3.h"
 #include "sound/SoundHandle.h"
 #include "sound/SoundInstance.h"
-#include "engine/math/Vector3.h"
 
 class SoundBank;
 class Transform;

@@ -24,7 +24,8 @@ Cache& TheCache() {
 bool SafeName(const std::string& name) {
   if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
   for (char ch : name)
-    if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '/' || ch == ' ')) return false;
+    if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '/' || ch == ' '))
+      return false;
   return true;
 }
 
@@ -43,10 +44,8 @@ AudioClip* SoundClips::Get(const std::string& name) {
   if (c.failed.count(name)) return nullptr;
   std::string error;
   std::unique_ptr<AudioClip> clip;
-  if (SafeName(name))
-    clip = ClipRecipe::LoadAsset(name, error);
-  else
-    error = "not a sound recipe name";
+  if (SafeName(name)) clip = ClipRecipe::LoadAsset(name, error);
+  else error = "not a sound recipe name";
   if (!clip) {
     c.failed[name] = true;
     Debug::LogError("sound clip '" + name + "': " + error);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "sound/ISoundPool.h"
-#include "sound/filters/SoundBankFilter.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "sound/ISoundPool.h"
+#include "sound/filters/SoundBankFilter.h"
 
 CO_REGISTER(SoundInstance, Behaviour) {}
 

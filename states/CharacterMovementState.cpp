@@ -1,20 +1,21 @@
 #include "states/CharacterMovementState.h"
 
-#include "engine/base/FieldVisitor.h"
-#include "sound/EffectSoundBankExtenstions.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/PlayerInput.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Debug.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
+#include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(CharacterMovementState, ScriptableObject) {}
 
 namespace {
-constexpr RigidbodyConstraints kHeroPlane =
-    RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
+constexpr RigidbodyConstraints kHeroPlane = RigidbodyConstraints::FreezePositionZ |
+                                            RigidbodyConstraints::FreezeRotationX |
+                                            RigidbodyConstraints::FreezeRotationZ;
 }
 
 void CharacterMovementState::Fields(FieldVisitor& v) {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "sound/EffectSoundBank.h"
 #include "character/WeaponType.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+#include "sound/EffectSoundBank.h"
 #include "states/MovementStateCondition.h"
 
 class AnimationMessageData;

@@ -1,7 +1,7 @@
 #include "states/MobileMovementState.h"
 
-#include "engine/base/FieldVisitor.h"
 #include <cmath>
+#include "engine/base/FieldVisitor.h"
 
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
@@ -58,8 +58,7 @@ void MobileMovementState::RunState(CharacterMovement& character, CharacterInput&
     }
     if ((s > 0.1f && facing > 0) || (s < -0.1f && facing < 0))
       LerpToVelocity(character, Vector3(speed * facing * 0.7f, std::fabs(s) * speed, 0));
-    else
-      LerpToVelocity(character, speed * facing);
+    else LerpToVelocity(character, speed * facing);
   } else {
     Vector3 v = torso->velocity();
     v.x = Mathf::Lerp(v.x, 0.0f, dt * 24.0f);

@@ -34,7 +34,9 @@ class EnumInfo {
 };
 
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires { EnumNames<E>::Get(); };
+concept DescribedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::Get();
+};
 
 template <DescribedEnum E>
 const EnumInfo& EnumInfoOf() {

@@ -22,5 +22,6 @@ class FieldAnnotationSink {
 template <class A>
 void AnnotateField(FieldVisitor& v, A attribute) {
   static_assert(std::is_base_of_v<FieldAttribute, A>, "annotations derive from FieldAttribute");
-  if (auto* sink = dynamic_cast<FieldAnnotationSink*>(&v)) sink->Annotate(std::make_shared<const A>(std::move(attribute)));
+  if (auto* sink = dynamic_cast<FieldAnnotationSink*>(&v))
+    sink->Annotate(std::make_shared<const A>(std::move(attribute)));
 }

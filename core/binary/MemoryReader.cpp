@@ -11,7 +11,8 @@ void MemoryReader::CheckOpen() const {
 std::vector<uint8_t> MemoryReader::ReadBytes(int length) {
   CheckOpen();
   if (length < 0)
-    throw LibraryError("Arithmetic operation resulted in an overflow.", LibraryError::Kind::ArgumentOutOfRange, "length");
+    throw LibraryError("Arithmetic operation resulted in an overflow.", LibraryError::Kind::ArgumentOutOfRange,
+                       "length");
   std::vector<uint8_t> bytes(static_cast<size_t>(length), 0);
   size_t available = std::min(bytes.size(), _memoryStream->size() - _position);
   std::copy_n(_memoryStream->begin() + static_cast<std::ptrdiff_t>(_position), available, bytes.begin());

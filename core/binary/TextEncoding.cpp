@@ -36,9 +36,7 @@ std::string DecodeUtf16(const uint8_t* bytes, size_t count) {
 std::vector<uint8_t> Encode(const std::string& text, TextEncoding encoding) {
   std::vector<uint8_t> out;
   switch (encoding) {
-    case TextEncoding::Utf8:
-      out.assign(text.begin(), text.end());
-      break;
+    case TextEncoding::Utf8: out.assign(text.begin(), text.end()); break;
     case TextEncoding::Ascii:
       for (char32_t cp : Utf8::Decode(text)) out.push_back(cp < 0x80 ? static_cast<uint8_t>(cp) : '?');
       break;
@@ -66,8 +64,7 @@ std::string Decode(const uint8_t* bytes, size_t count, TextEncoding encoding) {
       for (size_t i = 0; i < count; ++i) text += bytes[i] < 0x80 ? static_cast<char>(bytes[i]) : '?';
       return text;
     }
-    case TextEncoding::Utf16LittleEndian:
-      return DecodeUtf16(bytes, count);
+    case TextEncoding::Utf16LittleEndian: return DecodeUtf16(bytes, count);
   }
   return {};
 }

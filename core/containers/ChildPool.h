@@ -52,7 +52,8 @@ class ChildPool {
   void BeginAdding() {
     if (_inAddMode)
       throw LibraryError(
-          "ChildPool cannot enter add mode - Already in add mode! Ensure you always call EndAdding() after BeginAdding()");
+          "ChildPool cannot enter add mode - Already in add mode! Ensure you always call EndAdding() after "
+          "BeginAdding()");
     _inAddMode = true;
     _activeElementCount = 0;
   }
@@ -72,7 +73,9 @@ class ChildPool {
   }
 
   // The last active element, or null.
-  T* Peek() const { return _activeElementCount > 0 ? _elementPool[static_cast<size_t>(_activeElementCount - 1)].get() : nullptr; }
+  T* Peek() const {
+    return _activeElementCount > 0 ? _elementPool[static_cast<size_t>(_activeElementCount - 1)].get() : nullptr;
+  }
   // Moves the element to the end of the pool and deactivates it. The count drops only for an element
   // that was active, so the active ones stay at the front.
   bool Remove(T* item) {

@@ -73,8 +73,8 @@ void ScriptableEnum::Load() {
 
   std::vector<const TypeInfo*> bases;
   for (const TypeInfo* type : _assetTypes) {
-    for (const TypeInfo* b = type->Base(); b && b != &ScriptableEnum::StaticType() && b->IsSubclassOf(ScriptableEnum::StaticType());
-         b = b->Base()) {
+    for (const TypeInfo* b = type->Base();
+         b && b != &ScriptableEnum::StaticType() && b->IsSubclassOf(ScriptableEnum::StaticType()); b = b->Base()) {
       if (std::find(_assetTypes.begin(), _assetTypes.end(), b) == _assetTypes.end() &&
           std::find(bases.begin(), bases.end(), b) == bases.end())
         bases.push_back(b);
@@ -172,7 +172,8 @@ ScriptableEnum* ScriptableEnum::GetValueFromGUID(const std::string& guid) {
   EnsureInstancesAreLoaded();
   auto it = _assetsByGUID.find(guid);
   if (it == _assetsByGUID.end())
-    throw LibraryError("The given key '" + guid + "' was not present in the dictionary.", LibraryError::Kind::KeyNotFound);
+    throw LibraryError("The given key '" + guid + "' was not present in the dictionary.",
+                       LibraryError::Kind::KeyNotFound);
   return it->second.get();
 }
 
@@ -187,9 +188,7 @@ ScriptableEnum* ScriptableEnum::CreateRuntimeValue(const TypeInfo& type, const s
   for (auto& [t, list] : _assetLists)
     if (t != &type && type.IsSubclassOf(*t)) list.emplace_back(value);
   auto& byName = _assetsByName[&type];
-  if (byName.count(name))
-    Debug::LogError("Duplicate ScriptableEnum name: " + TextForm::OfObject(value), value);
-  else
-    byName[name] = Ref<ScriptableEnum>(value);
+  if (byName.count(name)) Debug::LogError("Duplicate ScriptableEnum name: " + TextForm::OfObject(value), value);
+  else byName[name] = Ref<ScriptableEnum>(value);
   return value;
 }

@@ -32,7 +32,9 @@ template <class T>
 class ScriptableEnumMask : public ScriptableEnumMask<void> {
  public:
   bool IsNothing() const override { return !_isEverything && _values.empty(); }
-  int Count() const override { return _isEverything ? ScriptableEnum::GetCount<T>() : static_cast<int>(_values.size()); }
+  int Count() const override {
+    return _isEverything ? ScriptableEnum::GetCount<T>() : static_cast<int>(_values.size());
+  }
   T* operator[](int index) const {
     if (_isEverything) return ScriptableEnum::GetValue<T>(index);
     if (index < 0 || static_cast<size_t>(index) >= _values.size())

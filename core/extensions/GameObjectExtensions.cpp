@@ -14,10 +14,8 @@ void Accumulate(const GameObject* go, Bounds& total) {
   for (T* part : go->GetComponentsInChildren<T>(false)) {
     if (!part->enabled() || !part->gameObject()->activeInHierarchy()) continue;
     // A zero-size start is replaced, not enclosed.
-    if (total.extents == Vector3::zero)
-      total = part->bounds();
-    else
-      total.Encapsulate(part->bounds());
+    if (total.extents == Vector3::zero) total = part->bounds();
+    else total.Encapsulate(part->bounds());
   }
 }
 }  // namespace

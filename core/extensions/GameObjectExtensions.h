@@ -13,8 +13,22 @@ class Texture2D;
 
 enum class GameObjectLabelIcon { Gray, Blue, Teal, Green, Yellow, Orange, Red, Purple };
 enum class GameObjectShapeIcon {
-  CircleGray, CircleBlue, CircleTeal, CircleGreen, CircleYellow, CircleOrange, CircleRed, CirclePurple,
-  DiamondGray, DiamondBlue, DiamondTeal, DiamondGreen, DiamondYellow, DiamondOrange, DiamondRed, DiamondPurple
+  CircleGray,
+  CircleBlue,
+  CircleTeal,
+  CircleGreen,
+  CircleYellow,
+  CircleOrange,
+  CircleRed,
+  CirclePurple,
+  DiamondGray,
+  DiamondBlue,
+  DiamondTeal,
+  DiamondGreen,
+  DiamondYellow,
+  DiamondOrange,
+  DiamondRed,
+  DiamondPurple
 };
 
 // Component look-ups restricted to children or ancestors, get-or-add, scene membership, layers
@@ -29,7 +43,8 @@ T* GetComponent(const GameObject* go, const std::function<bool(T*)>& predicate) 
 }
 // The first T of the whole hierarchy (the object included) for which the predicate holds.
 template <class T>
-T* GetComponentsInChildren(const GameObject* go, const std::function<bool(T*)>& predicate, bool includeInactive = false) {
+T* GetComponentsInChildren(const GameObject* go, const std::function<bool(T*)>& predicate,
+                           bool includeInactive = false) {
   for (T* c : go->GetComponentsInChildren<T>(includeInactive))
     if (predicate(c)) return c;
   return nullptr;

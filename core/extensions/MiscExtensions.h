@@ -14,7 +14,6 @@
 #include "engine/base/Object.h"
 #include "engine/base/TypeInfo.h"
 
-
 // Small operations on engine objects that fit no narrower class. The timed calls are in
 // MiscExtensionsInvoke.h, the field look-ups in MiscExtensionsReflection.h.
 namespace MiscExtensions {
@@ -27,7 +26,9 @@ template <class T>
 bool IsTypeOf(const TypeInfo& type) {
   return type.IsAssignableTo(T::StaticType());
 }
-inline bool IsTypeOf(const TypeInfo& childType, const TypeInfo& parentType) { return childType.IsAssignableTo(parentType); }
+inline bool IsTypeOf(const TypeInfo& childType, const TypeInfo& parentType) {
+  return childType.IsAssignableTo(parentType);
+}
 
 // The direct children in order, as a new array.
 std::vector<Transform*> GetChildren(const Transform* transform);

@@ -7,10 +7,8 @@
 namespace MiscExtensions {
 namespace {
 Routine Wait(float seconds, bool unscaled) {
-  if (unscaled)
-    co_yield WaitForSecondsRealtime{seconds};
-  else
-    co_yield WaitForSeconds{seconds};
+  if (unscaled) co_yield WaitForSecondsRealtime{seconds};
+  else co_yield WaitForSeconds{seconds};
 }
 }  // namespace
 
@@ -19,7 +17,8 @@ Routine InvokeDelayedRoutine(std::function<void()> action, float delay, bool use
   action();
 }
 
-Routine InvokeRepeatingRoutine(std::function<void()> action, float delay, bool firstTimeIsRandom, bool useUnscaledTime) {
+Routine InvokeRepeatingRoutine(std::function<void()> action, float delay, bool firstTimeIsRandom,
+                               bool useUnscaledTime) {
   co_yield Wait(firstTimeIsRandom ? delay * Random::value() : delay, useUnscaledTime);
   for (;;) {
     action();
@@ -48,11 +47,13 @@ void InvokeDelayed(Behaviour* host, std::function<void()> action, float delay, b
   host->StartCoroutine(InvokeDelayedRoutine(std::move(action), delay, useUnscaledTime));
 }
 
-void InvokeRepeating(Behaviour* host, std::function<void()> action, float delay, bool firstTimeIsRandom, bool useUnscaledTime) {
+void InvokeRepeating(Behaviour* host, std::function<void()> action, float delay, bool firstTimeIsRandom,
+                     bool useUnscaledTime) {
   host->StartCoroutine(InvokeRepeatingRoutine(std::move(action), delay, firstTimeIsRandom, useUnscaledTime));
 }
 
-void InvokeRandomly(Behaviour* host, std::function<void()> action, float minDelay, float maxDelay, bool useUnscaledTime) {
+void InvokeRandomly(Behaviour* host, std::function<void()> action, float minDelay, float maxDelay,
+                    bool useUnscaledTime) {
   host->StartCoroutine(InvokeRandomlyRoutine(std::move(action), minDelay, maxDelay, useUnscaledTime));
 }
 

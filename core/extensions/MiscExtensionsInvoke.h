@@ -18,11 +18,12 @@ void InvokeRandomly(Behaviour* host, std::function<void()> action, float minDela
                     bool useUnscaledTime = false);
 // Any range with Min() and Max(): its bounds, not its chosen value.
 template <class Range>
-  requires requires(const Range& r) {
-    r.Min();
-    r.Max();
-  }
-void InvokeRandomly(Behaviour* host, std::function<void()> action, const Range& delayRange, bool useUnscaledTime = false) {
+requires requires(const Range& r) {
+  r.Min();
+  r.Max();
+}
+void InvokeRandomly(Behaviour* host, std::function<void()> action, const Range& delayRange,
+                    bool useUnscaledTime = false) {
   InvokeRandomly(host, std::move(action), delayRange.Min(), delayRange.Max(), useUnscaledTime);
 }
 // Calls the action once per frame until a timer of `duration` scaled seconds runs out.

@@ -18,7 +18,9 @@
 namespace MiscExtensions {
 namespace reflection_detail {
 template <class T>
-concept HasSuper = requires { typename T::Super; };
+concept HasSuper = requires {
+  typename T::Super;
+};
 
 template <class T>
 const TypeInfo* DeclaringTypeOf() {

@@ -18,8 +18,8 @@ Ray NormalizedScreenPointToRay(const Camera* camera, const Vector2& point) {
 }
 
 Ray GetForwardRay(const Camera* camera) {
-  return camera->ScreenPointToRay(Vector3(static_cast<float>(camera->pixelWidth()) * 0.5f,
-                                          static_cast<float>(camera->pixelHeight()) * 0.5f, 0));
+  return camera->ScreenPointToRay(
+      Vector3(static_cast<float>(camera->pixelWidth()) * 0.5f, static_cast<float>(camera->pixelHeight()) * 0.5f, 0));
 }
 
 Ray GetMouseRay(const Camera* camera) {
@@ -67,7 +67,8 @@ Vector2 GetDimensions(const TextMesh* mesh) {
     if (info.glyphHeight() > lineHeight) lineHeight = info.glyphHeight();
   }
   const float s = mesh->lineSpacing();
-  const float height = s < 1 ? (1 - s + s * static_cast<float>(lines)) * font.lineHeight(size) : (total + lineHeight) * s * 1.5f;
+  const float height =
+      s < 1 ? (1 - s + s * static_cast<float>(lines)) * font.lineHeight(size) : (total + lineHeight) * s * 1.5f;
   return Vector2(width * mesh->characterSize() * 0.1f, height * mesh->characterSize() * 0.1f);
 }
 }  // namespace MiscExtensions

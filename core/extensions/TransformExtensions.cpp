@@ -75,7 +75,8 @@ Matrix4x4 GetLocalTRSMatrix(const Transform* t) {
   return Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
 }
 
-void SetPositionAndRotation(Transform* t, const Vector3& position, const Quaternion& rotation, bool dontChangeChildren) {
+void SetPositionAndRotation(Transform* t, const Vector3& position, const Quaternion& rotation,
+                            bool dontChangeChildren) {
   if (dontChangeChildren) {
     const Vector3 delta = position - t->position();
     const Quaternion change = rotation * Quaternion::Inverse(t->rotation());

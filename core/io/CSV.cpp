@@ -48,7 +48,8 @@ void Split(const std::string& line, Add&& add, Full&& full) {
 
 std::vector<Field> ParseLine(const std::string& line) {
   std::vector<Field> fields;
-  Split(line, [&](Field f) { fields.push_back(std::move(f)); }, [] { return false; });
+  Split(
+      line, [&](Field f) { fields.push_back(std::move(f)); }, [] { return false; });
   return fields;
 }
 
@@ -56,7 +57,8 @@ std::vector<Field> ParseLine(const std::string& line, int numColumns) {
   if (numColumns < 0) CollectionErrors::ArgumentOutOfRange("numColumns");
   std::vector<Field> columns(static_cast<size_t>(numColumns));
   size_t filled = 0;
-  Split(line, [&](Field f) { columns[filled++] = std::move(f); }, [&] { return filled == columns.size(); });
+  Split(
+      line, [&](Field f) { columns[filled++] = std::move(f); }, [&] { return filled == columns.size(); });
   return columns;
 }
 

@@ -16,7 +16,9 @@ std::array<uint32_t, 256> ComputeCRCTable() {
   return table;
 }
 
-[[noreturn]] void Refuse(const std::string& why) { throw LibraryError("Object data refused: " + why, LibraryError::Kind::Format); }
+[[noreturn]] void Refuse(const std::string& why) {
+  throw LibraryError("Object data refused: " + why, LibraryError::Kind::Format);
+}
 
 }  // namespace
 

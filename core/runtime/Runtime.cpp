@@ -93,8 +93,9 @@ std::string AppendDirectory(const std::string& path, const std::string& name, bo
   if (name.empty() || path.empty()) return path;
   std::string cleaned;
   for (char c : name) {
-    bool forbidden = windows ? (static_cast<unsigned char>(c) < 32 || std::string("<>:\"/\\|?*").find(c) != std::string::npos)
-                             : (c == '/' || c == '\0');
+    bool forbidden =
+        windows ? (static_cast<unsigned char>(c) < 32 || std::string("<>:\"/\\|?*").find(c) != std::string::npos)
+                : (c == '/' || c == '\0');
     if (!forbidden) cleaned += c;
   }
   if (cleaned.empty()) return path;
@@ -210,9 +211,10 @@ void Runtime::ResetForTests() {
     AppLifecycle::OnQuitRequested().Disconnect(s.quittingId);
   }
   if (RuntimeUpdatePump* pump = s.updatePump.get()) Object::DestroyImmediate(pump->gameObject());
-  for (RuntimeEvent<>* e : {&AwakeCallback, &StartCallback, &OnEnableCallback, &OnDisableCallback, &UpdateCallback,
-                            &LateUpdateCallback, &FixedUpdateCallback, &OnApplicationQuitCallback, &OnDrawGizmosCallback,
-                            &OnGUICallback, &OnPreCullCallback, &OnPreRenderCallback, &OnPostRenderCallback})
+  for (RuntimeEvent<>* e :
+       {&AwakeCallback, &StartCallback, &OnEnableCallback, &OnDisableCallback, &UpdateCallback, &LateUpdateCallback,
+        &FixedUpdateCallback, &OnApplicationQuitCallback, &OnDrawGizmosCallback, &OnGUICallback, &OnPreCullCallback,
+        &OnPreRenderCallback, &OnPostRenderCallback})
     e->Clear();
   OnApplicationFocusCallback.Clear();
   OnApplicationPauseCallback.Clear();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
@@ -86,7 +86,8 @@ std::vector<GameObject*> SceneUtils::ObjectsOf(bool includeInactive, const Match
 
 std::vector<Component*> SceneUtils::FindObjectsOfType(const TypeInfo& type, bool includeInactive) {
   std::vector<Component*> out;
-  Visit(includeInactive, [&](Component* c) { return IsType(type, c); }, [&](Component* c) { out.push_back(c); });
+  Visit(
+      includeInactive, [&](Component* c) { return IsType(type, c); }, [&](Component* c) { out.push_back(c); });
   return out;
 }
 

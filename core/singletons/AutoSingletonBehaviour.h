@@ -14,10 +14,8 @@ class AutoSingletonBehaviour : public AutoSingletonBase<T, AutoSingletonBehaviou
   AutoSingletonBehaviour() = default;
 
   void Awake() override {
-    if (!Base::_instance)
-      Base::_instance = Ref<T>(static_cast<T*>(this));
-    else
-      Object::Destroy(this->gameObject());
+    if (!Base::_instance) Base::_instance = Ref<T>(static_cast<T*>(this));
+    else Object::Destroy(this->gameObject());
   }
 
  private:

@@ -36,7 +36,8 @@ class AutoSingletonPrefab : public AutoSingletonBase<T, AutoSingletonPrefab<T>> 
       if (!carriers.empty() && carriers.front()) source = carriers.front()->gameObject();
     }
     if (!source) {
-      Debug::LogError("Could not load AutoSingletonPrefab: " + typeName + " - Make sure it exists in the Resources directory.");
+      Debug::LogError("Could not load AutoSingletonPrefab: " + typeName +
+                      " - Make sure it exists in the Resources directory.");
       return;
     }
     GameObject* copy = Instantiate(source);

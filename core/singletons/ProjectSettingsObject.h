@@ -26,8 +26,8 @@ class ProjectSettingsObject : public ScriptableObject {
 
   // "Gameplay" for GameplaySettings.
   static const std::string& CATEGORY_NAME() {
-    static const std::string name = TrimWhiteSpace(
-        StringExtensions::RemoveFromEnd(StringUtils::Titelize(T::StaticType().Name()), "Settings"));
+    static const std::string name =
+        TrimWhiteSpace(StringExtensions::RemoveFromEnd(StringUtils::Titelize(T::StaticType().Name()), "Settings"));
     return name;
   }
   static const std::string& ASSET_PATH() {

@@ -6,7 +6,8 @@
 
 // A component of which the first instance created registers itself; later copies destroy their
 // own object at the end of the frame. Each T has its own registration:
-//   class MusicManager : public SingletonBehaviour<MusicManager> { CO_OBJECT(MusicManager, SingletonBehaviour<MusicManager>) ... };
+//   class MusicManager : public SingletonBehaviour<MusicManager> { CO_OBJECT(MusicManager,
+//   SingletonBehaviour<MusicManager>) ... };
 // A subclass that extends Awake calls SingletonBehaviour<T>::Awake() first.
 template <class T>
 class SingletonBehaviour : public Behaviour {

@@ -16,7 +16,9 @@ struct Tables {
   std::vector<std::string> uncountables;
 
   void AddPlural(const std::string& rule, const std::string& replacement) { plurals.emplace_back(rule, replacement); }
-  void AddSingular(const std::string& rule, const std::string& replacement) { singulars.emplace_back(rule, replacement); }
+  void AddSingular(const std::string& rule, const std::string& replacement) {
+    singulars.emplace_back(rule, replacement);
+  }
   void AddIrregular(const std::string& singular, const std::string& plural) {
     const std::string_view s = singular, p = plural;
     AddPlural(TextForm::Concat({"(", s.substr(0, 1), ")", s.substr(1), "$"}), TextForm::Concat({"$1", p.substr(1)}));
@@ -76,8 +78,8 @@ struct Tables {
     AddIrregular("goose", "geese");
     AddIrregular("alumna", "alumnae");
 
-    for (const char* w : {"equipment", "information", "rice", "food", "money", "species", "series", "fish", "sheep", "deer",
-                          "aircraft"})
+    for (const char* w : {"equipment", "information", "rice", "food", "money", "species", "series", "fish", "sheep",
+                          "deer", "aircraft"})
       AddUncountable(w);
   }
 };
@@ -147,7 +149,8 @@ std::string Singularize(const std::string& word) {
 
 std::string Titleize(const std::string& word) {
   static const std::regex boundary("\\b([a-z])");
-  return ReplaceEach(Humanize(Underscore(word)), boundary, [](const std::smatch& m) { return UpperFirstByte(m[1].str()); });
+  return ReplaceEach(Humanize(Underscore(word)), boundary,
+                     [](const std::smatch& m) { return UpperFirstByte(m[1].str()); });
 }
 
 std::string Humanize(const std::string& lowercaseAndUnderscoredWord) {
@@ -196,7 +199,8 @@ std::string Ordinalize(const std::string& numberString) {
   if (i == end) throw LibraryError("Input string was not in a correct format.", LibraryError::Kind::Format);
   long long value = 0;
   for (; i < end; i++) {
-    if (cps[i] < U'0' || cps[i] > U'9') throw LibraryError("Input string was not in a correct format.", LibraryError::Kind::Format);
+    if (cps[i] < U'0' || cps[i] > U'9')
+      throw LibraryError("Input string was not in a correct format.", LibraryError::Kind::Format);
     value = value * 10 + (cps[i] - U'0');
     if (value > static_cast<long long>(INT_MAX) + 1)
       throw LibraryError("Value was either too large or too small for an Int32.", LibraryError::Kind::Format);

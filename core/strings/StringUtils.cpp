@@ -13,11 +13,17 @@ namespace StringUtils {
 namespace {
 bool IsVowel(char32_t c) {
   switch (c) {
-    case U'a': case U'e': case U'i': case U'o': case U'u':
-    case U'A': case U'E': case U'I': case U'O': case U'U':
-      return true;
-    default:
-      return false;
+    case U'a':
+    case U'e':
+    case U'i':
+    case U'o':
+    case U'u':
+    case U'A':
+    case U'E':
+    case U'I':
+    case U'O':
+    case U'U': return true;
+    default: return false;
   }
 }
 bool IsAsciiNumber(char32_t c) { return c >= U'0' && c <= U'9'; }
@@ -26,10 +32,11 @@ bool IsAsciiPunctuation(char32_t c) {
   return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
 }
 
-const char* const kUnits[20] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
-                                "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
-                                "eighteen", "nineteen"};
-const char* const kTens[10] = {"zero", "ten", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+const char* const kUnits[20] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
+                                "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                                "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const char* const kTens[10] = {"zero",  "ten",   "twenty",  "thirty", "forty",
+                               "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 // 64-bit so that the smallest int has a positive counterpart.
 std::string Words(long long value) {
@@ -78,11 +85,19 @@ std::string ReplaceSmartCharacters(const std::string& str) {
   std::string out;
   for (char32_t c : Utf8::Decode(str)) {
     switch (c) {
-      case 0x2013: case 0x2014: case 0x2015: out += '-'; break;
+      case 0x2013:
+      case 0x2014:
+      case 0x2015: out += '-'; break;
       case 0x2017: out += '_'; break;
-      case 0x2018: case 0x2019: case 0x201B: case 0x2032: out += '\''; break;
+      case 0x2018:
+      case 0x2019:
+      case 0x201B:
+      case 0x2032: out += '\''; break;
       case 0x201A: out += ','; break;
-      case 0x201C: case 0x201D: case 0x201E: case 0x2033: out += '"'; break;
+      case 0x201C:
+      case 0x201D:
+      case 0x201E:
+      case 0x2033: out += '"'; break;
       case 0x2026: out += "..."; break;
       default: Utf8::Append(out, c);
     }
@@ -227,7 +242,8 @@ std::string Pluralise(const std::string& word, int count, bool includeArticle) {
 }
 
 std::string AddArticle(const std::string& word) {
-  if (word.empty()) throw LibraryError("Index was outside the bounds of the array.", LibraryError::Kind::IndexOutOfRange);
+  if (word.empty())
+    throw LibraryError("Index was outside the bounds of the array.", LibraryError::Kind::IndexOutOfRange);
   return (IsVowel(static_cast<unsigned char>(word[0])) ? "an " : "a ") + word;
 }
 

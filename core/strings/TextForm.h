@@ -26,26 +26,15 @@ inline std::string Of(std::nullptr_t) { return "null"; }
 inline std::string Of(float v) { return Float(v); }
 inline std::string Of(double v) { return Double(v); }
 template <std::integral T>
-  requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string Of(T v) {
-  return std::to_string(v);
-}
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string Of(T v) { return std::to_string(v); }
 template <class T>
-  requires std::is_enum_v<T>
-std::string Of(T v) {
-  return std::to_string(static_cast<std::underlying_type_t<T>>(v));
-}
+requires std::is_enum_v<T> std::string Of(T v) { return std::to_string(static_cast<std::underlying_type_t<T>>(v)); }
 template <class T>
-  requires std::is_base_of_v<Object, T>
-std::string Of(const T* obj) {
-  return OfObject(obj);
-}
+requires std::is_base_of_v<Object, T> std::string Of(const T* obj) { return OfObject(obj); }
 // Anything with its own text conversion.
 template <class T>
-  requires requires(const T& t) {
-    { t.ToString() } -> std::convertible_to<std::string>;
-  }
-std::string Of(const T& v) {
-  return v.ToString();
+requires requires(const T& t) {
+  { t.ToString() } -> std::convertible_to<std::string>;
 }
+std::string Of(const T& v) { return v.ToString(); }
 }  // namespace TextForm

@@ -43,7 +43,8 @@ void ThreadTaskBase::Rethrow() const {
 
 bool ThreadTaskBase::CheckDone(State& state) {
   if (!state.workDone.load(std::memory_order_acquire)) return false;
-  if (state.error && !state.failureReported.exchange(true)) Debug::LogError("thread task failed: " + MessageOf(state.error));
+  if (state.error && !state.failureReported.exchange(true))
+    Debug::LogError("thread task failed: " + MessageOf(state.error));
   return true;
 }
 

@@ -68,7 +68,9 @@ class ThreadTask : public ThreadTaskBase {
     return **_result;
   }
 
-  static std::shared_ptr<ThreadTask> Start(std::function<T()> work) { return std::make_shared<ThreadTask>(std::move(work)); }
+  static std::shared_ptr<ThreadTask> Start(std::function<T()> work) {
+    return std::make_shared<ThreadTask>(std::move(work));
+  }
   static std::shared_ptr<ThreadTask> Start(std::function<T()> work, std::function<void(const T&)> completion) {
     auto task = Start(std::move(work));
     task->WhenDone([completion = std::move(completion), result = task->_result] { completion(**result); });
@@ -84,7 +86,9 @@ class ThreadTask<void> : public ThreadTaskBase {
  public:
   explicit ThreadTask(std::function<void()> work) { Launch(std::move(work)); }
 
-  static std::shared_ptr<ThreadTask> Start(std::function<void()> work) { return std::make_shared<ThreadTask>(std::move(work)); }
+  static std::shared_ptr<ThreadTask> Start(std::function<void()> work) {
+    return std::make_shared<ThreadTask>(std::move(work));
+  }
   static RoutineHandle StartAndWait(std::function<void()> work) { return Start(std::move(work))->WaitForCompletion(); }
   static std::shared_ptr<ThreadTask> Start(std::function<void()> work, std::function<void()> completion) {
     auto task = Start(std::move(work));

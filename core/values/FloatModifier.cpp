@@ -52,13 +52,13 @@ float FloatModifier::Process(float input) {
   float a;
   switch (_variation) {
     case VariationType::IntRange:
-      a = static_cast<float>(_alwaysRandomise ? Random::Range(_intRange.Min(), _intRange.Max() + 1) : _intRange.ChosenValue());
+      a = static_cast<float>(_alwaysRandomise ? Random::Range(_intRange.Min(), _intRange.Max() + 1)
+                                              : _intRange.ChosenValue());
       break;
     case VariationType::FloatRange:
       a = _alwaysRandomise ? Random::Range(_floatRange.Min(), _floatRange.Max()) : _floatRange.ChosenValue();
       break;
-    default:
-      a = _fixed;
+    default: a = _fixed;
   }
   if (_operand == OperandType::Percentage) a = a * 0.01f * input;
   switch (_operation) {
@@ -96,7 +96,8 @@ std::string FloatModifier::GetShortLabel() {
                                 : FormatValue(static_cast<float>(_intRange.ChosenValue()));
       break;
     case VariationType::FloatRange:
-      label += _alwaysRandomise ? RangeLabel(_floatRange.Min(), _floatRange.Max()) : FormatValue(_floatRange.ChosenValue());
+      label +=
+          _alwaysRandomise ? RangeLabel(_floatRange.Min(), _floatRange.Max()) : FormatValue(_floatRange.ChosenValue());
       break;
     case VariationType::FixedValue: label += FormatValue(_fixed); break;
   }
@@ -116,9 +117,7 @@ std::string FloatModifier::GetLongLabel() {
     case VariationType::IntRange:
       label += RangeLabel(static_cast<float>(_intRange.Min()), static_cast<float>(_intRange.Max()));
       break;
-    case VariationType::FloatRange:
-      label += RangeLabel(_floatRange.Min(), _floatRange.Max());
-      break;
+    case VariationType::FloatRange: label += RangeLabel(_floatRange.Min(), _floatRange.Max()); break;
     case VariationType::FixedValue: label += FormatValue(_fixed); break;
   }
   return label;

@@ -51,8 +51,8 @@ class FloatModifier {
 };
 
 CO_ENUM_NAMES(FloatModifier::OperationType, {FloatModifier::OperationType::Add, "Add"},
-              {FloatModifier::OperationType::Subtract, "Subtract"}, {FloatModifier::OperationType::Multiply, "Multiply"},
-              {FloatModifier::OperationType::Divide, "Divide"},
+              {FloatModifier::OperationType::Subtract, "Subtract"},
+              {FloatModifier::OperationType::Multiply, "Multiply"}, {FloatModifier::OperationType::Divide, "Divide"},
               {FloatModifier::OperationType::RaiseToPower, "RaiseToPower"});
 CO_ENUM_NAMES(FloatModifier::OperandType, {FloatModifier::OperandType::Constant, "Constant"},
               {FloatModifier::OperandType::Percentage, "Percentage"});

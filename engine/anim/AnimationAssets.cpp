@@ -69,10 +69,8 @@ std::shared_ptr<const T> Load(const std::string& assetPath, ParseFn parse, std::
   std::shared_ptr<const T> loaded;
   if (ReadAsset(key, text, error)) loaded = parse(text, std::filesystem::path(key).filename().string(), error);
   if (!loaded) {
-    if (quiet)
-      *quiet = error;
-    else
-      Debug::LogError("anim: cannot load '" + key + "': " + error);
+    if (quiet) *quiet = error;
+    else Debug::LogError("anim: cannot load '" + key + "': " + error);
   }
   cache[key] = {loaded, loaded ? std::string() : error};
   return loaded;

@@ -6,8 +6,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/JsonFields.h"
 #include <sstream>
+#include "engine/assets/JsonFields.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/platform/Files.h"
@@ -17,8 +17,7 @@ using json = nlohmann::ordered_json;
 namespace {
 // Finds the pair of keys around t and the blend between them. Keys are sorted; `length` > 0.
 template <class Key>
-void Bracket(const std::vector<Key>& keys, float t, float length, bool loop, const Key*& a, const Key*& b,
-             float& s) {
+void Bracket(const std::vector<Key>& keys, float t, float length, bool loop, const Key*& a, const Key*& b, float& s) {
   const Key& first = keys.front();
   const Key& last = keys.back();
   if (keys.size() == 1) {

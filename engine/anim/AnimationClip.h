@@ -39,8 +39,8 @@ class AnimationClip {
   float length = 1.0f;  // seconds, above 0
   bool loop = false;
   std::vector<BoneTrack> tracks;
-  std::vector<RootKey> rootKeys;        // empty: the root bone stays at rest
-  std::vector<AnimationEvent> events;   // sorted by time, authored order kept among equal times
+  std::vector<RootKey> rootKeys;       // empty: the root bone stays at rest
+  std::vector<AnimationEvent> events;  // sorted by time, authored order kept among equal times
 
   // Rotation of track `index` at clip time t (0 .. length), relative to rest. Keys are slerped;
   // a looping clip wraps from its last key to its first, a one-shot clip holds its end keys.

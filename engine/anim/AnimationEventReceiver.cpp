@@ -2,7 +2,6 @@
 
 CO_REGISTER(AnimationEventReceiver, Behaviour) {}
 
-
 const AnimationHandlerTable& AnimationEventReceiver::AnimationHandlers() const {
   static const AnimationHandlerTable none;
   return none;

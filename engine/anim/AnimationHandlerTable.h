@@ -32,8 +32,7 @@ class AnimationHandlerTable {
   // The asset is resolved when the event fires; a missing asset or one of another type arrives
   // as null, which the handler treats as missing data.
   template <class T, class A>
-    requires std::is_base_of_v<Object, A>
-  AnimationHandlerTable& Add(std::string name, void (T::*fn)(A*)) {
+  requires std::is_base_of_v<Object, A> AnimationHandlerTable& Add(std::string name, void (T::*fn)(A*)) {
     return Put<T>(std::move(name), [fn](T& r, const AnimationEvent& e) {
       A* asset = nullptr;
       if (!e.assetPath.empty()) {
@@ -56,9 +55,8 @@ class AnimationHandlerTable {
   AnimationHandlerTable& Put(std::string name, F call) {
     static_assert(std::is_base_of_v<AnimationEventReceiver, T>, "handlers belong to an AnimationEventReceiver");
     // The first registration of a name wins; a second is a slip in the table.
-    _handlers.try_emplace(std::move(name), [call](AnimationEventReceiver& r, const AnimationEvent& e) {
-      call(static_cast<T&>(r), e);
-    });
+    _handlers.try_emplace(std::move(name),
+                          [call](AnimationEventReceiver& r, const AnimationEvent& e) { call(static_cast<T&>(r), e); });
     return *this;
   }
   std::unordered_map<std::string, Invoke> _handlers;

@@ -49,9 +49,7 @@ void Animator::Fields(FieldVisitor& v) {
   v.Property("speed", _speed, [this](float s) { SetSpeed(s); });
 }
 
-void Animator::Awake() {
-  EnsureBound();
-}
+void Animator::Awake() { EnsureBound(); }
 
 void Animator::OnEnable() {
   if (!_listed) {

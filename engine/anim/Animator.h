@@ -93,10 +93,10 @@ class Animator : public Behaviour {
   std::string _stateName;
   float _stateSpeed = 1.0f;
   float _speed = 1.0f;
-  double _time = 0.0;                // seconds into the state, not wrapped
-  unsigned _generation = 0;          // bumped on every (re)start
-  std::vector<int> _trackBones;      // clip track -> bone index, -1 when the bone is missing
-  int _rootBone = -1;                // moved by the clip's root offset
+  double _time = 0.0;            // seconds into the state, not wrapped
+  unsigned _generation = 0;      // bumped on every (re)start
+  std::vector<int> _trackBones;  // clip track -> bone index, -1 when the bone is missing
+  int _rootBone = -1;            // moved by the clip's root offset
   std::vector<Bone> _bones;
   bool _bound = false;
   bool _listed = false;

@@ -37,15 +37,15 @@ const AnimatorController::State* AnimatorController::FindState(const std::string
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string& jsonText,
-                                                              const std::string& controllerName,
-                                                              std::string& error) {
+                                                              const std::string& controllerName, std::string& error) {
   error.clear();
   auto fail = [&](const std::string& what) {
     error = "controller '" + controllerName + "': " + what;
     return nullptr;
   };
   json doc;
-  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed) return fail("not valid JSON at " + parsed.message);
+  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed)
+    return fail("not valid JSON at " + parsed.message);
   if (!doc.is_object()) return fail("top level must be an object");
   auto states = doc.find("states");
   if (states == doc.end() || !states->is_object()) return fail("\"states\" must be an object of state names");
@@ -69,7 +69,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
       if (key != "clip" && key != "speed") return fail("state '" + stateName + "': unknown key '" + key + "'");
     auto loaded = AnimationAssets::LoadClip(clip->get<std::string>());
     if (!loaded) {
-      Debug::LogError("anim: controller '" + controllerName + "': state '" + stateName + "' left out, its clip did not load");
+      Debug::LogError("anim: controller '" + controllerName + "': state '" + stateName +
+                      "' left out, its clip did not load");
       continue;
     }
     controller->AddState(stateName, std::move(loaded), speed);

@@ -42,15 +42,15 @@ void SkeletonDefinition::Instantiate(Transform* parent) const {
 }
 
 std::shared_ptr<SkeletonDefinition> SkeletonDefinition::Parse(const std::string& jsonText,
-                                                              const std::string& skeletonName,
-                                                              std::string& error) {
+                                                              const std::string& skeletonName, std::string& error) {
   error.clear();
   auto fail = [&](const std::string& what) {
     error = "skeleton '" + skeletonName + "': " + what;
     return nullptr;
   };
   json doc;
-  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed) return fail("not valid JSON at " + parsed.message);
+  if (Status parsed = JsonFields::Parse(jsonText, "line", doc); !parsed)
+    return fail("not valid JSON at " + parsed.message);
   auto list = doc.is_object() ? doc.find("bones") : doc.end();
   if (!doc.is_object() || list == doc.end() || !list->is_array() || list->empty())
     return fail("needs a non-empty \"bones\" list");
@@ -63,8 +63,7 @@ std::shared_ptr<SkeletonDefinition> SkeletonDefinition::Parse(const std::string&
     if (!b.is_object()) return fail(where + " must be an object");
     Bone bone;
     auto name = b.find("name");
-    if (name == b.end() || !name->is_string() || name->get<std::string>().empty())
-      return fail(where + " needs a name");
+    if (name == b.end() || !name->is_string() || name->get<std::string>().empty()) return fail(where + " needs a name");
     bone.name = name->get<std::string>();
     if (skeleton->IndexOf(bone.name) >= 0) return fail("bone '" + bone.name + "' appears twice");
     if (auto p = b.find("parent"); p != b.end()) {

@@ -14,10 +14,10 @@ class SkeletonDefinition {
  public:
   struct Bone {
     std::string name;
-    int parent = -1;                       // index of an earlier bone, -1 for the skeleton's root bone
-    Vector3 position;                      // rest local position
-    Quaternion rotation;                   // rest local rotation
-    Vector3 tip;                           // drawing end of a bone without children, local
+    int parent = -1;      // index of an earlier bone, -1 for the skeleton's root bone
+    Vector3 position;     // rest local position
+    Quaternion rotation;  // rest local rotation
+    Vector3 tip;          // drawing end of a bone without children, local
   };
 
   std::string name;

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "engine/assets/ScriptableObject.h"
 #include "engine/assets/detail/ObjectCopier.h"
 #include "engine/assets/detail/ObjectTreeReader.h"
-#include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,7 +12,8 @@
 #include "engine/scene/Transform.h"
 
 namespace instantiate_detail {
-Object* Copy(Object* original, Transform* parent, bool worldSpace, const Vector3* position, const Quaternion* rotation) {
+Object* Copy(Object* original, Transform* parent, bool worldSpace, const Vector3* position,
+             const Quaternion* rotation) {
   if (!original || !original->IsAlive()) {
     Debug::LogError("assets: the object to instantiate is null");
     return nullptr;
@@ -43,10 +44,8 @@ Object* Copy(Object* original, Transform* parent, bool worldSpace, const Vector3
     t->SetLocalPosition(pos);
     t->SetLocalRotation(rot);
   }
-  if (parent)
-    ObjectTreeReader::Adopt(std::move(copy), parent);
-  else
-    SceneManager::GetActiveScene()->AddRoot(std::move(copy));
+  if (parent) ObjectTreeReader::Adopt(std::move(copy), parent);
+  else SceneManager::GetActiveScene()->AddRoot(std::move(copy));
   auto it = map.find(original);
   return it == map.end() ? nullptr : it->second;
 }

@@ -96,10 +96,8 @@ void JsonFieldReader::Bool(const char* name, bool& v) {
   std::string path;
   const json* j = Find(name, path);
   if (!j) return;
-  if (j->is_boolean())
-    v = j->get<bool>();
-  else
-    Mistyped(path, "true or false", *j);
+  if (j->is_boolean()) v = j->get<bool>();
+  else Mistyped(path, "true or false", *j);
 }
 
 void JsonFieldReader::Int(const char* name, int64_t& v, int64_t min, int64_t max) {
@@ -151,10 +149,8 @@ void JsonFieldReader::String(const char* name, std::string& v) {
   std::string path;
   const json* j = Find(name, path);
   if (!j) return;
-  if (j->is_string())
-    v = j->get<std::string>();
-  else
-    Mistyped(path, "text", *j);
+  if (j->is_string()) v = j->get<std::string>();
+  else Mistyped(path, "text", *j);
 }
 
 void JsonFieldReader::Enum(const char* name, int64_t& v, const EnumTable& names) {
@@ -244,7 +240,8 @@ void JsonFieldReader::List(const char* name, ListSlot& list) {
   const json* j = Find(name, path);
   if (!j) return;
   if (!j->is_array()) return Mistyped(path, "a list", *j);
-  if (!list.Resize(j->size())) return Fail(path, "expected " + std::to_string(list.Size()) + " elements, got " + std::to_string(j->size()));
+  if (!list.Resize(j->size()))
+    return Fail(path, "expected " + std::to_string(list.Size()) + " elements, got " + std::to_string(j->size()));
   for (size_t i = 0; i < j->size(); i++) {
     _stack.push_back({nullptr, &(*j)[i], {}, path + "[" + std::to_string(i) + "]"});
     list.Element(*this, i);

@@ -41,21 +41,16 @@ void JsonFieldWriter::Bool(const char* name, bool& v) { Slot(name) = v; }
 void JsonFieldWriter::Int(const char* name, int64_t& v, int64_t, int64_t) { Slot(name) = v; }
 void JsonFieldWriter::Float(const char* name, float& v) { Slot(name) = FloatValue(v); }
 void JsonFieldWriter::Double(const char* name, double& v) {
-  if (std::isnan(v))
-    Slot(name) = "NaN";
-  else if (std::isinf(v))
-    Slot(name) = v > 0 ? "Infinity" : "-Infinity";
-  else
-    Slot(name) = v;
+  if (std::isnan(v)) Slot(name) = "NaN";
+  else if (std::isinf(v)) Slot(name) = v > 0 ? "Infinity" : "-Infinity";
+  else Slot(name) = v;
 }
 void JsonFieldWriter::String(const char* name, std::string& v) { Slot(name) = v; }
 
 void JsonFieldWriter::Enum(const char* name, int64_t& v, const EnumTable& names) {
   const char* n = _enumsAsNumbers ? nullptr : names.NameOf(v);
-  if (n)
-    Slot(name) = n;
-  else
-    Slot(name) = v;  // a value without a name (a mask) stays readable as a number
+  if (n) Slot(name) = n;
+  else Slot(name) = v;  // a value without a name (a mask) stays readable as a number
 }
 
 void JsonFieldWriter::Floats(const char* name, float* v, int count, int) {

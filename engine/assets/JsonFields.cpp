@@ -58,7 +58,8 @@ std::string CheckDepth(const std::string& text, const std::string& source) {
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return Where(text, i, source) + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+      if (++depth > kMaxDepth)
+        return Where(text, i, source) + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
     } else if (c == ']' || c == '}') {
       depth--;
     }

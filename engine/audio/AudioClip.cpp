@@ -105,7 +105,8 @@ std::unique_ptr<AudioClip> AudioClip::FromWavBytes(const std::string& name, cons
     return nullptr;
   }
   bool isFloat = format == 3;
-  if (!(format == 1 || isFloat) || (isFloat && bits != 32) || (!isFloat && bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
+  if (!(format == 1 || isFloat) || (isFloat && bits != 32) ||
+      (!isFloat && bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
     error = "unsupported sample format";
     return nullptr;
   }

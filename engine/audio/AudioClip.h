@@ -21,7 +21,9 @@ class AudioClip : public Object {
                                                  std::string& error);
 
   // Seconds.
-  float length() const { return _frequency > 0 ? static_cast<float>(samples()) / static_cast<float>(_frequency) : 0.0f; }
+  float length() const {
+    return _frequency > 0 ? static_cast<float>(samples()) / static_cast<float>(_frequency) : 0.0f;
+  }
   // Frames (one sample per channel each).
   int samples() const { return _channels > 0 ? static_cast<int>(_data.size() / static_cast<size_t>(_channels)) : 0; }
   int channels() const { return _channels; }

@@ -40,7 +40,8 @@ void AudioMixerGroup::SetVolume(float db) {
 void AudioMixerGroup::SetLowPassCutoff(float hz) {
   if (std::isnan(hz)) return;
   _lowPassHz = std::max(10.0f, hz);
-  if (!_lowPass) _lowPass = std::make_unique<BiquadFilterEffect>(BiquadFilterEffect::Kind::LowPass, kLowPassBypassHz, 1.0f);
+  if (!_lowPass)
+    _lowPass = std::make_unique<BiquadFilterEffect>(BiquadFilterEffect::Kind::LowPass, kLowPassBypassHz, 1.0f);
   _lowPass->SetCutoff(std::min(_lowPassHz, kLowPassBypassHz));
 }
 

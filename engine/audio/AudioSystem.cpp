@@ -125,7 +125,8 @@ void AudioSystem::Update(double dt) {
 void AudioSystem::Render(int frames) {
   State& s = S();
   DefaultMixer();
-  if (s.device && SDL_GetQueuedAudioSize(s.device) < QueueBytes(kLowWaterSeconds)) QueueSilence(s.device, kCushionSeconds);
+  if (s.device && SDL_GetQueuedAudioSize(s.device) < QueueBytes(kLowWaterSeconds))
+    QueueSilence(s.device, kCushionSeconds);
   std::erase_if(s.added, [](const Ref<AudioMixer>& m) { return !m; });
   s.mixing.assign(1, s.defaultMixer.get());
   for (const Ref<AudioMixer>& m : s.added) s.mixing.push_back(m.get());

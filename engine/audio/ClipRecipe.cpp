@@ -10,8 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/assets/Resources.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/dsp/BiquadFilterEffect.h"
 #include "engine/platform/AppLifecycle.h"
 
@@ -60,7 +60,8 @@ struct Reader {
     if (!status || it == j.end()) return fallback;
     const double v = it->is_number() ? it->get<double>() : std::nan("");
     if (!(v >= static_cast<double>(lo) && v <= static_cast<double>(hi)) || v != std::floor(v))
-      return Fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)),
+      return Fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(lo) + " to " +
+                  std::to_string(hi)),
              fallback;
     return static_cast<int64_t>(v);
   }
@@ -151,7 +152,8 @@ void RenderLayer(Reader& r, const json& layer, int index, uint32_t seed, int rat
   std::vector<Note> notes;
   if (auto it = layer.find("notes"); it != layer.end()) {
     if (!it->is_array()) return void(r.Fail("\"notes\" must be an array"));
-    if (it->size() > kMaxNotes) return void(r.Fail("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxNotes) + " notes"));
+    if (it->size() > kMaxNotes)
+      return void(r.Fail("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxNotes) + " notes"));
     for (const json& n : *it) {
       if (!n.is_object()) return void(r.Fail("each note must be an object"));
       Note note{r.Num(n, "time", 0.0f, 0.0f, 600.0f), r.Num(n, "length", 0.1f, 0.0f, 600.0f), baseFreq,
@@ -181,7 +183,8 @@ void RenderLayer(Reader& r, const json& layer, int index, uint32_t seed, int rat
   if (!r.status) return;
   // The layer is drawn into its own buffer (stereo, so the shared filter stage can run on it).
   const int first = static_cast<int>(std::lround(start * static_cast<float>(rate)));
-  const int count = std::max(0, std::min(static_cast<int>(out.size()) - first, static_cast<int>(std::lround(length * static_cast<float>(rate)))));
+  const int count = std::max(0, std::min(static_cast<int>(out.size()) - first,
+                                         static_cast<int>(std::lround(length * static_cast<float>(rate)))));
   if (count == 0) return;
   std::vector<float> buf(static_cast<size_t>(count) * 2, 0.0f);
   Noise noise(seed * 2654435761u + static_cast<uint32_t>(index) * 40503u + 1u);
@@ -215,7 +218,8 @@ void RenderLayer(Reader& r, const json& layer, int index, uint32_t seed, int rat
 
   if (auto it = layer.find("filters"); it != layer.end()) {
     if (!it->is_array()) return void(r.Fail("\"filters\" must be an array"));
-    if (it->size() > kMaxFilters) return void(r.Fail("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxFilters) + " filters"));
+    if (it->size() > kMaxFilters)
+      return void(r.Fail("layer " + std::to_string(index) + ": more than " + std::to_string(kMaxFilters) + " filters"));
     for (const json& f : *it) {
       if (!f.is_object()) return void(r.Fail("each filter must be an object"));
       std::string type = r.Str(f, "type", "");
@@ -254,7 +258,8 @@ std::unique_ptr<AudioClip> Make(Reader& r, const json& recipe, const std::string
   if (!r.status) return nullptr;
   if (layers == recipe.end() || !layers->is_array() || layers->empty())
     return r.Fail("\"layers\" must be a non-empty array"), nullptr;
-  if (layers->size() > kMaxLayers) return r.Fail("\"layers\" holds more than " + std::to_string(kMaxLayers) + " layers"), nullptr;
+  if (layers->size() > kMaxLayers)
+    return r.Fail("\"layers\" holds more than " + std::to_string(kMaxLayers) + " layers"), nullptr;
   int frames = std::max(1, static_cast<int>(std::lround(length * static_cast<float>(rate))));
   std::vector<float> mono(static_cast<size_t>(frames), 0.0f);
   int index = 0;
@@ -334,10 +339,8 @@ Object* LoadRecipeClip(const std::string& path, std::string& error) {
   }
   nlohmann::ordered_json doc;
   std::unique_ptr<AudioClip> clip;
-  if (Status read = ReadJsonFile(file, doc, path + ".json"); !read)
-    error = read.message;
-  else
-    clip = ClipRecipe::Build(json(doc), path.substr(path.rfind('/') + 1), error);
+  if (Status read = ReadJsonFile(file, doc, path + ".json"); !read) error = read.message;
+  else clip = ClipRecipe::Build(json(doc), path.substr(path.rfind('/') + 1), error);
   if (!clip) {
     error = "sound recipe '" + path + "': " + error;
     c.failed[path] = error;

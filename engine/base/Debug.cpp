@@ -14,10 +14,8 @@ void Emit(LogLevel level, const std::string& message, const Object* context) {
   if (!g_echo) return;
   const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
   FILE* out = level >= LogLevel::Warning ? stderr : stdout;
-  if (context)
-    std::fprintf(out, "%s%s (%s)\n", tag, message.c_str(), context->name().c_str());
-  else
-    std::fprintf(out, "%s%s\n", tag, message.c_str());
+  if (context) std::fprintf(out, "%s%s (%s)\n", tag, message.c_str(), context->name().c_str());
+  else std::fprintf(out, "%s%s\n", tag, message.c_str());
   std::fflush(out);
 }
 }  // namespace

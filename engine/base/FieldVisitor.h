@@ -27,13 +27,13 @@
 template <class E>
 struct EnumNames;
 
-#define CO_ENUM_NAMES(E, ...)                                               \
-  template <>                                                               \
-  struct EnumNames<E> {                                                     \
-    static const std::vector<std::pair<E, const char*>>& Get() {            \
+#define CO_ENUM_NAMES(E, ...)                                                 \
+  template <>                                                                 \
+  struct EnumNames<E> {                                                       \
+    static const std::vector<std::pair<E, const char*>>& Get() {              \
       static const std::vector<std::pair<E, const char*>> names{__VA_ARGS__}; \
-      return names;                                                         \
-    }                                                                       \
+      return names;                                                           \
+    }                                                                         \
   }
 
 // An enum's names as plain integers, for the visitor's virtual interface.
@@ -139,7 +139,9 @@ template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 // A keyframed curve: keys() gives keys with time, value, inTangent and outTangent; SetKeys
 // replaces them. Stored as a list of those four numbers per key.
@@ -160,7 +162,9 @@ struct CurveKey {
   void Fields(FieldVisitor& v);
 };
 template <class E>
-concept HasEnumNames = requires { EnumNames<E>::Get(); };
+concept HasEnumNames = requires {
+  EnumNames<E>::Get();
+};
 
 template <class T>
 class RefOf final : public RefSlot {

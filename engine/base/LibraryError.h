@@ -5,7 +5,16 @@
 // The library's exceptions carry fixed messages word for word.
 class LibraryError : public std::runtime_error {
  public:
-  enum class Kind { InvalidOperation, Argument, ArgumentNull, ArgumentOutOfRange, IndexOutOfRange, KeyNotFound, NotSupported, Format };
+  enum class Kind {
+    InvalidOperation,
+    Argument,
+    ArgumentNull,
+    ArgumentOutOfRange,
+    IndexOutOfRange,
+    KeyNotFound,
+    NotSupported,
+    Format
+  };
 
   explicit LibraryError(const std::string& message, Kind kind = Kind::InvalidOperation, std::string paramName = {})
       : std::runtime_error(message), _kind(kind), _paramName(std::move(paramName)) {}

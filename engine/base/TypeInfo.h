@@ -69,12 +69,12 @@ class TypeInfo {
 };
 
 // Declares the type hooks inside a class body.
-#define CO_OBJECT(Type, BaseType)                    \
- public:                                             \
-  using Super = BaseType;                            \
-  static const TypeInfo& StaticType();               \
+#define CO_OBJECT(Type, BaseType)                                   \
+ public:                                                            \
+  using Super = BaseType;                                           \
+  static const TypeInfo& StaticType();                              \
   const TypeInfo& GetType() const override { return StaticType(); } \
-                                                     \
+                                                                    \
  private:
 
 namespace type_detail {
@@ -104,18 +104,17 @@ unsigned TypeHooks() {
 
 // Registers a type in its .cpp. A trailing block may adjust the TypeInfo:
 //   CO_REGISTER(Foo, Behaviour) { t.SetExecutionOrder(-10); }
-#define CO_REGISTER(Type, BaseType)                                                    \
-  static void co_configure_##Type(TypeInfo& t);                                        \
-  const TypeInfo& Type::StaticType() {                                                 \
-    static TypeInfo* info = [] {                                                       \
-      auto* t = new TypeInfo(#Type, &BaseType::StaticType());                          \
-      if (auto f = type_detail::FactoryOf<Type>()) t->SetFactory(f);                   \
-      t->SetHooks(TypeHooks<Type>());                                                  \
-      co_configure_##Type(*t);                                                         \
-      return t;                                                                        \
-    }();                                                                               \
-    return *info;                                                                      \
-  }                                                                                    \
-  [[maybe_unused]] static const TypeInfo& co_registered_##Type = Type::StaticType();   \
+#define CO_REGISTER(Type, BaseType)                                                  \
+  static void co_configure_##Type(TypeInfo& t);                                      \
+  const TypeInfo& Type::StaticType() {                                               \
+    static TypeInfo* info = [] {                                                     \
+      auto* t = new TypeInfo(#Type, &BaseType::StaticType());                        \
+      if (auto f = type_detail::FactoryOf<Type>()) t->SetFactory(f);                 \
+      t->SetHooks(TypeHooks<Type>());                                                \
+      co_configure_##Type(*t);                                                       \
+      return t;                                                                      \
+    }();                                                                             \
+    return *info;                                                                    \
+  }                                                                                  \
+  [[maybe_unused]] static const TypeInfo& co_registered_##Type = Type::StaticType(); \
   static void co_configure_##Type([[maybe_unused]] TypeInfo& t)
-

@@ -64,10 +64,22 @@ void GamepadDevice::SetButton(int button, bool down) {
     case SDL_CONTROLLER_BUTTON_X: _actions[2].Set(down); break;
     case SDL_CONTROLLER_BUTTON_Y: _actions[3].Set(down); break;
     case SDL_CONTROLLER_BUTTON_START: _command.Set(down); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: _dpadUp = down; UpdateDPad(); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: _dpadDown = down; UpdateDPad(); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: _dpadLeft = down; UpdateDPad(); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: _dpadRight = down; UpdateDPad(); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      _dpadUp = down;
+      UpdateDPad();
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      _dpadDown = down;
+      UpdateDPad();
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      _dpadLeft = down;
+      UpdateDPad();
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      _dpadRight = down;
+      UpdateDPad();
+      break;
     default: return;
   }
   if (down) Gamepads::MarkActive(this);

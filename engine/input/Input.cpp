@@ -3,16 +3,16 @@
 #include <SDL.h>
 
 #include <array>
-#include <functional>
 #include <bitset>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/base/Debug.h"
 #include "engine/input/Gamepads.h"
-#include "engine/platform/Window.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 
 namespace {
 struct TouchState {
@@ -111,13 +111,16 @@ SDL_Keycode PlatformKeyOf(KeyCode key) {
   const int k = static_cast<int>(key);
   if (k >= 8 && k <= 127) return Translate(k) == key ? static_cast<SDL_Keycode>(k) : 0;
   static const SDL_Keycode kSpecial[] = {
-      SDLK_UP, SDLK_DOWN, SDLK_RIGHT, SDLK_LEFT, SDLK_INSERT, SDLK_HOME, SDLK_END, SDLK_PAGEUP, SDLK_PAGEDOWN,
-      SDLK_NUMLOCKCLEAR, SDLK_CAPSLOCK, SDLK_SCROLLLOCK, SDLK_RSHIFT, SDLK_LSHIFT, SDLK_RCTRL, SDLK_LCTRL,
-      SDLK_RALT, SDLK_LALT, SDLK_RGUI, SDLK_LGUI, SDLK_MODE, SDLK_HELP, SDLK_PRINTSCREEN, SDLK_SYSREQ,
-      SDLK_PAUSE, SDLK_MENU, SDLK_KP_PERIOD, SDLK_KP_DIVIDE, SDLK_KP_MULTIPLY, SDLK_KP_MINUS, SDLK_KP_PLUS,
-      SDLK_KP_ENTER, SDLK_KP_EQUALS, SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8,
-      SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12, SDLK_F13, SDLK_F14, SDLK_F15, SDLK_KP_0, SDLK_KP_1, SDLK_KP_2,
-      SDLK_KP_3, SDLK_KP_4, SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
+      SDLK_UP,      SDLK_DOWN,     SDLK_RIGHT,     SDLK_LEFT,         SDLK_INSERT,      SDLK_HOME,
+      SDLK_END,     SDLK_PAGEUP,   SDLK_PAGEDOWN,  SDLK_NUMLOCKCLEAR, SDLK_CAPSLOCK,    SDLK_SCROLLLOCK,
+      SDLK_RSHIFT,  SDLK_LSHIFT,   SDLK_RCTRL,     SDLK_LCTRL,        SDLK_RALT,        SDLK_LALT,
+      SDLK_RGUI,    SDLK_LGUI,     SDLK_MODE,      SDLK_HELP,         SDLK_PRINTSCREEN, SDLK_SYSREQ,
+      SDLK_PAUSE,   SDLK_MENU,     SDLK_KP_PERIOD, SDLK_KP_DIVIDE,    SDLK_KP_MULTIPLY, SDLK_KP_MINUS,
+      SDLK_KP_PLUS, SDLK_KP_ENTER, SDLK_KP_EQUALS, SDLK_F1,           SDLK_F2,          SDLK_F3,
+      SDLK_F4,      SDLK_F5,       SDLK_F6,        SDLK_F7,           SDLK_F8,          SDLK_F9,
+      SDLK_F10,     SDLK_F11,      SDLK_F12,       SDLK_F13,          SDLK_F14,         SDLK_F15,
+      SDLK_KP_0,    SDLK_KP_1,     SDLK_KP_2,      SDLK_KP_3,         SDLK_KP_4,        SDLK_KP_5,
+      SDLK_KP_6,    SDLK_KP_7,     SDLK_KP_8,      SDLK_KP_9};
   for (SDL_Keycode c : kSpecial)
     if (Translate(c) == key) return c;
   return 0;
@@ -236,8 +239,10 @@ void Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       S().mouseSeen = true;
-      int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-              : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+      int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+              : e.button.button == SDL_BUTTON_RIGHT  ? 1
+              : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                     : -1;
       bool pressed = e.type == SDL_MOUSEBUTTONDOWN;
       Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       S().mouse = p;
@@ -248,10 +253,8 @@ void Handle(const SDL_Event& e) {
         SetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + b), pressed);
       }
       if (b == 0 && S().mouseAsTouch) {
-        if (pressed)
-          TouchBegan(kMouseFinger, p);
-        else
-          TouchEnded(kMouseFinger, p, false);
+        if (pressed) TouchBegan(kMouseFinger, p);
+        else TouchEnded(kMouseFinger, p, false);
       }
       break;
     }
@@ -267,12 +270,9 @@ void Handle(const SDL_Event& e) {
       int id = static_cast<int>(e.tfinger.fingerId & 0x3fffffff) + 1;
       Vector2 p(e.tfinger.x * static_cast<float>(Screen::width()),
                 (1.0f - e.tfinger.y) * static_cast<float>(Screen::height()) - 1.0f);
-      if (e.type == SDL_FINGERDOWN)
-        TouchBegan(id, p);
-      else if (e.type == SDL_FINGERMOTION)
-        TouchMoved(id, p);
-      else
-        TouchEnded(id, p, false);
+      if (e.type == SDL_FINGERDOWN) TouchBegan(id, p);
+      else if (e.type == SDL_FINGERMOTION) TouchMoved(id, p);
+      else TouchEnded(id, p, false);
       break;
     }
     case SDL_CONTROLLERDEVICEADDED: {

@@ -24,8 +24,9 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
   // NaN times cannot be ordered; such keys are dropped rather than poisoning the sort.
   std::erase_if(keys, [](const Keyframe& k) { return std::isnan(k.time); });
   std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-  keys.erase(std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
-             keys.end());
+  keys.erase(
+      std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
+      keys.end());
   _keys = std::move(keys);
 }
 
@@ -55,7 +56,8 @@ int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(tim
 
 int AnimationCurve::AddKey(const Keyframe& key) {
   if (std::isnan(key.time)) return -1;
-  auto it = std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
+  auto it =
+      std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (it != _keys.end() && it->time == key.time) return -1;
   it = _keys.insert(it, key);
   return static_cast<int>(it - _keys.begin());

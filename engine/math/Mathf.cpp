@@ -115,9 +115,7 @@ float PingPong(float t, float length) {
   t = Repeat(t, length * 2.0f);
   return length - Abs(t - length);
 }
-bool Approximately(float a, float b) {
-  return Abs(b - a) < Max(0.000001f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-}
+bool Approximately(float a, float b) { return Abs(b - a) < Max(0.000001f * Max(Abs(a), Abs(b)), Epsilon * 8.0f); }
 
 // nearbyint uses the default round-to-nearest-even mode.
 float Round(float f) { return std::nearbyint(f); }

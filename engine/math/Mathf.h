@@ -40,7 +40,8 @@ float MoveTowards(float current, float target, float maxDelta);
 float MoveTowardsAngle(float current, float target, float maxDelta);
 float DeltaAngle(float current, float target);
 float SmoothStep(float from, float to, float t);
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                       float deltaTime);
 float Repeat(float t, float length);

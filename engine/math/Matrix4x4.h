@@ -12,10 +12,22 @@ struct Matrix4x4 {
 
   constexpr Matrix4x4() = default;
   constexpr Matrix4x4(Vector4 c0, Vector4 c1, Vector4 c2, Vector4 c3)
-      : m00(c0.x), m10(c0.y), m20(c0.z), m30(c0.w),
-        m01(c1.x), m11(c1.y), m21(c1.z), m31(c1.w),
-        m02(c2.x), m12(c2.y), m22(c2.z), m32(c2.w),
-        m03(c3.x), m13(c3.y), m23(c3.z), m33(c3.w) {}
+      : m00(c0.x),
+        m10(c0.y),
+        m20(c0.z),
+        m30(c0.w),
+        m01(c1.x),
+        m11(c1.y),
+        m21(c1.z),
+        m31(c1.w),
+        m02(c2.x),
+        m12(c2.y),
+        m22(c2.z),
+        m32(c2.w),
+        m03(c3.x),
+        m13(c3.y),
+        m23(c3.z),
+        m33(c3.w) {}
 
   static const Matrix4x4 identity;
   static const Matrix4x4 zero;

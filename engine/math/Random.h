@@ -31,8 +31,8 @@ struct Random {
   static Quaternion rotation();
   static Quaternion rotationUniform() { return rotation(); }
   static Color ColorHSV(float hueMin = 0.0f, float hueMax = 1.0f, float saturationMin = 0.0f,
-                        float saturationMax = 1.0f, float valueMin = 0.0f, float valueMax = 1.0f,
-                        float alphaMin = 1.0f, float alphaMax = 1.0f);
+                        float saturationMax = 1.0f, float valueMin = 0.0f, float valueMax = 1.0f, float alphaMin = 1.0f,
+                        float alphaMax = 1.0f);
 
  private:
   static State _state;

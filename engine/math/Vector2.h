@@ -46,8 +46,8 @@ struct Vector2 {
   static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
   static Vector2 Min(Vector2 a, Vector2 b);
   static Vector2 Max(Vector2 a, Vector2 b);
-  static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+  static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
 };
 
 inline constexpr Vector2 Vector2::zero{0.0f, 0.0f};

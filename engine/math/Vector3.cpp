@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
-#include "engine/math/SmoothDampVector.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SmoothDampVector.h"
 
 float& Vector3::operator[](int index) { return index == 0 ? x : (index == 1 ? y : z); }
 float Vector3::operator[](int index) const { return index == 0 ? x : (index == 1 ? y : z); }
@@ -58,8 +58,8 @@ Vector3 Vector3::Max(Vector3 a, Vector3 b) {
   return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
 }
 
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
   return SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 

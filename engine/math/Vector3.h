@@ -62,8 +62,8 @@ struct Vector3 {
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static Vector3 Min(Vector3 a, Vector3 b);
   static Vector3 Max(Vector3 a, Vector3 b);
-  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
   // Interpolates direction by angle and length linearly.
   static Vector3 Slerp(Vector3 a, Vector3 b, float t);
   static Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t);

@@ -17,8 +17,7 @@ void Vector3Int::Clamp(Vector3Int min, Vector3Int max) {
   z = Mathf::Max(min.z, Mathf::Min(max.z, z));
 }
 float Vector3Int::Distance(Vector3Int a, Vector3Int b) {
-  double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y,
-         dz = static_cast<double>(a.z) - b.z;
+  double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y, dz = static_cast<double>(a.z) - b.z;
   return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
 }
 Vector3Int Vector3Int::Min(Vector3Int a, Vector3Int b) {

@@ -10,9 +10,7 @@ struct Vector3Int {
 
   constexpr Vector3Int() = default;
   constexpr Vector3Int(int x, int y, int z = 0) : x(x), y(y), z(z) {}
-  constexpr operator Vector3() const {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-  }
+  constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
   static const Vector3Int zero;
   static const Vector3Int one;

@@ -37,7 +37,8 @@ Vector3 BoxCollider::ClosestPointLocal(Vector3 local, Vector3 scale) const {
   const Vector3 c = Vector3::Scale(scale, _center);
   const Vector3 half = Abs(Vector3::Scale(_size, scale)) * 0.5f;
   const Vector3 d = local - c;
-  return c + Vector3(std::clamp(d.x, -half.x, half.x), std::clamp(d.y, -half.y, half.y), std::clamp(d.z, -half.z, half.z));
+  return c +
+         Vector3(std::clamp(d.x, -half.x, half.x), std::clamp(d.y, -half.y, half.y), std::clamp(d.z, -half.z, half.z));
 }
 
 void BoxCollider::Fields(FieldVisitor& v) {

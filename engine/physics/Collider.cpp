@@ -4,15 +4,15 @@
 
 #include "engine/base/FieldVisitor.h"
 
-#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/PhysicsRecords.h"
 #include "engine/physics/detail/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 CO_REGISTER(Collider, Component) {}
 

@@ -1,9 +1,9 @@
 #include "engine/physics/ConfigurableJoint.h"
 
 #include "engine/base/FieldVisitor.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/PhysicsRecords.h"
 #include "engine/physics/detail/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 
 CO_REGISTER(ConfigurableJoint, Component) {}
 
@@ -56,7 +56,8 @@ void ConfigurableJoint::SetConnectedAnchor(Vector3 a) {
 
 void ConfigurableJoint::SetAutoConfigureConnectedAnchor(bool on) {
   // Turning it off keeps the anchor it has now.
-  if (!on && _frame.autoConnectedAnchor && _record && _record->connectedAnchorKnown) _frame.connectedAnchor = _record->connectedAnchor;
+  if (!on && _frame.autoConnectedAnchor && _record && _record->connectedAnchorKnown)
+    _frame.connectedAnchor = _record->connectedAnchor;
   _frame.autoConnectedAnchor = on;
 }
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
-#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletConvert.h"
 
 CO_REGISTER(MeshCollider, Collider) {}
 

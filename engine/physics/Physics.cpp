@@ -8,10 +8,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
-#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -95,7 +95,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     RaycastHit h;
     h.distance = r.m_hitFraction * length;
     h.point = FromBt(from + dir * h.distance);
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     h.normal = FromBt(n.normalized());
     h.collider = c;
     h.rigidbody = c->attachedRigidbody();
@@ -119,8 +120,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::set<Collider*> found;
 
   bool needsCollision(btBroadphaseProxy* p) const override { return filter.Object(p); }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1,
-                           int, int) override {
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
     if (cp.getDistance() > 0) return 0;
     const btCollisionObjectWrapper* other = w0->getCollisionObject() == query ? w1 : w0;
     Collider* c = PhysicsWorld::ColliderOfShape(other->getCollisionShape());
@@ -129,7 +130,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   }
 };
 
-std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int32_t layerMask, QueryTriggerInteraction q) {
+std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int32_t layerMask,
+                               QueryTriggerInteraction q) {
   PhysicsWorld& w = PhysicsWorld::Get();
   w.Flush();
   btCollisionObject query;
@@ -142,7 +144,8 @@ std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose,
   cb.m_collisionFilterMask = -1;
   w.World()->contactTest(&query, cb);
   std::vector<Collider*> out(cb.found.begin(), cb.found.end());
-  std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  std::sort(out.begin(), out.end(),
+            [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
   return out;
 }
 
@@ -153,8 +156,8 @@ void SortHits(std::vector<RaycastHit>& hits) {
   });
 }
 
-bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask, QueryTriggerInteraction q, bool all,
-             std::vector<RaycastHit>& out) {
+bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask, QueryTriggerInteraction q,
+             bool all, std::vector<RaycastHit>& out) {
   out.clear();
   if (!(maxDistance > 0) || direction.sqrMagnitude() < 1e-20f) return false;
   PhysicsWorld& w = PhysicsWorld::Get();
@@ -183,12 +186,14 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
   return true;
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask, QueryTriggerInteraction q) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
+                      QueryTriggerInteraction q) {
   RaycastHit hit;
   return Raycast(origin, direction, hit, maxDistance, layerMask, q);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask, QueryTriggerInteraction q) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask,
+                      QueryTriggerInteraction q) {
   return Raycast(ray.origin, ray.direction(), hit, maxDistance, layerMask, q);
 }
 
@@ -218,7 +223,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     found = true;
     best.distance = d;
     best.point = FromBt(r.m_hitPointLocal);
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     best.normal = FromBt(n.normalized());
     best.collider = c;
     best.rigidbody = c->attachedRigidbody();
@@ -250,14 +256,15 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
   return true;
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int32_t layerMask, QueryTriggerInteraction q) {
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int32_t layerMask,
+                                              QueryTriggerInteraction q) {
   if (!(radius > 0)) return {};
   btSphereShape sphere(radius);
   return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), layerMask, q);
 }
 
-std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int32_t layerMask,
-                                           QueryTriggerInteraction q) {
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                           int32_t layerMask, QueryTriggerInteraction q) {
   Vector3 h(std::abs(halfExtents.x), std::abs(halfExtents.y), std::abs(halfExtents.z));
   if (!(h.x > 0 && h.y > 0 && h.z > 0)) return {};
   btBoxShape box(ToBt(h));
@@ -282,8 +289,8 @@ struct PenetrationCollector : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* a = nullptr;
   float depth = 0;
   btVector3 normal{0, 0, 0};
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper*,
-                           int, int) override {
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
     const float d = -cp.getDistance();
     if (d <= depth) return 0;
     depth = d;

@@ -52,20 +52,18 @@ struct Physics {
                                             int32_t layerMask = AllLayers,
                                             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   // Sweeps a sphere. Colliders the sphere already overlaps at `origin` are skipped.
-  static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
-                         float maxDistance = 1e30f, int32_t layerMask = AllLayers,
-                         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance = 1e30f,
+                         int32_t layerMask = AllLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int32_t layerMask = AllLayers,
                                               QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
-                                           Quaternion orientation = Quaternion::identity,
-                                           int32_t layerMask = AllLayers,
+                                           Quaternion orientation = Quaternion::identity, int32_t layerMask = AllLayers,
                                            QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static bool CheckSphere(Vector3 position, float radius, int32_t layerMask = AllLayers,
                           QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   // The point on `collider` at the given pose nearest to `point` (the point itself when inside).
   static Vector3 ClosestPoint(Vector3 point, Collider* collider, Vector3 position, Quaternion rotation);
   // Whether the colliders overlap at the given poses; if so, the direction to move A and the distance.
-  static bool ComputePenetration(Collider* a, Vector3 positionA, Quaternion rotationA, Collider* b,
-                                 Vector3 positionB, Quaternion rotationB, Vector3& direction, float& distance);
+  static bool ComputePenetration(Collider* a, Vector3 positionA, Quaternion rotationA, Collider* b, Vector3 positionB,
+                                 Quaternion rotationB, Vector3& direction, float& distance);
 };

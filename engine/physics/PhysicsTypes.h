@@ -5,10 +5,10 @@
 
 // How a force or torque is applied.
 enum class ForceMode {
-  Force = 0,            // continuous, uses mass
-  Impulse = 1,          // instant, uses mass
-  VelocityChange = 2,   // instant, ignores mass
-  Acceleration = 5,     // continuous, ignores mass
+  Force = 0,           // continuous, uses mass
+  Impulse = 1,         // instant, uses mass
+  VelocityChange = 2,  // instant, ignores mass
+  Acceleration = 5,    // continuous, ignores mass
 };
 
 // Freeze flags of a body; they act on world axes.
@@ -49,7 +49,8 @@ CO_ENUM_NAMES(CollisionDetectionMode, {CollisionDetectionMode::Discrete, "Discre
               {CollisionDetectionMode::ContinuousDynamic, "ContinuousDynamic"},
               {CollisionDetectionMode::ContinuousSpeculative, "ContinuousSpeculative"});
 CO_ENUM_NAMES(RigidbodyInterpolation, {RigidbodyInterpolation::None, "None"},
-              {RigidbodyInterpolation::Interpolate, "Interpolate"}, {RigidbodyInterpolation::Extrapolate, "Extrapolate"});
+              {RigidbodyInterpolation::Interpolate, "Interpolate"},
+              {RigidbodyInterpolation::Extrapolate, "Extrapolate"});
 
 // How two materials' friction or bounciness combine; the higher-ranked mode of the two wins.
 enum class PhysicMaterialCombine { Average = 0, Minimum = 2, Multiply = 1, Maximum = 3 };

@@ -9,13 +9,13 @@
 #include <limits>
 
 #include "engine/base/Debug.h"
-#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/PhysicsRecords.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 CO_REGISTER(Rigidbody, Component) {}
 

@@ -83,7 +83,6 @@ class Rigidbody : public Component {
   void AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier = 0.0f,
                          ForceMode mode = ForceMode::Force);
 
-
  protected:
   void Awake() override;
   void OnEnable() override;

@@ -5,7 +5,6 @@
 
 #include "engine/base/Status.h"
 
-
 // Whole-file access on the host file system. Every path is used as given.
 namespace Files {
 // Reads the whole file into `out` (left unchanged on failure). Only regular files are read; a file

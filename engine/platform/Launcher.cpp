@@ -44,10 +44,8 @@ bool HasControl(const std::string& s) {
 void ReapChildren(State& s) {
   for (auto it = s.children.begin(); it != s.children.end();) {
     int status = 0;
-    if (waitpid(*it, &status, WNOHANG) != 0)
-      it = s.children.erase(it);
-    else
-      ++it;
+    if (waitpid(*it, &status, WNOHANG) != 0) it = s.children.erase(it);
+    else ++it;
   }
 }
 

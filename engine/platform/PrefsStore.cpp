@@ -26,8 +26,8 @@ bool PragmaText(sqlite3* db, const char* sql, std::string& answer) {
 
 bool IsNotAStore(int code) {
   int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-         primary == SQLITE_FORMAT || primary == SQLITE_MISMATCH;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT ||
+         primary == SQLITE_MISMATCH;
 }
 }  // namespace
 
@@ -57,7 +57,8 @@ bool PrefsStore::Open(const std::string& file) {
     _values.clear();
     // A read-only folder or a store another program holds: its values still count.
     if (Files::FileExists(file) && OpenReadOnly()) {
-      Debug::LogError("prefs: cannot write " + file + " (" + error + "); its values are read, but changes will not be saved");
+      Debug::LogError("prefs: cannot write " + file + " (" + error +
+                      "); its values are read, but changes will not be saved");
       return false;
     }
     Debug::LogError("prefs: cannot open " + file + ": " + error + "; keeping values in memory only");
@@ -119,19 +120,14 @@ bool PrefsStore::ReadValues(sqlite3* db) {
     const char* k = reinterpret_cast<const char*>(sqlite3_column_blob(all, 0));
     std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(all, 0)));
     switch (sqlite3_column_type(all, 1)) {
-      case SQLITE_INTEGER:
-        _values[key] = static_cast<int>(sqlite3_column_int64(all, 1));
-        break;
-      case SQLITE_FLOAT:
-        _values[key] = static_cast<float>(sqlite3_column_double(all, 1));
-        break;
+      case SQLITE_INTEGER: _values[key] = static_cast<int>(sqlite3_column_int64(all, 1)); break;
+      case SQLITE_FLOAT: _values[key] = static_cast<float>(sqlite3_column_double(all, 1)); break;
       case SQLITE_TEXT: {
         const char* t = reinterpret_cast<const char*>(sqlite3_column_blob(all, 1));
         _values[key] = std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(all, 1)));
         break;
       }
-      default:
-        break;  // not one of ours: ignored
+      default: break;  // not one of ours: ignored
     }
   }
   sqlite3_finalize(all);
@@ -153,7 +149,8 @@ bool PrefsStore::OpenReadOnly() {
   }
   for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
     sqlite3* db = nullptr;
-    bool read = sqlite3_open_v2((uri + query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+    bool read =
+        sqlite3_open_v2((uri + query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
     if (read) {
       sqlite3_busy_timeout(db, 500);
       read = ReadValues(db);
@@ -220,10 +217,8 @@ void PrefsStore::Put(const std::string& key, Value value) {
   _values[key] = value;
   if (!_db) return;
   sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (auto* i = std::get_if<int>(&value))
-    sqlite3_bind_int64(_upsert, 2, *i);
-  else if (auto* f = std::get_if<float>(&value))
-    sqlite3_bind_double(_upsert, 2, static_cast<double>(*f));
+  if (auto* i = std::get_if<int>(&value)) sqlite3_bind_int64(_upsert, 2, *i);
+  else if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(_upsert, 2, static_cast<double>(*f));
   else {
     auto& s = std::get<std::string>(value);
     sqlite3_bind_text(_upsert, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);

@@ -25,8 +25,7 @@ void Screen::SetFullScreen(bool fullScreen) { Window::SetFullscreen(fullScreen);
 
 Resolution Screen::currentResolution() {
   SDL_DisplayMode mode;
-  if (Window::handle() && SDL_GetCurrentDisplayMode(0, &mode) == 0)
-    return {mode.w, mode.h, mode.refresh_rate};
+  if (Window::handle() && SDL_GetCurrentDisplayMode(0, &mode) == 0) return {mode.w, mode.h, mode.refresh_rate};
   return {g_width, g_height, 60};
 }
 

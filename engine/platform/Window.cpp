@@ -48,8 +48,8 @@ bool Window::Open(const WindowSettings& s, const std::function<bool(int, int, bo
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    S().window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
-                                flags);
+    S().window =
+        SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
     if (!S().window) continue;
     S().context = SDL_GL_CreateContext(S().window);
     if (S().context && SDL_GL_MakeCurrent(S().window, S().context) == 0) {

@@ -30,8 +30,8 @@ class Camera : public Behaviour {
   float depth = 0.0f;  // cameras draw in rising depth order
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
-  int cullingMask = -1;        // layers drawn
-  Rect rect{0, 0, 1, 1};       // normalised viewport on the target
+  int cullingMask = -1;              // layers drawn
+  Rect rect{0, 0, 1, 1};             // normalised viewport on the target
   Ref<RenderTexture> targetTexture;  // absent draws to the screen
 
   // Width over height of the pixel rectangle unless set.

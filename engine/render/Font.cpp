@@ -10,9 +10,9 @@
 
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/detail/GL.h"
 #include "engine/render/detail/GpuContext.h"
-#include "engine/render/Texture2D.h"
 
 namespace {
 constexpr char kMagic[8] = {'C', 'O', 'S', 'D', 'F', '0', '0', '1'};
@@ -23,8 +23,7 @@ std::vector<uint32_t> Charset() {
   std::vector<uint32_t> cps;
   for (uint32_t c = 32; c < 127; c++) cps.push_back(c);
   for (uint32_t c = 160; c < 384; c++) cps.push_back(c);  // Latin-1 and Latin Extended-A
-  for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu, 0x2122u,
-                     0xFFFDu})
+  for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu, 0x2122u, 0xFFFDu})
     cps.push_back(c);
   return cps;
 }

@@ -7,7 +7,10 @@
 
 CO_REGISTER(Mesh, Object) {}
 
-Mesh::Mesh() { SetName("Mesh"); _subMeshes.resize(1); }
+Mesh::Mesh() {
+  SetName("Mesh");
+  _subMeshes.resize(1);
+}
 Mesh::~Mesh() { ReleaseGpu(); }
 
 void Mesh::SetVertices(std::vector<Vector3> v) {
@@ -15,9 +18,18 @@ void Mesh::SetVertices(std::vector<Vector3> v) {
   RecalculateBounds();
   _dirty = true;
 }
-void Mesh::SetNormals(std::vector<Vector3> n) { _normals = std::move(n); _dirty = true; }
-void Mesh::SetColors(std::vector<Color> c) { _colors = std::move(c); _dirty = true; }
-void Mesh::SetUVs(std::vector<Vector2> uv) { _uv = std::move(uv); _dirty = true; }
+void Mesh::SetNormals(std::vector<Vector3> n) {
+  _normals = std::move(n);
+  _dirty = true;
+}
+void Mesh::SetColors(std::vector<Color> c) {
+  _colors = std::move(c);
+  _dirty = true;
+}
+void Mesh::SetUVs(std::vector<Vector2> uv) {
+  _uv = std::move(uv);
+  _dirty = true;
+}
 
 void Mesh::SetSubMeshCount(int count) {
   _subMeshes.resize(static_cast<size_t>(std::max(count, 0)));

@@ -10,7 +10,10 @@ class MeshFilter : public Component {
   CO_OBJECT(MeshFilter, Component)
  public:
   std::shared_ptr<Mesh> sharedMesh() const { return _mesh; }
-  void SetSharedMesh(std::shared_ptr<Mesh> m) { _mesh = std::move(m); _own = false; }
+  void SetSharedMesh(std::shared_ptr<Mesh> m) {
+    _mesh = std::move(m);
+    _own = false;
+  }
   // This filter's own copy (made from the shared mesh on first use).
   Mesh* mesh();
   void SetMesh(std::shared_ptr<Mesh> m) { SetSharedMesh(std::move(m)); }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/render/detail/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/detail/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -6,10 +6,10 @@
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "engine/render/detail/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/detail/DrawList.h"
 #include "engine/render/detail/SharedAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -173,9 +173,9 @@ void ParticleSystem::Simulate(float dt) {
     p.velocity += g * dt;
     p.position += p.velocity * dt;
   }
-  _particles.erase(std::remove_if(_particles.begin(), _particles.end(),
-                                  [](const Particle& p) { return p.remainingLifetime <= 0; }),
-                   _particles.end());
+  _particles.erase(
+      std::remove_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.remainingLifetime <= 0; }),
+      _particles.end());
   if (!_playing) return;
   _time += dt;
   if (emission.enabled && emission.rateOverTime > 0) {
@@ -187,10 +187,8 @@ void ParticleSystem::Simulate(float dt) {
     if (n > 0) Emit(n);
   }
   if (_time >= main.duration) {
-    if (main.loop)
-      _time = std::fmod(_time, std::max(main.duration, 1e-3f));
-    else
-      _playing = false;
+    if (main.loop) _time = std::fmod(_time, std::max(main.duration, 1e-3f));
+    else _playing = false;
   }
 }
 
@@ -242,8 +240,8 @@ void ParticleSystem::CollectDraws(DrawList& out, const Camera& camera) {
       auto& verts = mesh->vertices();
       auto& norms = mesh->normals();
       for (size_t i = 0; i < verts.size(); i++)
-        g.vertices.push_back({m.MultiplyPoint3x4(verts[i]),
-                              i < norms.size() ? m.MultiplyVector(norms[i]).normalized() : toCam, c, {}});
+        g.vertices.push_back(
+            {m.MultiplyPoint3x4(verts[i]), i < norms.size() ? m.MultiplyVector(norms[i]).normalized() : toCam, c, {}});
       for (int idx : mesh->triangles()) g.indices.push_back(base + static_cast<uint32_t>(idx));
     } else {
       // The z rotation spins the quad about the view axis.

@@ -73,9 +73,10 @@ std::shared_ptr<Mesh> BuildBox(float sx, float sy, float sz) {
   struct Face {
     Vector3 normal, u, w;
   };
-  const Face faces[6] = {{Vector3::right, Vector3::forward, Vector3::up},  {Vector3::left, Vector3::back, Vector3::up},
-                         {Vector3::up, Vector3::right, Vector3::forward},  {Vector3::down, Vector3::right, Vector3::back},
-                         {Vector3::forward, Vector3::left, Vector3::up},   {Vector3::back, Vector3::right, Vector3::up}};
+  const Face faces[6] = {
+      {Vector3::right, Vector3::forward, Vector3::up}, {Vector3::left, Vector3::back, Vector3::up},
+      {Vector3::up, Vector3::right, Vector3::forward}, {Vector3::down, Vector3::right, Vector3::back},
+      {Vector3::forward, Vector3::left, Vector3::up},  {Vector3::back, Vector3::right, Vector3::up}};
   for (const Face& f : faces) {
     int base = static_cast<int>(v.size());
     const float s[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -86,10 +87,8 @@ std::shared_ptr<Mesh> BuildBox(float sx, float sy, float sz) {
       uv.push_back({(c[0] + 1) * 0.5f, (c[1] + 1) * 0.5f});
     }
     // The same winding about the normal, whichever way round the face's axes go.
-    if (Vector3::Dot(Vector3::Cross(f.u, f.w), f.normal) > 0)
-      AddQuad(tri, base, base + 3, base + 2, base + 1);
-    else
-      AddQuad(tri, base, base + 1, base + 2, base + 3);
+    if (Vector3::Dot(Vector3::Cross(f.u, f.w), f.normal) > 0) AddQuad(tri, base, base + 3, base + 2, base + 1);
+    else AddQuad(tri, base, base + 1, base + 2, base + 3);
   }
   auto m = std::make_shared<Mesh>();
   m->SetVertices(v);
@@ -174,10 +173,8 @@ std::shared_ptr<Mesh> BuildCylinder(int slices, float radius, float height) {
     }
     for (int j = 0; j < slices; j++) {
       int a = centre + 1 + j;
-      if (cap == 0)
-        tri.insert(tri.end(), {centre, a + 1, a});
-      else
-        tri.insert(tri.end(), {centre, a, a + 1});
+      if (cap == 0) tri.insert(tri.end(), {centre, a + 1, a});
+      else tri.insert(tri.end(), {centre, a, a + 1});
     }
   }
   auto m = std::make_shared<Mesh>();

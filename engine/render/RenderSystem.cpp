@@ -5,16 +5,16 @@
 
 #include "engine/base/Debug.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DebugLines.h"
-#include "engine/render/detail/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/detail/RenderPipeline.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/RenderPipeline.h"
 #include "engine/time/Time.h"
 
 namespace {

@@ -50,9 +50,7 @@ void Renderer::SetEnabled(bool enabled) {
   SceneRuntime::EnabledChanged(this);
 }
 
-bool Renderer::isVisible() const {
-  return _enabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
-}
+bool Renderer::isVisible() const { return _enabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy(); }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return _materials.empty() ? nullptr : _materials[0]; }
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/base/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 

@@ -1,11 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/base/FieldVisitor.h"
-#include "engine/render/detail/DrawList.h"
-#include "engine/render/detail/SharedAsset.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/SharedAsset.h"
 #include "engine/scene/Transform.h"
 
 CO_REGISTER(SpriteRenderer, Renderer) {}

@@ -8,7 +8,17 @@
 #include "engine/render/Font.h"
 #include "engine/render/detail/GpuContext.h"
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 enum class TextAlignment { Left, Center, Right };
 
 // Stored by name in data files (world text and the interface's text).
@@ -23,8 +33,8 @@ CO_ENUM_NAMES(FontStyle, {FontStyle::Normal, "Normal"}, {FontStyle::Bold, "Bold"
               {FontStyle::BoldAndItalic, "BoldAndItalic"});
 
 struct TextLayoutSettings {
-  int fontSize = 16;       // pixels
-  float unit = 0.1f;       // output units per font pixel
+  int fontSize = 16;  // pixels
+  float unit = 0.1f;  // output units per font pixel
   float lineSpacing = 1;
   TextAnchor anchor = TextAnchor::UpperLeft;
   TextAlignment alignment = TextAlignment::Left;

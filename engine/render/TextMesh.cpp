@@ -22,11 +22,26 @@ void TextMesh::SetText(std::string t) {
   if (t != _text) _dirty = true;
   _text = std::move(t);
 }
-void TextMesh::SetFontSize(int s) { _fontSize = std::max(s, 0); _dirty = true; }
-void TextMesh::SetCharacterSize(float s) { _characterSize = s; _dirty = true; }
-void TextMesh::SetLineSpacing(float s) { _lineSpacing = s; _dirty = true; }
-void TextMesh::SetAnchor(TextAnchor a) { _anchor = a; _dirty = true; }
-void TextMesh::SetAlignment(TextAlignment a) { _alignment = a; _dirty = true; }
+void TextMesh::SetFontSize(int s) {
+  _fontSize = std::max(s, 0);
+  _dirty = true;
+}
+void TextMesh::SetCharacterSize(float s) {
+  _characterSize = s;
+  _dirty = true;
+}
+void TextMesh::SetLineSpacing(float s) {
+  _lineSpacing = s;
+  _dirty = true;
+}
+void TextMesh::SetAnchor(TextAnchor a) {
+  _anchor = a;
+  _dirty = true;
+}
+void TextMesh::SetAlignment(TextAlignment a) {
+  _alignment = a;
+  _dirty = true;
+}
 
 void TextMesh::Layout() {
   if (!_dirty) return;

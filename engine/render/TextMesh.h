@@ -4,11 +4,10 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
-#include "engine/render/detail/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
-
+#include "engine/render/detail/DrawList.h"
 
 // Text drawn in the world from the distance-field font, in the object's x-y plane, read from -z.
 // One font pixel at `fontSize` is characterSize x 0.1 local units.

@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 
-
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/detail/GL.h"
 #include "engine/render/detail/GpuContext.h"
 #include "engine/render/detail/RenderPipeline.h"
-#include "engine/render/RenderTexture.h"
 
 CO_REGISTER(Texture2D, Object) {}
 

@@ -24,7 +24,10 @@ class Texture2D : public Object, public std::enable_shared_from_this<Texture2D> 
   int height() const { return _height; }
   TextureFormat format() const { return _format; }
   FilterMode filterMode() const { return _filter; }
-  void SetFilterMode(FilterMode f) { _filter = f; _dirty = true; }
+  void SetFilterMode(FilterMode f) {
+    _filter = f;
+    _dirty = true;
+  }
 
   // (0, 0) is the bottom-left pixel. Outside the picture: Get gives clear, Set does nothing.
   Color32 GetPixel(int x, int y) const;

@@ -5,8 +5,8 @@
 #include "engine/base/FieldVisitor.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/detail/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/detail/DrawList.h"
 #include "engine/scene/Transform.h"
 
 CO_REGISTER(TrailRenderer, Renderer) {}

@@ -2,8 +2,8 @@
 
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 CO_REGISTER(Component, Object) {}
 

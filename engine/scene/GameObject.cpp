@@ -6,8 +6,8 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 CO_REGISTER(GameObject, Object) {}
 

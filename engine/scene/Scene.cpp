@@ -1,8 +1,8 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/detail/SceneRuntime.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 CO_REGISTER(Scene, Object) {}
 

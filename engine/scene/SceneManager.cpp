@@ -61,10 +61,8 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     Debug::LogError("scene: scene with build index " + std::to_string(buildIndex) + " is not in the build list");
     return;
   }
-  if (S().inFrame)
-    S().queued.push_back({buildIndex, mode});
-  else
-    LoadNow(buildIndex, mode);
+  if (S().inFrame) S().queued.push_back({buildIndex, mode});
+  else LoadNow(buildIndex, mode);
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {

@@ -50,7 +50,8 @@ class SceneManager {
   // Background loads advance once per frame; the scene appears when progress reaches 0.9 and
   // activation is allowed. Returns nullptr (logged) for an unknown scene.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                        LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
 
   static Scene* GetActiveScene();

@@ -98,7 +98,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       _localRotation = Quaternion::Inverse(_parent->rotation()) * rot;
       _localPosition = _parent->InverseTransformPoint(pos);
       Vector3 ps = _parent->lossyScale();
-      _localScale = Vector3(ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0, ps.z != 0 ? scale.z / ps.z : 0);
+      _localScale =
+          Vector3(ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0, ps.z != 0 ? scale.z / ps.z : 0);
     } else {
       _localRotation = rot;
       _localPosition = pos;
@@ -202,17 +203,13 @@ void Transform::Translate(const Vector3& t, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& euler, Space relativeTo) {
   Quaternion q = Quaternion::Euler(euler);
-  if (relativeTo == Space::Self)
-    SetLocalRotation(_localRotation * q);
-  else
-    SetRotation(q * rotation());
+  if (relativeTo == Space::Self) SetLocalRotation(_localRotation * q);
+  else SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
-  if (relativeTo == Space::Self)
-    SetLocalRotation(_localRotation * Quaternion::AngleAxis(angle, axis));
-  else
-    SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+  if (relativeTo == Space::Self) SetLocalRotation(_localRotation * Quaternion::AngleAxis(angle, axis));
+  else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {

@@ -106,4 +106,3 @@ class Transform : public Component {
   bool _hasChanged = true;
   uint64_t _changeStamp = 1;
 };
-

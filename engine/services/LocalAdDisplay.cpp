@@ -25,9 +25,8 @@ void LocalAdDisplay::Pump(double realNow) {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(), [](const Delivery& a, const Delivery& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Delivery& a, const Delivery& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   for (auto& d : due) d.fn();
 
   // An advert the player watches long enough earns its reward.
@@ -78,17 +77,14 @@ void LocalAdDisplay::Begin(AdFormat format, const std::string& adUnitId, Handler
           Hide(id);
         });
         break;
-      case AdOutcome::ClosedWithoutReward:
-        Schedule(_outcomeDelay, [this, id] { Hide(id); });
-        break;
+      case AdOutcome::ClosedWithoutReward: Schedule(_outcomeDelay, [this, id] { Hide(id); }); break;
       case AdOutcome::RewardThenClose:
         Schedule(_outcomeDelay, [this, id] {
           Reward(id);
           Schedule(_outcomeDelay, [this, id] { Hide(id); });
         });
         break;
-      case AdOutcome::DisplayFailure:
-        break;
+      case AdOutcome::DisplayFailure: break;
     }
   });
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/services/Services.h"
 
@@ -42,8 +42,7 @@ void LocalAdScreen::Draw() {
     const AdColor& own = b->backgroundColor;
     Color c = own.a > 0 ? Color(own.r, own.g, own.b, 1.0f) : LocalAdScreen::kBannerColor;
     ScreenOverlay::AddPanel(Rect((w - bw) * 0.5f, y, bw, bh), c);
-    ScreenOverlay::AddText("banner advert", Vector2(w * 0.5f, y + bh * 0.5f), static_cast<int>(bh * 0.45f),
-                           TextOn(c));
+    ScreenOverlay::AddText("banner advert", Vector2(w * 0.5f, y + bh * 0.5f), static_cast<int>(bh * 0.45f), TextOn(c));
   }
 
   const LocalAdDisplay& display = Services::AdDisplay();
@@ -56,13 +55,12 @@ void LocalAdScreen::Draw() {
   ScreenOverlay::AddText(std::string(AdFormatLabel(advert->format)) + " advert", Vector2(w * 0.5f, h * 0.58f), title,
                          Color::white, TextAnchor::LowerCenter);
   std::string hint = "press Esc or click to close";
-  if (advert->scripted)
-    hint += "\n(scripted outcome)";
+  if (advert->scripted) hint += "\n(scripted outcome)";
   else if (advert->format == AdFormat::Rewarded)
     hint += advert->rewardGranted ? "\nreward earned"
                                   : "\nreward in " +
-                                        std::to_string(static_cast<int>(std::ceil(std::max(
-                                            0.0, advert->shownAt + display.rewardAfter() - display.now())))) +
+                                        std::to_string(static_cast<int>(std::ceil(
+                                            std::max(0.0, advert->shownAt + display.rewardAfter() - display.now())))) +
                                         " s";
   ScreenOverlay::AddText(hint, Vector2(w * 0.5f, h * 0.42f), small, Color::white, TextAnchor::UpperCenter);
 }

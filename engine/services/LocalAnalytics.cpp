@@ -22,10 +22,8 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Analyti
 std::string LocalAnalytics::ToJsonLine(const Event& event) {
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (auto& p : event.parameters) {
-    if (auto* text = std::get_if<std::string>(&p.value))
-      params[p.name] = *text;
-    else
-      params[p.name] = std::get<double>(p.value);
+    if (auto* text = std::get_if<std::string>(&p.value)) params[p.name] = *text;
+    else params[p.name] = std::get<double>(p.value);
   }
   nlohmann::ordered_json line;
   line["event"] = event.name;

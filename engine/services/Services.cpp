@@ -51,7 +51,8 @@ LocalAdSettings Services::PackagedAdSettings() {
     return settings;
   }
   std::string error;
-  if (!settings.ApplyConfigText(text, error, file)) Debug::LogError("ads: " + error + "; using default advert settings");
+  if (!settings.ApplyConfigText(text, error, file))
+    Debug::LogError("ads: " + error + "; using default advert settings");
   return settings;
 }
 
@@ -106,6 +107,4 @@ void Services::Reset(const LocalAdSettings& settings) {
   Holder() = std::make_unique<Stack>(copy);
 }
 
-std::string Services::MediationConfigPath() {
-  return Resources::Root() + "/Text/" + kMediationConfigAsset + ".json";
-}
+std::string Services::MediationConfigPath() { return Resources::Root() + "/Text/" + kMediationConfigAsset + ".json"; }

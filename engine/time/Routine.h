@@ -44,8 +44,8 @@ class RoutineHandle {
 class Routine {
  public:
   struct promise_type {
-    using Wait = std::variant<std::monostate, WaitForSeconds, WaitForSecondsRealtime, WaitForFixedUpdate, WaitForEndOfFrame,
-                              WaitUntil, WaitWhile, std::shared_ptr<Routine>, RoutineHandle>;
+    using Wait = std::variant<std::monostate, WaitForSeconds, WaitForSecondsRealtime, WaitForFixedUpdate,
+                              WaitForEndOfFrame, WaitUntil, WaitWhile, std::shared_ptr<Routine>, RoutineHandle>;
     Wait wait;
     std::exception_ptr error;
 
@@ -61,10 +61,8 @@ class Routine {
     }
     template <class W>
     std::suspend_always yield_value(W w) {
-      if constexpr (std::is_same_v<W, Routine>)
-        wait = std::make_shared<Routine>(std::move(w));
-      else
-        wait = std::move(w);
+      if constexpr (std::is_same_v<W, Routine>) wait = std::make_shared<Routine>(std::move(w));
+      else wait = std::move(w);
       return {};
     }
   };

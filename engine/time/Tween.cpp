@@ -140,10 +140,8 @@ void Tween::Complete() {
 }
 
 void Tween::Kill(bool complete) {
-  if (complete)
-    Complete();
-  else
-    _active = false;
+  if (complete) Complete();
+  else _active = false;
 }
 
 // Sequences.
@@ -228,11 +226,13 @@ TweenPtr DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeScale
 }
 
 TweenPtr Scale(Transform* tr, Vector3 end, float duration) {
-  return To([tr] { return tr->localScale(); }, [tr](const Vector3& v) { tr->SetLocalScale(v); }, end, duration)->SetTarget(tr);
+  return To([tr] { return tr->localScale(); }, [tr](const Vector3& v) { tr->SetLocalScale(v); }, end, duration)
+      ->SetTarget(tr);
 }
 TweenPtr Scale(Transform* tr, float end, float duration) { return Scale(tr, Vector3(end, end, end), duration); }
 TweenPtr Move(Transform* tr, Vector3 end, float duration) {
-  return To([tr] { return tr->position(); }, [tr](const Vector3& v) { tr->SetPosition(v); }, end, duration)->SetTarget(tr);
+  return To([tr] { return tr->position(); }, [tr](const Vector3& v) { tr->SetPosition(v); }, end, duration)
+      ->SetTarget(tr);
 }
 TweenPtr LocalMove(Transform* tr, Vector3 end, float duration) {
   return To([tr] { return tr->localPosition(); }, [tr](const Vector3& v) { tr->SetLocalPosition(v); }, end, duration)
@@ -260,7 +260,8 @@ TweenPtr LocalMoveY(Transform* tr, float end, float duration) {
 namespace {
 class RotateTween : public Tween {
  public:
-  RotateTween(Transform* t, Vector3 end, float duration, RotateMode mode) : Tween(duration), _t(t), _end(end), _mode(mode) {}
+  RotateTween(Transform* t, Vector3 end, float duration, RotateMode mode)
+      : Tween(duration), _t(t), _end(end), _mode(mode) {}
 
  protected:
   void Begin() override {
@@ -268,7 +269,8 @@ class RotateTween : public Tween {
     if (IsRelative()) {
       _to = _start + _end;
     } else if (_mode == RotateMode::Fast) {
-      _to = Vector3(ShortestTarget(_start.x, _end.x), ShortestTarget(_start.y, _end.y), ShortestTarget(_start.z, _end.z));
+      _to =
+          Vector3(ShortestTarget(_start.x, _end.x), ShortestTarget(_start.y, _end.y), ShortestTarget(_start.z, _end.z));
     } else {
       _to = _end;
     }
@@ -284,8 +286,12 @@ class RotateTween : public Tween {
 class PunchTween : public Tween {
  public:
   PunchTween(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity, bool scale)
-      : Tween(duration), _t(t), _punch(punch), _vibrato(std::max(1, vibrato)),
-        _elasticity(std::clamp(elasticity, 0.0f, 1.0f)), _scale(scale) {}
+      : Tween(duration),
+        _t(t),
+        _punch(punch),
+        _vibrato(std::max(1, vibrato)),
+        _elasticity(std::clamp(elasticity, 0.0f, 1.0f)),
+        _scale(scale) {}
 
  protected:
   void Begin() override { _start = _scale ? _t->localScale() : _t->localPosition(); }
@@ -295,10 +301,8 @@ class PunchTween : public Tween {
     if (s < 0) s *= _elasticity;
     Vector3 v = _start + _punch * ((1.0f - p) * s);
     if (p >= 1.0f) v = _start;
-    if (_scale)
-      _t->SetLocalScale(v);
-    else
-      _t->SetLocalPosition(v);
+    if (_scale) _t->SetLocalScale(v);
+    else _t->SetLocalPosition(v);
   }
 
  private:
@@ -315,10 +319,14 @@ TweenPtr LocalRotate(Transform* tr, Vector3 endEuler, float duration, RotateMode
 }
 
 TweenPtr PunchScale(Transform* tr, Vector3 punch, float duration, int vibrato, float elasticity) {
-  return Track(std::make_shared<PunchTween>(tr, punch, duration, vibrato, elasticity, true))->SetEase(Ease::Linear)->SetTarget(tr);
+  return Track(std::make_shared<PunchTween>(tr, punch, duration, vibrato, elasticity, true))
+      ->SetEase(Ease::Linear)
+      ->SetTarget(tr);
 }
 TweenPtr PunchPosition(Transform* tr, Vector3 punch, float duration, int vibrato, float elasticity) {
-  return Track(std::make_shared<PunchTween>(tr, punch, duration, vibrato, elasticity, false))->SetEase(Ease::Linear)->SetTarget(tr);
+  return Track(std::make_shared<PunchTween>(tr, punch, duration, vibrato, elasticity, false))
+      ->SetEase(Ease::Linear)
+      ->SetTarget(tr);
 }
 
 SequencePtr CreateSequence() {
@@ -370,7 +378,8 @@ void Update(float dt, float unscaledDt) {
     if (TweenRunner::Nested(*t)) continue;
     TweenRunner::Advance(*t, t->ignoresTimeScale() ? unscaledDt : dt);
   }
-  active.erase(std::remove_if(active.begin(), active.end(), [](const TweenPtr& t) { return !t->IsActive() || TweenRunner::Nested(*t); }),
+  active.erase(std::remove_if(active.begin(), active.end(),
+                              [](const TweenPtr& t) { return !t->IsActive() || TweenRunner::Nested(*t); }),
                active.end());
 }
 }  // namespace Tweens

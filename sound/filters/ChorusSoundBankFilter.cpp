@@ -4,7 +4,16 @@
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 
-ChorusSoundBankFilter::ChorusSoundBankFilter(float dryMix, float wetMix1, float wetMix2, float wetMix3, float delay, float rate, float depth) : ComponentSoundBankFilter(true), dryMix(dryMix), wetMix1(wetMix1), wetMix2(wetMix2), wetMix3(wetMix3), delay(delay), rate(rate), depth(depth) {}
+ChorusSoundBankFilter::ChorusSoundBankFilter(float dryMix, float wetMix1, float wetMix2, float wetMix3, float delay,
+                                             float rate, float depth)
+    : ComponentSoundBankFilter(true),
+      dryMix(dryMix),
+      wetMix1(wetMix1),
+      wetMix2(wetMix2),
+      wetMix3(wetMix3),
+      delay(delay),
+      rate(rate),
+      depth(depth) {}
 
 void ChorusSoundBankFilter::Reset() {
   dryMix = 0.5f;

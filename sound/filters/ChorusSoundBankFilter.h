@@ -1,13 +1,14 @@
 #pragma once
-#include "sound/filters/ComponentSoundBankFilter.h"
 #include "engine/audio/AudioChorusFilter.h"
+#include "sound/filters/ComponentSoundBankFilter.h"
 
 class ChorusSoundBankFilter : public ComponentSoundBankFilter<AudioChorusFilter> {
  public:
   // Defaults, disabled.
   ChorusSoundBankFilter() { Reset(); }
   // Enabled with these values.
-  ChorusSoundBankFilter(float dryMix, float wetMix1, float wetMix2, float wetMix3, float delay, float rate, float depth);
+  ChorusSoundBankFilter(float dryMix, float wetMix1, float wetMix2, float wetMix3, float delay, float rate,
+                        float depth);
 
   void Reset() override;
   void Fields(FieldVisitor& v) override;
@@ -17,7 +18,7 @@ class ChorusSoundBankFilter : public ComponentSoundBankFilter<AudioChorusFilter>
   float wetMix2 = 0.5f;
   float wetMix3 = 0.5f;
   float delay = 40.0f;  // ms
-  float rate = 0.8f;  // Hz
+  float rate = 0.8f;    // Hz
   float depth = 0.03f;
 
  protected:

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "sound/EffectSoundInstance.h"
-#include "sound/filters/SoundBankFilter.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "sound/EffectSoundInstance.h"
+#include "sound/filters/SoundBankFilter.h"
 
 // A filter that drives an engine filter component T on each instance using it. Every playing
 // instance of the bank rewrites the parameters of all of them, so an edit reaches them all

@@ -4,11 +4,10 @@
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 
-DistortionSoundBankFilter::DistortionSoundBankFilter(float distortionLevel) : ComponentSoundBankFilter(true), distortionLevel(distortionLevel) {}
+DistortionSoundBankFilter::DistortionSoundBankFilter(float distortionLevel)
+    : ComponentSoundBankFilter(true), distortionLevel(distortionLevel) {}
 
-void DistortionSoundBankFilter::Reset() {
-  distortionLevel = 0.5f;
-}
+void DistortionSoundBankFilter::Reset() { distortionLevel = 0.5f; }
 
 void DistortionSoundBankFilter::Fields(FieldVisitor& v) {
   SoundBankFilter::Fields(v);

@@ -1,6 +1,6 @@
 #pragma once
-#include "sound/filters/ComponentSoundBankFilter.h"
 #include "engine/audio/AudioDistortionFilter.h"
+#include "sound/filters/ComponentSoundBankFilter.h"
 
 class DistortionSoundBankFilter : public ComponentSoundBankFilter<AudioDistortionFilter> {
  public:

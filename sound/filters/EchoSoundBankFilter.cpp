@@ -4,7 +4,8 @@
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 
-EchoSoundBankFilter::EchoSoundBankFilter(int delay, float decayRatio, float wetMix, float dryMix) : ComponentSoundBankFilter(true), delay(delay), decayRatio(decayRatio), wetMix(wetMix), dryMix(dryMix) {}
+EchoSoundBankFilter::EchoSoundBankFilter(int delay, float decayRatio, float wetMix, float dryMix)
+    : ComponentSoundBankFilter(true), delay(delay), decayRatio(decayRatio), wetMix(wetMix), dryMix(dryMix) {}
 
 void EchoSoundBankFilter::Reset() {
   delay = 500;

@@ -1,6 +1,6 @@
 #pragma once
-#include "sound/filters/ComponentSoundBankFilter.h"
 #include "engine/audio/AudioEchoFilter.h"
+#include "sound/filters/ComponentSoundBankFilter.h"
 
 class EchoSoundBankFilter : public ComponentSoundBankFilter<AudioEchoFilter> {
  public:

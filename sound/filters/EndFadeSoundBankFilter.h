@@ -1,6 +1,6 @@
 #pragma once
-#include "sound/filters/SoundBankFilter.h"
 #include "engine/math/AnimationCurve.h"
+#include "sound/filters/SoundBankFilter.h"
 
 // Volume moving from startVolume to endVolume over the `duration` seconds that end `endDelay`
 // seconds before the clip does.

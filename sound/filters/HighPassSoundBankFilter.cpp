@@ -4,7 +4,8 @@
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 
-HighPassSoundBankFilter::HighPassSoundBankFilter(int cutoffFrequency, float highpassResonanceQ) : ComponentSoundBankFilter(true), cutoffFrequency(cutoffFrequency), highpassResonanceQ(highpassResonanceQ) {}
+HighPassSoundBankFilter::HighPassSoundBankFilter(int cutoffFrequency, float highpassResonanceQ)
+    : ComponentSoundBankFilter(true), cutoffFrequency(cutoffFrequency), highpassResonanceQ(highpassResonanceQ) {}
 
 void HighPassSoundBankFilter::Reset() {
   cutoffFrequency = 5000;

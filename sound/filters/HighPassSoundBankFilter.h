@@ -1,6 +1,6 @@
 #pragma once
-#include "sound/filters/ComponentSoundBankFilter.h"
 #include "engine/audio/AudioHighPassFilter.h"
+#include "sound/filters/ComponentSoundBankFilter.h"
 
 class HighPassSoundBankFilter : public ComponentSoundBankFilter<AudioHighPassFilter> {
  public:

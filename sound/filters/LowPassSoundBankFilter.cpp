@@ -4,7 +4,8 @@
 #include "core/attributes/FieldAnnotations.h"
 #include "engine/base/FieldVisitor.h"
 
-LowPassSoundBankFilter::LowPassSoundBankFilter(int cutoffFrequency, float lowpassResonanceQ) : ComponentSoundBankFilter(true), cutoffFrequency(cutoffFrequency), lowpassResonanceQ(lowpassResonanceQ) {}
+LowPassSoundBankFilter::LowPassSoundBankFilter(int cutoffFrequency, float lowpassResonanceQ)
+    : ComponentSoundBankFilter(true), cutoffFrequency(cutoffFrequency), lowpassResonanceQ(lowpassResonanceQ) {}
 
 void LowPassSoundBankFilter::Reset() {
   cutoffFrequency = 5000;

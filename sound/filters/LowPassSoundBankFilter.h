@@ -1,6 +1,6 @@
 #pragma once
-#include "sound/filters/ComponentSoundBankFilter.h"
 #include "engine/audio/AudioLowPassFilter.h"
+#include "sound/filters/ComponentSoundBankFilter.h"
 
 class LowPassSoundBankFilter : public ComponentSoundBankFilter<AudioLowPassFilter> {
  public:

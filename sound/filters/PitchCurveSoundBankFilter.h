@@ -1,6 +1,6 @@
 #pragma once
-#include "sound/filters/SoundBankFilter.h"
 #include "engine/math/AnimationCurve.h"
+#include "sound/filters/SoundBankFilter.h"
 
 // Pitch factor as a curve over the clip's progress (0 at the start, 1 at the end).
 class PitchCurveSoundBankFilter : public SoundBankFilter {

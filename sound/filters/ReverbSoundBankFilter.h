@@ -1,8 +1,8 @@
 #pragma once
-#include "sound/filters/ComponentSoundBankFilter.h"
 #include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioReverbPreset.h"
 #include "engine/base/FieldVisitor.h"
+#include "sound/filters/ComponentSoundBankFilter.h"
 
 // Levels in millibels, times in seconds.
 class ReverbSoundBankFilter : public ComponentSoundBankFilter<AudioReverbFilter> {
@@ -28,8 +28,8 @@ class ReverbSoundBankFilter : public ComponentSoundBankFilter<AudioReverbFilter>
   float reflectionsDelay = 0.0f;
   int reverbLevel = 0;
   float reverbDelay = 0.04f;
-  int HFReference = 5000;  // Hz
-  int LFReference = 250;   // Hz
+  int HFReference = 5000;    // Hz
+  int LFReference = 250;     // Hz
   float diffusion = 100.0f;  // %
   float density = 100.0f;    // %
 

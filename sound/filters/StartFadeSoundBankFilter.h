@@ -1,6 +1,6 @@
 #pragma once
-#include "sound/filters/SoundBankFilter.h"
 #include "engine/math/AnimationCurve.h"
+#include "sound/filters/SoundBankFilter.h"
 
 // Volume rising from startVolume to endVolume over `duration` seconds after `delay`.
 class StartFadeSoundBankFilter : public SoundBankFilter {

@@ -5,10 +5,10 @@
 
 #include "character/CharacterInput.h"
 #include "character/PlayerInput.h"
-#include "support/EngineTest.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "flow/PlayerManager.h"
+#include "support/EngineTest.h"
 
 namespace {
 class CharacterInputTest : public EngineTest {
@@ -115,11 +115,14 @@ TEST_F(PlayerInputTest, OnePlayerKeysSetTheirFlagsFromPressToRelease) {
     std::vector<bool CharacterInput::*> flags;
   };
   const Case cases[] = {
-      {KeyCode::A, {&CharacterInput::left}},        {KeyCode::LeftArrow, {&CharacterInput::left}},
-      {KeyCode::D, {&CharacterInput::right}},       {KeyCode::RightArrow, {&CharacterInput::right}},
+      {KeyCode::A, {&CharacterInput::left}},
+      {KeyCode::LeftArrow, {&CharacterInput::left}},
+      {KeyCode::D, {&CharacterInput::right}},
+      {KeyCode::RightArrow, {&CharacterInput::right}},
       {KeyCode::W, {&CharacterInput::up, &CharacterInput::jump}},
       {KeyCode::UpArrow, {&CharacterInput::up, &CharacterInput::jump}},
-      {KeyCode::S, {&CharacterInput::down}},        {KeyCode::DownArrow, {&CharacterInput::down}},
+      {KeyCode::S, {&CharacterInput::down}},
+      {KeyCode::DownArrow, {&CharacterInput::down}},
       {KeyCode::Space, {&CharacterInput::primary, &CharacterInput::submit}},
       {KeyCode::Z, {&CharacterInput::primary, &CharacterInput::submit}},
       {KeyCode::X, {&CharacterInput::secondary}},

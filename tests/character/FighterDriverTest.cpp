@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "character/CharacterMovement.h"
 #include "character/CharacterInput.h"
+#include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/assets/ScriptableObject.h"
 #include "states/CharacterMovementState.h"
 #include "support/FighterFixture.h"
 

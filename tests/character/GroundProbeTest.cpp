@@ -19,7 +19,8 @@ class GroundProbeTest : public DriverTest {
     return g;
   }
   static CharacterMovement* SpawnAt(const std::string& name, Vector3 at) {
-    GameObject* copy = Instantiate(Resources::Load<GameObject>("Templates/Characters/" + name), at, Quaternion::identity);
+    GameObject* copy =
+        Instantiate(Resources::Load<GameObject>("Templates/Characters/" + name), at, Quaternion::identity);
     return copy ? copy->GetComponent<CharacterMovement>() : nullptr;
   }
   static Vector3 Feet(const CharacterMovement* c) {

@@ -27,15 +27,14 @@ class HostilityTest : public ::testing::TestWithParam<Hostility> {};
 TEST_P(HostilityTest, Rule) {
   EXPECT_EQ(UnitManager::IsEnemy(GetParam().looker, GetParam().other), GetParam().hostile);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, HostilityTest,
-    ::testing::Values(Hostility{F::Enemy, F::Enemy, false}, Hostility{F::Enemy, F::Hero, true},
-                      Hostility{F::Enemy, F::Neutral, true}, Hostility{F::Enemy, F::None, true},
-                      Hostility{F::Hero, F::Enemy, true}, Hostility{F::Hero, F::None, true},
-                      Hostility{F::Hero, F::Neutral, false}, Hostility{F::Hero, F::Hero, false},
-                      Hostility{F::Neutral, F::Enemy, true}, Hostility{F::Neutral, F::None, true},
-                      Hostility{F::Neutral, F::Hero, false}, Hostility{F::None, F::Enemy, false},
-                      Hostility{F::None, F::Hero, false}, Hostility{F::None, F::Neutral, false}));
+INSTANTIATE_TEST_SUITE_P(Table, HostilityTest,
+                         ::testing::Values(Hostility{F::Enemy, F::Enemy, false}, Hostility{F::Enemy, F::Hero, true},
+                                           Hostility{F::Enemy, F::Neutral, true}, Hostility{F::Enemy, F::None, true},
+                                           Hostility{F::Hero, F::Enemy, true}, Hostility{F::Hero, F::None, true},
+                                           Hostility{F::Hero, F::Neutral, false}, Hostility{F::Hero, F::Hero, false},
+                                           Hostility{F::Neutral, F::Enemy, true}, Hostility{F::Neutral, F::None, true},
+                                           Hostility{F::Neutral, F::Hero, false}, Hostility{F::None, F::Enemy, false},
+                                           Hostility{F::None, F::Hero, false}, Hostility{F::None, F::Neutral, false}));
 
 class UnitManagerTest : public ::testing::Test {
  protected:

@@ -15,12 +15,12 @@ struct Case {
   bool heroKind;
   DamageSourceType source;
   float baseDamage, i;
-  bool combo;       // a combo manager exists
-  int level;        // player 0's combo level
-  bool doubled;     // the double-damage window is open
-  int punchCard;    // a passive manager exists with a card of this increasePunchDamage (-1: no manager)
-  float damage;     // GetDamage(i, 0)
-  float knockX;     // GetExtraForce(1, 1, 0).x with extraForce (1, 0.5, 7)
+  bool combo;     // a combo manager exists
+  int level;      // player 0's combo level
+  bool doubled;   // the double-damage window is open
+  int punchCard;  // a passive manager exists with a card of this increasePunchDamage (-1: no manager)
+  float damage;   // GetDamage(i, 0)
+  float knockX;   // GetExtraForce(1, 1, 0).x with extraForce (1, 0.5, 7)
 };
 
 class DamageDataTest : public ::testing::TestWithParam<Case> {
@@ -59,16 +59,15 @@ TEST_P(DamageDataTest, DamageAndKnock) {
 using S = DamageSourceType;
 INSTANTIATE_TEST_SUITE_P(
     Table, DamageDataTest,
-    ::testing::Values(
-        Case{"level 2, a punch card, doubled", true, S::Arm, 1, 0, true, 2, true, 1, 8, 3.0f},
-        Case{"a harmless hit stays harmless", true, S::Arm, 1, -1, true, 4, true, 1, 0, 3.5f},
-        Case{"a non-hero kind ignores the counters", false, S::Arm, 2, 0.5f, true, 4, true, 3, 2.5f, 1},
-        Case{"no combo manager: base plus bonus, factor 1 plus the passive part", true, S::Arm, 2, 1, false, 0,
-             false, 2, 3, 2},
-        Case{"level 0 still knocks twice as hard", true, S::Arm, 1, 0, true, 0, false, -1, 1, 2},
-        Case{"level 4 knocks three times", true, S::Leg, 1, 0, true, 4, false, -1, 5, 3},
-        Case{"a weapon gets no passive bonus", true, S::Weapon, 1, 0, true, 1, false, 5, 2, 2.25f},
-        Case{"a kick gets no punch card", true, S::Leg, 1, 0, true, 0, false, 2, 1, 2}),
+    ::testing::Values(Case{"level 2, a punch card, doubled", true, S::Arm, 1, 0, true, 2, true, 1, 8, 3.0f},
+                      Case{"a harmless hit stays harmless", true, S::Arm, 1, -1, true, 4, true, 1, 0, 3.5f},
+                      Case{"a non-hero kind ignores the counters", false, S::Arm, 2, 0.5f, true, 4, true, 3, 2.5f, 1},
+                      Case{"no combo manager: base plus bonus, factor 1 plus the passive part", true, S::Arm, 2, 1,
+                           false, 0, false, 2, 3, 2},
+                      Case{"level 0 still knocks twice as hard", true, S::Arm, 1, 0, true, 0, false, -1, 1, 2},
+                      Case{"level 4 knocks three times", true, S::Leg, 1, 0, true, 4, false, -1, 5, 3},
+                      Case{"a weapon gets no passive bonus", true, S::Weapon, 1, 0, true, 1, false, 5, 2, 2.25f},
+                      Case{"a kick gets no punch card", true, S::Leg, 1, 0, true, 0, false, 2, 1, 2}),
     [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(DamageDataFacing, TheKnockFollowsTheHitOrTheAttackersFacing) {

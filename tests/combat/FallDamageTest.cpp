@@ -11,8 +11,8 @@ class FallDamageTest : public DriverTest {
     GameObject::Create("Units")->AddComponent<UnitManager>();
   }
   static CharacterMovement* DropFrom(float y, float x) {
-    GameObject* copy = Instantiate(Resources::Load<GameObject>("Templates/Characters/Enemy"), Vector3(x, y, 0),
-                                   Quaternion::identity);
+    GameObject* copy =
+        Instantiate(Resources::Load<GameObject>("Templates/Characters/Enemy"), Vector3(x, y, 0), Quaternion::identity);
     return copy ? copy->GetComponent<CharacterMovement>() : nullptr;
   }
 };

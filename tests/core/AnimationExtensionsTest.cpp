@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/extensions/MiscExtensionsAnimation.h"
-#include "support/EngineTest.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/base/LibraryError.h"
+#include "support/EngineTest.h"
 
 namespace {
 using AnimationExtensionsTest = EngineTest;

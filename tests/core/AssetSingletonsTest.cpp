@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/CoreAssetTest.h"
 #include "core/attributes/ExposeIfAttribute.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/Timer.h"
@@ -12,6 +11,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/ObjectQueries.h"
+#include "support/CoreAssetTest.h"
 
 class SoundDefaults : public ScriptableObjectSingleton<SoundDefaults> {
   CO_OBJECT(SoundDefaults, ScriptableObjectSingleton<SoundDefaults>)
@@ -127,7 +127,9 @@ TEST_F(AssetSingletonsTest, SettingsAssetPathFollowsTheClassName) {
   EXPECT_EQ(GameplaySettings::Instance()->speed, 3);
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(AudioSettings::Instance(), nullptr);
-  EXPECT_EQ(log.Count(LogLevel::Error, "Settings asset for AudioSettings not found at: Assets/Resources/Audio Settings.asset"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error,
+                      "Settings asset for AudioSettings not found at: Assets/Resources/Audio Settings.asset"),
+            1);
 }
 
 TEST_F(AssetSingletonsTest, PrefabSingletonCopiesItsTemplateUnderTheTypeName) {
@@ -162,11 +164,14 @@ TEST_F(AssetSingletonsTest, PrefabSingletonFailuresAreLoggedAndRetried) {
   LogCapture log;
   EXPECT_EQ(LonelyManager::Instance(), nullptr);
   EXPECT_EQ(LonelyManager::Instance(), nullptr);
-  EXPECT_EQ(log.Count(LogLevel::Error,
-                      "Could not load AutoSingletonPrefab: LonelyManager - Make sure it exists in the Resources directory."),
-            2);
+  EXPECT_EQ(
+      log.Count(LogLevel::Error,
+                "Could not load AutoSingletonPrefab: LonelyManager - Make sure it exists in the Resources directory."),
+      2);
   EXPECT_EQ(EmptyManager::Instance(), nullptr);
-  EXPECT_EQ(log.Count(LogLevel::Error, "Could not load AutoSingletonPrefab: EmptyManager - Prefab does not have the component."), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error,
+                      "Could not load AutoSingletonPrefab: EmptyManager - Prefab does not have the component."),
+            1);
   EXPECT_NE(GameObject::Find("Empty Manager(Clone)"), nullptr);  // the copy stays
 }
 

@@ -59,7 +59,7 @@ TEST(EnumUtilsTest, TryParseIsExactAndEmptiesOnFailure) {
 
 TEST(AttributesTest, ClampIntegerLimits) {
   const float inf = std::numeric_limits<float>::infinity();
-  const std::vector<std::pair<float, int>> cases = {{inf, INT_MAX}, {-inf, INT_MIN}, {2.5f, 2},  {3.5f, 4},
+  const std::vector<std::pair<float, int>> cases = {{inf, INT_MAX}, {-inf, INT_MIN}, {2.5f, 2},   {3.5f, 4},
                                                     {-0.5f, 0},     {1.5f, 2},       {-1.5f, -2}, {7.2f, 7}};
   for (auto& [v, expected] : cases) EXPECT_EQ(ClampAttribute(v, v).MaxInt(), expected) << v;
   ClampAttribute defaults;

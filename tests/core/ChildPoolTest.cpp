@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/containers/ChildPool.h"
-#include "support/EngineTest.h"
 #include "engine/scene/GameObjectQueries.h"
+#include "support/EngineTest.h"
 
 namespace {
 class PoolItem : public Behaviour {
@@ -64,15 +64,17 @@ TEST_F(ChildPoolTest, AddModeAndRemove) {
   ChildPool<PoolItem> pool(parent->transform(), prefab);
   pool.SetElementCount(5);
   pool.BeginAdding();
-  EXPECT_EQ(ErrorOf([&] { pool.BeginAdding(); }),
-            "ChildPool cannot enter add mode - Already in add mode! Ensure you always call EndAdding() after BeginAdding()");
+  EXPECT_EQ(
+      ErrorOf([&] { pool.BeginAdding(); }),
+      "ChildPool cannot enter add mode - Already in add mode! Ensure you always call EndAdding() after BeginAdding()");
   pool.Add();
   pool.Add();
   EXPECT_TRUE(pool[4]->gameObject()->activeSelf()) << "nothing changes until EndAdding";
   pool.EndAdding();
   EXPECT_EQ(Active(pool), (std::vector<bool>{true, true, false, false, false}));
-  EXPECT_EQ(ErrorOf([&] { pool.EndAdding(); }),
-            "ChildPool cannot exit add mode - Not in add mode! Ensure you always call BeginAdding() before EndAdding()");
+  EXPECT_EQ(
+      ErrorOf([&] { pool.EndAdding(); }),
+      "ChildPool cannot exit add mode - Not in add mode! Ensure you always call BeginAdding() before EndAdding()");
 
   PoolItem* third = pool.Add();
   EXPECT_EQ(third, pool[2]);

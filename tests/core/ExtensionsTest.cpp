@@ -7,9 +7,9 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/MiscExtensions.h"
 #include "core/extensions/TransformExtensions.h"
-#include "support/EngineTest.h"
 #include "engine/math/Random.h"
 #include "engine/render/Texture2D.h"
+#include "support/EngineTest.h"
 
 namespace {
 namespace GOX = GameObjectExtensions;
@@ -43,7 +43,9 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
   EXPECT_NEAR(a.y, b.y, 1e-4f);
   EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
-void ExpectSameRotation(const Quaternion& a, const Quaternion& b) { EXPECT_NEAR(std::abs(Quaternion::Dot(a, b)), 1.0f, 1e-5f); }
+void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
+  EXPECT_NEAR(std::abs(Quaternion::Dot(a, b)), 1.0f, 1e-5f);
+}
 
 GameObject* Child(GameObject* parent, const char* name) {
   auto* go = GameObject::Create(name);

@@ -21,8 +21,8 @@ TEST(FloatModifierTest, ProcessByOperationAndOperand) {
     float value, input, expected;
   };
   const std::vector<Case> cases = {
-      {Op::Add, Operand::Constant, 2, 3, 5},         {Op::Subtract, Operand::Constant, 2, 3, 1},
-      {Op::Multiply, Operand::Constant, 2, 3, 6},    {Op::Divide, Operand::Constant, 2, 3, 1.5f},
+      {Op::Add, Operand::Constant, 2, 3, 5},          {Op::Subtract, Operand::Constant, 2, 3, 1},
+      {Op::Multiply, Operand::Constant, 2, 3, 6},     {Op::Divide, Operand::Constant, 2, 3, 1.5f},
       {Op::RaiseToPower, Operand::Constant, 2, 3, 9}, {Op::Subtract, Operand::Percentage, 25, 80, 60},
       {Op::Add, Operand::Percentage, 50, 10, 15},
   };

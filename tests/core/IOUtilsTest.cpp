@@ -101,8 +101,8 @@ TEST(ObjectBytesTest, CorruptOrHostileDataIsRefused) {
       {"plain json", Of("{\"id\": 3}")},
       {"deep nesting", Of(nested)},
       {"another type", otherBytes},
-      {"wrong field type", Of(std::string(good.begin(), good.end()).replace(
-                               std::string(good.begin(), good.end()).find("\"x\""), 3, "[1]"))},
+      {"wrong field type", Of(std::string(good.begin(), good.end())
+                                  .replace(std::string(good.begin(), good.end()).find("\"x\""), 3, "[1]"))},
       {"too large", Bytes(JsonFields::kMaxFileBytes + 1, ' ')},
   };
   LogCapture log;

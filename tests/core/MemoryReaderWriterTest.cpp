@@ -37,10 +37,13 @@ TEST(MemoryWriterTest, LittleEndianEncodings) {
       {"double 1", Written([](MemoryWriter& w) { w.Write(1.0); }), {0, 0, 0, 0, 0, 0, 0xF0, 0x3F}},
       {"text AB", Written([](MemoryWriter& w) { w.Write("AB"); }), {0x41, 0, 0x42, 0}},
       {"empty text", Written([](MemoryWriter& w) { w.Write(""); }), {}},
-      {"text outside the basic plane", Written([](MemoryWriter& w) { w.Write("\xF0\x9F\x98\x80"); }),
+      {"text outside the basic plane",
+       Written([](MemoryWriter& w) { w.Write("\xF0\x9F\x98\x80"); }),
        {0x3D, 0xD8, 0x00, 0xDE}},
       {"utf-8 text", Written([](MemoryWriter& w) { w.Write("\xC3\xA9", TextEncoding::Utf8); }), {0xC3, 0xA9}},
-      {"vector2int", Written([](MemoryWriter& w) { w.Write(Vector2Int(1, -1)); }), {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"vector2int",
+       Written([](MemoryWriter& w) { w.Write(Vector2Int(1, -1)); }),
+       {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.bytes, c.expected) << c.name;
 }
@@ -136,7 +139,9 @@ TEST(MemoryReaderTest, OddAndMalformedUtf16) {
   EXPECT_EQ(r.ReadString(5), "AB\xEF\xBF\xBD");
   Bytes lone{0x00, 0xD8, 0x41, 0x00};  // a high surrogate without its pair
   MemoryReader s(lone);
-  EXPECT_EQ(s.ReadString(4), "\xEF\xBF\xBD" "A");
+  EXPECT_EQ(s.ReadString(4),
+            "\xEF\xBF\xBD"
+            "A");
   Bytes ascii{0x48, 0x69, 0xE9};
   MemoryReader a(ascii);
   EXPECT_EQ(a.ReadString(3, TextEncoding::Ascii), "Hi?");

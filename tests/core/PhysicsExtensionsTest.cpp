@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/extensions/MiscExtensionsPhysics.h"
-#include "support/PhysicsTest.h"
 #include "engine/base/LibraryError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/PhysicsTest.h"
 
 namespace {
 namespace MX = MiscExtensions;
@@ -97,8 +97,10 @@ TEST_F(PhysicsExtensionsTest, PointsInsideScaledRotatedColliders) {
   auto* meshGo = GameObject::Create("mesh");
   meshGo->transform()->SetPosition(Vector3(0, 20, 0));
   auto* mesh = meshGo->AddComponent<MeshCollider>();
-  std::vector<Vector3> v = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}};
-  std::vector<int> t = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 2, 3, 7, 2, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+  std::vector<Vector3> v = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                            {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+  std::vector<int> t = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                        2, 3, 7, 2, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
   ASSERT_TRUE(mesh->SetMesh(v, t));
   mesh->SetConvex(true);
   EXPECT_TRUE(MX::ContainsPoint(static_cast<Collider*>(mesh), Vector3(0.5f, 20.5f, 0)));

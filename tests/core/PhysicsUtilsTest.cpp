@@ -6,8 +6,8 @@
 
 #include "core/physics/LayerMaskExtensions.h"
 #include "core/physics/PhysicsUtils.h"
-#include "support/PhysicsTest.h"
 #include "engine/physics/LayerMask.h"
+#include "support/PhysicsTest.h"
 
 namespace {
 class Target : public Behaviour {
@@ -45,8 +45,10 @@ TEST_F(PhysicsUtilsTest, FanSpreadsFromEdgeToEdge) {
   auto one = PhysicsUtils::FanCast(Vector3::zero, Vector3::forward, Vector3::up, 90, 10, 0, Physics::AllLayers);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0].collider->gameObject()->name(), "Centre");
-  EXPECT_TRUE(PhysicsUtils::FanCast(Vector3::zero, Vector3::forward, Vector3::up, 90, 10, -1, Physics::AllLayers).empty());
-  EXPECT_EQ(PhysicsUtils::FanCast(Vector3::zero, Vector3::forward, Vector3::up, 4, 10, 4, Physics::AllLayers).size(), 5u);
+  EXPECT_TRUE(
+      PhysicsUtils::FanCast(Vector3::zero, Vector3::forward, Vector3::up, 90, 10, -1, Physics::AllLayers).empty());
+  EXPECT_EQ(PhysicsUtils::FanCast(Vector3::zero, Vector3::forward, Vector3::up, 4, 10, 4, Physics::AllLayers).size(),
+            5u);
 }
 
 TEST_F(PhysicsUtilsTest, NearestComponentInASphere) {
@@ -62,7 +64,7 @@ TEST_F(PhysicsUtilsTest, NearestComponentInASphere) {
   EXPECT_EQ(PhysicsUtils::GetNearestInSphere<Target>(Vector3::zero, 3, Physics::AllLayers), near);
   near->wanted = false;
   EXPECT_EQ(PhysicsUtils::GetNearestInSphereWhen<Target>(Vector3::zero, 3, Physics::AllLayers,
-                                                          [](Target* t) { return t->wanted; }),
+                                                         [](Target* t) { return t->wanted; }),
             far);
   EXPECT_EQ(PhysicsUtils::GetNearestInSphere<Target>(Vector3(0, 50, 0), 1, Physics::AllLayers), nullptr);
 

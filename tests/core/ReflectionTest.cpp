@@ -11,9 +11,9 @@
 #include "core/attributes/TypeProperties.h"
 #include "core/enums/ScriptableEnum.h"
 #include "core/extensions/MiscExtensionsReflection.h"
-#include "support/EngineTest.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/FieldVisitor.h"
+#include "support/EngineTest.h"
 
 // A base with a protected constructor, as the asset bases have.
 class Shelf : public ScriptableObject {
@@ -115,7 +115,8 @@ TEST_F(ReflectionTest, FieldsComeMostDerivedTypeFirstWithTheirDeclaringTypes) {
                                           {"width", &Shelf::StaticType()},
                                           {"slots", &Shelf::StaticType()}};
   for (bool dontIncludeEngineObjectFields : {false, true}) {
-    const std::vector<FieldInfo> fields = MX::GetFieldsIncludingParentTypes<CornerBookcase>(dontIncludeEngineObjectFields);
+    const std::vector<FieldInfo> fields =
+        MX::GetFieldsIncludingParentTypes<CornerBookcase>(dontIncludeEngineObjectFields);
     ASSERT_EQ(fields.size(), expected.size());
     for (size_t i = 0; i < fields.size(); ++i) {
       EXPECT_EQ(fields[i].Name(), expected[i].name) << i;
@@ -179,7 +180,7 @@ TEST_F(ReflectionTest, ExposeIfFallsBackFromFieldsToProperties) {
       {"Mode", ExposeIfAttribute::EnumValue{1}, lamp, true},
       {"Mode", 1LL, lamp, false},
       {"Shade", std::string("linen"), desk, true},
-      {"_power", 5LL, lamp, true},  // the field wins over a property of the same name
+      {"_power", 5LL, lamp, true},        // the field wins over a property of the same name
       {"Brightness", false, lamp, true},  // neither field nor property
   };
   for (const Case& c : cases)

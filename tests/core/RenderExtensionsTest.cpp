@@ -2,13 +2,13 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/MiscExtensionsRender.h"
-#include "support/PhysicsTest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
+#include "support/PhysicsTest.h"
 
 namespace {
 namespace MX = MiscExtensions;

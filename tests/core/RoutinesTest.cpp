@@ -6,11 +6,11 @@
 #include "core/extensions/MiscExtensionsInvoke.h"
 #include "core/routines/CoroutineUtils.h"
 #include "core/routines/Timer.h"
-#include "support/EngineTest.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/time/Time.h"
 #include "mathlib/FloatRange.h"
+#include "support/EngineTest.h"
 
 namespace {
 class Starter : public Behaviour {
@@ -131,10 +131,13 @@ TEST_F(CoroutineUtilsTest, WaitForAnimationEndsWhenStoppedOrDestroyed) {
 TEST_F(InvokeTest, DelayedZeroRunsAtOnceTinyDelayWaitsAFrame) {
   auto* host = GameObject::Create("h")->AddComponent<Starter>();
   int zero = 0, tiny = 0, real = 0;
-  MiscExtensions::InvokeDelayed(host, [&] { zero++; }, 0.0f);
+  MiscExtensions::InvokeDelayed(
+      host, [&] { zero++; }, 0.0f);
   EXPECT_EQ(zero, 1);
-  MiscExtensions::InvokeDelayed(host, [&] { tiny++; }, 0.0001f);
-  MiscExtensions::InvokeDelayed(host, [&] { real++; }, 0.25f, true);
+  MiscExtensions::InvokeDelayed(
+      host, [&] { tiny++; }, 0.0001f);
+  MiscExtensions::InvokeDelayed(
+      host, [&] { real++; }, 0.25f, true);
   EXPECT_EQ(tiny, 0);
   Time::SetTimeScale(0.5f);
   FrameLoop::RunFrame(0.1f);
@@ -152,7 +155,8 @@ TEST_F(InvokeTest, RepeatingWithRandomFirstWaitThenFixedPeriod) {
   Random::InitState(7);
   auto* host = GameObject::Create("h")->AddComponent<Starter>();
   std::vector<double> at;
-  MiscExtensions::InvokeRepeating(host, [&] { at.push_back(Time::timeAsDouble()); }, 1.0f, true);
+  MiscExtensions::InvokeRepeating(
+      host, [&] { at.push_back(Time::timeAsDouble()); }, 1.0f, true);
   FrameLoop::RunFrames(400, 0.01f);
   ASSERT_GE(at.size(), 3u);
   EXPECT_NEAR(at[0], expectedFirst, 0.011);
@@ -169,7 +173,8 @@ TEST_F(InvokeTest, RandomlyDrawsEachDelayInRange) {
   std::vector<double> at;
   FloatRange range(0.2f, 0.4f);
   range.ChosenValue();  // the bounds are used, not the kept value
-  MiscExtensions::InvokeRandomly(host, [&] { at.push_back(Time::timeAsDouble()); }, range);
+  MiscExtensions::InvokeRandomly(
+      host, [&] { at.push_back(Time::timeAsDouble()); }, range);
   EXPECT_TRUE(at.empty());
   FrameLoop::RunFrames(500, 0.01f);
   ASSERT_GE(at.size(), 10u);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/runtime/Runtime.h"
-#include "support/EngineTest.h"
-#include "support/TempDir.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/PersistentData.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +36,8 @@ class RuntimeTest : public EngineTest {
   }
   static int Pumps() {
     int n = 0;
-    for (GameObject* root : SceneManager::PersistentScene()->GetRootGameObjects()) n += root->name() == "Runtime Update Pump";
+    for (GameObject* root : SceneManager::PersistentScene()->GetRootGameObjects())
+      n += root->name() == "Runtime Update Pump";
     return n;
   }
 };
@@ -172,7 +173,8 @@ TEST_F(RuntimeFoldersTest, ForbiddenCharactersAreDroppedFromEachLevel) {
   EXPECT_EQ(Runtime::GetWindowsPath("Saves", true), "C:\\Users\\me\\Documents\\My Games\\BigCo\\Game\\Saves");
   EXPECT_EQ(Runtime::GetWindowsPath("", false), "C:\\Users\\me\\Documents\\My Games\\Game");
   Runtime::productName = "A/B";
-  EXPECT_EQ(Runtime::GetOSXApplicationSupportPath("Config", false), (root / "home/Library/Application Support/AB/Config").string());
+  EXPECT_EQ(Runtime::GetOSXApplicationSupportPath("Config", false),
+            (root / "home/Library/Application Support/AB/Config").string());
   EXPECT_EQ(Runtime::GetOSXLogsPath(), (root / "home/Library/Logs/AB").string());
 }
 

@@ -4,16 +4,15 @@
 
 #include "core/scenes/SceneReference.h"
 #include "core/scenes/SceneUtils.h"
-#include "support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectQueries.h"
+#include "support/EngineTest.h"
 
 namespace {
 class Marker : public Behaviour {
   CO_OBJECT(Marker, Behaviour)
 };
 CO_REGISTER(Marker, Behaviour) {}
-
 
 class ScenesTest : public EngineTest {
  protected:
@@ -92,7 +91,8 @@ TEST_F(ScenesTest, FindsComponentsSceneBySceneActiveOnlyUnlessAsked) {
   GameObject::DontDestroyOnLoad(GameObject::Create("persistent"));
 
   EXPECT_EQ(SceneUtils::FindObjectsOfType<Marker>(), (std::vector<Marker*>{bootOn, officeOn, second, nested}));
-  EXPECT_EQ(SceneUtils::FindObjectsOfType<Marker>(true), (std::vector<Marker*>{bootOff, bootOn, officeOn, second, nested}));
+  EXPECT_EQ(SceneUtils::FindObjectsOfType<Marker>(true),
+            (std::vector<Marker*>{bootOff, bootOn, officeOn, second, nested}));
   EXPECT_EQ(SceneUtils::FindObjectsOfType(Marker::StaticType(), false).size(), 4u);
   EXPECT_EQ(SceneUtils::FindGameObjectsWithType<Marker>(),
             (std::vector<GameObject*>{bootOn->gameObject(), officeOn->gameObject(), child}));

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "support/CoreAssetTest.h"
 #include "core/enums/ScriptableEnum.h"
 #include "core/enums/ScriptableEnumDictionary.h"
 #include "engine/base/LibraryError.h"
+#include "support/CoreAssetTest.h"
 
 // Has no packaged values: each test makes its own four at run time.
 class DictSuit : public ScriptableEnum {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "support/CoreAssetTest.h"
 #include "core/enums/ScriptableEnum.h"
 #include "core/enums/ScriptableEnumMask.h"
 #include "core/scenes/SceneReference.h"
 #include "engine/base/LibraryError.h"
 #include "engine/math/Random.h"
+#include "support/CoreAssetTest.h"
 
 class EnumA : public ScriptableEnum {
   CO_OBJECT(EnumA, ScriptableEnum)
@@ -152,7 +152,7 @@ TEST_F(ScriptableEnumTest, RuntimeValuesJoinTheListsUntilTheRegistryIsRebuilt) {
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(ScriptableEnum::GetValue<EnumB>("runtime"), r);
   EXPECT_EQ(r->Index(), 1);
-  EXPECT_EQ(ScriptableEnum::GetCount<EnumA>(), 4);  // joins its base's list
+  EXPECT_EQ(ScriptableEnum::GetCount<EnumA>(), 4);                         // joins its base's list
   EXPECT_THROW(ScriptableEnum::GetValue<EnumA>("runtime"), LibraryError);  // but not its base's names
   ScriptableEnum::CreateRuntimeValue<EnumB>("runtime");
   EXPECT_EQ(log.Count(LogLevel::Error, "Duplicate ScriptableEnum name: runtime (EnumB)"), 1);
@@ -218,7 +218,8 @@ TEST_F(MaskTest, BitMasksRoundTrip) {
 TEST_F(MaskTest, MoreThanThirtyTwoValuesFoldOntoTheLowBitsWithAWarning) {
   LogCapture log;
   std::vector<EnumMany*> values;
-  for (int i = 0; i < 33; i++) values.push_back(ScriptableEnum::CreateRuntimeValue<EnumMany>(std::string("v").append(std::to_string(i))));
+  for (int i = 0; i < 33; i++)
+    values.push_back(ScriptableEnum::CreateRuntimeValue<EnumMany>(std::string("v").append(std::to_string(i))));
   ScriptableEnumMask<EnumMany> mask;
   mask.Add(values[32]);
   EXPECT_EQ(mask.GetBitMask(), 1);

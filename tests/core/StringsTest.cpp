@@ -78,8 +78,8 @@ TEST(StringUtilsTest, NameOfInt) {
 
 TEST(StringUtilsTest, TimeString) {
   const std::vector<std::pair<float, std::string>> cases = {
-      {-1, "00:00"},   {0, "00:00"},       {5.4f, "00:05"},       {59, "00:59"},         {60, "01:00"},
-      {3599, "59:59"}, {3600, "01:00:00"}, {3725, "01:02:05"},    {90000, "01:00:00"},   {5.9996f, "00:06"},
+      {-1, "00:00"},   {0, "00:00"},       {5.4f, "00:05"},    {59, "00:59"},       {60, "01:00"},
+      {3599, "59:59"}, {3600, "01:00:00"}, {3725, "01:02:05"}, {90000, "01:00:00"}, {5.9996f, "00:06"},
   };
   for (auto& [t, text] : cases) EXPECT_EQ(SU::GetTimeString(t), text) << t;
 }
@@ -100,18 +100,18 @@ TEST(StringUtilsTest, Titelize) {
 }
 
 TEST(StringUtilsTest, Pluralize) {
-  const Pairs cases = {{"box", "boxes"},     {"city", "cities"},   {"knife", "knives"},     {"mouse", "mice"},
-                       {"ox", "oxen"},       {"quiz", "quizzes"},  {"child", "children"},   {"sheep", "sheep"},
-                       {"Sheep", "Sheep"},   {"status", "statuses"}, {"day", "days"},        {"human", "humen"},
-                       {"woman", "women"},   {"Person", "People"}, {"half", "halves"},      {"bus", "buses"},
-                       {"tomato", "tomatoes"}, {"axis", "axes"},   {"matrix", "matrices"},  {"datum", "data"}};
+  const Pairs cases = {{"box", "boxes"},       {"city", "cities"},     {"knife", "knives"},    {"mouse", "mice"},
+                       {"ox", "oxen"},         {"quiz", "quizzes"},    {"child", "children"},  {"sheep", "sheep"},
+                       {"Sheep", "Sheep"},     {"status", "statuses"}, {"day", "days"},        {"human", "humen"},
+                       {"woman", "women"},     {"Person", "People"},   {"half", "halves"},     {"bus", "buses"},
+                       {"tomato", "tomatoes"}, {"axis", "axes"},       {"matrix", "matrices"}, {"datum", "data"}};
   for (auto& [in, out] : cases) EXPECT_EQ(Inf::Pluralize(in), out) << in;
 }
 
 TEST(StringUtilsTest, Singularize) {
-  const Pairs cases = {{"boxes", "box"},   {"cities", "city"},     {"movies", "movie"}, {"news", "news"},
-                       {"people", "person"}, {"cacti", "cactus"},  {"series", "series"}, {"s", "s"},
-                       {"wolves", "wolf"}, {"analyses", "analysis"}, {"oxen", "ox"},     {"quizzes", "quiz"}};
+  const Pairs cases = {{"boxes", "box"},     {"cities", "city"},       {"movies", "movie"},  {"news", "news"},
+                       {"people", "person"}, {"cacti", "cactus"},      {"series", "series"}, {"s", "s"},
+                       {"wolves", "wolf"},   {"analyses", "analysis"}, {"oxen", "ox"},       {"quizzes", "quiz"}};
   for (auto& [in, out] : cases) EXPECT_EQ(Inf::Singularize(in), out) << in;
 }
 

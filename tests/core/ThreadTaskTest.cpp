@@ -62,8 +62,8 @@ TEST_F(ThreadTaskTest, CompletionRunsOnceOnTheMainThreadAfterTheWork) {
   EXPECT_EQ(completionThread, mainThread);
 
   std::string value;
-  auto text = ThreadTask<std::string>::Start([] { return std::string("done"); },
-                                             [&](const std::string& s) { value = s; });
+  auto text =
+      ThreadTask<std::string>::Start([] { return std::string("done"); }, [&](const std::string& s) { value = s; });
   UntilDone(*text);
   FrameLoop::RunFrame(0.1f);
   EXPECT_EQ(value, "done");

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonFields.h"
-#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/assets/ScriptableObject.h"
+#include "engine/assets/detail/AssetRefCodec.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

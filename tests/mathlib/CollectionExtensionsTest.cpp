@@ -151,21 +151,24 @@ TEST(CollectionExtensionsTest, SortingAndOrdering) {
     char name;
   };
   std::vector<Player> players{{1, 5, 'a'}, {2, 3, 'b'}, {1, 9, 'c'}, {2, 7, 'd'}};
-  std::vector<Comparison<Player>> criteria{
-      [](const Player& x, const Player& y) { return x.team - y.team; },
-      [](const Player& x, const Player& y) { return x.score - y.score; }};
+  std::vector<Comparison<Player>> criteria{[](const Player& x, const Player& y) { return x.team - y.team; },
+                                           [](const Player& x, const Player& y) { return x.score - y.score; }};
   SortByMultipleCriteria(players, criteria, false);
   std::string order;
   for (const auto& p : players) order += p.name;
   EXPECT_EQ(order, "dbca");
-  auto ordered = ThenBy(Order(players, [](const Player& p) { return p.team; }, true),
-                        [](const Player& p) { return p.score; }, true);
+  auto ordered = ThenBy(
+      Order(
+          players, [](const Player& p) { return p.team; }, true),
+      [](const Player& p) { return p.score; }, true);
   order.clear();
   for (const auto& p : ordered) order += p.name;
   EXPECT_EQ(order, "acbd");
   std::vector<std::pair<int, char>> stable{{1, 'x'}, {0, 'y'}, {1, 'z'}, {0, 'w'}};
   order.clear();
-  for (const auto& p : Order(stable, [](const auto& p) { return p.first; }, true)) order += p.second;
+  for (const auto& p : Order(
+           stable, [](const auto& p) { return p.first; }, true))
+    order += p.second;
   EXPECT_EQ(order, "ywxz");  // stable
 }
 

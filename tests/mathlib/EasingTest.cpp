@@ -34,18 +34,12 @@ TEST(EasingTest, KnownShapes) {
     EasingType type;
     float t, expected, tolerance;
   } cases[] = {
-      {EasingType::SineInOut, 0.25f, 0.1464466f, 1e-5f},
-      {EasingType::SineOutIn, 0.25f, 0.3535534f, 1e-5f},
-      {EasingType::ExponentialOutIn, 0.5f, 0.5f, 0.0f},
-      {EasingType::QuadraticIn, 0.5f, 0.25f, 0.0f},
-      {EasingType::QuadraticInOut, 0.75f, 0.875f, 1e-6f},
-      {EasingType::CubicOut, 0.5f, 0.875f, 1e-6f},
-      {EasingType::QuarticInOut, 0.25f, 0.03125f, 1e-6f},
-      {EasingType::QuinticIn, 0.5f, 0.03125f, 1e-6f},
-      {EasingType::CircularOut, 0.5f, 0.8660254f, 1e-6f},
-      {EasingType::BackIn, 0.42f, -0.0993f, 0.001f},
-      {EasingType::BounceOut, 0.5f, 0.765625f, 1e-5f},
-      {EasingType::ElasticOut, 0.075f, 1.0f, 1e-5f},
+      {EasingType::SineInOut, 0.25f, 0.1464466f, 1e-5f},  {EasingType::SineOutIn, 0.25f, 0.3535534f, 1e-5f},
+      {EasingType::ExponentialOutIn, 0.5f, 0.5f, 0.0f},   {EasingType::QuadraticIn, 0.5f, 0.25f, 0.0f},
+      {EasingType::QuadraticInOut, 0.75f, 0.875f, 1e-6f}, {EasingType::CubicOut, 0.5f, 0.875f, 1e-6f},
+      {EasingType::QuarticInOut, 0.25f, 0.03125f, 1e-6f}, {EasingType::QuinticIn, 0.5f, 0.03125f, 1e-6f},
+      {EasingType::CircularOut, 0.5f, 0.8660254f, 1e-6f}, {EasingType::BackIn, 0.42f, -0.0993f, 0.001f},
+      {EasingType::BounceOut, 0.5f, 0.765625f, 1e-5f},    {EasingType::ElasticOut, 0.075f, 1.0f, 1e-5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));

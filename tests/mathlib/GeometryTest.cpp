@@ -124,7 +124,7 @@ TEST(GeometryTest, Intersections) {
   Line2 c1({0, 0}, {2, 0}), c2({1, 0}, {3, 0});
   EXPECT_FALSE(MathUtils::LineSegementsIntersect(c1, c2));
   EXPECT_TRUE(MathUtils::LineSegementsIntersect(c1, c2, true));
-  EXPECT_TRUE(MathUtils::LineSegementsIntersect(Line2({0, 0}, {1, 1}), Line2({1, 1}, {2, 0})));  // touching ends
+  EXPECT_TRUE(MathUtils::LineSegementsIntersect(Line2({0, 0}, {1, 1}), Line2({1, 1}, {2, 0})));   // touching ends
   EXPECT_FALSE(MathUtils::LineSegementsIntersect(Line2({0, 0}, {1, 0}), Line2({0, 1}, {1, 1})));  // parallel
 }
 

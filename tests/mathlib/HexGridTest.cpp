@@ -34,7 +34,8 @@ TEST(HexCoordinateTest, CartesianRoundTrips) {
 
 TEST(HexCoordinateTest, NeighboursRadiusDistanceAndRotation) {
   auto n = Hex::Zero().GetNeighbours();
-  std::vector<Hex> expected{Hex::East(), Hex::SouthEast(), Hex::SouthWest(), Hex::West(), Hex::NorthWest(), Hex::NorthEast()};
+  std::vector<Hex> expected{Hex::East(), Hex::SouthEast(), Hex::SouthWest(),
+                            Hex::West(), Hex::NorthWest(), Hex::NorthEast()};
   EXPECT_EQ(std::vector<Hex>(n.begin(), n.end()), expected);
   for (int d = 0; d < 6; ++d)
     EXPECT_EQ(Hex::Zero().GetCoordinateInDirection(static_cast<Hex::Direction>(d)), expected[static_cast<size_t>(d)]);

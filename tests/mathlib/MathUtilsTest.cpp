@@ -10,9 +10,9 @@ TEST(MathUtilsTest, Wrapping) {
     int actual, expected;
   };
   const IntCase ints[] = {
-      {MathUtils::Wrap(-1, 0, 7), 7},     {MathUtils::Wrap(8, 0, 7), 0},     {MathUtils::Wrap(5, 0, 3), 1},
-      {MathUtils::Wrap(-8, 0, 7), 0},     {MathUtils::Wrap(3, 3, 3), 3},     {MathUtils::WrapIndex(-1, 4), 3},
-      {MathUtils::WrapIndex(-4, 4), 0},   {MathUtils::WrapIndex(9, 4), 1},   {MathUtils::Wrap01(5), 1},
+      {MathUtils::Wrap(-1, 0, 7), 7},   {MathUtils::Wrap(8, 0, 7), 0},   {MathUtils::Wrap(5, 0, 3), 1},
+      {MathUtils::Wrap(-8, 0, 7), 0},   {MathUtils::Wrap(3, 3, 3), 3},   {MathUtils::WrapIndex(-1, 4), 3},
+      {MathUtils::WrapIndex(-4, 4), 0}, {MathUtils::WrapIndex(9, 4), 1}, {MathUtils::Wrap01(5), 1},
       {MathUtils::Wrap(4, 7, 2), 7},  // empty range: the lower bound, no division by zero
       {MathUtils::WrapIndex(3, 0), 0},
   };
@@ -21,9 +21,12 @@ TEST(MathUtilsTest, Wrapping) {
     float actual, expected;
   };
   const FloatCase floats[] = {
-      {MathUtils::Wrap(370.0f, 0.0f, 360.0f), 10}, {MathUtils::Wrap(-10.0f, 0.0f, 360.0f), 350},
-      {MathUtils::Wrap(360.0f, 0.0f, 360.0f), 0},  {MathUtils::Wrap01(1.25f), 0.25f},
-      {MathUtils::Wrap01(-0.25f), 0.75f},          {MathUtils::Wrap01(-1.0f), 1},
+      {MathUtils::Wrap(370.0f, 0.0f, 360.0f), 10},
+      {MathUtils::Wrap(-10.0f, 0.0f, 360.0f), 350},
+      {MathUtils::Wrap(360.0f, 0.0f, 360.0f), 0},
+      {MathUtils::Wrap01(1.25f), 0.25f},
+      {MathUtils::Wrap01(-0.25f), 0.75f},
+      {MathUtils::Wrap01(-1.0f), 1},
       {MathUtils::Wrap01(1.0f), 0},
   };
   for (const auto& c : floats) EXPECT_FLOAT_EQ(c.actual, c.expected);

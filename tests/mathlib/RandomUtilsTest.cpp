@@ -97,7 +97,9 @@ TEST_F(RandomUtilsTest, WeightedChoiceFollowsTheDraws) {
   RandomUtils::Choose(std::vector<char>{'p', 'q'}, negative);
   EXPECT_EQ(negative, (std::vector<float>{0, 2}));
   std::vector<float> zeros = {0, -2};
-  EXPECT_EQ(MessageOf([&] { RandomUtils::Choose(std::vector<char>{'p', 'q'}, zeros); }),
+  EXPECT_EQ(MessageOf([&] {
+              RandomUtils::Choose(std::vector<char>{'p', 'q'}, zeros);
+            }),
             "Error choosing value: All probability weights are zero.");
   // A draw of exactly 1 gives the last choice with weight.
   Random::SetState({0, 1, 1, 0x7FFFF0});

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/base/LibraryError.h"
 #include "mathlib/BitMask.h"
 #include "mathlib/ExplicitOrderComparer.h"
-#include "mathlib/Tuple.h"
 #include "mathlib/FloatTimeScalePair.h"
 #include "mathlib/GameObjectNumberPair.h"
+#include "mathlib/Tuple.h"
+#include "support/EngineTest.h"
 
 namespace {
 TEST(BitMaskTest, DefaultTrueSetsOnlyTheCountedBits) {

@@ -37,8 +37,8 @@ TEST(VectorExtensionsTest, PlaneAngles) {
     float actual, expected;
   };
   const Case cases[] = {
-      {Angle(Vector2(0, 1)), 360},    {Angle(Vector2(1, 0)), 270},    {Angle(Vector2(-1, 0)), 90},
-      {Angle(Vector2(0, -1)), 180},   {Angle(Vector2(0, 0)), 360},    {Angle(Vector3(1, 0, 7)), 90},
+      {Angle(Vector2(0, 1)), 360},     {Angle(Vector2(1, 0)), 270},    {Angle(Vector2(-1, 0)), 90},
+      {Angle(Vector2(0, -1)), 180},    {Angle(Vector2(0, 0)), 360},    {Angle(Vector3(1, 0, 7)), 90},
       {Angle(Vector3(-1, 0, 0)), 270}, {AngleXZ(Vector3(0, 5, 1)), 0}, {Angle(Vector3(-1e-20f, 0, 0)), 360},
   };
   for (const auto& c : cases) EXPECT_NEAR(c.actual, c.expected, 1e-4f);

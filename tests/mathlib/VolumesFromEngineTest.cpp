@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/PhysicsTest.h"
 #include "engine/base/LibraryError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -10,6 +9,7 @@
 #include "mathlib/Capsule3.h"
 #include "mathlib/Frustum.h"
 #include "mathlib/Sphere3.h"
+#include "support/PhysicsTest.h"
 
 namespace {
 void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
@@ -58,11 +58,10 @@ struct CapsuleCase {
 
 TEST_F(VolumesFromEngineTest, CapsuleFromColliderTable) {
   const CapsuleCase cases[] = {
-      {0, {2, 1, 3}, 0.5f, 4, 1.5f, 5.0f, Vector3::right},   // radius from the larger across-axis scale
-      {1, {1, 2, 1}, 0.5f, 2, 0.5f, 3.0f, Vector3::up},
-      {2, {-1, 1, 1}, 0.5f, 3, 0.5f, 2.0f, Vector3::forward},
-      {1, {1, 1, 1}, 1.0f, 1, 1.0f, 0.0f, Vector3::up},       // too short for its caps: no inner segment
-      {1, {1, -1, 1}, 0.5f, 2, 0.5f, 0.0f, Vector3::up},      // mirrored along the axis
+      {0, {2, 1, 3}, 0.5f, 4, 1.5f, 5.0f, Vector3::right},  // radius from the larger across-axis scale
+      {1, {1, 2, 1}, 0.5f, 2, 0.5f, 3.0f, Vector3::up},    {2, {-1, 1, 1}, 0.5f, 3, 0.5f, 2.0f, Vector3::forward},
+      {1, {1, 1, 1}, 1.0f, 1, 1.0f, 0.0f, Vector3::up},   // too short for its caps: no inner segment
+      {1, {1, -1, 1}, 0.5f, 2, 0.5f, 0.0f, Vector3::up},  // mirrored along the axis
   };
   const Quaternion turn = Quaternion::Euler(0, 0, 30);
   for (const CapsuleCase& c : cases) {

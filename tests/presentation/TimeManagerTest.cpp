@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "presentation/CameraManager.h"
 #include "presentation/TimeManager.h"
+#include "support/EngineTest.h"
 
 namespace {
 class TimeManagerTest : public EngineTest {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/attributes/ClampAttribute.h"
+#include "core/extensions/MiscExtensionsReflection.h"
 #include "sound/AmbienceSoundBank.h"
 #include "sound/AmbienceSoundBankData.h"
 #include "sound/BlendSoundBank.h"
@@ -12,8 +14,6 @@
 #include "sound/ImpactSoundBank.h"
 #include "sound/ImpactSoundBankData.h"
 #include "sound/SequenceSoundBank.h"
-#include "core/attributes/ClampAttribute.h"
-#include "core/extensions/MiscExtensionsReflection.h"
 
 namespace {
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();

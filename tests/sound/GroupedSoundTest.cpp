@@ -1,13 +1,13 @@
 #include <cmath>
 
-#include "support/SoundTest.h"
-#include "sound/AmbienceSoundBankExtenstions.h"
-#include "sound/BlendSoundBankExtenstions.h"
-#include "sound/SequenceSoundBankExtenstions.h"
 #include "engine/base/Debug.h"
 #include "engine/base/LibraryError.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "sound/AmbienceSoundBankExtenstions.h"
+#include "sound/BlendSoundBankExtenstions.h"
+#include "sound/SequenceSoundBankExtenstions.h"
+#include "support/SoundTest.h"
 
 namespace {
 AmbienceSoundBank::LoopData LoopOf(AudioClip* clip) {

@@ -1,10 +1,10 @@
-#include "support/SoundTest.h"
-#include "sound/ImpactSoundBank.h"
-#include "sound/PlaySoundOnStart.h"
-#include "sound/SoundBankExtenstions.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "sound/ImpactSoundBank.h"
+#include "sound/PlaySoundOnStart.h"
+#include "sound/SoundBankExtenstions.h"
+#include "support/SoundTest.h"
 
 TEST_F(SoundTest, AnyBankPlaysThroughItsKindWithTheSamePlacement) {
   auto* bank = EffectBank({Clip("a", 5.0f)});
@@ -53,7 +53,9 @@ TEST_F(SoundTest, PlaySoundOnStartPlaysAtStartAndOnLaterEnables) {
     player->SetLoop(true);
     go->SetActive(true);
     Frames(1);
-    auto count = [] { return RuntimeSoundPool::HasInstance() ? static_cast<int>(Pool()->ActiveInstances().size()) : 0; };
+    auto count = [] {
+      return RuntimeSoundPool::HasInstance() ? static_cast<int>(Pool()->ActiveInstances().size()) : 0;
+    };
     EXPECT_EQ(count(), c.afterStart) << "onEnable " << c.onEnable;
     player->SetEnabled(false);
     Frames(1);

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/SoundTest.h"
-#include "sound/EffectSoundBankExtenstions.h"
-#include "sound/ImpactSoundInstance.h"
 #include "core/extensions/MiscExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "sound/EffectSoundBankExtenstions.h"
+#include "sound/ImpactSoundInstance.h"
+#include "support/SoundTest.h"
 
 TEST_F(SoundTest, FirstSoundMakesThePoolWithFifteenInstancesThatSurvivesSceneChanges) {
   SceneManager::RegisterScene(0, "Lobby", [](Scene&) {});

@@ -1,11 +1,11 @@
-#include "support/SoundTest.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/base/Debug.h"
 #include "sound/AmbienceSoundBank.h"
 #include "sound/DefaultSoundBankValues.h"
 #include "sound/SequenceSoundBank.h"
 #include "sound/SoundBankExtenstions.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioMixerGroup.h"
-#include "engine/base/Debug.h"
+#include "support/SoundTest.h"
 
 TEST_F(SoundTest, EveryAuthoredBankLoadsCleanlyAndIsHeard) {
   LogCapture log;

@@ -1,7 +1,7 @@
-#include "support/SoundTest.h"
-#include "sound/EffectSoundBankExtenstions.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/scene/GameObject.h"
+#include "sound/EffectSoundBankExtenstions.h"
+#include "support/SoundTest.h"
 
 TEST(SoundBankFilters, FadeAndCurveMultipliers) {
   StartFadeSoundBankFilter start;
@@ -14,14 +14,13 @@ TEST(SoundBankFilters, FadeAndCurveMultipliers) {
     SoundBankFilter* filter;
     float time, expected;
   } cases[] = {
-      {&start, 0.0f, 0.0f},   {&start, 0.5f, 0.5f},   {&start, 1.0f, 1.0f},  {&start, 2.5f, 1.0f},
-      {&delayed, 0.5f, 0.2f}, {&delayed, 2.0f, 0.5f}, {&delayed, 3.0f, 0.8f},
-      {&end, 1.0f, 1.0f},     {&end, 2.0f, 1.0f},     {&end, 2.5f, 0.5f},    {&end, 3.0f, 0.0f},
-      {&early, 1.5f, 1.0f},   {&early, 2.0f, 0.5f},   {&early, 2.5f, 0.0f},  {&early, 3.0f, 0.0f},
-      {&volume, 0.0f, 0.0f},  {&volume, 1.5f, 0.5f},  {&volume, 3.0f, 1.0f},
+      {&start, 0.0f, 0.0f},   {&start, 0.5f, 0.5f},   {&start, 1.0f, 1.0f},   {&start, 2.5f, 1.0f},
+      {&delayed, 0.5f, 0.2f}, {&delayed, 2.0f, 0.5f}, {&delayed, 3.0f, 0.8f}, {&end, 1.0f, 1.0f},
+      {&end, 2.0f, 1.0f},     {&end, 2.5f, 0.5f},     {&end, 3.0f, 0.0f},     {&early, 1.5f, 1.0f},
+      {&early, 2.0f, 0.5f},   {&early, 2.5f, 0.0f},   {&early, 3.0f, 0.0f},   {&volume, 0.0f, 0.0f},
+      {&volume, 1.5f, 0.5f},  {&volume, 3.0f, 1.0f},
   };
-  for (auto c : cases)
-    EXPECT_NEAR(c.filter->GetVolumeMultiplier(c.time, 3.0f), c.expected, 1e-5f) << "time " << c.time;
+  for (auto c : cases) EXPECT_NEAR(c.filter->GetVolumeMultiplier(c.time, 3.0f), c.expected, 1e-5f) << "time " << c.time;
   EXPECT_EQ(pitch.GetPitchMultiplier(1.0f, 3.0f), 1.0f);
   EXPECT_EQ(volume.GetPitchMultiplier(1.0f, 3.0f), 1.0f) << "a volume kind leaves pitch alone";
   EXPECT_FALSE(start.IsEnabled()) << "the plain constructor leaves a filter off";

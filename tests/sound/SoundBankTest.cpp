@@ -1,13 +1,13 @@
 #include <cmath>
 #include <set>
 
-#include "support/SoundTest.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "sound/EffectSoundBankExtenstions.h"
 #include "sound/ImpactSoundBank.h"
 #include "sound/ImpactSoundBankExtenstions.h"
 #include "sound/ImpactSoundInstance.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
+#include "support/SoundTest.h"
 
 using Mode = ClipSelectionMode;
 

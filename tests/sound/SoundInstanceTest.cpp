@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "support/SoundTest.h"
-#include "sound/EffectSoundBankExtenstions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "sound/EffectSoundBankExtenstions.h"
+#include "support/SoundTest.h"
 
 namespace {
 // An effect instance straight from the pool, playing `clip` in two dimensions.

@@ -1,9 +1,9 @@
-#include "support/SoundTest.h"
 #include "sound/AmbienceSoundBankExtenstions.h"
 #include "sound/EffectSoundBankExtenstions.h"
 #include "sound/ImpactSoundBank.h"
 #include "sound/ImpactSoundBankExtenstions.h"
 #include "sound/SequenceSoundBankExtenstions.h"
+#include "support/SoundTest.h"
 
 TEST_F(SoundTest, StatusTextsForDebugDisplays) {
   AudioClip* punch = Clip("punch", 1.0f);

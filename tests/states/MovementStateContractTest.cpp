@@ -7,11 +7,11 @@
 #include "character/PlayerInput.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
+#include "progression/PassiveCards.h"
+#include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
 #include "states/MobileMovementState.h"
 #include "states/TemporaryMovementState.h"
-#include "progression/PassiveCards.h"
-#include "progression/PassiveManager.h"
 #include "support/FighterFixture.h"
 
 namespace {

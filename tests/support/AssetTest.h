@@ -12,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-
 enum class TestKind { Light, Heavy, Special };
 CO_ENUM_NAMES(TestKind, {TestKind::Light, "Light"}, {TestKind::Heavy, "Heavy"}, {TestKind::Special, "Special"});
 
@@ -150,8 +149,8 @@ class TestPart : public Behaviour {
   }
 };
 
-#include "support/EngineTest.h"
 #include "engine/assets/Resources.h"
+#include "support/EngineTest.h"
 
 // Engine test with the asset root on one of the fixture trees.
 class AssetTest : public EngineTest {

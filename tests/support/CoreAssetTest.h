@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "support/EngineTest.h"
 #include "engine/assets/Resources.h"
+#include "support/EngineTest.h"
 
 // Scene-level tests over the small asset tree in tests/fixtures/core/assets.
 class CoreAssetTest : public EngineTest {

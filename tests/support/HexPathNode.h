@@ -32,8 +32,8 @@ struct HexPathBoard {
   std::vector<std::unique_ptr<HexPathNode>> nodes;
 
   HexPathBoard(int width, int height) : grid(width, height) {
-    HexCoordinate first = HexCoordinate::FromCartesian({static_cast<float>(width + 1) * -0.5f,
-                                                        static_cast<float>(height) * 0.66f * -0.5f});
+    HexCoordinate first = HexCoordinate::FromCartesian(
+        {static_cast<float>(width + 1) * -0.5f, static_cast<float>(height) * 0.66f * -0.5f});
     for (int row = 0; row < height; ++row) {
       for (int column = 0; column < width + 1 - (row & 1); ++column) {
         int x = first.X() + column - (row >> 1), z = first.Z() + row;

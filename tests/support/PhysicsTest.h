@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/EngineTest.h"
 
 // Scene tests on a fresh physics world with the game's settings, at a 50 Hz step.
 class PhysicsTest : public EngineTest {

@@ -2,11 +2,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color32.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "support/EngineTest.h"
 
 // Scene tests that draw: a small offscreen window (no X server needed with the offscreen driver).
 class RenderTest : public EngineTest {

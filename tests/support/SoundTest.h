@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "sound/EffectSoundBank.h"
-#include "sound/EffectSoundInstance.h"
-#include "sound/RuntimeSoundPool.h"
-#include "support/EngineTest.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/math/Random.h"
+#include "sound/EffectSoundBank.h"
+#include "sound/EffectSoundInstance.h"
+#include "sound/RuntimeSoundPool.h"
+#include "support/EngineTest.h"
 
 // Scenes, clocks, the mixer and loaded assets start clean; the mix is captured in memory.
 class SoundTest : public EngineTest {

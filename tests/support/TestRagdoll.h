@@ -18,10 +18,10 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/FrameLoop.h"
 
 // Rewrites every angular drive from its authored value x multiplier each physics step (as the game
 // does) and keeps the torso upright with a torque.
@@ -87,8 +87,7 @@ void WithTemplate(F&& use) {
   GameObject* root = nullptr;
   if (Status fixtures = Resources::SetRoot(std::string(CO_FIXTURES) + "/physics"))
     root = Resources::Load<GameObject>(kTemplate);
-  else
-    Debug::LogError(fixtures.message);
+  else Debug::LogError(fixtures.message);
   use(root);
   Resources::UnloadAll();
   if (Status game = Resources::SetRoot(Resources::DefaultRoot()); !game) Debug::LogError(game.message);
@@ -130,7 +129,8 @@ inline std::vector<Body> BuildRow(int n, float spacing) {
   std::vector<Body> row;
   WithTemplate([&](GameObject* original) {
     for (int i = 0; i < n && original; i++)
-      row.push_back(Instantiate(original, Vector3(spacing * static_cast<float>(i) - spacing * static_cast<float>(n) / 2, 0, 0)));
+      row.push_back(
+          Instantiate(original, Vector3(spacing * static_cast<float>(i) - spacing * static_cast<float>(n) / 2, 0, 0)));
   });
   return row;
 }
@@ -147,7 +147,8 @@ inline float Separation(const ConfigurableJoint& j) {
 inline float WorstSeparation(const std::vector<Body>& row) {
   float worst = 0;
   for (const Body& b : row)
-    for (ConfigurableJoint* j : b.root->GetComponentsInChildren<ConfigurableJoint>()) worst = std::max(worst, Separation(*j));
+    for (ConfigurableJoint* j : b.root->GetComponentsInChildren<ConfigurableJoint>())
+      worst = std::max(worst, Separation(*j));
   return worst;
 }
 
@@ -215,7 +216,8 @@ inline Description Describe(GameObject* root) {
     d.uprightDamper = driver->uprightDamper;
   }
   std::vector<GameObject*> objects;
-  for (int i = 0; i < root->transform()->childCount(); i++) objects.push_back(root->transform()->GetChild(i)->gameObject());
+  for (int i = 0; i < root->transform()->childCount(); i++)
+    objects.push_back(root->transform()->GetChild(i)->gameObject());
   for (GameObject* go : objects) {
     Part p;
     p.name = go->name();

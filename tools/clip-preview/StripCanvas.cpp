@@ -1,8 +1,8 @@
 #include "tools/clip-preview/StripCanvas.h"
 
+#include <stb_image_write.h>
 #include <algorithm>
 #include <cmath>
-#include <stb_image_write.h>
 
 StripCanvas::StripCanvas(int width, int height, Rgb background)
     : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height * 3) {

@@ -10,9 +10,9 @@
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/platform/Files.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonDefinition.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
   StripCanvas canvas(kPanelWidth * frames, kPanelHeight, kBackground);
   for (int f = 0; f < frames; f++) {
     // A loop's last frame would repeat its first; a one-shot shows its end.
-    float span = clip->loop ? static_cast<float>(f) / frames : (frames > 1 ? static_cast<float>(f) / (frames - 1) : 0.0f);
+    float span =
+        clip->loop ? static_cast<float>(f) / frames : (frames > 1 ? static_cast<float>(f) / (frames - 1) : 0.0f);
     animator->Play(clip->name, 0, span);
     animator->Evaluate(0.0f);
     DrawPanel(canvas, f, *animator, *skeleton, *clip, span * clip->length);

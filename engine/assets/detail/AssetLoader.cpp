@@ -72,7 +72,8 @@ AssetLoader::Head AssetLoader::ReadHead(const std::string& path, json& j, const 
   bool usable = type && (type == &GameObject::StaticType() || type == &Scene::StaticType() ||
                          type->IsAssignableTo(ScriptableObject::StaticType()));
   if (!usable) {
-    Debug::LogError("assets: " + source + ": " + (type ? "not an asset type '" : "unknown type '") + t.get<std::string>() + "'");
+    Debug::LogError("assets: " + source + ": " + (type ? "not an asset type '" : "unknown type '") +
+                    t.get<std::string>() + "'");
     AssetStore::SetFailed(path);
     return Head::Broken;
   }
@@ -201,7 +202,8 @@ std::string AssetLoader::PathOf(const Object* obj) const {
   if (!p.empty()) return p;
   if (const Resources::Provider* provider = ProviderFor(obj->GetType())) return provider->pathOf(*obj);
   if (auto* c = dynamic_cast<const Component*>(obj)) {
-    if (c->gameObject() && c->gameObject()->transform()->parent() == nullptr) return AssetStore::PathOf(c->gameObject());
+    if (c->gameObject() && c->gameObject()->transform()->parent() == nullptr)
+      return AssetStore::PathOf(c->gameObject());
   }
   return {};
 }
@@ -232,4 +234,3 @@ const std::string& AssetLoader::Root() {
   if (_root.empty()) _root = Resources::DefaultRoot();
   return _root;
 }
-

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/assets/detail/AssetStore.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonFieldWriter.h"
+#include "engine/assets/ScriptableObject.h"
+#include "engine/assets/detail/AssetStore.h"
 #include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/assets/detail/RefCodec.h"
-#include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/JsonFieldReader.h"
+#include "engine/assets/detail/AssetLoader.h"
 #include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/detail/AssetStore.h"
-#include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/detail/ObjectCopier.h"
-#include "engine/assets/AssetPaths.h"
-#include "engine/assets/detail/AssetLoader.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -123,25 +123,18 @@ void ObjectTreeReader::Apply(GameObject& go, const json& node, const std::string
   for (auto& [key, value] : node.items()) {
     if (!key.empty() && key[0] == '$') continue;
     if (key == "name") {
-      if (value.is_string())
-        go.SetName(value.get<std::string>());
-      else
-        Fail(path, "name: expected text");
+      if (value.is_string()) go.SetName(value.get<std::string>());
+      else Fail(path, "name: expected text");
     } else if (key == "tag") {
-      if (value.is_string())
-        go.SetTag(value.get<std::string>());
-      else
-        Fail(path, "tag: expected text");
+      if (value.is_string()) go.SetTag(value.get<std::string>());
+      else Fail(path, "tag: expected text");
     } else if (key == "layer") {
       if (value.is_number_integer() && value.get<int64_t>() >= 0 && value.get<int64_t>() <= 31)
         go.SetLayer(static_cast<int>(value.get<int64_t>()));
-      else
-        Fail(path, "layer: expected a whole number in 0..31");
+      else Fail(path, "layer: expected a whole number in 0..31");
     } else if (key == "active") {
-      if (value.is_boolean())
-        go.SetActive(value.get<bool>());
-      else
-        Fail(path, "active: expected true or false");
+      if (value.is_boolean()) go.SetActive(value.get<bool>());
+      else Fail(path, "active: expected true or false");
     } else if (key == "transform") {
       if (!value.is_object()) {
         Fail(path, "transform: expected an object");
@@ -151,23 +144,16 @@ void ObjectTreeReader::Apply(GameObject& go, const json& node, const std::string
       for (auto& [tk, tv] : value.items()) {
         float v[4];
         if (tk == "position") {
-          if (ReadVector(tv, 3, v))
-            t->SetLocalPosition({v[0], v[1], v[2]});
-          else
-            Fail(path, "transform.position: expected a list of 3 numbers");
+          if (ReadVector(tv, 3, v)) t->SetLocalPosition({v[0], v[1], v[2]});
+          else Fail(path, "transform.position: expected a list of 3 numbers");
         } else if (tk == "rotation") {
           // Euler angles in degrees, or a quaternion (x, y, z, w).
-          if (ReadVector(tv, 3, v))
-            t->SetLocalRotation(Quaternion::Euler(v[0], v[1], v[2]));
-          else if (ReadVector(tv, 4, v))
-            t->SetLocalRotation(Quaternion(v[0], v[1], v[2], v[3]));
-          else
-            Fail(path, "transform.rotation: expected 3 angles or a quaternion of 4 numbers");
+          if (ReadVector(tv, 3, v)) t->SetLocalRotation(Quaternion::Euler(v[0], v[1], v[2]));
+          else if (ReadVector(tv, 4, v)) t->SetLocalRotation(Quaternion(v[0], v[1], v[2], v[3]));
+          else Fail(path, "transform.rotation: expected 3 angles or a quaternion of 4 numbers");
         } else if (tk == "scale") {
-          if (ReadVector(tv, 3, v))
-            t->SetLocalScale({v[0], v[1], v[2]});
-          else
-            Fail(path, "transform.scale: expected a list of 3 numbers");
+          if (ReadVector(tv, 3, v)) t->SetLocalScale({v[0], v[1], v[2]});
+          else Fail(path, "transform.scale: expected a list of 3 numbers");
         } else {
           Fail(path, "transform." + tk + ": unknown member");
         }
@@ -199,10 +185,8 @@ void ObjectTreeReader::Apply(GameObject& go, const json& node, const std::string
         if (!comp) continue;
         if (auto e = c.find("$enabled"); e != c.end()) {
           auto* b = dynamic_cast<Behaviour*>(comp);
-          if (!e->is_boolean() || !b)
-            Fail(where, "$enabled: expected true or false on a behaviour");
-          else
-            b->SetEnabled(e->get<bool>());
+          if (!e->is_boolean() || !b) Fail(where, "$enabled: expected true or false on a behaviour");
+          else b->SetEnabled(e->get<bool>());
         }
         _pending.push_back({comp, &c, path + "." + typeName});
       }

@@ -4,11 +4,11 @@
 #include <set>
 #include <vector>
 
-#include "engine/assets/detail/AssetRefCodec.h"
-#include "engine/assets/JsonFields.h"
-#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/assets/AssetPaths.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/detail/AssetLoader.h"
+#include "engine/assets/detail/AssetRefCodec.h"
+#include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -106,7 +106,8 @@ int SceneFiles::RegisterBuildList(const std::string& path) {
       Debug::LogError("assets: " + where + "build index or name listed twice");
       continue;
     }
-    SceneManager::RegisterScene(e.buildIndex, e.name, [file](Scene& scene) { SceneFiles::Build(file, scene); }, file);
+    SceneManager::RegisterScene(
+        e.buildIndex, e.name, [file](Scene& scene) { SceneFiles::Build(file, scene); }, file);
     count++;
   }
   return count;

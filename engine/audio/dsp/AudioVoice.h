@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/dsp/AudioEffect.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/dsp/AudioEffect.h"
 #include "engine/base/Ref.h"
 
 // A point in world space, as the mixer sees it.
@@ -92,9 +92,9 @@ class AudioVoice {
   std::vector<Stage> _stages;
   Ref<AudioClip> _clip;
   State _state = State::Stopped;
-  double _position = 0.0;   // clip frames
-  float _tail = 0.0f;       // seconds of ringing left
-  bool _fading = false;     // one more block fading to silence
+  double _position = 0.0;  // clip frames
+  float _tail = 0.0f;      // seconds of ringing left
+  bool _fading = false;    // one more block fading to silence
   double _fadePosition = 0.0;
   bool _fadeAdvances = false;
   float _gainL = 0.0f, _gainR = 0.0f;

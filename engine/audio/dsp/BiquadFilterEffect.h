@@ -15,7 +15,9 @@ class BiquadFilterEffect : public AudioEffect {
   float resonance() const { return _resonance.target(); }
 
   // True once the glide towards the last cutoff and resonance has ended.
-  bool IsSettled() const { return _cutoff.current() == _cutoff.target() && _resonance.current() == _resonance.target(); }
+  bool IsSettled() const {
+    return _cutoff.current() == _cutoff.target() && _resonance.current() == _resonance.target();
+  }
   // Clears the filter memory but keeps the glide where it is.
   void ClearHistory();
 

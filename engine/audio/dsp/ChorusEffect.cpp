@@ -8,7 +8,8 @@ namespace {
 float Clean(float v, float lo, float hi, float fallback) { return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback; }
 }  // namespace
 
-ChorusEffect::ChorusEffect(float dryMix, float w1, float w2, float w3, float delayMs, float rate, float depth) : _rate(0.8f) {
+ChorusEffect::ChorusEffect(float dryMix, float w1, float w2, float w3, float delayMs, float rate, float depth)
+    : _rate(0.8f) {
   SetDryMix(dryMix);
   SetWetMix1(w1);
   SetWetMix2(w2);

@@ -33,7 +33,7 @@ class EchoEffect : public AudioEffect {
   int _size = 0;             // frames in the ring: more than the longest delay in use
   int _pos = 0;              // where the next frame is written
   int _rate = 0;
-  int _delay = 0;            // frames between writing and reading
-  int _fromDelay = 0;        // the delay being faded away from after a change
-  int _fadeLeft = 0;         // frames of that crossfade still to go
+  int _delay = 0;      // frames between writing and reading
+  int _fromDelay = 0;  // the delay being faded away from after a change
+  int _fadeLeft = 0;   // frames of that crossfade still to go
 };

@@ -66,7 +66,8 @@ void PitchShiftEffect::Process(float* s, int frames, int rate) {
 }
 
 bool PitchShiftEffect::Idle() const {
-  return _mix.current() == 0.0f && _mix.target() == 0.0f && _ratio.current() == _ratio.target() && _ratio.current() == 1.0f;
+  return _mix.current() == 0.0f && _mix.target() == 0.0f && _ratio.current() == _ratio.target() &&
+         _ratio.current() == 1.0f;
 }
 
 void PitchShiftEffect::Record(const float* s, int frames) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/audio/dsp/AudioEffect.h"
 #include "engine/audio/AudioReverbPreset.h"
+#include "engine/audio/dsp/AudioEffect.h"
 #include "engine/audio/dsp/Smoothed.h"
 
 // Room reverb: early reflections from a multi-tap delay, then a four-line feedback delay network
@@ -10,12 +10,12 @@
 class ReverbEffect : public AudioEffect {
  public:
   struct Parameters {
-    float dryLevel = 0;            // mB
-    float room = 0;                // mB, wet level
-    float roomHF = 0;              // mB, wet level above HFReference
-    float roomLF = 0;              // mB, wet level below LFReference
-    float decayTime = 1.0f;        // s
-    float decayHFRatio = 0.5f;     // high-frequency decay time over decayTime
+    float dryLevel = 0;               // mB
+    float room = 0;                   // mB, wet level
+    float roomHF = 0;                 // mB, wet level above HFReference
+    float roomLF = 0;                 // mB, wet level below LFReference
+    float decayTime = 1.0f;           // s
+    float decayHFRatio = 0.5f;        // high-frequency decay time over decayTime
     float reflectionsLevel = -10000;  // mB
     float reflectionsDelay = 0.0f;    // s
     float reverbLevel = 0;            // mB

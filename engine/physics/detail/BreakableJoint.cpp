@@ -70,14 +70,16 @@ void BreakableJoint::getInfo2(btConstraintInfo2* info) {
 }
 
 btScalar JointSolver::solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
-                                           btPersistentManifold** manifolds, int numManifolds, btTypedConstraint** constraints,
-                                           int numConstraints, const btContactSolverInfo& info, btIDebugDraw* debugDrawer) {
+                                           btPersistentManifold** manifolds, int numManifolds,
+                                           btTypedConstraint** constraints, int numConstraints,
+                                           const btContactSolverInfo& info, btIDebugDraw* debugDrawer) {
   setConstraintRowSolverGeneric(sse2Rows ? &SolveRowSse2 : getScalarConstraintRowSolverGeneric());
-  return btSequentialImpulseConstraintSolver::solveSingleIteration(iteration, bodies, numBodies, manifolds, numManifolds,
-                                                                   constraints, numConstraints, info, debugDrawer);
+  return btSequentialImpulseConstraintSolver::solveSingleIteration(
+      iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
 }
 
-btScalar JointSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) {
+btScalar JointSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
+                                                    const btContactSolverInfo& info) {
   for (int i = 0; anyBreakable && i < m_tmpSolverNonContactConstraintPool.size(); i++) {
     const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
     auto* c = static_cast<btTypedConstraint*>(row.m_originalContactPoint);

@@ -53,10 +53,12 @@ class JointSolver final : public btSequentialImpulseConstraintSolver {
 
  protected:
   // Bullet picks its row functions again whenever the solver mode changes, so ours is set here.
-  btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
-                                int numManifolds, btTypedConstraint** constraints, int numConstraints,
-                                const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
-  btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) override;
+  btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
+                                btPersistentManifold** manifolds, int numManifolds, btTypedConstraint** constraints,
+                                int numConstraints, const btContactSolverInfo& info,
+                                btIDebugDraw* debugDrawer) override;
+  btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
+                                         const btContactSolverInfo& info) override;
 };
 
 }  // namespace physics_internal

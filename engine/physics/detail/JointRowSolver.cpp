@@ -13,7 +13,8 @@ float SumLow(__m128 v) { return _mm_cvtss_f32(_mm_add_ss(v, _mm_shuffle_ps(v, v,
 // as the solver body applies an impulse. The fourth lane (padding) gets nothing added.
 void Apply(btSolverBody& body, __m128 lin, __m128 ang, const btVector3& normal, const btVector3& angular, __m128 dI) {
   const __m128 xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
-  const __m128 dLin = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(normal), Load(body.internalGetInvMass())), dI), Load(body.m_linearFactor));
+  const __m128 dLin =
+      _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(normal), Load(body.internalGetInvMass())), dI), Load(body.m_linearFactor));
   const __m128 dAng = _mm_mul_ps(Load(angular), _mm_mul_ps(dI, Load(body.m_angularFactor)));
   _mm_storeu_ps(body.internalGetDeltaLinearVelocity().m_floats, _mm_add_ps(lin, _mm_and_ps(xyz, dLin)));
   _mm_storeu_ps(body.internalGetDeltaAngularVelocity().m_floats, _mm_add_ps(ang, _mm_and_ps(xyz, dAng)));
@@ -22,8 +23,10 @@ void Apply(btSolverBody& body, __m128 lin, __m128 ang, const btVector3& normal, 
 
 btScalar SolveRowSse2(btSolverBody& bodyA, btSolverBody& bodyB, const btSolverConstraint& c) {
   btScalar deltaImpulse = c.m_rhs - btScalar(c.m_appliedImpulse) * c.m_cfm;
-  const __m128 linA = Load(bodyA.internalGetDeltaLinearVelocity()), angA = Load(bodyA.internalGetDeltaAngularVelocity());
-  const __m128 linB = Load(bodyB.internalGetDeltaLinearVelocity()), angB = Load(bodyB.internalGetDeltaAngularVelocity());
+  const __m128 linA = Load(bodyA.internalGetDeltaLinearVelocity()),
+               angA = Load(bodyA.internalGetDeltaAngularVelocity());
+  const __m128 linB = Load(bodyB.internalGetDeltaLinearVelocity()),
+               angB = Load(bodyB.internalGetDeltaAngularVelocity());
   // The four dot products at once: products per lane, transposed, then (x + y) + z.
   __m128 p0 = _mm_mul_ps(Load(c.m_contactNormal1), linA);
   __m128 p1 = _mm_mul_ps(Load(c.m_relpos1CrossNormal), angA);

@@ -55,6 +55,8 @@ MassProperties ComputeMassProperties(float mass, const std::vector<MassPart>& pa
   const btMatrix3x3 principal = axes.transpose() * tensor * axes;
   if (set.inertia) out.inertia = *set.inertia;
   else if (parts.empty()) out.inertia = Vector3::one;
-  else out.inertia = Vector3(std::max(1e-7f, principal[0][0]), std::max(1e-7f, principal[1][1]), std::max(1e-7f, principal[2][2]));
+  else
+    out.inertia =
+        Vector3(std::max(1e-7f, principal[0][0]), std::max(1e-7f, principal[1][1]), std::max(1e-7f, principal[2][2]));
   return out;
 }

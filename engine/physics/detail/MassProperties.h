@@ -7,10 +7,10 @@
 
 // One collider of a body, as the mass computation sees it.
 struct MassPart {
-  Vector3 position;                          // shape centre in the body's object frame
+  Vector3 position;                            // shape centre in the body's object frame
   Quaternion rotation = Quaternion::identity;  // shape axes in that frame
-  float volume = 0;                          // share of the mass goes by volume
-  Vector3 unitMoments;                       // principal moments per unit mass, on the shape's axes
+  float volume = 0;                            // share of the mass goes by volume
+  Vector3 unitMoments;                         // principal moments per unit mass, on the shape's axes
 };
 
 // Centre of mass and principal moments in the object frame; the body frame is (centre, rotation).

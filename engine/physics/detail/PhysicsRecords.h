@@ -61,7 +61,7 @@ struct ColliderRecord {
   ~ColliderRecord();
   Collider* owner = nullptr;
   Transform* transform = nullptr;  // its object's, for the life of the component
-  bool isTrigger = false;  // as registered; a change re-registers
+  bool isTrigger = false;          // as registered; a change re-registers
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // own object: static or trigger
   std::unique_ptr<btCompoundShape> compound;

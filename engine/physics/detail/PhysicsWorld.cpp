@@ -1,16 +1,16 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/detail/BreakableJoint.h"
-#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/detail/BreakableJoint.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -107,7 +107,8 @@ PhysicsWorld::PhysicsWorld() {
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
   _broadphase = std::make_unique<btDbvtBroadphase>();
   _solver = std::make_unique<physics_internal::JointSolver>();
-  _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
+  _world =
+      std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
   _filter = std::make_unique<Filter>();
   _world->getPairCache()->setOverlapFilterCallback(_filter.get());
   _world->setForceUpdateAllAabbs(false);
@@ -429,7 +430,8 @@ void PhysicsWorld::SyncIn(float dt) {
     }
     if (!rb->settings->isKinematic) {
       // Drag as v / (1 + drag dt): stable at any drag.
-      if (rb->settings->drag > 0) rb->rb->setLinearVelocity(rb->rb->getLinearVelocity() * (1.0f / (1.0f + rb->settings->drag * dt)));
+      if (rb->settings->drag > 0)
+        rb->rb->setLinearVelocity(rb->rb->getLinearVelocity() * (1.0f / (1.0f + rb->settings->drag * dt)));
       if (rb->settings->angularDrag > 0)
         rb->rb->setAngularVelocity(rb->rb->getAngularVelocity() * (1.0f / (1.0f + rb->settings->angularDrag * dt)));
     }
@@ -452,7 +454,8 @@ void PhysicsWorld::SyncIn(float dt) {
 void PhysicsWorld::WriteBack() {
   if (!_bodiesSorted) {
     for (BodyRecord* rb : _bodies) rb->depth = physics_internal::Depth(rb->transform);
-    std::stable_sort(_bodies.begin(), _bodies.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+    std::stable_sort(_bodies.begin(), _bodies.end(),
+                     [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
     for (size_t i = 0; i < _bodies.size(); i++) _bodies[i]->slot = static_cast<uint32_t>(i);
     _bodiesSorted = true;
   }
@@ -461,7 +464,8 @@ void PhysicsWorld::WriteBack() {
     btRigidBody* body = rb->rb.get();
     const btVector3 w = body->getAngularVelocity();
     const float len = w.length();
-    if (len > rb->settings->maxAngularVelocity && len > 0) body->setAngularVelocity(w * (rb->settings->maxAngularVelocity / len));
+    if (len > rb->settings->maxAngularVelocity && len > 0)
+      body->setAngularVelocity(w * (rb->settings->maxAngularVelocity / len));
     const btTransform obj = body->getWorldTransform() * rb->frameInverse;
     rb->transform->SetPositionAndRotation(FromBt(obj.getOrigin()), FromBt(obj.getRotation()));
   }

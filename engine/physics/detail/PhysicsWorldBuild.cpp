@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/detail/BreakableJoint.h"
 #include "engine/physics/detail/BulletConvert.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/scene/GameObject.h"
@@ -85,8 +85,9 @@ void PhysicsWorld::RebuildBody(BodyRecord* rb) {
   rb->colliders.clear();
   for (ColliderRecord* c : _colliders)
     if (c->body == rb && !c->isTrigger) rb->colliders.push_back(c);
-  std::sort(rb->colliders.begin(), rb->colliders.end(),
-            [](const ColliderRecord* a, const ColliderRecord* b) { return a->owner->GetInstanceID() < b->owner->GetInstanceID(); });
+  std::sort(rb->colliders.begin(), rb->colliders.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
+    return a->owner->GetInstanceID() < b->owner->GetInstanceID();
+  });
 
   const btTransform objInv = ToBt(t->position(), t->rotation()).inverse();
   std::vector<btTransform> local;
@@ -108,7 +109,8 @@ void PhysicsWorld::RebuildBody(BodyRecord* rb) {
     const btVector3 e = mx - mn;
     btVector3 unit;
     c->shape->calculateLocalInertia(1.0f, unit);
-    parts.push_back({FromBt(local.back().getOrigin()), FromBt(local.back().getRotation()), e.x() * e.y() * e.z(), FromBt(unit)});
+    parts.push_back(
+        {FromBt(local.back().getOrigin()), FromBt(local.back().getRotation()), e.x() * e.y() * e.z(), FromBt(unit)});
   }
   MassOverrides set;
   if (s.customCenter) set.centerOfMass = s.centerOfMass;
@@ -203,7 +205,8 @@ void PhysicsWorld::RebuildOwn(ColliderRecord* c) {
   shape->setUserPointer(c);
   auto compound = std::make_unique<btCompoundShape>(true, 1);
   compound->addChildShape(
-      btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(c->builtScale, c->owner->ShapeCenter()))), shape.get());
+      btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(c->builtScale, c->owner->ShapeCenter()))),
+      shape.get());
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(compound.get());
   object->setUserPointer(c);

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/scene/Behaviour.h"
@@ -53,7 +53,8 @@ struct Event {
   Vector3 impulse;
 };
 
-void Deliver(const PhysicsWorld& w, const Event& e, Collider* self, const BodyRecord* selfBody, Collider* other, bool selfIsA) {
+void Deliver(const PhysicsWorld& w, const Event& e, Collider* self, const BodyRecord* selfBody, Collider* other,
+             bool selfIsA) {
   std::vector<Behaviour*> receivers = Receivers(self, selfBody);
   if (receivers.empty()) return;
   std::vector<Ref<Behaviour>> refs(receivers.begin(), receivers.end());
@@ -79,8 +80,8 @@ void Deliver(const PhysicsWorld& w, const Event& e, Collider* self, const BodyRe
 }
 }  // namespace
 
-void PhysicsWorld::FillCollision(Collision& col, Collider* self, Collider* other, const std::vector<ContactPoint>& pointsOfA,
-                                 Vector3 impulseOnA, bool selfIsA) const {
+void PhysicsWorld::FillCollision(Collision& col, Collider* self, Collider* other,
+                                 const std::vector<ContactPoint>& pointsOfA, Vector3 impulseOnA, bool selfIsA) const {
   col._collider = other;
   col._rigidbody = other->attachedRigidbody();
   // Velocities before the solver; a kinematic body's own velocity.

@@ -49,7 +49,8 @@ bool Active(const JointDrive& d) { return (d.positionSpring > 0 || d.positionDam
 
 JointRecord::Limits CurrentLimits(const JointSettings& s) {
   return {{s.xMotion, s.yMotion, s.zMotion, s.angularXMotion, s.angularYMotion, s.angularZMotion},
-          {s.linearLimit.limit, s.lowAngularXLimit.limit, s.highAngularXLimit.limit, s.angularYLimit.limit, s.angularZLimit.limit}};
+          {s.linearLimit.limit, s.lowAngularXLimit.limit, s.highAngularXLimit.limit, s.angularYLimit.limit,
+           s.angularZLimit.limit}};
 }
 }  // namespace
 
@@ -126,7 +127,8 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
       j.restKnown = true;
     }
     const btTransform objB = ToBt(tb->position(), tb->rotation());
-    frameB = BodyFrameOffset(*b).inverse() * objB.inverse() * ToBt(tb->TransformPoint(j.connectedAnchor), tb->rotation() * j.restB);
+    frameB = BodyFrameOffset(*b).inverse() * objB.inverse() *
+             ToBt(tb->TransformPoint(j.connectedAnchor), tb->rotation() * j.restB);
     rbB = b->rb.get();
   } else {
     if (f.autoConnectedAnchor || !j.connectedAnchorKnown) {
@@ -160,9 +162,10 @@ void PhysicsWorld::UpdateJointFrames(JointRecord& j) {
   if (j.builtB) {
     Transform* tb = j.builtB->component->transform();
     if (!j.connectedAnchorKnown) j.connectedAnchor = tb->InverseTransformPoint(ta->TransformPoint(f.anchor));
-    frameB.setOrigin((BodyFrameOffset(*j.builtB).inverse() *
-                      btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(tb->lossyScale(), j.connectedAnchor))))
-                         .getOrigin());
+    frameB.setOrigin(
+        (BodyFrameOffset(*j.builtB).inverse() *
+         btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(tb->lossyScale(), j.connectedAnchor))))
+            .getOrigin());
   } else {
     if (!j.connectedAnchorKnown) j.connectedAnchor = ta->TransformPoint(f.anchor);
     frameB.setOrigin(ToBt(j.connectedAnchor));
@@ -236,7 +239,8 @@ void PhysicsWorld::DriveJoint(JointRecord& j, float dt) {
   const btVector3 relW = ra.getAngularVelocity() - rb.getAngularVelocity();
   // What pulls this body about the joint: its weight and the forces applied to it this step.
   const btVector3 pivot = c.getCalculatedTransformA().getOrigin();
-  const btVector3 loadForce = ra.isStaticOrKinematicObject() ? btVector3(0, 0, 0) : ra.getGravity() / ra.getInvMass() + ra.getTotalForce();
+  const btVector3 loadForce =
+      ra.isStaticOrKinematicObject() ? btVector3(0, 0, 0) : ra.getGravity() / ra.getInvMass() + ra.getTotalForce();
   const btVector3 loadTorque = (ra.getCenterOfMassPosition() - pivot).cross(loadForce) + ra.getTotalTorque();
   for (int i = 0; i < 3; i++) {
     btRotationalLimitMotor2* m = c.getRotationalLimitMotor(i);
@@ -278,7 +282,8 @@ void PhysicsWorld::DriveJoint(JointRecord& j, float dt) {
     const btVector3 axis = basisA.getColumn(i);
     float goal = -s.targetPosition[i];
     if (lm[i] == ConfigurableJointMotion::Limited)
-      goal = std::clamp(goal, -s.linearLimit.limit + kInside, std::max(-s.linearLimit.limit + kInside, s.linearLimit.limit - kInside));
+      goal = std::clamp(goal, -s.linearLimit.limit + kInside,
+                        std::max(-s.linearLimit.limit + kInside, s.linearLimit.limit - kInside));
     const float error = goal - c.getRelativePivotPosition(i);
     // The pivot difference is the connected anchor minus ours, so our load counts against it;
     // Bullet's linear motor runs the other way round to its pivot difference.

@@ -130,7 +130,8 @@ bool PhysicsWorld::LoadSettings(const std::string& path) {
         if (row.size() != 32) return fail("collisionMatrix row " + std::to_string(i) + " must have 32 digits");
         uint32_t bits = 0;
         for (size_t k = 0; k < 32; k++) {
-          if (row[k] != '0' && row[k] != '1') return fail("collisionMatrix row " + std::to_string(i) + " holds other than 0 and 1");
+          if (row[k] != '0' && row[k] != '1')
+            return fail("collisionMatrix row " + std::to_string(i) + " holds other than 0 and 1");
           if (row[k] == '1') bits |= 1u << k;
         }
         matrix[i] = bits;
@@ -138,7 +139,8 @@ bool PhysicsWorld::LoadSettings(const std::string& path) {
       for (int i = 0; i < 32; i++)
         for (int k = 0; k < 32; k++)
           if (((matrix[i] >> k) & 1u) != ((matrix[k] >> i) & 1u))
-            return fail("collisionMatrix is not symmetric at layers " + std::to_string(i) + " and " + std::to_string(k));
+            return fail("collisionMatrix is not symmetric at layers " + std::to_string(i) + " and " +
+                        std::to_string(k));
     }
   } catch (const std::exception& e) {
     return fail(e.what());
@@ -156,4 +158,3 @@ bool PhysicsWorld::LoadSettings(const std::string& path) {
   }
   return true;
 }
-

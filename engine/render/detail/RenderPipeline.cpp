@@ -1,19 +1,16 @@
 #include "engine/render/detail/RenderPipeline.h"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
-#include "engine/render/detail/DrawList.h"
-#include "engine/render/detail/GL.h"
-#include "engine/render/detail/GpuContext.h"
-#include "engine/render/detail/OverlayList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -21,11 +18,14 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/ScreenOverlay.h"
-#include "engine/render/detail/Shaders.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/GpuContext.h"
+#include "engine/render/detail/OverlayList.h"
+#include "engine/render/detail/Shaders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -34,9 +34,8 @@ namespace {
 struct MainProgram {
   GLuint id = 0;
   GLint model, view, proj, normalMatrix, shadowMatrix, color, emission, mainTex, hasTexture, sdf, outlineColor,
-      outlineWidth, softness, channelFactor,
-      hasChannelFactor, lit, ambient, lightDir, lightColor, pointCount, pointPosRange, pointColor, fog, fogColor,
-      fogStart, fogEnd, shadowMap, shadows, shadowStrength;
+      outlineWidth, softness, channelFactor, hasChannelFactor, lit, ambient, lightDir, lightColor, pointCount,
+      pointPosRange, pointColor, fog, fogColor, fogStart, fogEnd, shadowMap, shadows, shadowStrength;
 };
 
 struct State {
@@ -279,9 +278,9 @@ void CollectDebugLines(DrawList& list) {
 // The overlay pass: the screen overlay, in pixels over the whole screen target, after every
 // camera and the interface.
 void OverlayPass() {
-  RenderPipeline::DrawScreenItems(BuildOverlayList(), Matrix4x4::identity,
-                                  Matrix4x4::Ortho(0, static_cast<float>(S().screenW), 0,
-                                                   static_cast<float>(S().screenH), -1, 1));
+  RenderPipeline::DrawScreenItems(
+      BuildOverlayList(), Matrix4x4::identity,
+      Matrix4x4::Ortho(0, static_cast<float>(S().screenW), 0, static_cast<float>(S().screenH), -1, 1));
 }
 
 // What the camera sees: every visible renderer in its culling mask and frustum, and the debug lines.
@@ -606,7 +605,8 @@ void DrawScreenItems(const DrawList& list, const Matrix4x4& view, const Matrix4x
   glUniform1i(p.pointCount, 0);
   glBindVertexArray(S().dynVao);
   glBindBuffer(GL_ARRAY_BUFFER, S().dynVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+               GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, S().dynEbo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                GL_STREAM_DRAW);
@@ -637,7 +637,8 @@ void Present(int drawableWidth, int drawableHeight) {
   if (!S().started) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, S().screenFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, S().screenW, S().screenH, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, S().screenW, S().screenH, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -31,7 +31,9 @@ struct HookList {
       entries.push_back(std::move(e));
     }
     pending.clear();
-    if (!sorted) std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    if (!sorted)
+      std::stable_sort(entries.begin(), entries.end(),
+                       [](const Entry& a, const Entry& b) { return a.order < b.order; });
   }
 
   template <class F>
@@ -47,7 +49,8 @@ struct HookList {
       }
       if (b->HasStarted() && b->enabled() && b->gameObject()->activeInHierarchy()) f(b);
     }
-    if (dead) entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.b; }), entries.end());
+    if (dead)
+      entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.b; }), entries.end());
   }
   void Clear() {
     entries.clear();
@@ -68,7 +71,6 @@ void Sweep(std::vector<Ref<Behaviour>>& v) {
   v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<Behaviour>& r) { return !r; }), v.end());
 }
 }  // namespace
-
 
 void SceneRuntime::Refresh(GameObject* go) {
   if (!go || !go->IsAlive()) return;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonDefinition.h"
+#include "support/EngineTest.h"
 
 namespace {
 struct GoodThing : Object {};
@@ -66,9 +66,8 @@ class AnimatorTest : public EngineTest {
     AnimationEvents::ResetWarnings();
     AnimationAssets::SetRoot(CO_FIXTURES);
     _thing.SetName("Good");
-    _previousResolver = AnimationEvents::SetAssetResolver([this](const std::string& path) -> Object* {
-      return path == "Things/Good" ? &_thing : nullptr;
-    });
+    _previousResolver = AnimationEvents::SetAssetResolver(
+        [this](const std::string& path) -> Object* { return path == "Things/Good" ? &_thing : nullptr; });
     {
       LogCapture quiet;  // the fixture's broken state reports its missing clip
       controller = AnimationAssets::LoadController("anim/Controller");
@@ -120,8 +119,8 @@ TEST_F(AnimatorTest, EventsFireOnceEachAcrossFramesOfDifferentLengths) {
   EXPECT_EQ(Got(), Strings({"Show 3", "Tick", "Use Good", "Wrong kind none"}));
   EXPECT_EQ(log.Count(LogLevel::Warning, "does not take an asset like 'Things/Good'"), 1);
   Got().clear();
-  FrameLoop::RunFrame(0.3f);   // .. 0.92
-  FrameLoop::RunFrame(0.1f);   // .. 1.02: the event at the very end
+  FrameLoop::RunFrame(0.3f);  // .. 0.92
+  FrameLoop::RunFrame(0.1f);  // .. 1.02: the event at the very end
   FrameLoop::RunFrame(0.3f);
   FrameLoop::RunFrame(0.3f);
   EXPECT_EQ(Got(), Strings({"Push 1"}));

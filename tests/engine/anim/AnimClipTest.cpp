@@ -137,7 +137,8 @@ TEST(AnimClip, AssetPathsStayInsideTheAssetFolder) {
   EXPECT_TRUE(AnimationAssets::FilePath("/etc/passwd").empty());
   EXPECT_TRUE(AnimationAssets::FilePath("Animations/../../x").empty());
   EXPECT_TRUE(AnimationAssets::FilePath("").empty());
-  EXPECT_EQ(AnimationAssets::FilePath("Animations/Clips/Idle.json"), AnimationAssets::FilePath("Animations/Clips/Idle"));
+  EXPECT_EQ(AnimationAssets::FilePath("Animations/Clips/Idle.json"),
+            AnimationAssets::FilePath("Animations/Clips/Idle"));
 }
 
 TEST(AnimClip, AMissingAssetIsLoggedOnceAndAnswersNull) {

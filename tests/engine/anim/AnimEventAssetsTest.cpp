@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/AssetTest.h"
 #include "engine/anim/AnimationEvents.h"
+#include "support/AssetTest.h"
 
 namespace {
 using AnimEventAssets = AssetTest;

@@ -1,11 +1,10 @@
 #include <functional>
 
-#include "support/AssetTest.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/audio/AudioChorusFilter.h"
 #include "engine/audio/AudioDistortionFilter.h"
@@ -18,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/dsp/ReverbEffect.h"
+#include "support/AssetTest.h"
 
 // Audio and animation components placed by template files: the fields the file sets, a copy of the
 // template and the JSON written back from either.
@@ -93,91 +93,90 @@ class ComponentFiles : public AssetTest {
 }  // namespace
 
 TEST_F(ComponentFiles, AudioSourceAndListenerKeepTheirSettings) {
-  RoundTrip("Templates/Speaker",
-            {{"", "AudioSource",
-              [](Component& c) {
-                auto& s = static_cast<AudioSource&>(c);
-                ASSERT_NE(s.clip(), nullptr);
-                EXPECT_EQ(s.clip(), Resources::Load<AudioClip>("Sounds/Beep"));
-                EXPECT_EQ(s.clip()->name(), "Beep");
-                EXPECT_NEAR(s.clip()->length(), 0.05f, 1e-4f);
-                EXPECT_TRUE(s.loop());
-                EXPECT_EQ(s.pitch(), 1.25f);
-                EXPECT_EQ(s.volume(), 0.5f);
-                EXPECT_EQ(s.spatialBlend(), 1.0f);
-                EXPECT_EQ(s.panStereo(), -0.5f);
-                EXPECT_EQ(s.spread(), 90.0f);
-                EXPECT_EQ(s.priority(), 64);
-                EXPECT_EQ(s.reverbZoneMix(), 0.75f);
-                EXPECT_EQ(s.dopplerLevel(), 2.0f);
-                EXPECT_EQ(s.rolloffMode(), AudioRolloffMode::Linear);
-                EXPECT_EQ(s.minDistance(), 2.0f);
-                EXPECT_EQ(s.maxDistance(), 40.0f);
-                EXPECT_EQ(s.outputAudioMixerGroup(), AudioSystem::DefaultMixer().FindGroup("SFX"));
-                EXPECT_TRUE(s.mute());
-                EXPECT_TRUE(s.bypassEffects());
-                EXPECT_TRUE(s.bypassListenerEffects());
-                EXPECT_TRUE(s.bypassReverbZones());
-                EXPECT_FALSE(s.playOnAwake());
-                EXPECT_FALSE(s.isPlaying());
-              }},
-             {"Ears", "AudioListener", [](Component&) {}}});
+  RoundTrip("Templates/Speaker", {{"", "AudioSource",
+                                   [](Component& c) {
+                                     auto& s = static_cast<AudioSource&>(c);
+                                     ASSERT_NE(s.clip(), nullptr);
+                                     EXPECT_EQ(s.clip(), Resources::Load<AudioClip>("Sounds/Beep"));
+                                     EXPECT_EQ(s.clip()->name(), "Beep");
+                                     EXPECT_NEAR(s.clip()->length(), 0.05f, 1e-4f);
+                                     EXPECT_TRUE(s.loop());
+                                     EXPECT_EQ(s.pitch(), 1.25f);
+                                     EXPECT_EQ(s.volume(), 0.5f);
+                                     EXPECT_EQ(s.spatialBlend(), 1.0f);
+                                     EXPECT_EQ(s.panStereo(), -0.5f);
+                                     EXPECT_EQ(s.spread(), 90.0f);
+                                     EXPECT_EQ(s.priority(), 64);
+                                     EXPECT_EQ(s.reverbZoneMix(), 0.75f);
+                                     EXPECT_EQ(s.dopplerLevel(), 2.0f);
+                                     EXPECT_EQ(s.rolloffMode(), AudioRolloffMode::Linear);
+                                     EXPECT_EQ(s.minDistance(), 2.0f);
+                                     EXPECT_EQ(s.maxDistance(), 40.0f);
+                                     EXPECT_EQ(s.outputAudioMixerGroup(), AudioSystem::DefaultMixer().FindGroup("SFX"));
+                                     EXPECT_TRUE(s.mute());
+                                     EXPECT_TRUE(s.bypassEffects());
+                                     EXPECT_TRUE(s.bypassListenerEffects());
+                                     EXPECT_TRUE(s.bypassReverbZones());
+                                     EXPECT_FALSE(s.playOnAwake());
+                                     EXPECT_FALSE(s.isPlaying());
+                                   }},
+                                  {"Ears", "AudioListener", [](Component&) {}}});
 }
 
 TEST_F(ComponentFiles, FiltersKeepTheirSettingsAndAPresetGoesThroughItsSetter) {
-  GameObject* copy = RoundTrip(
-      "Templates/Filters",
-      {{"", "AudioDistortionFilter",
-        [](Component& c) { EXPECT_EQ(static_cast<AudioDistortionFilter&>(c).distortionLevel, 0.8f); }},
-       {"", "AudioLowPassFilter",
-        [](Component& c) {
-          auto& f = static_cast<AudioLowPassFilter&>(c);
-          EXPECT_EQ(f.cutoffFrequency, 800.0f);
-          EXPECT_EQ(f.lowpassResonanceQ, 2.5f);
-        }},
-       {"", "AudioHighPassFilter",
-        [](Component& c) {
-          auto& f = static_cast<AudioHighPassFilter&>(c);
-          EXPECT_EQ(f.cutoffFrequency, 120.0f);
-          EXPECT_EQ(f.highpassResonanceQ, 1.5f);
-        }},
-       {"", "AudioChorusFilter",
-        [](Component& c) {
-          auto& f = static_cast<AudioChorusFilter&>(c);
-          EXPECT_EQ(f.dryMix, 0.4f);
-          EXPECT_EQ(f.wetMix1, 0.3f);
-          EXPECT_EQ(f.wetMix2, 0.2f);
-          EXPECT_EQ(f.wetMix3, 0.1f);
-          EXPECT_EQ(f.delay, 25.0f);
-          EXPECT_EQ(f.rate, 1.2f);
-          EXPECT_EQ(f.depth, 0.05f);
-        }},
-       {"", "AudioEchoFilter",
-        [](Component& c) {
-          auto& f = static_cast<AudioEchoFilter&>(c);
-          EXPECT_EQ(f.delay, 250.0f);
-          EXPECT_EQ(f.decayRatio, 0.3f);
-          EXPECT_EQ(f.wetMix, 0.6f);
-          EXPECT_EQ(f.dryMix, 0.9f);
-        }},
-       {"", "AudioReverbFilter", [](Component& c) {
-          auto& f = static_cast<AudioReverbFilter&>(c);
-          EXPECT_EQ(f.reverbPreset(), AudioReverbPreset::User);
-          EXPECT_EQ(f.dryLevel, -100.0f);
-          EXPECT_EQ(f.room, -1200.0f);
-          EXPECT_EQ(f.roomHF, -300.0f);
-          EXPECT_EQ(f.roomLF, -50.0f);
-          EXPECT_EQ(f.decayTime, 2.5f);
-          EXPECT_EQ(f.decayHFRatio, 0.7f);
-          EXPECT_EQ(f.reflectionsLevel, -800.0f);
-          EXPECT_EQ(f.reflectionsDelay, 0.01f);
-          EXPECT_EQ(f.reverbLevel, -400.0f);
-          EXPECT_EQ(f.reverbDelay, 0.02f);
-          EXPECT_EQ(f.hfReference, 4000.0f);
-          EXPECT_EQ(f.lfReference, 200.0f);
-          EXPECT_EQ(f.diffusion, 80.0f);
-          EXPECT_EQ(f.density, 90.0f);
-        }}});
+  GameObject* copy =
+      RoundTrip("Templates/Filters",
+                {{"", "AudioDistortionFilter",
+                  [](Component& c) { EXPECT_EQ(static_cast<AudioDistortionFilter&>(c).distortionLevel, 0.8f); }},
+                 {"", "AudioLowPassFilter",
+                  [](Component& c) {
+                    auto& f = static_cast<AudioLowPassFilter&>(c);
+                    EXPECT_EQ(f.cutoffFrequency, 800.0f);
+                    EXPECT_EQ(f.lowpassResonanceQ, 2.5f);
+                  }},
+                 {"", "AudioHighPassFilter",
+                  [](Component& c) {
+                    auto& f = static_cast<AudioHighPassFilter&>(c);
+                    EXPECT_EQ(f.cutoffFrequency, 120.0f);
+                    EXPECT_EQ(f.highpassResonanceQ, 1.5f);
+                  }},
+                 {"", "AudioChorusFilter",
+                  [](Component& c) {
+                    auto& f = static_cast<AudioChorusFilter&>(c);
+                    EXPECT_EQ(f.dryMix, 0.4f);
+                    EXPECT_EQ(f.wetMix1, 0.3f);
+                    EXPECT_EQ(f.wetMix2, 0.2f);
+                    EXPECT_EQ(f.wetMix3, 0.1f);
+                    EXPECT_EQ(f.delay, 25.0f);
+                    EXPECT_EQ(f.rate, 1.2f);
+                    EXPECT_EQ(f.depth, 0.05f);
+                  }},
+                 {"", "AudioEchoFilter",
+                  [](Component& c) {
+                    auto& f = static_cast<AudioEchoFilter&>(c);
+                    EXPECT_EQ(f.delay, 250.0f);
+                    EXPECT_EQ(f.decayRatio, 0.3f);
+                    EXPECT_EQ(f.wetMix, 0.6f);
+                    EXPECT_EQ(f.dryMix, 0.9f);
+                  }},
+                 {"", "AudioReverbFilter", [](Component& c) {
+                    auto& f = static_cast<AudioReverbFilter&>(c);
+                    EXPECT_EQ(f.reverbPreset(), AudioReverbPreset::User);
+                    EXPECT_EQ(f.dryLevel, -100.0f);
+                    EXPECT_EQ(f.room, -1200.0f);
+                    EXPECT_EQ(f.roomHF, -300.0f);
+                    EXPECT_EQ(f.roomLF, -50.0f);
+                    EXPECT_EQ(f.decayTime, 2.5f);
+                    EXPECT_EQ(f.decayHFRatio, 0.7f);
+                    EXPECT_EQ(f.reflectionsLevel, -800.0f);
+                    EXPECT_EQ(f.reflectionsDelay, 0.01f);
+                    EXPECT_EQ(f.reverbLevel, -400.0f);
+                    EXPECT_EQ(f.reverbDelay, 0.02f);
+                    EXPECT_EQ(f.hfReference, 4000.0f);
+                    EXPECT_EQ(f.lfReference, 200.0f);
+                    EXPECT_EQ(f.diffusion, 80.0f);
+                    EXPECT_EQ(f.density, 90.0f);
+                  }}});
   ASSERT_NE(copy, nullptr);
 
   // A preset alone fills the levels, as choosing it in code does; a level the file lists wins.
@@ -193,15 +192,15 @@ TEST_F(ComponentFiles, FiltersKeepTheirSettingsAndAPresetGoesThroughItsSetter) {
 }
 
 TEST_F(ComponentFiles, AnimatorKeepsItsControllerAndSpeed) {
-  GameObject* copy = RoundTrip("Templates/Fighter", {{"", "Animator", [](Component& c) {
-                                                        auto& a = static_cast<Animator&>(c);
-                                                        ASSERT_NE(a.controller(), nullptr);
-                                                        EXPECT_EQ(a.controller().get(),
-                                                                  Resources::Load<AnimatorController>(
-                                                                      "Animations/Controllers/Waver"));
-                                                        EXPECT_EQ(a.controller()->name(), "Waver");
-                                                        EXPECT_EQ(a.speed(), 1.5f);
-                                                      }}});
+  GameObject* copy =
+      RoundTrip("Templates/Fighter", {{"", "Animator", [](Component& c) {
+                                         auto& a = static_cast<Animator&>(c);
+                                         ASSERT_NE(a.controller(), nullptr);
+                                         EXPECT_EQ(a.controller().get(),
+                                                   Resources::Load<AnimatorController>("Animations/Controllers/Waver"));
+                                         EXPECT_EQ(a.controller()->name(), "Waver");
+                                         EXPECT_EQ(a.speed(), 1.5f);
+                                       }}});
   ASSERT_NE(copy, nullptr);
   // The copy plays the file's controller at the file's speed: 0.1 s × 1.5 × the state's 2.
   auto* animator = copy->GetComponent<Animator>();

@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <limits>
 
-#include "support/AssetTest.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/platform/Files.h"
+#include "support/AssetTest.h"
 #include "support/TempDir.h"
 
 using json = nlohmann::ordered_json;
@@ -106,7 +106,8 @@ TEST_F(AssetTest, WrittenTextKeepsDeclarationOrderIndentationAndShortDecimals) {
   EXPECT_EQ(keys.back(), "prefab");
   EXPECT_EQ(j["kind"], "Special");
   EXPECT_EQ(j["range"].dump(), R"({"min":2.5,"max":7.5})");
-  EXPECT_EQ(j["curve"].dump(), R"([{"time":0,"value":0,"inTangent":0,"outTangent":1},{"time":1,"value":1,"inTangent":1,"outTangent":0}])");
+  EXPECT_EQ(j["curve"].dump(),
+            R"([{"time":0,"value":0,"inTangent":0,"outTangent":1},{"time":1,"value":1,"inTangent":1,"outTangent":0}])");
   EXPECT_EQ(j["other"], nullptr);
 
   std::string text = JsonFields::ToText(j);
@@ -237,7 +238,8 @@ struct GameRecord {
 
 TEST_F(AssetTest, PlainRecordsSaveAsPrettyTextAndLoadBack) {
   GameRecord empty;
-  EXPECT_EQ(JsonFields::ToText(empty), "{\n    \"perFloor\": 1,\n    \"message\": \"\",\n    \"moves\": [],\n    \"floors\": []\n}\n");
+  EXPECT_EQ(JsonFields::ToText(empty),
+            "{\n    \"perFloor\": 1,\n    \"message\": \"\",\n    \"moves\": [],\n    \"floors\": []\n}\n");
 
   GameRecord rec;
   rec.saveName = "Acme";

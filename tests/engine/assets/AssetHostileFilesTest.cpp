@@ -93,8 +93,9 @@ TEST_F(AssetTest, HostileFilesAreRefusedByNameAndTheRestStillLoads) {
        LoadSound, "more than 4096 notes"},
       {"a recipe of hours of notes", "Sounds/Long.json", Recipe(32, sine, 120.0f), LoadSound,
        "more than ten minutes of sound"},
-      {"a recipe seed past 32 bits", "Sounds/Seed.json", R"({"length": 1, "seed": 4294967296, "layers": [{"source": "sine"}]})",
-       LoadSound, "\"seed\" must be a whole number from 0 to 4294967295"},
+      {"a recipe seed past 32 bits", "Sounds/Seed.json",
+       R"({"length": 1, "seed": 4294967296, "layers": [{"source": "sine"}]})", LoadSound,
+       "\"seed\" must be a whole number from 0 to 4294967295"},
       {"a particle system holding more particles than any effect", "Templates/Sparks.json",
        R"({"$type": "GameObject", "name": "Sparks", "components": [{"$type": "ParticleSystem", "main": {"maxParticles": 2147483647}}]})",
        LoadTemplate, "maxParticles: 2147483647 is out of range"},
@@ -106,10 +107,8 @@ TEST_F(AssetTest, HostileFilesAreRefusedByNameAndTheRestStillLoads) {
     TempDir root;
     const std::string file = root / c.file;
     fs::create_directories(fs::path(file).parent_path());
-    if (c.text.empty())
-      fs::create_directories(file);
-    else
-      TempDir::Write(file, c.text);
+    if (c.text.empty()) fs::create_directories(file);
+    else TempDir::Write(file, c.text);
     fs::create_directories(root / "Data");
     TempDir::Write(root / "Data/Good.json", R"({"$type": "TestAsset", "count": 3})");
     Status rooted = Resources::SetRoot(root.path());
@@ -126,11 +125,12 @@ TEST_F(AssetTest, HostileFilesAreRefusedByNameAndTheRestStillLoads) {
         named++;
         EXPECT_NE(line.find(fs::path(c.file).stem().string()), std::string::npos) << c.name << ": " << line;
       }
-    EXPECT_EQ(named, 1) << c.name << "\n" << [&] {
-      std::string all;
-      for (const std::string& line : lines) all += line.substr(0, 300) + "\n";
-      return all;
-    }();
+    EXPECT_EQ(named, 1) << c.name << "\n"
+                        << [&] {
+                             std::string all;
+                             for (const std::string& line : lines) all += line.substr(0, 300) + "\n";
+                             return all;
+                           }();
     auto* good = Resources::Load<TestAsset>("Data/Good");
     ASSERT_NE(good, nullptr) << c.name;
     EXPECT_EQ(good->count, 3) << c.name;
@@ -143,7 +143,8 @@ TEST_F(AssetTest, HostileFilesAreRefusedByNameAndTheRestStillLoads) {
 TEST_F(AssetTest, ATerminationRequestStopsALongLoad) {
   TempDir root;
   fs::create_directories(root / "Data");
-  for (int i = 0; i < 3; i++) TempDir::Write(root / ("Data/A" + std::to_string(i) + ".json"), R"({"$type": "TestAsset"})");
+  for (int i = 0; i < 3; i++)
+    TempDir::Write(root / ("Data/A" + std::to_string(i) + ".json"), R"({"$type": "TestAsset"})");
   fs::create_directories(root / "Sounds");
   TempDir::Write(root / "Sounds/Tone.json", Recipe(1, R"({"source": "sine"})"));
   Status rooted = Resources::SetRoot(root.path());

@@ -2,8 +2,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/AssetTest.h"
 #include "engine/assets/detail/AssetStore.h"
+#include "support/AssetTest.h"
 
 namespace {
 std::vector<std::string> Names(const std::vector<TestAsset*>& v) {
@@ -117,7 +117,8 @@ TEST_F(AssetTest, BadFilesAreReportedOnceByNameAndTheRestLoads) {
       {"Data/Mistyped", "Data/Mistyped.json: count: expected a whole number, got text", true},
       {"Data/MissingRef", "Data/MissingRef.json: other: missing asset 'Data/Nothing'", true},
       {"Templates/CycleA", "nested template cycle: Templates/CycleA -> Templates/CycleB -> Templates/CycleA", true},
-      {"Templates/UnknownComponent", "Templates/UnknownComponent.json: U.components[0]: unknown type 'NoSuchComponent'", true},
+      {"Templates/UnknownComponent", "Templates/UnknownComponent.json: U.components[0]: unknown type 'NoSuchComponent'",
+       true},
   };
   LogCapture log;
   std::vector<Object*> all = Resources::LoadAll("", Object::StaticType());

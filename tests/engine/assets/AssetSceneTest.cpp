@@ -1,6 +1,6 @@
-#include "support/AssetTest.h"
 #include "engine/assets/detail/SceneFiles.h"
 #include "engine/scene/ObjectQueries.h"
+#include "support/AssetTest.h"
 
 TEST_F(AssetTest, SceneLoadsFromItsFileThroughTheBuildList) {
   LogCapture log;
@@ -55,6 +55,5 @@ TEST_F(AssetTest, GameScenesLoadFromTheRepositoryAssets) {
   // Every packaged asset loads cleanly. Assets of types from the game's libraries (sound banks...)
   // are unknown to this engine-only binary; their own test folders load them.
   Resources::LoadAll("", Object::StaticType());
-  for (const auto& line : log.Lines())
-    EXPECT_NE(line.text.find(": unknown type '"), std::string::npos) << line.text;
+  for (const auto& line : log.Lines()) EXPECT_NE(line.text.find(": unknown type '"), std::string::npos) << line.text;
 }

@@ -1,9 +1,9 @@
-#include "support/AssetTest.h"
-#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/detail/AssetRefCodec.h"
 #include "engine/assets/detail/ObjectTreeReader.h"
 #include "engine/scene/ObjectQueries.h"
+#include "support/AssetTest.h"
 
 namespace {
 GameObject* At(GameObject* root, const char* path) {

@@ -42,7 +42,8 @@ TEST(AudioClip, ReadsIntegerAndFloatWaves) {
   std::string error;
   // 16-bit stereo: two frames.
   std::vector<unsigned char> pcm16;
-  for (int16_t v : {int16_t(16384), int16_t(-32768), int16_t(0), int16_t(32767)}) PutU16(pcm16, static_cast<uint16_t>(v));
+  for (int16_t v : {int16_t(16384), int16_t(-32768), int16_t(0), int16_t(32767)})
+    PutU16(pcm16, static_cast<uint16_t>(v));
   auto clip = AudioClip::FromWavBytes("a", Wav(1, 2, 22050, 16, pcm16), error);
   ASSERT_TRUE(clip) << error;
   EXPECT_EQ(clip->channels(), 2);
@@ -80,8 +81,8 @@ TEST(AudioClip, BadWavesAreRefusedWithAReason) {
   struct Case {
     const char* what;
     std::vector<unsigned char> bytes;
-  } cases[] = {{"not riff", notRiff},     {"empty data", noData},   {"compressed", badFormat}, {"12 bits", badBits},
-               {"no channels", noChannels}, {"8 bytes", tooShort}, {"cut in fmt", truncatedFmt}};
+  } cases[] = {{"not riff", notRiff},       {"empty data", noData}, {"compressed", badFormat},   {"12 bits", badBits},
+               {"no channels", noChannels}, {"8 bytes", tooShort},  {"cut in fmt", truncatedFmt}};
   for (auto& c : cases) {
     std::string error;
     EXPECT_FALSE(AudioClip::FromWavBytes("x", c.bytes, error)) << c.what;
@@ -139,9 +140,11 @@ TEST(AudioClip, RecipeShapesTheSound) {
   using nlohmann::json;
   std::string error;
   // A decaying 1 kHz tone: length, rate and envelope show in the samples.
-  json tone = {{"length", 0.5},
-               {"frequency", 8000},
-               {"layers", {{{"source", "sine"}, {"frequency", 1000}, {"envelope", {{"attack", 0.0}, {"decay", 0.4}, {"sustain", 0.0}}}}}}};
+  json tone = {
+      {"length", 0.5},
+      {"frequency", 8000},
+      {"layers",
+       {{{"source", "sine"}, {"frequency", 1000}, {"envelope", {{"attack", 0.0}, {"decay", 0.4}, {"sustain", 0.0}}}}}}};
   auto clip = ClipRecipe::Build(tone, "tone", error);
   ASSERT_TRUE(clip) << error;
   EXPECT_EQ(clip->samples(), 4000);

@@ -173,7 +173,9 @@ TEST_F(AudioFilter, ParametersChangedEveryFrameDoNotClick) {
       {"distortion level", [] { return std::unique_ptr<AudioEffect>(new DistortionEffect()); },
        [](AudioEffect& e, bool b) { static_cast<DistortionEffect&>(e).SetLevel(b ? 0.8f : 0.2f); }},
       {"low-pass cutoff",
-       [] { return std::unique_ptr<AudioEffect>(new BiquadFilterEffect(BiquadFilterEffect::Kind::LowPass, 5000.0f, 2.0f)); },
+       [] {
+         return std::unique_ptr<AudioEffect>(new BiquadFilterEffect(BiquadFilterEffect::Kind::LowPass, 5000.0f, 2.0f));
+       },
        [](AudioEffect& e, bool b) { static_cast<BiquadFilterEffect&>(e).SetCutoff(b ? 300.0f : 5000.0f); }},
       {"high-pass resonance",
        [] { return std::unique_ptr<AudioEffect>(new BiquadFilterEffect(BiquadFilterEffect::Kind::HighPass, 250.0f)); },

@@ -167,7 +167,10 @@ TEST_F(AudioMixing, MusicVolumeAtMinus80SilencesOnlyTheMusicGroup) {
     float musicDb;
     bool musicOn, sfxOn;
     double expected;
-  } cases[] = {{0.0f, true, false, 0.3536}, {-80.0f, true, false, 0.0}, {-80.0f, false, true, 0.3536}, {-6.0206f, true, false, 0.1768}};
+  } cases[] = {{0.0f, true, false, 0.3536},
+               {-80.0f, true, false, 0.0},
+               {-80.0f, false, true, 0.3536},
+               {-6.0206f, true, false, 0.1768}};
   for (auto& c : cases) {
     ASSERT_TRUE(mixer.SetFloat("MusicVolume", c.musicDb));
     music.Stop();

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/audio/AudioChorusFilter.h"
 #include "engine/audio/AudioDistortionFilter.h"
 #include "engine/audio/AudioEchoFilter.h"
@@ -18,6 +17,7 @@
 #include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "support/EngineTest.h"
 
 namespace {
 constexpr int kRate = AudioSystem::kSampleRate;
@@ -46,7 +46,8 @@ std::unique_ptr<AudioClip> Tone(float hz, float seconds) {
   int n = static_cast<int>(seconds * kRate);
   auto clip = AudioClip::Create("tone", n, 1, kRate);
   for (int i = 0; i < n; ++i)
-    clip->mutableData()[static_cast<size_t>(i)] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * i / kRate));
+    clip->mutableData()[static_cast<size_t>(i)] =
+        0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * i / kRate));
   return clip;
 }
 
@@ -345,7 +346,8 @@ std::vector<float> RenderSwitch(AudioClip* tone, const FilterKind& kind, Switch 
 
 float LargestStep(const std::vector<float>& x, size_t from, size_t to) {
   float worst = 0.0f;
-  for (size_t i = std::max<size_t>(from, 1); i < to && i < x.size(); ++i) worst = std::max(worst, std::fabs(x[i] - x[i - 1]));
+  for (size_t i = std::max<size_t>(from, 1); i < to && i < x.size(); ++i)
+    worst = std::max(worst, std::fabs(x[i] - x[i - 1]));
   return worst;
 }
 }  // namespace

@@ -1,12 +1,12 @@
 #include <SDL.h>
 
-#include "support/EngineTest.h"
 #include "KeyEvent.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCodeNames.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Screen.h"
+#include "support/EngineTest.h"
 
 namespace {
 SDL_Event Key(SDL_Keycode key, bool down) { return KeyEvent(key, down); }
@@ -86,12 +86,18 @@ TEST_F(InputTest, KeyNumbersFollowTheGamesTable) {
     int number;
   };
   const Case cases[] = {
-      {SDLK_RSHIFT, KeyCode::RightShift, 303}, {SDLK_LSHIFT, KeyCode::LeftShift, 304},
-      {SDLK_RCTRL, KeyCode::RightControl, 305}, {SDLK_LCTRL, KeyCode::LeftControl, 306},
-      {SDLK_RALT, KeyCode::RightAlt, 307},     {SDLK_LALT, KeyCode::LeftAlt, 308},
-      {SDLK_UP, KeyCode::UpArrow, 273},        {SDLK_F5, KeyCode::F5, 286},
-      {SDLK_F12, KeyCode::F12, 293},           {SDLK_RETURN, KeyCode::Return, 13},
-      {SDLK_d, KeyCode::D, 100},               {SDLK_ESCAPE, KeyCode::Escape, 27},
+      {SDLK_RSHIFT, KeyCode::RightShift, 303},
+      {SDLK_LSHIFT, KeyCode::LeftShift, 304},
+      {SDLK_RCTRL, KeyCode::RightControl, 305},
+      {SDLK_LCTRL, KeyCode::LeftControl, 306},
+      {SDLK_RALT, KeyCode::RightAlt, 307},
+      {SDLK_LALT, KeyCode::LeftAlt, 308},
+      {SDLK_UP, KeyCode::UpArrow, 273},
+      {SDLK_F5, KeyCode::F5, 286},
+      {SDLK_F12, KeyCode::F12, 293},
+      {SDLK_RETURN, KeyCode::Return, 13},
+      {SDLK_d, KeyCode::D, 100},
+      {SDLK_ESCAPE, KeyCode::Escape, 27},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(static_cast<int>(c.key), c.number);

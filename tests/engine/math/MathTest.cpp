@@ -55,8 +55,9 @@ TEST(MathfTest, IntConversionsAreDefinedEverywhere) {
     float in;
     int expected;
   };
-  const Case toInt[] = {{kNaN, INT_MIN},         {3e9f, INT_MIN},  {-3e9f, INT_MIN}, {Mathf::Infinity, INT_MIN},
-                        {2147483648.0f, INT_MIN}, {-2147483648.0f, INT_MIN}, {-2.9f, -2}, {2.9f, 2}};
+  const Case toInt[] = {
+      {kNaN, INT_MIN},          {3e9f, INT_MIN},           {-3e9f, INT_MIN}, {Mathf::Infinity, INT_MIN},
+      {2147483648.0f, INT_MIN}, {-2147483648.0f, INT_MIN}, {-2.9f, -2},      {2.9f, 2}};
   for (const auto& c : toInt) EXPECT_EQ(Mathf::ToInt(c.in), c.expected) << c.in;
   EXPECT_EQ(Mathf::RoundToInt(0.5f), 0);
   EXPECT_EQ(Mathf::RoundToInt(1.5f), 2);

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/PhysicsTest.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "support/PhysicsTest.h"
 
 TEST_F(PhysicsTest, ForceModesChangeVelocityAsTheirDefinitionsSay) {
   Physics::SetGravity(Vector3::zero);
@@ -99,7 +99,9 @@ TEST_F(PhysicsTest, ConstraintFlagsKeepABodyInItsPlaneOnARamp) {
     bool staysInPlane;
   } cases[] = {
       {RigidbodyConstraints::None, false},
-      {RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationY, true},
+      {RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
+           RigidbodyConstraints::FreezeRotationY,
+       true},
   };
   for (const Case& c : cases) {
     FrameLoop::ResetWorld();
@@ -257,9 +259,8 @@ TEST_F(PhysicsTest, MaterialSwapsAndEditsActOnTouchingBodiesInTheNextStep) {
     bool capsule;
     bool startOnIce;
     Change change;
-  } cases[] = {{false, false, Change::SwapShared}, {false, true, Change::SwapShared},
-               {true, false, Change::SwapShared},  {true, false, Change::EditShared},
-               {true, false, Change::EditOwn},     {true, true, Change::SwapShared},
+  } cases[] = {{false, false, Change::SwapShared}, {false, true, Change::SwapShared}, {true, false, Change::SwapShared},
+               {true, false, Change::EditShared},  {true, false, Change::EditOwn},    {true, true, Change::SwapShared},
                {true, true, Change::EditShared},   {true, true, Change::EditOwn}};
   const float push = 4, dt = 0.02f;
   for (const Case& c : cases) {
@@ -342,7 +343,8 @@ btMatrix3x3 BoxesTensor(const std::vector<std::pair<Vector3, Vector3>>& centreAn
 TEST_F(PhysicsTest, CompoundInertiaHasItsPrincipalAxesAndTorqueMeetsTheFullTensor) {
   Physics::SetGravity(Vector3::zero);
   // An L of two equal boxes: its principal axes lie along the diagonals of the xy plane.
-  const std::vector<std::pair<Vector3, Vector3>> boxes = {{{0.5f, 0, 0}, {1, 0.2f, 0.2f}}, {{0, 0.5f, 0}, {0.2f, 1, 0.2f}}};
+  const std::vector<std::pair<Vector3, Vector3>> boxes = {{{0.5f, 0, 0}, {1, 0.2f, 0.2f}},
+                                                          {{0, 0.5f, 0}, {0.2f, 1, 0.2f}}};
   const btMatrix3x3 expected = BoxesTensor(boxes, 2);
   const Quaternion poses[] = {Quaternion::identity, Quaternion::Euler(20, 35, -50)};
   for (const Quaternion& pose : poses) {
@@ -390,10 +392,8 @@ TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBodyAThinWallLetsThrough) {
     rb->SetCollisionDetectionMode(mode);
     rb->SetVelocity(Vector3(200, 0, 0));
     Steps(5);
-    if (mode == CollisionDetectionMode::Discrete)
-      EXPECT_GT(rb->transform()->position().x, 1.0f);  // tunnelled through
-    else
-      EXPECT_LT(rb->transform()->position().x, 0.0f);  // held on the near side
+    if (mode == CollisionDetectionMode::Discrete) EXPECT_GT(rb->transform()->position().x, 1.0f);  // tunnelled through
+    else EXPECT_LT(rb->transform()->position().x, 0.0f);  // held on the near side
     Object::DestroyImmediate(rb->gameObject());
     Object::DestroyImmediate(wall);
   }

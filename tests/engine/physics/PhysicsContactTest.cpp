@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "support/PhysicsTest.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "support/PhysicsTest.h"
 
 TEST_F(PhysicsTest, DroppedBoxEntersStaysAndExitsWithTheImpactSpeed) {
   Physics::SetGravity(Vector3(0, -9.81f, 0));

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <limits>
 
-#include "support/PhysicsTest.h"
-#include "engine/physics/detail/PhysicsWorld.h"
 #include <btBulletDynamicsCommon.h>
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "support/PhysicsTest.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
@@ -53,7 +53,8 @@ TEST_F(PhysicsTest, DriveTargetRotationGivesTheInverseRelativeRotation) {
     const float err = Quaternion::Angle(Relative(p), Quaternion::Inverse(Quaternion::Euler(e)));
     EXPECT_LT(err, 0.5f) << e.x << " " << e.y << " " << e.z;
     // The anchors stay together.
-    EXPECT_NEAR((p.limb->transform()->TransformPoint(Vector3(0, 0.5f, 0)) - Vector3(0, -0.5f, 0)).magnitude(), 0, 1e-3f);
+    EXPECT_NEAR((p.limb->transform()->TransformPoint(Vector3(0, 0.5f, 0)) - Vector3(0, -0.5f, 0)).magnitude(), 0,
+                1e-3f);
   }
 }
 
@@ -292,9 +293,7 @@ TEST_F(PhysicsTest, BreakTorqueBreaksATwistedJointOnceAndAStrongOneHolds) {
     float breakForce, breakTorque;
     bool breaks;
   } cases[] = {
-      {inf, 30, true},
-      {inf, 1e6f, false},
-      {40, inf, false},  // a break force is no limit on torque
+      {inf, 30, true}, {inf, 1e6f, false}, {40, inf, false},  // a break force is no limit on torque
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.breakForce << " " << c.breakTorque);
@@ -336,7 +335,8 @@ TEST_F(PhysicsTest, BreakLimitsFollowTheStepLength) {
     float before, after;
     float breakForce;
     bool yank;
-  } cases[] = {{0.008f, 0.02f, 14, false}, {0.02f, 0.008f, 14, false}, {0.008f, 0.02f, 200, true}, {0.02f, 0.008f, 200, true}};
+  } cases[] = {
+      {0.008f, 0.02f, 14, false}, {0.02f, 0.008f, 14, false}, {0.008f, 0.02f, 200, true}, {0.02f, 0.008f, 200, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.before << " " << c.after << " " << c.breakForce);
     FrameLoop::ResetWorld();
@@ -366,8 +366,9 @@ TEST_F(PhysicsTest, DriveTargetsBeyondTheLimitsStopAtTheNearestLimit) {
     float target;    // degrees about the joint's x (the joint angle is its inverse), or metres along x
     float expected;  // where it rests
     bool narrowed;
-  } cases[] = {{true, 60, -20, false}, {true, -60, 20, false}, {true, 50, -20, true},  {true, -10, 10, false},
-               {false, 0.5f, 0.2f, false}, {false, -0.5f, -0.2f, false}, {false, 0.5f, 0.2f, true}};
+  } cases[] = {{true, 60, -20, false},   {true, -60, 20, false},     {true, 50, -20, true},
+               {true, -10, 10, false},   {false, 0.5f, 0.2f, false}, {false, -0.5f, -0.2f, false},
+               {false, 0.5f, 0.2f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.angular << " " << c.target << " " << c.narrowed);
     FrameLoop::ResetWorld();
@@ -391,7 +392,8 @@ TEST_F(PhysicsTest, DriveTargetsBeyondTheLimitsStopAtTheNearestLimit) {
     auto where = [&] { return c.angular ? TurnAbout(p, Vector3::right) : p.limb->transform()->position().x; };
     FrameLoop::RunFrames(100, 0.02f);
     if (c.narrowed) {
-      EXPECT_NEAR(where(), c.angular ? -c.target : c.target, c.angular ? 1.0f : 0.01f);  // reached inside the wide limits
+      EXPECT_NEAR(where(), c.angular ? -c.target : c.target,
+                  c.angular ? 1.0f : 0.01f);  // reached inside the wide limits
       if (c.angular) {
         j->lowAngularXLimit.limit = -narrow;
         j->highAngularXLimit.limit = narrow;
@@ -415,7 +417,8 @@ TEST_F(PhysicsTest, MotionsAndLimitsChangedAtRunTimeActInTheNextStep) {
     Pair p = Hinge();
     ConfigurableJoint* j = p.joint;
     j->angularYMotion = j->angularZMotion = ConfigurableJointMotion::Locked;
-    j->angularXMotion = change == Change::NarrowLimitBelowTheAngle ? ConfigurableJointMotion::Limited : ConfigurableJointMotion::Free;
+    j->angularXMotion =
+        change == Change::NarrowLimitBelowTheAngle ? ConfigurableJointMotion::Limited : ConfigurableJointMotion::Free;
     j->lowAngularXLimit.limit = -80;
     j->highAngularXLimit.limit = 80;
     p.limb->SetAngularDrag(0);

@@ -1,14 +1,19 @@
 #include <cstdio>
 #include <fstream>
 
-#include "support/PhysicsTest.h"
 #include "engine/physics/LayerMask.h"
+#include "support/PhysicsTest.h"
 #include "support/TempDir.h"
 
 TEST_F(PhysicsTest, GameLayersHaveTheirNamesAndMasks) {
-  const std::pair<const char*, int> layers[] = {{"Default", 0},  {"Ground", 8},          {"Player", 9},
-                                                {"Enemy", 10},   {"Ladder", 14},         {"OneWayPlatform", 15},
-                                                {"CollideWithOneWayPlatform", 16},       {"Collectible", 19},
+  const std::pair<const char*, int> layers[] = {{"Default", 0},
+                                                {"Ground", 8},
+                                                {"Player", 9},
+                                                {"Enemy", 10},
+                                                {"Ladder", 14},
+                                                {"OneWayPlatform", 15},
+                                                {"CollideWithOneWayPlatform", 16},
+                                                {"Collectible", 19},
                                                 {"Dodging", 21}};
   for (auto [name, layer] : layers) {
     EXPECT_EQ(LayerMask::NameToLayer(name), layer) << name;
@@ -18,7 +23,8 @@ TEST_F(PhysicsTest, GameLayersHaveTheirNamesAndMasks) {
   EXPECT_EQ(LayerMask::LayerToName(40), "");
   EXPECT_EQ(LayerMask::GetMask({"Ground", "Enemy", "NoSuchLayer"}), 0x100 | 0x400);
   for (int a = 0; a < 32; a++)
-    for (int b = 0; b < 32; b++) ASSERT_EQ(Physics::GetIgnoreLayerCollision(a, b), Physics::GetIgnoreLayerCollision(b, a));
+    for (int b = 0; b < 32; b++)
+      ASSERT_EQ(Physics::GetIgnoreLayerCollision(a, b), Physics::GetIgnoreLayerCollision(b, a));
 }
 
 TEST_F(PhysicsTest, LayerPairsCollideAsTheMatrixSays) {
@@ -26,9 +32,8 @@ TEST_F(PhysicsTest, LayerPairsCollideAsTheMatrixSays) {
     int body, floor;
     bool collide;
   } cases[] = {
-      {0, 0, true},    {9, 8, true},    {10, 8, true},   {9, 10, true},  {16, 15, true},
-      {9, 15, false},  {10, 15, false}, {0, 15, false},  {21, 9, false}, {21, 10, false},
-      {21, 8, true},   {9, 14, false},  {21, 21, false},
+      {0, 0, true},   {9, 8, true},   {10, 8, true},   {9, 10, true}, {16, 15, true}, {9, 15, false},  {10, 15, false},
+      {0, 15, false}, {21, 9, false}, {21, 10, false}, {21, 8, true}, {9, 14, false}, {21, 21, false},
   };
   for (const Case& c : cases) {
     FrameLoop::ResetWorld();

@@ -34,8 +34,8 @@ struct Case {
   std::vector<MassPart> parts;
   MassOverrides set;
   Vector3 centre;
-  Tensor tensor;       // about the centre, on the object's axes
-  bool identityAxes;   // a diagonal tensor must not turn the body frame
+  Tensor tensor;      // about the centre, on the object's axes
+  bool identityAxes;  // a diagonal tensor must not turn the body frame
 };
 
 // R diag(moments) R^T, entry (i, j).
@@ -58,19 +58,45 @@ TEST(PhysicsMassPropertiesTest, CentreTensorAndAxesOfHandMadeBodies) {
   setCentre.centerOfMass = Vector3(1, 0, 0);
   const std::vector<Case> cases = {
       {"unit cube", 2, {Box({0, 0, 0}, {1, 1, 1})}, {}, {0, 0, 0}, {2 * c6, 2 * c6, 2 * c6, 0, 0, 0}, true},
-      {"two cubes side by side", 2, {Box({-0.5f, 0, 0}, {1, 1, 1}), Box({0.5f, 0, 0}, {1, 1, 1})}, {}, {0, 0, 0},
-       {2 * c6, 2 * (c6 + 0.25f), 2 * (c6 + 0.25f), 0, 0, 0}, true},
+      {"two cubes side by side",
+       2,
+       {Box({-0.5f, 0, 0}, {1, 1, 1}), Box({0.5f, 0, 0}, {1, 1, 1})},
+       {},
+       {0, 0, 0},
+       {2 * c6, 2 * (c6 + 0.25f), 2 * (c6 + 0.25f), 0, 0, 0},
+       true},
       // Mass goes by volume: the double box weighs two thirds and pulls the centre to x = 2.
-      {"unequal boxes", 3, {Box({0, 0, 0}, {1, 1, 1}), Box({3, 0, 0}, {2, 1, 1})}, {}, {2, 0, 0},
-       {1 * c6 + 2 * c6, 1 * c6 + 4 + 2 * (5.0f / 12) + 2 * 1, 1 * c6 + 4 + 2 * (5.0f / 12) + 2 * 1, 0, 0, 0}, true},
+      {"unequal boxes",
+       3,
+       {Box({0, 0, 0}, {1, 1, 1}), Box({3, 0, 0}, {2, 1, 1})},
+       {},
+       {2, 0, 0},
+       {1 * c6 + 2 * c6, 1 * c6 + 4 + 2 * (5.0f / 12) + 2 * 1, 1 * c6 + 4 + 2 * (5.0f / 12) + 2 * 1, 0, 0, 0},
+       true},
       // A box turned a quarter about z swaps its x and y moments and stays diagonal.
-      {"turned box", 1, {Box({0, 0, 0}, {1, 2, 3}, Quaternion::AngleAxis(90, Vector3::forward))}, {}, {0, 0, 0},
-       {10.0f / 12, 13.0f / 12, 5.0f / 12, 0, 0, 0}, true},
+      {"turned box",
+       1,
+       {Box({0, 0, 0}, {1, 2, 3}, Quaternion::AngleAxis(90, Vector3::forward))},
+       {},
+       {0, 0, 0},
+       {10.0f / 12, 13.0f / 12, 5.0f / 12, 0, 0, 0},
+       true},
       // An L of two thin boxes: a product of inertia, so the axes turn onto the diagonals.
-      {"L shape", 2, {Box({0.5f, 0, 0}, {1, 0.2f, 0.2f}), Box({0, 0.5f, 0}, {0.2f, 1, 0.2f})}, {}, {0.25f, 0.25f, 0},
-       {0.08f / 12 + 1.04f / 12 + 0.125f, 0.08f / 12 + 1.04f / 12 + 0.125f, 2.08f / 12 + 0.25f, 0.125f, 0, 0}, false},
+      {"L shape",
+       2,
+       {Box({0.5f, 0, 0}, {1, 0.2f, 0.2f}), Box({0, 0.5f, 0}, {0.2f, 1, 0.2f})},
+       {},
+       {0.25f, 0.25f, 0},
+       {0.08f / 12 + 1.04f / 12 + 0.125f, 0.08f / 12 + 1.04f / 12 + 0.125f, 2.08f / 12 + 0.25f, 0.125f, 0, 0},
+       false},
       // A set centre moves the tensor's reference point (parallel axes).
-      {"set centre", 2, {Box({0, 0, 0}, {1, 1, 1})}, setCentre, {1, 0, 0}, {2 * c6, 2 * c6 + 2, 2 * c6 + 2, 0, 0, 0}, true},
+      {"set centre",
+       2,
+       {Box({0, 0, 0}, {1, 1, 1})},
+       setCentre,
+       {1, 0, 0},
+       {2 * c6, 2 * c6 + 2, 2 * c6 + 2, 0, 0, 0},
+       true},
       {"no parts", 1, {}, {}, {0, 0, 0}, {1, 1, 1, 0, 0, 0}, true},
   };
   for (const Case& c : cases) {

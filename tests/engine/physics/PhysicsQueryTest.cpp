@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "support/PhysicsTest.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/MeshCollider.h"
+#include "support/PhysicsTest.h"
 
 namespace {
 struct RayCase {
@@ -140,7 +140,8 @@ TEST_F(PhysicsTest, ClosestPointIsAnalyticForBoxSphereAndCapsule) {
   // Inside: the point itself.
   EXPECT_EQ(box->ClosestPoint(Vector3(1.5f, 2, 3)), Vector3(1.5f, 2, 3));
   // At another pose.
-  EXPECT_NEAR((Physics::ClosestPoint(Vector3(0, 10, 0), box, Vector3::zero, Quaternion::identity) - Vector3(0, 1, 0)).magnitude(),
+  EXPECT_NEAR((Physics::ClosestPoint(Vector3(0, 10, 0), box, Vector3::zero, Quaternion::identity) - Vector3(0, 1, 0))
+                  .magnitude(),
               0, 1e-4f);
 }
 

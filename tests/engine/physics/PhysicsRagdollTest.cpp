@@ -1,14 +1,14 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
-#include "support/TestRagdoll.h"
-#include "support/PhysicsTest.h"
 #include "engine/physics/detail/BreakableJoint.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "support/PhysicsTest.h"
+#include "support/TestRagdoll.h"
 
 namespace {
 struct Outcome {
@@ -96,7 +96,8 @@ std::vector<float> RunWithRows(bool sse2) {
   std::vector<float> out;
   for (int frame = 0; frame < 300; frame++) {
     if (frame == 100)
-      for (const ragdoll::Body& b : row) b.Part("Torso")->AddForce(Vector3(ragdoll::kPushImpulse, 0, 0), ForceMode::Impulse);
+      for (const ragdoll::Body& b : row)
+        b.Part("Torso")->AddForce(Vector3(ragdoll::kPushImpulse, 0, 0), ForceMode::Impulse);
     FrameLoop::RunFrame(0.008f);
   }
   for (const ragdoll::Body& b : row)

@@ -72,9 +72,7 @@ TEST(PlatformDataFolder, DefaultFolderFollowsTheProcessEnvironmentAndIsCreated) 
   PersistentData::UseDefaultDir();
   EXPECT_EQ(PersistentData::Path(), dir / "corner-office");
   EXPECT_TRUE(Files::DirectoryExists(dir / "corner-office"));
-  if (saved)
-    setenv("XDG_DATA_HOME", saved->c_str(), 1);
-  else
-    unsetenv("XDG_DATA_HOME");
+  if (saved) setenv("XDG_DATA_HOME", saved->c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
   PersistentData::UseDefaultDir();
 }

@@ -1,9 +1,9 @@
 #include <SDL.h>
 
-#include "support/RenderTest.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "support/RenderTest.h"
 
 TEST_F(RenderTest, DeviceScreenIsTheWindowsAndFollowsAResize) {
   EXPECT_EQ(Device::screenWidth(), kWidth);

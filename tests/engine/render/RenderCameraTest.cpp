@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "support/EngineTest.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "support/EngineTest.h"
 
 namespace {
 // Camera maths needs no GL: a headless start-up sets the screen size.
@@ -43,8 +43,8 @@ TEST_F(CameraTest, WorldToScreenToWorldRoundTrips) {
     Vector3 point;
   };
   const Case cases[] = {
-      {false, {0, 0, 0}, {1, 2, 0}},      {false, {0, 0, 0}, {-3.5f, 4, 7}},  {false, {15, -20, 5}, {2, 1, 3}},
-      {true, {0, 0, 0}, {4, -1, 2}},      {true, {0, 30, 0}, {-2, 3, 5}},    {false, {0, 0, 0}, {1, 2, 900}},
+      {false, {0, 0, 0}, {1, 2, 0}}, {false, {0, 0, 0}, {-3.5f, 4, 7}}, {false, {15, -20, 5}, {2, 1, 3}},
+      {true, {0, 0, 0}, {4, -1, 2}}, {true, {0, 30, 0}, {-2, 3, 5}},    {false, {0, 0, 0}, {1, 2, 900}},
   };
   for (const Case& c : cases) {
     cam->orthographic = c.ortho;

@@ -1,4 +1,3 @@
-#include "support/EngineTest.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/EngineTest.h"
 
 // Copies of objects built in code keep every render setting; shared materials and meshes stay
 // shared (one material, not a copy each).

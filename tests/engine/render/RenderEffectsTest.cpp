@@ -1,17 +1,17 @@
 #include <filesystem>
 #include <limits>
 
-#include "support/RenderTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Primitives.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/RenderTest.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <cstdlib>
 
-#include "support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
+#include "support/EngineTest.h"
 
 // The Android port runs GLES 3.0: the same shaders must build and draw there.
 TEST_F(EngineTest, RenderGlesContextDrawsTheSameScene) {

@@ -1,11 +1,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/RenderTest.h"
 #include "engine/render/Camera.h"
-#include "support/SampleScene.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
+#include "support/RenderTest.h"
+#include "support/SampleScene.h"
 #include "support/TempDir.h"
 
 TEST_F(RenderTest, ScreenshotOfTheSampleSceneAtTheRequestedFrame) {

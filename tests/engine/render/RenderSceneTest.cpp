@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "support/RenderTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/detail/GL.h"
 #include "engine/scene/MainCamera.h"
+#include "support/RenderTest.h"
 
 namespace {
 Camera* MakeCamera(Color background) {

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/RenderTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextMesh.h"
+#include "support/RenderTest.h"
 
 namespace {
 Camera* OrthoCamera() {
@@ -99,6 +99,8 @@ TEST(RenderFontTest, AtlasHasDistanceValuesAndDecodesUtf8) {
   EXPECT_GT(maxRow, 128);
   EXPECT_FALSE(f.HasCharacter(0x4E2D));
   EXPECT_EQ(DecodeUtf8("aé€"), (std::vector<uint32_t>{'a', 0xE9, 0x20AC}));
-  EXPECT_EQ(DecodeUtf8("a\xff" "b"), (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
+  EXPECT_EQ(DecodeUtf8("a\xff"
+                       "b"),
+            (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
   EXPECT_EQ(DecodeUtf8("\xe2\x82"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineTest.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/detail/SceneRuntime.h"
 #include "engine/time/Routine.h"
+#include "support/EngineTest.h"
 
 namespace {
 class Recorder : public Behaviour {
@@ -73,7 +73,8 @@ TEST_F(Scenes, FrameHookOrderWithSeveralPhysicsStepsAndWithNone) {
 
   Events().clear();
   FrameLoop::RunFrame(0.04f);  // clock at 0.05: two steps due
-  EXPECT_EQ(Events(), (std::vector<std::string>{"r.FixedUpdate", "physics", "r.FixedUpdate", "physics", "r.Update", "r.LateUpdate"}));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"r.FixedUpdate", "physics", "r.FixedUpdate", "physics", "r.Update",
+                                                "r.LateUpdate"}));
   EXPECT_FLOAT_EQ(Time::time(), 0.05f);
   FrameLoop::RemoveHandler(id);
 }
@@ -150,7 +151,7 @@ TEST_F(Scenes, CodeAfterDestroyStillSeesTheObject) {
   SelfDestroyer::aliveAfterDestroy = false;
   FrameLoop::RunFrame(0.016f);
   EXPECT_TRUE(SelfDestroyer::aliveAfterDestroy);  // written during Update, after Destroy
-  EXPECT_FALSE(ref);  // gone at the frame end
+  EXPECT_FALSE(ref);                              // gone at the frame end
 }
 
 TEST_F(Scenes, NeverSetAndDestroyedRefsBothReadAbsent) {
@@ -169,7 +170,7 @@ TEST_F(Scenes, LastRefGoingAfterDestroyButBeforeFreeingIsSafe) {
     Ref<Scene> ref(scene.get());
     Object::DestroyImmediate(scene.get());  // destroyed, still owned by the unique_ptr
     EXPECT_FALSE(ref);
-  }  // last handle released here
+  }               // last handle released here
   scene.reset();  // freeing must not touch the released handle
   SUCCEED();
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/RenderTest.h"
 #include "../input/KeyEvent.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
@@ -14,6 +13,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/services/LocalAdScreen.h"
 #include "engine/services/Services.h"
+#include "support/RenderTest.h"
 
 namespace {
 SDL_Event Key(SDL_Keycode key, bool down) { return KeyEvent(key, down); }
@@ -93,26 +93,34 @@ TEST_F(AdScreenTest, ShownAdvertStaysUntilEscOrAClickClosesItAtTimeScaleZero) {
     std::vector<std::string> open, closed;
   };
   const Case cases[] = {
-      {"interstitial closed by Esc", false, Key(SDLK_ESCAPE, true), Key(SDLK_ESCAPE, false),
-       {"background", "displayed", "revenue INTER"}, {"foreground", "hidden"}},
-      {"interstitial closed by a click", false, Click(true), Click(false),
-       {"background", "displayed", "revenue INTER"}, {"foreground", "hidden"}},
-      {"rewarded watched long enough, closed by Esc", true, Key(SDLK_ESCAPE, true), Key(SDLK_ESCAPE, false),
-       {"background", "displayed", "revenue REWARDED", "reward"}, {"foreground", "hidden"}},
+      {"interstitial closed by Esc",
+       false,
+       Key(SDLK_ESCAPE, true),
+       Key(SDLK_ESCAPE, false),
+       {"background", "displayed", "revenue INTER"},
+       {"foreground", "hidden"}},
+      {"interstitial closed by a click",
+       false,
+       Click(true),
+       Click(false),
+       {"background", "displayed", "revenue INTER"},
+       {"foreground", "hidden"}},
+      {"rewarded watched long enough, closed by Esc",
+       true,
+       Key(SDLK_ESCAPE, true),
+       Key(SDLK_ESCAPE, false),
+       {"background", "displayed", "revenue REWARDED", "reward"},
+       {"foreground", "hidden"}},
   };
   auto& m = Services::LocalMediation();
   Time::SetTimeScale(0);
   for (const Case& c : cases) {
-    if (c.rewarded)
-      m.LoadRewardedAd("rv");
-    else
-      m.LoadInterstitial("inter");
+    if (c.rewarded) m.LoadRewardedAd("rv");
+    else m.LoadInterstitial("inter");
     Seconds(1);
     ASSERT_EQ(Take(), std::vector<std::string>{"loaded"}) << c.name;
-    if (c.rewarded)
-      m.ShowRewardedAd("rv");
-    else
-      m.ShowInterstitial("inter");
+    if (c.rewarded) m.ShowRewardedAd("rv");
+    else m.ShowInterstitial("inter");
     Seconds(3);
     EXPECT_EQ(Take(), c.open) << c.name;
     ASSERT_NE(Services::AdDisplay().ShownAdvert(), nullptr) << c.name << ": nobody closed it yet";

@@ -21,9 +21,7 @@ class AdsTest : public ::testing::Test {
     s.rewardAfter = 5.0;
     Services::Reset(s);
     auto& m = Services::LocalMediation();
-    auto unit = [this](const char* what) {
-      return [this, what](const std::string&, const AdInfo&) { Note(what); };
-    };
+    auto unit = [this](const char* what) { return [this, what](const std::string&, const AdInfo&) { Note(what); }; };
     auto error = [this](const char* what) {
       return [this, what](const std::string&, const AdError& e) { Note(std::string(what) + " " + e.codeName); };
     };
@@ -108,9 +106,16 @@ TEST_F(AdsTest, LoadsAnswerByTheFormatsAvailability) {
   const Case cases[] = {
       {"ready", AdAvailability::Ready, -1, {"0.5 loaded"}, true},
       {"not ready", AdAvailability::NotReady, -1, {}, false},
-      {"failing twice", AdAvailability::Failing, 2, {"0.5 loadFailed NoFill", "1 loadFailed NoFill", "1.5 loaded"}, true},
-      {"always failing", AdAvailability::Failing, -1,
-       {"0.5 loadFailed NoFill", "1 loadFailed NoFill", "1.5 loadFailed NoFill"}, false},
+      {"failing twice",
+       AdAvailability::Failing,
+       2,
+       {"0.5 loadFailed NoFill", "1 loadFailed NoFill", "1.5 loaded"},
+       true},
+      {"always failing",
+       AdAvailability::Failing,
+       -1,
+       {"0.5 loadFailed NoFill", "1 loadFailed NoFill", "1.5 loadFailed NoFill"},
+       false},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -161,9 +166,9 @@ TEST_F(AdsTest, PlaceholderInAWindowWaitsForTheCloseAndRewardsOnRealTime) {
   display.CloseShownAdvert();
   EXPECT_EQ(display.ShownAdvert(), nullptr) << "gone at once from the screen";
   Advance(20.0);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"0.5 background", "0.5 displayed", "0.5 revenue REWARDED",
-                                              "1 displayFailed FullscreenAdAlreadyShowing", "5 foreground",
-                                              "5 hidden"}))
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"0.5 background", "0.5 displayed", "0.5 revenue REWARDED",
+                                      "1 displayFailed FullscreenAdAlreadyShowing", "5 foreground", "5 hidden"}))
       << "no reward; shown until closed";
   EXPECT_EQ(changes, 2);
   EXPECT_TRUE(m.IsInterstitialReady("inter")) << "a refused show keeps the advert";
@@ -192,8 +197,8 @@ TEST_F(AdsTest, WithoutAWindowAnUnscriptedAdvertPlaysToTheEnd) {
   base = Services::AdDisplay().now();
   m.ShowInterstitial("inter", "Home");
   Advance(3.0);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"1 background", "1 displayed", "1 revenue INTER", "2 foreground",
-                                              "2 hidden"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"1 background", "1 displayed", "1 revenue INTER", "2 foreground", "2 hidden"}));
 }
 
 TEST_F(AdsTest, RevenueCarriesTheAdvertsFacts) {
@@ -264,7 +269,8 @@ TEST_F(AdsTest, AppOpenAdvertLoadsShowsOnceAndPays) {
 
   sdk.SetAvailability(AdAvailability::NotReady);
   bool answered = false;
-  sdk.Load("app-open", ScreenOrientation::LandscapeLeft, [&](std::shared_ptr<AppOpenAd>, const AdError*) { answered = true; });
+  sdk.Load("app-open", ScreenOrientation::LandscapeLeft,
+           [&](std::shared_ptr<AppOpenAd>, const AdError*) { answered = true; });
   sdk.SetAvailability(AdAvailability::Failing, 1);
   std::string failure;
   sdk.Load("app-open", ScreenOrientation::LandscapeLeft,

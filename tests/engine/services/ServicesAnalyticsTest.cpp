@@ -47,8 +47,8 @@ TEST(ServicesAnalytics, EventsAreKeptAndAppendedAsJsonLines) {
   EXPECT_EQ(lines[1]["params"]["level_pass_ingame"], 3.0);
   std::vector<std::string> order;
   for (auto& [key, value] : lines[2]["params"].items()) order.push_back(key);
-  EXPECT_EQ(order, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
-                                             "currency"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
   EXPECT_EQ(lines[2]["params"]["value"], 0.012);
   EXPECT_EQ(lines[2]["params"]["currency"], "USD");
   EXPECT_TRUE(lines[3]["event"].is_string()) << "bad text still gives a valid line";

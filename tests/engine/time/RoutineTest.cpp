@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "support/EngineTest.h"
 #include "engine/base/Debug.h"
 #include "engine/time/Routine.h"
+#include "support/EngineTest.h"
 
 namespace {
 class Host : public Behaviour {

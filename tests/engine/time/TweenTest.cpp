@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineTest.h"
 #include "engine/time/Tween.h"
+#include "support/EngineTest.h"
 
 namespace {
 using Tweens_ = EngineTest;
@@ -9,7 +9,9 @@ using Tweens_ = EngineTest;
 TEST_F(Tweens_, ScaledTweenWaitsAtTimeScaleZeroUnscaledOneRuns) {
   float scaled = 0, unscaled = 0;
   Tweens::To([&] { return scaled; }, [&](const float& v) { scaled = v; }, 10.0f, 1.0f)->SetEase(Ease::Linear);
-  Tweens::To([&] { return unscaled; }, [&](const float& v) { unscaled = v; }, 10.0f, 1.0f)->SetEase(Ease::Linear)->SetUpdate(true);
+  Tweens::To([&] { return unscaled; }, [&](const float& v) { unscaled = v; }, 10.0f, 1.0f)
+      ->SetEase(Ease::Linear)
+      ->SetUpdate(true);
   Time::SetTimeScale(0.0f);
   FrameLoop::RunFrames(30, 1.0f / 60.0f);
   EXPECT_NEAR(unscaled, 5.0f, 1e-3);
@@ -103,7 +105,9 @@ TEST_F(Tweens_, EasesStartAtZeroAndEndAtOne) {
 
 TEST_F(Tweens_, CompleteJumpsToTheEndAndLoopsYoyo) {
   float v = 0;
-  auto t = Tweens::To([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f)->SetEase(Ease::Linear)->SetLoops(2, LoopType::Yoyo);
+  auto t = Tweens::To([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f)
+               ->SetEase(Ease::Linear)
+               ->SetLoops(2, LoopType::Yoyo);
   FrameLoop::RunFrames(3, 0.25f);  // 0.75 s: half way back
   EXPECT_NEAR(v, 0.5f, 1e-5);
   t->Complete();
