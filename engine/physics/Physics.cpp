@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
@@ -117,7 +116,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   QueryFilter filter;
   const btCollisionObject* query = nullptr;
-  std::set<Collider*> found;
+  std::vector<Collider*>* found = nullptr;  // may repeat a collider; sorted and made unique after
 
   bool needsCollision(btBroadphaseProxy* p) const override { return filter.Object(p); }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
@@ -125,13 +124,15 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     if (cp.getDistance() > 0) return 0;
     const btCollisionObjectWrapper* other = w0->getCollisionObject() == query ? w1 : w0;
     Collider* c = PhysicsWorld::ColliderOfShape(other->getCollisionShape());
-    if (filter.Accept(c)) found.insert(c);
+    if (filter.Accept(c)) found->push_back(c);
     return 0;
   }
 };
 
-std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int32_t layerMask,
-                               QueryTriggerInteraction q) {
+// Fills `out` (cleared first), so per-step callers can keep one list and allocate nothing.
+void Overlap(btCollisionShape& shape, const btTransform& pose, int32_t layerMask, QueryTriggerInteraction q,
+             std::vector<Collider*>& out) {
+  out.clear();
   PhysicsWorld& w = PhysicsWorld::Get();
   w.Flush();
   btCollisionObject query;
@@ -140,12 +141,19 @@ std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose,
   OverlapCollector cb;
   cb.filter = {static_cast<uint32_t>(layerMask), HitsTriggers(q)};
   cb.query = &query;
+  cb.found = &out;
   cb.m_collisionFilterGroup = -1;
   cb.m_collisionFilterMask = -1;
   w.World()->contactTest(&query, cb);
-  std::vector<Collider*> out(cb.found.begin(), cb.found.end());
   std::sort(out.begin(), out.end(),
             [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int32_t layerMask,
+                               QueryTriggerInteraction q) {
+  std::vector<Collider*> out;
+  Overlap(shape, pose, layerMask, q, out);
   return out;
 }
 
@@ -180,7 +188,8 @@ bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, int32_t layer
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int32_t layerMask,
                       QueryTriggerInteraction q) {
-  std::vector<RaycastHit> hits;
+  // Main thread only; kept between calls so a per-step probe allocates nothing.
+  static std::vector<RaycastHit> hits;
   if (!CastRay(origin, direction, maxDistance, layerMask, q, false, hits)) return false;
   hit = hits.front();
   return true;
@@ -205,9 +214,11 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 }
 
 namespace {
+bool ByInstanceId(const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); }
+
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   QueryFilter filter;
-  std::set<Collider*> skip;
+  const std::vector<Collider*>* skip = nullptr;  // sorted by instance id
   btVector3 from, dir;
   float length = 0;
   bool found = false;
@@ -216,7 +227,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   bool needsCollision(btBroadphaseProxy* p) const override { return filter.Object(p); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
-    if (!filter.Accept(c) || skip.count(c)) return m_closestHitFraction;
+    if (!filter.Accept(c) || std::binary_search(skip->begin(), skip->end(), c, ByInstanceId))
+      return m_closestHitFraction;
     const float d = r.m_hitFraction * length;
     if (found && (d > best.distance || (d == best.distance && c->GetInstanceID() > best.collider->GetInstanceID())))
       return m_closestHitFraction;
@@ -238,11 +250,13 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
                          int32_t layerMask, QueryTriggerInteraction q) {
   if (!(maxDistance > 0) || !(radius > 0) || direction.sqrMagnitude() < 1e-20f) return false;
   PhysicsWorld& w = PhysicsWorld::Get();
-  std::vector<Collider*> start = OverlapSphere(origin, radius, layerMask, q);
   btSphereShape sphere(radius);
+  // Main thread only; kept between calls so a per-step probe allocates nothing.
+  static std::vector<Collider*> start;
+  Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), layerMask, q, start);
   SweepCollector cb;
   cb.filter = {static_cast<uint32_t>(layerMask), HitsTriggers(q)};
-  cb.skip.insert(start.begin(), start.end());
+  cb.skip = &start;
   cb.from = ToBt(origin);
   cb.dir = ToBt(direction.normalized());
   cb.length = Reach(w.World(), cb.from, maxDistance);
