@@ -3,11 +3,13 @@
 #include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
 #include "character/FaceTarget.h"
+#include "character/HandGrabber.h"
 #include "character/HoldUpright.h"
 #include "character/LockTorsoHeight.h"
 #include "character/MaintainHeight.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
+#include "combat/CollisionDamager.h"
 #include "combat/Health.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
@@ -53,6 +55,11 @@ void CharacterMovement::Fields(FieldVisitor& v) {
   v.Field("_stunTimeM", _stunTimeM);
   v.Field("_headIsVulnerable", _headIsVulnerable);
   v.Field("_torsoFacing", _torsoFacing);
+  v.Field("_leftFistDamager", _leftFistDamager);
+  v.Field("_rightFistDamager", _rightFistDamager);
+  v.Field("_leftFootDamager", _leftFootDamager);
+  v.Field("_rightFootDamager", _rightFootDamager);
+  v.Field("_headDamager", _headDamager);
   v.Field("_jumpSound", _jumpSound);
 #define CO_SLOT_FIELD(name) v.Field(#name, name);
   CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(CO_SLOT_FIELD)
@@ -94,6 +101,8 @@ void CharacterMovement::Awake() {
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));
   _lockTorsoHeight = RefTo(GetComponentInChildren<LockTorsoHeight>(true));
+  _leftHandGrabber = RefTo(_leftArm ? _leftArm->GetComponentInChildren<HandGrabber>(true) : nullptr);
+  _rightHandGrabber = RefTo(_rightArm ? _rightArm->GetComponentInChildren<HandGrabber>(true) : nullptr);
   CollidersOf(_leftArm, c_leftArm);
   CollidersOf(_rightArm, c_rightArm);
   CollidersOf(_leftShoulder, c_leftShoulder);
@@ -125,10 +134,10 @@ Vector3 CharacterMovement::GetFollowPosition() const {
 
 void CharacterMovement::Start() {
   if (!_health) _health = RefTo(GetComponent<Health>());
-  // The hit volumes are disarmed here once they exist.
+  DisableDamagers();
   if (IsHero() && _playerInput) {
     _playerNumber = _playerInput->PlayerNumber();
-    // The move list continues from the saved run's position once move lists exist.
+    // The move list continues from the saved run's position once the run state exists.
   }
   if (_input) _input->SetToPlayingInXYPlane(!_moveOnXZPlane);
   CalculateFloor();
@@ -198,8 +207,8 @@ void CharacterMovement::Update() {
     _noAttackTime = 0.0f;
   }
   if (input->PressJump() && !IsAirSwimming() && !TimeManager::GamePaused() && !IsBusyWorking()) TryJump();
-  // A primary press starts an attack here once attacks exist; heroes then collect, sit down and jump
-  // over enemies, and the enemy AI takes its step.
+  if (input->PressPrimary() && !TimeManager::GamePaused()) TryAttack(false);
+  // Heroes collect, sit down and jump over enemies here, and the enemy AI takes its step.
   running = _currentMovementState.get();
   if (_stillPerformingMove && _currentMovementStateTimer > 0.05f && (!running || !running->takeFullControl))
     _stillPerformingMove = false;

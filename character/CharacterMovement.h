@@ -1,14 +1,22 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/time/Routine.h"
 #include "sound/EffectSoundBank.h"
 
+class AnimationMessageData;
 class CharacterInput;
 class CharacterMovementState;
+class CollisionDamager;
+class DamageData;
+class HandGrabber;
+class MoveListObject;
+class SendAnimationMessages;
 class CharacterPhysics;
 class Collider;
 class Damage;
@@ -119,6 +127,9 @@ class CharacterMovement : public Behaviour {
   Ref<CharacterPhysics> _physics;
   Ref<CharacterInput> _input;
   Ref<PlayerInput> _playerInput;
+  Ref<SendAnimationMessages> sendAnim;
+  // The hero's combo, shared with the move-list screens; none for enemies and workers.
+  std::shared_ptr<MoveListObject> _moveList;
   int _moveListIndex = 0;
   int _missedAttacks = 0;
   float _lastDamageDealtTime = 0.0f;
@@ -148,6 +159,8 @@ class CharacterMovement : public Behaviour {
   Ref<Rigidbody> _spine1, _spine2;
   Ref<Transform> _leftFistEnd, _rightFistEnd;
   std::vector<Ref<Rigidbody>> _allRigidbodies;
+  Ref<CollisionDamager> _leftFistDamager, _rightFistDamager, _leftFootDamager, _rightFootDamager, _headDamager;
+  Ref<HandGrabber> _leftHandGrabber, _rightHandGrabber;
   float _stunTimeM = 1.0f;
   bool _headIsVulnerable = true;
   float _stunTime = 0.0f;
@@ -286,10 +299,51 @@ class CharacterMovement : public Behaviour {
   void Hurt(Damage& damage, bool mustStun);
   void Die(Damage& damage);
   void Knock(Vector3 velocity, Vector3 point, float explosionForce, float spin);
-  void ProtectCombo() {}
   void BecomeConfusedUpward();
   void CauseHeadache();
   void CausePainfulHeadache(Unit* source);
+
+  // Attacks and the move list.
+  void TryAttack(bool forcedInterrupt);
+  bool TryAutoAttack();
+  bool CanPerformThisMove(CharacterMovementState* state, int moveIndex);
+  void TryUseAmmo();
+  int GetCurrentMoveListIndex() const;
+  void SetMoveListIndexTo(int index) { _moveListIndex = index; }
+  void AssignMoveList(std::shared_ptr<MoveListObject> moveList) { _moveList = std::move(moveList); }
+  MoveListObject* MoveList() const { return _moveList.get(); }
+  int MoveIndex() const { return _moveListIndex; }
+  int CurrentlyPerformingMoveOrMoveIndex() const { return _stillPerformingMove ? _moveListIndex - 1 : _moveListIndex; }
+  int CurrentMovementStateComboIndex() const;
+  void PerformAction(AnimationMessageData* data);
+
+  // Hit volumes and hands, reached by the animation events.
+  void EnableLeftFist();
+  void EnableRightFist();
+  void EnableLeftFoot();
+  void EnableRightFoot();
+  void EnableHeadDamager();
+  void DisableDamagers();
+  bool IsAnyDamagerActive() const;
+  void GrabWithBothHands(float time);
+  void ReleaseGrab(bool forced);
+  void PlaySwishSound();
+  DamageData* GetDamageData() const;
+  int GetExtraDamage() const;
+  float DamageBonus() const;
+
+  // Combo bookkeeping.
+  void HasDealtDamageTo(Health* health);
+  void CameCloseToDealingDamageTo(Health* health);
+  void ProtectCombo();
+  void ConsiderEndingCombo(float moveDuration);
+  float LastDamageDealtTime() const { return _lastDamageDealtTime; }
+
+  // Stuns the animation events end or shorten.
+  void TryGetUp();
+  void CancelStun() { _stunTime = 0.0f; }
+  // A missed attacker slips after its move (now, or queued for when the move ends).
+  void ClumsyMissedEnemyAttack(bool forcePlayNow);
 
   // What a pacifist hero gained by skipping this enemy, so coming back to its floor can undo it.
   struct SkippedEnemyRecord {
@@ -314,6 +368,7 @@ class CharacterMovement : public Behaviour {
   std::optional<SkippedEnemyRecord> _skippedEnemy;
   void CountStun(float dt);
   void PlayIdleChoice(bool stunnedCase);
+  Routine ConsiderEndingComboRoutine(float ifNoDamageFromTime);
   CharacterMovementState* ChooseIdle(bool& forced);
   void DropCopy(CharacterMovementState* copy);
 };

@@ -56,7 +56,7 @@ void CharacterMovement::ExitState() {
     DropCopy(running);
   }
   _currentMovementState = nullptr;
-  // A hero with nothing queued tries its next automatic move here once move lists exist.
+  if (!_nextQueuedState && IsHero()) TryAutoAttack();
   if (CharacterMovementState* queued = _nextQueuedState.get()) {
     _nextQueuedState = nullptr;
     PlayMovementState(queued, true);

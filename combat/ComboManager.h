@@ -3,6 +3,8 @@
 
 #include "core/singletons/SingletonBehaviour.h"
 
+class CharacterMovement;
+
 // One player's combo: its level (0 to 4) and the double-damage window. The counting itself (hits,
 // misses, decay) comes with the combo counter's own behaviour.
 class ComboCounter {
@@ -12,9 +14,13 @@ class ComboCounter {
   int GetDamageMultiplier() const { return _doubleDamageTime > 0.0f ? 2 : 1; }
   void SetDoubleDamageFor(float time) { _doubleDamageTime = time; }
   void ResetDamageMultiplier() { _doubleDamageTime = 0.0f; }
+  void IncreaseComboCount(int amount) { _comboCount += amount; }
+  void ResetComboCount(CharacterMovement*) { _comboCount = 0; }
+  int ComboCount() const { return _comboCount; }
 
  private:
   float _doubleDamageTime = 0.0f;
+  int _comboCount = 0;
 };
 
 // The players' combo counters, by player number.

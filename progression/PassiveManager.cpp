@@ -32,12 +32,18 @@ bool PassiveManager::ReduceDamage(int p) const {
   return false;
 }
 
-bool PassiveManager::ScreamingCorpses() const {
+bool PassiveManager::CanMissOneMove(int p) const { return Any(p, &PassiveCards::canMissAttackWithoutBreakingCombo); }
+bool PassiveManager::HasDrunkenMaster(int p) const { return Any(p, &PassiveCards::drunkenMaster); }
+
+bool PassiveManager::AnyPlayer(bool PassiveCards::*flag) const {
   const int players = PlayerManager::HasInstance() ? PlayerManager::Instance()->totalPlayers : 1;
   for (int p = 0; p < players; p++)
-    if (Any(p, &PassiveCards::screamingCorpses)) return true;
+    if (Any(p, flag)) return true;
   return false;
 }
+
+bool PassiveManager::ScreamingCorpses() const { return AnyPlayer(&PassiveCards::screamingCorpses); }
+bool PassiveManager::EnemiesAreClumsy() const { return AnyPlayer(&PassiveCards::clumsyEnemies); }
 
 bool PassiveManager::HasCaffeineHigh(int p) const {
   ComboCounter* counter = ComboManager::HasInstance() ? ComboManager::Instance()->Counter(p) : nullptr;

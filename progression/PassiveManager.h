@@ -18,11 +18,15 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   bool AreOdoursToxic(int p) const;
   bool HasBigHead(int p) const;
   bool HasNinjaRun(int p) const;
+  bool CanMissOneMove(int p) const;
+  bool HasDrunkenMaster(int p) const;
   bool IgnoreDamageWhenIdle(int p) const;
   bool IsRockHard(int p) const;
   bool ReduceDamage(int p) const;
   // Any player holds a screaming-corpses card.
   bool ScreamingCorpses() const;
+  // Any player holds a clumsy-enemies card.
+  bool EnemiesAreClumsy() const;
   // True when player `p`'s double-damage window is open and a card has caffeineHigh.
   bool HasCaffeineHigh(int p) const;
   // True once per floor above the last one where it fired, for an ignoreFirstDamageOnFloor card.
@@ -36,4 +40,5 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
  private:
   std::map<int, int> _ignoreDamageFloor;
   bool Any(int p, bool PassiveCards::*flag) const;
+  bool AnyPlayer(bool PassiveCards::*flag) const;
 };

@@ -3,6 +3,7 @@
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/PlayerInput.h"
+#include "combat/DamageData.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
@@ -44,6 +45,7 @@ void CharacterMovementState::Fields(FieldVisitor& v) {
   v.Field("takeFullControl", takeFullControl);
   v.Field("showWeaponType", showWeaponType);
   v.Field("canEndCombo", canEndCombo);
+  v.Field("damageData", damageData);
   v.Field("_conditions", _conditions);
   v.Field("combinedMove", combinedMove);
   v.Field("isGun", isGun);
@@ -95,6 +97,7 @@ void CharacterMovementState::CopyValues(const CharacterMovementState& source) {
   legCorrectionUpward = source.legCorrectionUpward;
   showWeaponType = source.showWeaponType;
   canEndCombo = source.canEndCombo;
+  damageData = source.damageData;
   allowWoundedFloppiness = source.allowWoundedFloppiness;
   attackIndicatorOffset = source.attackIndicatorOffset;
   autoPlayInCombo = source.autoPlayInCombo;
@@ -139,8 +142,9 @@ void CharacterMovementState::PlayAnimation(CharacterMovement&, CharacterPhysics&
 
 void CharacterMovementState::RunState(CharacterMovement&, CharacterInput&, CharacterPhysics&, float) {}
 
-void CharacterMovementState::ExitState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float) {
-  // The held object hides and the combo may end here once weapons and combos exist.
+void CharacterMovementState::ExitState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float time) {
+  // The held object hides here once the weapon display exists.
+  if (canEndCombo) character.ConsiderEndingCombo(time);
   if (character.IsHero()) {
     if (Rigidbody* torso = character.Torso()) torso->SetConstraints(kHeroPlane);
     if (PlayerInput* player = character._PlayerInput()) player->isControl = true;

@@ -13,6 +13,7 @@ class AnimationMessageData;
 class CharacterInput;
 class CharacterMovement;
 class CharacterPhysics;
+class DamageData;
 class Ladder;
 class OfficeChair;
 
@@ -45,7 +46,8 @@ class CharacterMovementState : public ScriptableObject {
   bool takeFullControl = false;
   WeaponType showWeaponType = WeaponType::None;
   bool canEndCombo = false;
-  // The damage kind of the state's hits joins with the damage records.
+  // The damage kind of the state's hits.
+  Ref<DamageData> damageData;
   std::vector<MovementStateCondition> _conditions;
   Ref<CharacterMovementState> combinedMove;
   bool isGun = false;
