@@ -138,7 +138,7 @@ def body_node(name, bone_position, children_of, path):
         components.append({"$type": "FollowAnimation", "followDummy": "#Rig"})
         if name in DAMAGERS:
             offset, end = DAMAGERS[name]
-            components.append({"$type": "CollisionDamager", "enabled": False, "_localOffset": offset,
+            components.append({"$type": "CollisionDamager", "_localOffset": offset,
                                "endCollider": "#" + "/".join(path + ([end] if end else []))})
     else:
         components += [
