@@ -165,7 +165,7 @@ void CollisionDamager::Sweep(Vector3 centre) {
 void CollisionDamager::LandHit(Health* h) {
   const DamageData* kind = _damageData.get();
   if (h->IsAlive()) {
-    // The camera's rumble joins here once the camera shake exists.
+    // The camera rumbles here (0.26 s, strength 0.5, speed 1, distance 1) once the camera shake exists.
     if (kind->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
   }
 }

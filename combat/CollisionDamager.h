@@ -69,8 +69,9 @@ class CollisionDamager : public Behaviour {
   int Facing() const;
   int PlayerNumber() const;
   float Amount() const;
-  // Rumble, stutter and the victim list: what every landed hit on a character shares.
+  // The rumble and the stutter of a landed hit on a living victim.
   void LandHit(Health* h);
+  // The sound, the victim list, the damage record and the push: the rest of every hit on a character.
   void Hit(Health* h, Rigidbody* body, Vector3 point, int direction);
 
   Ref<Unit> _unit;
