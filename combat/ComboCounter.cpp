@@ -41,12 +41,18 @@ void ComboCounter::ResetComboCount(CharacterMovement* heroMovement) {
       // The hero's colour flash joins here with the character looks.
     }
     const int p = heroMovement ? heroMovement->PlayerNumber() : 0;
-    if (PassiveManager::HasInstance() && PassiveManager::Instance()->HasDrunkenMaster(p)) {
-      // The drunken outburst (ring, bottle, push, panicking floor) joins with those effects and reactions.
-    }
+    if (PassiveManager::HasInstance() && PassiveManager::Instance()->HasDrunkenMaster(p)) DrunkenOutburst(heroMovement);
   }
   _doubleDamageUntilMove = -1;
   _comboCount = 0;
+}
+
+void ComboCounter::DrunkenOutburst(CharacterMovement* heroMovement) {
+  // The white ring, the thrown bottle and the explosion push join here with those effects.
+  const Unit* hero = heroMovement ? heroMovement->GetUnit() : nullptr;
+  if (!hero || !UnitManager::HasInstance()) return;
+  for (Unit* enemy : UnitManager::Instance()->GetAllEnemiesOnFloor(hero, false))
+    if (CharacterMovement* m = enemy->Movement()) m->StartPanicking(false, 0.4f);
 }
 
 void ComboCounter::ResetDamageMultiplier() { _doubleDamageUntilMove = -1; }

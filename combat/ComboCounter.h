@@ -47,6 +47,8 @@ class ComboCounter : public Behaviour {
 
  private:
   void CatchUp();
+  // A broken combo with the drunken-master card: the floor's enemies panic.
+  void DrunkenOutburst(CharacterMovement* heroMovement);
 
   Ref<EffectSoundBank> _comboBreakSound;
   // Index level - 1: played on reaching levels 1 and up.
