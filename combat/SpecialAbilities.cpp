@@ -28,6 +28,14 @@ void Show(const Ref<Text>& label, bool shown) {
 CharacterInput* InputOf(const Unit* hero) { return hero ? hero->GetComponent<CharacterInput>() : nullptr; }
 
 TimeManager* Manager() { return TimeManager::HasInstance() ? TimeManager::Instance() : nullptr; }
+
+// The game's mixer (built in code with these parameters exposed, so it is not an authored field).
+void SetMixer(float lowPass, float sfxLowPass, float sfxPitch) {
+  AudioMixer& mixer = AudioSystem::DefaultMixer();
+  mixer.SetFloat("LowPassFrequency", lowPass);
+  mixer.SetFloat("SFXLowPassFrequency", sfxLowPass);
+  mixer.SetFloat("SFXPitchShift", sfxPitch);
+}
 }  // namespace
 
 void SpecialAbilities::Fields(FieldVisitor& v) {
@@ -37,11 +45,6 @@ void SpecialAbilities::Fields(FieldVisitor& v) {
   v.Field("readyToUseText", readyToUseText);
   v.Field("readyToUseInputText", readyToUseInputText);
   v.Field("slowDownText", slowDownText);
-}
-
-AudioMixer* SpecialAbilities::Mixer() const {
-  if (AudioMixer* m = audioMixer.get()) return m;
-  return &AudioSystem::DefaultMixer();
 }
 
 void SpecialAbilities::UpdateAbilityBar(float increaseAmt) {
@@ -106,10 +109,7 @@ void SpecialAbilities::EaseStep(float target) {
   Time::SetTimeScale(ts);
   SetStepFor(ts);
   const float a = (ts - 0.4f) * 1.6667f;
-  AudioMixer* mixer = Mixer();
-  mixer->SetFloat("LowPassFrequency", 5000.0f * a * a + 400.0f);
-  mixer->SetFloat("SFXLowPassFrequency", 5000.0f * a * a + 2000.0f);
-  mixer->SetFloat("SFXPitchShift", 0.75f + 0.25f * a);
+  SetMixer(5000.0f * a * a + 400.0f, 5000.0f * a * a + 2000.0f, 0.75f + 0.25f * a);
 }
 
 Routine SpecialAbilities::UseAbility(float duration) {
@@ -152,10 +152,7 @@ void SpecialAbilities::CocaineTimeSlow(float duration) {
 }
 
 void SpecialAbilities::EndTimeSlowRoutine() {
-  AudioMixer* mixer = Mixer();
-  mixer->SetFloat("LowPassFrequency", 50000.0f);
-  mixer->SetFloat("SFXLowPassFrequency", 50000.0f);
-  mixer->SetFloat("SFXPitchShift", 1.0f);
+  SetMixer(50000.0f, 50000.0f, 1.0f);
   if (TimeManager* manager = Manager()) manager->SetEnabled(true);
   canUse = false;
   Show(readyToUseText, false);

@@ -5,7 +5,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/time/Routine.h"
 
-class AudioMixer;
 class CharacterInput;
 class Text;
 
@@ -15,8 +14,6 @@ class Text;
 class SpecialAbilities : public SingletonBehaviour<SpecialAbilities> {
   CO_OBJECT(SpecialAbilities, SingletonBehaviour<SpecialAbilities>)
  public:
-  // None: the game's own mixer (mixers are built in code, not authored).
-  Ref<AudioMixer> audioMixer;
   // 0 to 1.
   float specialAbilityAmount = 0.0f;
   // The meter is full and usable (it stays set through the slow motion it starts).
@@ -52,7 +49,6 @@ class SpecialAbilities : public SingletonBehaviour<SpecialAbilities> {
   void OnDisable() override;
 
  private:
-  AudioMixer* Mixer() const;
   bool SecondaryPressed() const;
   // Moves the time scale toward `target` at 1.5 per real second, with the physics step and the
   // audio following it.

@@ -191,6 +191,22 @@ TEST_F(SpecialAbilitiesTest, AFullMeterAndASecondaryPressSlowTheGameForFiveSecon
   EXPECT_EQ(special->specialAbilityAmount, 0.0f);
 }
 
+TEST_F(SpecialAbilitiesTest, StartedBelowTheSlowSpeedItJumpsToItAndHoldsWhileTheManagerEasesUp) {
+  for (int i = 0; i < 12; i++) Frame();  // past the quick rise that follows a stutter at time 0
+  time->SnapTimeScaleTo(0.3f);
+  time->LerpTimeScaleTo(1.0f);  // the manager is on its way back up, as after a menu
+  special->UpdateAbilityBar(1);
+  PressSecondary();
+  ASSERT_TRUE(special->IsInSlowMo());
+  EXPECT_EQ(Time::timeScale(), 0.4f);
+  for (int i = 0; i < 240; i++) Frame();
+  EXPECT_EQ(Time::timeScale(), 0.4f) << "the manager's easing stays off for the hold";
+  EXPECT_EQ(Mixer("LowPassFrequency"), 22000.0f) << "the mixer is left alone until the recovery";
+  for (int i = 0; i < 120 && special->IsInSlowMo(); i++) Frame();
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  ExpectRestored();
+}
+
 TEST_F(SpecialAbilitiesTest, APressDoesNothingUnlessTheMeterIsFullAndTheGameRuns) {
   special->UpdateAbilityBar(0.5f);
   PressSecondary();
