@@ -11,6 +11,7 @@
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/CollisionDamager.h"
+#include "combat/ComboCounter.h"
 #include "combat/ComboManager.h"
 #include "combat/DamageData.h"
 #include "combat/Health.h"
@@ -34,7 +35,8 @@ class DamagerTest : public PhysicsTest {
     PhysicsTest::SetUp();
     PlayerPrefs::DeleteKey("currentHp");
     GameObject::Create("Units")->AddComponent<UnitManager>();
-    combo = GameObject::Create("Combo")->AddComponent<ComboManager>();
+    counter = GameObject::Create("Counter")->AddComponent<ComboCounter>();
+    GameObject::Create("Combo")->AddComponent<ComboManager>()->comboCounters.emplace_back(counter);
   }
   void TearDown() override {
     PhysicsTest::TearDown();
@@ -121,7 +123,8 @@ class DamagerTest : public PhysicsTest {
     }
   }
   static float Lost(const Fighter& f) { return 100.0f - f.health->CurrentHealth(); }
-  int Combo() { return combo->comboCounters[0].ComboCount(); }
+  // Player 0's raw count: hits reach it at once, the shown combo follows a frame later.
+  int Combo() const { return counter->ComboCount(); }
 
-  ComboManager* combo = nullptr;
+  ComboCounter* counter = nullptr;
 };
