@@ -181,7 +181,7 @@ class SendAnimationMessages : public AnimationEventReceiver {
   void KickLegUp(Rigidbody* leg);
   void PushLeg(Rigidbody* leg, const AnimationMessageData* data);
   void Punch(Rigidbody* hand, const AnimationMessageData* data, float lift);
-  void LiftAndSpin(AnimationMessageData* messageData, const char* handler, bool zLock, bool spin);
+  void LiftAndSpin(AnimationMessageData* messageData, bool zLock, bool spin);
   // The running state's name for error lines (empty without one).
   std::string RunningStateName() const;
   // The information line of the jumps and lifts: "data.instantForce " and the vector.
