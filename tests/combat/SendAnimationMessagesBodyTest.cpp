@@ -10,37 +10,20 @@
 #include "character/LockTorsoHeight.h"
 #include "character/SlowAngularVelocityForTime.h"
 #include "combat/AnimationMessageData.h"
-#include "combat/SendAnimationMessages.h"
-#include "engine/assets/JsonFields.h"
+#include "combat/RigEventTest.h"
 #include "engine/base/Debug.h"
-#include "support/FighterFixture.h"
 
 namespace {
-class SendAnimationMessagesBodyTest : public DriverTest {
+class SendAnimationMessagesBodyTest : public RigEventTest {
  protected:
   // An enemy (its torso starts with only the plane lock), a couple of frames in.
   CharacterMovement* Enemy(int facing = 1) {
-    CharacterMovement* c = Spawn("Enemy");
+    CharacterMovement* c = Fighter("Enemy");
     if (!c) return nullptr;
-    Frames(2);
     c->ForceFacingDirection(facing);
-    rig = c->sendAnim.get();
+    rig = Rig(c);
     torso = c->Torso();
     return rig ? c : nullptr;
-  }
-  template <class T>
-  static std::vector<T*> On(Rigidbody* part) {
-    return part->gameObject()->GetComponents<T>();
-  }
-  static float Field(Object& o, const char* name) { return JsonFields::ToJson(o)[name].get<float>(); }
-  static Vector3 VectorField(Object& o, const char* name) {
-    const JsonFields::json v = JsonFields::ToJson(o)[name];
-    return Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
-  }
-  static void ExpectVector(Vector3 got, Vector3 want) {
-    EXPECT_NEAR(got.x, want.x, 1e-4f);
-    EXPECT_NEAR(got.y, want.y, 1e-4f);
-    EXPECT_NEAR(got.z, want.z, 1e-4f);
   }
   static uint32_t Constraints(Rigidbody* rb) { return static_cast<uint32_t>(rb->constraints()); }
 
@@ -198,7 +181,7 @@ TEST_F(SendAnimationMessagesBodyTest, SpinDampingScalesWithTheDataMultiplier) {
   for (const Want& w : {Want{torso, 30}, Want{enemy->Spine1(), 16}, Want{enemy->Spine2(), 11}}) {
     std::vector<SlowAngularVelocityForTime*> slows = On<SlowAngularVelocityForTime>(w.part);
     ASSERT_EQ(slows.size(), 1u);
-    EXPECT_FLOAT_EQ(Field(*slows[0], "_slowM"), w.rate);
+    EXPECT_FLOAT_EQ(FloatField(*slows[0], "_slowM"), w.rate);
     EXPECT_FLOAT_EQ(slows[0]->TimeLeft(), 0.4f);
   }
 }

@@ -16,18 +16,16 @@
 #include "combat/AnimationMessageForcesData.h"
 #include "combat/AnimationMessageSpeachData.h"
 #include "combat/Health.h"
-#include "combat/SendAnimationMessages.h"
+#include "combat/RigEventTest.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/JsonFields.h"
 #include "engine/base/Debug.h"
-#include "support/FighterFixture.h"
 
 namespace {
-class SendAnimationMessagesTest : public DriverTest {
+class SendAnimationMessagesTest : public RigEventTest {
  protected:
   void SetUp() override {
-    DriverTest::SetUp();
+    RigEventTest::SetUp();
     AnimationEvents::ResetWarnings();
     _previousResolver = AnimationEvents::SetAssetResolver([this](const std::string& path) -> Object* {
       auto it = _assets.find(path);
@@ -36,31 +34,9 @@ class SendAnimationMessagesTest : public DriverTest {
   }
   void TearDown() override {
     AnimationEvents::SetAssetResolver(_previousResolver);
-    DriverTest::TearDown();
+    RigEventTest::TearDown();
   }
 
-  // A fighter from its template, a couple of frames in, so its set-up has run.
-  static CharacterMovement* Fighter(const std::string& name, float x = 0.0f) {
-    CharacterMovement* c = Spawn(name, x);
-    if (c) Frames(2);
-    return c;
-  }
-  static SendAnimationMessages* Rig(const CharacterMovement* c) { return c->sendAnim.get(); }
-  // Every push (or torque) on a body part, oldest first.
-  template <class T>
-  static std::vector<T*> On(Rigidbody* part) {
-    return part->gameObject()->GetComponents<T>();
-  }
-  static Vector3 Offset(AddForceForTime* push) {
-    const JsonFields::json j = JsonFields::ToJson(*push);
-    const auto& o = j["localOffset"];
-    return Vector3(o[0].get<float>(), o[1].get<float>(), o[2].get<float>());
-  }
-  static void ExpectVector(Vector3 got, Vector3 want) {
-    EXPECT_NEAR(got.x, want.x, 1e-5f);
-    EXPECT_NEAR(got.y, want.y, 1e-5f);
-    EXPECT_NEAR(got.z, want.z, 1e-5f);
-  }
   // Plays a one-shot clip of these events (JSON list) on the fighter's rig, beside its own states.
   static void PlayEvents(CharacterMovement* c, const std::string& eventsJson) {
     std::string error;
@@ -153,7 +129,7 @@ TEST_F(SendAnimationMessagesTest, APunchFacingLeftIsMirroredAndTheRightFistRises
     std::vector<AddForceForTime*> arm = On<AddForceForTime>(forearm);
     ASSERT_EQ(arm.size(), 1u);
     ExpectVector(arm[0]->force, Vector3(-20, k.forearmLift, 0));
-    ExpectVector(Offset(arm[0]), Vector3(0, 0.3f, 0));
+    ExpectVector(VectorField(*arm[0], "localOffset"), Vector3(0, 0.3f, 0));
     EXPECT_FLOAT_EQ(arm[0]->time, 0.2f);
     std::vector<AddForceForTime*> torso = On<AddForceForTime>(hero->Torso());
     ASSERT_EQ(torso.size(), torsoPushes + 1);
@@ -175,13 +151,13 @@ TEST_F(SendAnimationMessagesTest, AStepPushesTurnsAndLiftsTheShinScaledByTheWalk
     ASSERT_EQ(pushes.size(), 2u);
     ASSERT_EQ(torques.size(), 1u);
     ExpectVector(pushes[0]->force, Vector3(45 * walk, 0, 0));
-    ExpectVector(Offset(pushes[0]), Vector3(0, 0.3f, 0));
+    ExpectVector(VectorField(*pushes[0], "localOffset"), Vector3(0, 0.3f, 0));
     EXPECT_FLOAT_EQ(pushes[0]->time, 0.5f);
     EXPECT_EQ(torques[0]->axis, AddTorqueForTime::kAxisX);
     EXPECT_FLOAT_EQ(torques[0]->torque, -17.0f);
     EXPECT_FLOAT_EQ(torques[0]->time, 0.33f);
     ExpectVector(pushes[1]->force, Vector3(0, 30 * walk, 0));
-    ExpectVector(Offset(pushes[1]), Vector3(0, -0.3f, 0));
+    ExpectVector(VectorField(*pushes[1], "localOffset"), Vector3(0, -0.3f, 0));
     EXPECT_FLOAT_EQ(pushes[1]->time, 0.5f);
     EXPECT_TRUE(On<AddForceForTime>(enemy->RightLeg()).empty());
   }
