@@ -198,10 +198,13 @@ std::string SendAnimationMessages::RunningStateName() const {
 }
 
 void SendAnimationMessages::LogInstantForce(const AnimationMessageData& data) {
+  // The line's buffer is kept, so a repeated jump allocates nothing.
+  static std::string line;
   char text[96];
   std::snprintf(text, sizeof text, "data.instantForce (%.2f, %.2f, %.2f)", data.instantForce.x, data.instantForce.y,
                 data.instantForce.z);
-  Debug::Log(text);
+  line.assign(text);
+  Debug::Log(line);
 }
 
 namespace {

@@ -131,7 +131,7 @@ void SendAnimationMessages::PunchLeftHand(AnimationMessageData* data) {
 
 // The right fist rises by the unit up vector only, as its clips were tuned to.
 void SendAnimationMessages::PunchRightHand(AnimationMessageData* data) {
-  if (CharacterMovement* m = Character(); m && data) Punch(m->RightHand(), data, 1.0f);
+  if (CharacterMovement* m = Character()) Punch(m->RightHand(), data, 1.0f);
 }
 
 // Raises the right arm, as PushRightHandUp does: the clips that use it were tuned to that.

@@ -185,3 +185,24 @@ TEST_F(SendAnimationMessagesBodyTest, SpinDampingScalesWithTheDataMultiplier) {
     EXPECT_FLOAT_EQ(slows[0]->TimeLeft(), 0.4f);
   }
 }
+
+TEST_F(SendAnimationMessagesBodyTest, AJumpForwardLocksThePlaneAndKicksEveryBody) {
+  CharacterMovement* enemy = Enemy(-1);
+  ASSERT_TRUE(enemy);
+  torso->SetConstraints(RigidbodyConstraints::None);
+  AnimationMessageData data;
+  data.instantForce = Vector3(2, 3, 0);
+  data.force = Vector3(50, 10, 0);
+  data.time = 0.2f;
+  const Vector3 head = enemy->Head()->velocity(), shin = enemy->LeftLeg()->velocity();
+  LogCapture log;
+  rig->JumpForward(&data);
+  EXPECT_EQ(Constraints(torso), 8u);
+  EXPECT_EQ(log.Count(LogLevel::Info, "data.instantForce (2.00, 3.00, 0.00)"), 1);
+  ExpectVector(enemy->Head()->velocity() - head, Vector3(-2, 3, 0));
+  ExpectVector(enemy->LeftLeg()->velocity() - shin, Vector3(-2, 3, 0));
+  std::vector<AddForceForTime*> pushes = On<AddForceForTime>(torso);
+  ASSERT_EQ(pushes.size(), 1u);
+  ExpectVector(pushes[0]->force, Vector3(-50, 10, 0));
+  EXPECT_FLOAT_EQ(pushes[0]->time, 0.2f);
+}
