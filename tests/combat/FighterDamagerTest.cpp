@@ -69,3 +69,30 @@ TEST_F(FighterDamagerTest, AHeroFistDrivenIntoAnEnemyHitsIt) {
   EXPECT_LT(enemy->_health->CurrentHealth(), before);
   EXPECT_TRUE(fist->HasAlreadyHit(enemy->_health.get()));
 }
+
+// The whole road of a punch: the clip's event arms the right fist, its push swings the forearm, and
+// the hit lands on the enemy standing in reach.
+TEST_F(FighterDamagerTest, AHeroPunchClipHitsAnEnemyInReach) {
+  CharacterMovement* hero = Spawn("Hero", 0.0f);
+  CharacterMovement* enemy = Spawn("Enemy", 0.7f);
+  ASSERT_TRUE(hero && enemy);
+  Frames(FramesFor(1.0f));
+  auto* punch = ScriptableObject::CreateInstance<CharacterMovementState>();
+  punch->SetName("Test Punch");
+  punch->fullBodyAnimationState = "PunchRight";
+  // Held for the whole clip: the driver's default choice would otherwise take over at once.
+  punch->canInterrupt = false;
+  punch->takeFullControl = true;
+  punch->isAttack = true;
+  punch->damageData = Ref<DamageData>(DamageData::PunchDamage());
+  hero->ForceFacingDirection(1);
+  ASSERT_TRUE(hero->PlayMovementState(punch, true));
+  const float before = enemy->_health->CurrentHealth();
+  bool armed = false;
+  for (int i = 0; i < FramesFor(0.5f); i++) {
+    Frames(1);
+    armed = armed || hero->_rightFistDamager->IsArmed();
+  }
+  EXPECT_TRUE(armed);
+  EXPECT_LT(enemy->_health->CurrentHealth(), before);
+}
