@@ -81,37 +81,18 @@ void ControlHero::Start() {
   }
 }
 
-void ControlHero::UpDown() {
-  upPress = 1;
-  Show(effectT, true);
-}
-void ControlHero::UpUp() {
-  upPress = -1;
-  Show(effectT, false);
-}
-void ControlHero::DownDown() {
-  downPress = 1;
-  Show(effectB, true);
-}
-void ControlHero::DownUp() {
-  downPress = -1;
-  Show(effectB, false);
-}
-void ControlHero::RightDown() {
-  rightPress = 1;
-  Show(effectR, true);
-}
-void ControlHero::RightUp() {
-  rightPress = -1;
-  Show(effectR, false);
-}
-void ControlHero::LeftDown() {
-  leftPress = 1;
-  Show(effectL, true);
-}
-void ControlHero::LeftUp() {
-  leftPress = -1;
-  Show(effectL, false);
+void ControlHero::UpDown() { Press(upPress, effectT, true); }
+void ControlHero::UpUp() { Press(upPress, effectT, false); }
+void ControlHero::DownDown() { Press(downPress, effectB, true); }
+void ControlHero::DownUp() { Press(downPress, effectB, false); }
+void ControlHero::RightDown() { Press(rightPress, effectR, true); }
+void ControlHero::RightUp() { Press(rightPress, effectR, false); }
+void ControlHero::LeftDown() { Press(leftPress, effectL, true); }
+void ControlHero::LeftUp() { Press(leftPress, effectL, false); }
+
+void ControlHero::Press(int& state, const Ref<Image>& effect, bool down) {
+  state = down ? 1 : -1;
+  Show(effect, down);
 }
 
 void ControlHero::ChangeJoy() {

@@ -56,6 +56,8 @@ class ControlHero : public Behaviour {
   void Start() override;
 
  private:
+  // A direction's touch state and its highlight.
+  static void Press(int& state, const Ref<Image>& effect, bool down);
   static inline Ref<ControlHero> _instance;
   std::vector<Signal<>::Token> _tokens;
   Signal<Vector2>::Token _joystickMove;
