@@ -5,26 +5,17 @@
 
 #include "character/PlayerInput.h"
 #include "engine/input/Gamepads.h"
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"
 #include "progression/DataManager.h"
-#include "support/EngineTest.h"
+#include "support/InputEngineTest.h"
 
 namespace {
 // Players' inputs read the keyboard and pads as the input layer delivers them, one frame at a time.
-class InputSourcesTest : public EngineTest {
+class InputSourcesTest : public InputEngineTest {
  protected:
   std::vector<PlayerInput*> players;
-  void SetUp() override {
-    EngineTest::SetUp();
-    Input::Start(false);
-  }
-  void TearDown() override {
-    Input::Stop();
-    EngineTest::TearDown();
-  }
   void SetPlayers(int total) { GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = total; }
   PlayerInput* AddPlayer(int number, bool dummy = false) {
     PlayerInput* p = GameObject::Create("Hero " + std::to_string(number))->AddComponent<PlayerInput>();

@@ -14,19 +14,18 @@
 #include "flow/MultiInputModule.h"
 #include "flow/PlayerCursor.h"
 #include "flow/SelectionManager.h"
-#include "support/EngineTest.h"
+#include "support/InputEngineTest.h"
 
 namespace {
 // A column of two menu buttons under the game's input module, driven by an injected pad.
-class MenuNavigationTest : public EngineTest {
+class MenuNavigationTest : public InputEngineTest {
  protected:
   EventSystem* events = nullptr;
   MultiInputModule* module = nullptr;
   Button* top = nullptr;
   Button* bottom = nullptr;
   void SetUp() override {
-    EngineTest::SetUp();
-    Input::Start(false);
+    InputEngineTest::SetUp();
     GameObject* es = GameObject::Create("EventSystem");
     events = es->AddComponent<EventSystem>();
     module = es->AddComponent<MultiInputModule>();
@@ -36,10 +35,6 @@ class MenuNavigationTest : public EngineTest {
     top->navigation.selectOnDown = Ref<Selectable>(bottom);
     bottom->navigation.selectOnUp = Ref<Selectable>(top);
     events->SetSelectedGameObject(top->gameObject());
-  }
-  void TearDown() override {
-    Input::Stop();
-    EngineTest::TearDown();
   }
   GameObject* Selected() const { return events->currentSelectedGameObject(); }
 };

@@ -16,18 +16,17 @@
 #include "flow/ControlHero.h"
 #include "flow/FlexibleJoystick.h"
 #include "flow/PlayerManager.h"
-#include "support/EngineTest.h"
+#include "support/InputEngineTest.h"
 
 namespace {
 // The touch panel with its joystick and highlights, read by one player's input.
-class TouchPanelTest : public EngineTest {
+class TouchPanelTest : public InputEngineTest {
  protected:
   ControlHero* panel = nullptr;
   OnScreenJoystick* stick = nullptr;
   PlayerInput* player = nullptr;
   void SetUp() override {
-    EngineTest::SetUp();
-    Input::Start(false);
+    InputEngineTest::SetUp();
     players = GameObject::Create("Players")->AddComponent<PlayerManager>();
     GameObject* root = GameObject::Create("Touch Controls");
     stick = GameObject::Create("Joystick")->AddComponent<OnScreenJoystick>();
@@ -41,10 +40,6 @@ class TouchPanelTest : public EngineTest {
     }
     player = GameObject::Create("Hero")->AddComponent<PlayerInput>();
     FrameLoop::RunFrame(1.0f / 60.0f);  // the panel binds its joystick at its first frame
-  }
-  void TearDown() override {
-    Input::Stop();
-    EngineTest::TearDown();
   }
   void Frame() {
     Input::Update();
