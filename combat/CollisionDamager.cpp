@@ -167,6 +167,10 @@ void CollisionDamager::LandHit(Health* h) {
   if (h->IsAlive()) {
     // The camera rumbles here (0.26 s, strength 0.5, speed 1, distance 1) once the camera shake exists.
     if (kind->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+    // Every hit that lands counts, whichever of the sweep or the contact finds the victim first
+    // (each victim once per arming); counting only contacts would let a good sweep starve the combo.
+    if (kind->isHeroDamage && ComboManager::HasInstance())
+      if (ComboCounter* counter = ComboManager::Instance()->Counter(PlayerNumber())) counter->IncreaseComboCount(1);
   }
 }
 
@@ -217,8 +221,6 @@ void CollisionDamager::OnCollisionEnter(const Collision& collision) {
       (kind->alwaysDamageOnContact || kind->canDamageBothDirections ||
        SignOf(h->GetUnit()->Position().x - attackerX) == facing)) {
     LandHit(h);
-    if (h->IsAlive() && kind->isHeroDamage && ComboManager::HasInstance())
-      if (ComboCounter* counter = ComboManager::Instance()->Counter(PlayerNumber())) counter->IncreaseComboCount(1);
     Hit(h, other, point, direction);
   }
   // A breakable prop takes its own hit, also when it belongs to the character just hit.

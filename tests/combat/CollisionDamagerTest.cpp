@@ -30,8 +30,8 @@ TEST_F(DamagerTest, AFastFistPassingThroughABodyWithinOneStepStillHitsIt) {
   EXPECT_EQ(Lost(enemy), 0);
   Step(fist, Vector3(60, 0, 0));
   EXPECT_EQ(Lost(enemy), kind->GetDamage(0, 0));
-  // A sweep hit does not count toward the combo.
-  EXPECT_EQ(Combo(), 0);
+  // A sweep hit counts toward the combo like a contact hit.
+  EXPECT_EQ(Combo(), 1);
 }
 
 TEST_F(DamagerTest, ADisarmedFistHitsNothing) {
@@ -171,13 +171,13 @@ TEST_F(DamagerTest, AWrongWayKindDisarmsOnceTheFistHasMovedTrueAndThenSlowsOrTur
   }
 }
 
-// A slow fist (under the sweep's speed) lands by contact and counts toward the combo; a fast one is
-// found by the sweep first, so its contact finds the victim already hit: one hit, no count.
-TEST_F(DamagerTest, AContactHitCountsTowardTheComboAndASweepHitDoesNot) {
+// A slow fist (under the sweep's speed) lands by contact; a fast one is found by the sweep first, so
+// its contact finds the victim already hit. Either way: one hit, counted once toward the combo.
+TEST_F(DamagerTest, EveryHitCountsOnceTowardTheComboWhicheverPathFindsIt) {
   struct Case {
     float speed;
     int combo;
-  } cases[] = {{3, 1}, {6, 0}};
+  } cases[] = {{3, 1}, {6, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speed);
     SetUp();  // a fresh world for each case
