@@ -82,10 +82,15 @@ class CharacterMovementState : public ScriptableObject {
   virtual bool CannotBeInterruptedByDamage() { return false; }
 
   int ComboIndex() const { return _comboIndex; }
+  // This play's animator state was not in the controller, so the body holds the pose it had.
+  bool AnimationMissing() const { return _animationMissing; }
   // The asset this copy plays, or this asset itself when it is not a copy.
   const CharacterMovementState* Identity() const { return sourceAsset ? sourceAsset.get() : this; }
 
  protected:
+  // Per play, never copied.
+  bool _animationMissing = false;
+
   // A new object of this copy's own class with its construction defaults, filled from `source`.
   static CharacterMovementState* MakeCopyOf(const CharacterMovementState& source);
 };

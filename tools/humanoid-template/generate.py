@@ -82,7 +82,7 @@ BODIES = {
 }
 
 # Balance, tuned with the standing tests and the fighter strip.
-TORSO_UPRIGHT = 1500
+TORSO_UPRIGHT = 300
 TORSO_FACING = 1500
 STAND_SPRING = 1500
 ANGULAR_DRAG = 2.0
