@@ -57,6 +57,10 @@ void CharacterMovementState::Fields(FieldVisitor& v) {
   v.Field("isAttack", isAttack);
 }
 
+void CharacterMovementState::ScaleVelocity(Rigidbody* body, float m) {
+  if (body) body->SetVelocity(body->velocity() * m);
+}
+
 CharacterMovementState* CharacterMovementState::MakeCopyOf(const CharacterMovementState& source) {
   auto* copy = dynamic_cast<CharacterMovementState*>(ScriptableObject::CreateInstance(source.GetType()));
   if (copy) copy->CopyValues(source);

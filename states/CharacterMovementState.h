@@ -16,6 +16,7 @@ class CharacterPhysics;
 class DamageData;
 class Ladder;
 class OfficeChair;
+class Rigidbody;
 
 // One thing a character can do, authored as a data asset. The asset never runs: each play makes a
 // fresh copy (CreateInstanceFromPrefab), which the driver enters, runs every physics step and exits.
@@ -90,6 +91,9 @@ class CharacterMovementState : public ScriptableObject {
  protected:
   // Per play, never copied.
   bool _animationMissing = false;
+
+  // Multiplies a body's velocity by `m` (a missing body is skipped).
+  static void ScaleVelocity(Rigidbody* body, float m);
 
   // A new object of this copy's own class with its construction defaults, filled from `source`.
   static CharacterMovementState* MakeCopyOf(const CharacterMovementState& source);

@@ -8,12 +8,6 @@
 
 CO_REGISTER(FakeDeathMovementState, CharacterMovementState) {}
 
-namespace {
-void Scale(Rigidbody* body, float m) {
-  if (body) body->SetVelocity(body->velocity() * m);
-}
-}  // namespace
-
 void FakeDeathMovementState::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("getUpState", getUpState);
@@ -36,7 +30,7 @@ void FakeDeathMovementState::EnterState(CharacterMovement& character, CharacterI
                                         CharacterPhysics& physics) {
   CharacterMovementState::EnterState(character, input, physics);
   if (slowForTime > 0.0f)
-    for (Rigidbody* body : {character.Torso(), character.Spine1(), character.Spine2()}) Scale(body, 0.7f);
+    for (Rigidbody* body : {character.Torso(), character.Spine1(), character.Spine2()}) ScaleVelocity(body, 0.7f);
 }
 
 void FakeDeathMovementState::RunState(CharacterMovement& character, CharacterInput&, CharacterPhysics& physics,
@@ -52,9 +46,9 @@ void FakeDeathMovementState::RunState(CharacterMovement& character, CharacterInp
   }
   if (time < slowForTime) {
     const float dt = Time::fixedDeltaTime();
-    Scale(torso, 1.0f - slowM * dt);
-    Scale(character.Spine1(), 1.0f - 0.5f * slowM * dt);
-    Scale(character.Spine2(), 1.0f - 0.5f * slowM * dt);
+    ScaleVelocity(torso, 1.0f - slowM * dt);
+    ScaleVelocity(character.Spine1(), 1.0f - 0.5f * slowM * dt);
+    ScaleVelocity(character.Spine2(), 1.0f - 0.5f * slowM * dt);
   }
 }
 

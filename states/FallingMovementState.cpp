@@ -16,12 +16,6 @@
 
 CO_REGISTER(FallingMovementState, CharacterMovementState) {}
 
-namespace {
-void Scale(Rigidbody* body, float m) {
-  if (body) body->SetVelocity(body->velocity() * m);
-}
-}  // namespace
-
 void FallingMovementState::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("minTime", minTime);
@@ -66,7 +60,7 @@ void FallingMovementState::EnterState(CharacterMovement& character, CharacterInp
       if (AddForceForTime* push = AddForceForTime::AddForce(left->gameObject(), kick, 0.5f, true)) push->delay = 0.2f;
   }
   if (slowForTime > 0.0f)
-    for (Rigidbody* body : {torso, character.Spine1(), character.Spine2()}) Scale(body, 0.7f);
+    for (Rigidbody* body : {torso, character.Spine1(), character.Spine2()}) ScaleVelocity(body, 0.7f);
   if (repeatVocalSound) NextVocalTime();
 }
 
@@ -85,9 +79,9 @@ void FallingMovementState::RunState(CharacterMovement& character, CharacterInput
   if (character.CurrentMovementState() != this) return;
   const float dt = Time::fixedDeltaTime();
   if (time < slowForTime) {
-    Scale(character.Torso(), 1.0f - 25.0f * dt);
-    Scale(character.Spine1(), 1.0f - 15.0f * dt);
-    Scale(character.Spine2(), 1.0f - 15.0f * dt);
+    ScaleVelocity(character.Torso(), 1.0f - 25.0f * dt);
+    ScaleVelocity(character.Spine1(), 1.0f - 15.0f * dt);
+    ScaleVelocity(character.Spine2(), 1.0f - 15.0f * dt);
   }
   if (repeatVocalSound && time > repeatVocalTriggerTime) {
     Debug::Log(std::string("Play vocal sound  ") + (vocalSound ? "True" : "False"));

@@ -62,7 +62,7 @@ void GetUpMovementState::RunState(CharacterMovement& character, CharacterInput&,
   Rigidbody* torso = character.Torso();
   if (!torso) return;
   const float dt = Time::fixedDeltaTime();
-  if (time < slowForTime) torso->SetVelocity(torso->velocity() * (1.0f - slowAmount * dt));
+  if (time < slowForTime) ScaleVelocity(torso, 1.0f - slowAmount * dt);
   if (time < correctionTime && (gettingUpFromFront || gettingUpFromBack)) {
     const Transform* t = torso->transform();
     const Vector3 ahead = t->TransformPoint(BodyAxes::kForward);

@@ -27,11 +27,3 @@ void ThrownMovementState::RunState(CharacterMovement& character, CharacterInput&
   physics.SetLegCorrection(!input.HoldingLeftOrRight());
   if (time > 0.3f) character.ExitState();
 }
-
-void ThrownMovementState::LerpToVelocity(CharacterMovement& character, float velocityX) {
-  Rigidbody* torso = character.Torso();
-  if (!torso) return;
-  Vector3 v = torso->velocity();
-  v.x = Mathf::Lerp(v.x, velocityX, Time::fixedDeltaTime() * 12.0f);
-  torso->SetVelocity(v);
-}

@@ -8,5 +8,4 @@ class ThrownMovementState : public CharacterMovementState {
  public:
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
-  void LerpToVelocity(CharacterMovement& character, float velocityX);
 };

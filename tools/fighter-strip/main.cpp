@@ -1,7 +1,7 @@
 // Renders the fighter as the game draws it into one PNG strip: a panel per moment of a short run
 // scripted through the keyboard (standing, running, stopping, jumping, landing), side-on, the
-// camera on the torso. --reaction knockdown, fallover or death draws instead a hit at 1 s and what
-// follows: the tumble or the fall and the get-up, or the death and the corpse.
+// camera on the torso. --reaction knockdown, fallover, getup-back or death draws instead what happens from 1 s:
+// the tumble or the fall and the get-up, a get-up from the back, or the death and the corpse.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -71,21 +71,31 @@ const std::vector<Moment> kReactionMoments = {
 constexpr float kHitTime = 1.0f;
 
 // The hit of --reaction: an uppercut that sends the fighter tumbling, a blow that takes its feet
-// away (as leg correction does when the body is knocked off them), or a killing blow.
+// away (as leg correction does when the body is knocked off them), a get-up from the back, or a
+// killing blow.
 void Hit(CharacterMovement* c, const std::string& reaction) {
   Rigidbody* torso = c->Torso();
   const bool kill = reaction == "death";
   Damage d(nullptr, kill ? 1000.0f : 0.0f, DamageType::Melee, torso,
            torso->worldCenterOfMass() + Vector3(0.1f, 0.6f, 0), Vector3(-4, kill ? 2 : 5, 0), nullptr, 0.0f, nullptr);
-  if (kill && c->GetHealth()) c->GetHealth()->TakeDamage(d);
-  else if (reaction == "fallover") c->TumbleFromStanding();
-  else c->Hurt(d, false);
+  if (kill && c->GetHealth()) {
+    c->GetHealth()->TakeDamage(d);
+  } else if (reaction == "fallover") {
+    c->TumbleFromStanding();
+  } else if (reaction == "getup-back") {
+    // Laid flat on the back, at rest, and told to get up.
+    c->GetCharacterPhysics()->TeleportToPosition(Quaternion::Euler(0, 0, 90),
+                                                 Vector3(torso->worldCenterOfMass().x, 0.25f, 0), true);
+    c->PlayMovementState(c->getUpState.get(), true);
+  } else {
+    c->Hurt(d, false);
+  }
 }
 
 int Usage() {
   std::fprintf(stderr,
                "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
-               "[--reaction knockdown|fallover|death] --out FILE.png\n");
+               "[--reaction knockdown|fallover|getup-back|death] --out FILE.png\n");
   return 2;
 }
 
@@ -118,7 +128,8 @@ int main(int argc, char** argv) {
       (a == "--out" ? out : templ) = argv[++i];
     } else if (a == "--reaction" && i + 1 < argc) {
       reaction = argv[++i];
-      if (reaction != "knockdown" && reaction != "fallover" && reaction != "death") return Usage();
+      if (reaction != "knockdown" && reaction != "fallover" && reaction != "getup-back" && reaction != "death")
+        return Usage();
     } else if (a == "--step" && i + 1 < argc) {
       char* end = nullptr;
       step = std::strtof(argv[++i], &end);

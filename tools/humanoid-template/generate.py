@@ -81,7 +81,8 @@ BODIES = {
                       look=[("Cube", [0.06, -0.02, 0], [0.27, 0.06, 0.11], SHOES)]),
 }
 
-# Balance, tuned with the standing tests and the fighter strip.
+# Balance, tuned with the standing tests and the fighter strip. The upright couple stays well below
+# the facing couple, so a clip that turns the torso (a fall, a get-up, a death) can lay it down.
 TORSO_UPRIGHT = 300
 TORSO_FACING = 1500
 STAND_SPRING = 1500
