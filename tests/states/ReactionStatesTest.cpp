@@ -7,6 +7,7 @@
 #include <string>
 
 #include "character/CharacterPhysics.h"
+#include "character/LegCorrection.h"
 #include "combat/Damage.h"
 #include "combat/DamageData.h"
 #include "combat/Health.h"
@@ -206,4 +207,27 @@ TEST_F(ReactionStatesTest, AMissingClipHoldsThePoseAndTheStateStillEnds) {
   ASSERT_TRUE(enemy->PlayMovementState(getUp.get(), true));
   EXPECT_LT(SecondsIn(enemy, "GetUpWithoutClips", 5.0f), 2.0f) << "not stuck";
   EXPECT_EQ(log.Count("NoSuchGetUp"), 1);
+}
+
+// A slap gives the leg correction back after 0.34 s only to a sturdy character (more than 3 hit
+// points), and an invulnerable pose lasts exactly as long as its state.
+TEST_F(ReactionStatesTest, SlapsSteadyOnlySturdyFightersAndInvulnerabilityEndsWithItsState) {
+  Health* health = enemy->GetHealth();
+  for (float maxHealth : {3.0f, 4.0f}) {
+    health->maxHealth = maxHealth;
+    health->ReceiveHealing(maxHealth);
+    enemy->_stunTime = 2.0f;
+    enemy->PlayMovementState(enemy->idleState.get(), true);  // a new slap, not a refused repeat
+    ASSERT_TRUE(enemy->PlayMovementState(enemy->slapSpin.get(), true));
+    const LegCorrection* legs = enemy->GetCharacterPhysics()->GetLegCorrection();
+    ASSERT_TRUE(legs);
+    EXPECT_FALSE(legs->enabled());
+    Frames(FramesFor(0.5f));
+    EXPECT_EQ(StateName(enemy), "SlapSpin");
+    EXPECT_EQ(legs->enabled(), maxHealth > 3.0f) << "max health " << maxHealth;
+  }
+  ASSERT_TRUE(enemy->PlayMovementState(enemy->idleStateInvulnerable.get(), true));
+  EXPECT_TRUE(std::isinf(health->InvulnerabilityTime()));
+  ASSERT_TRUE(enemy->PlayMovementState(enemy->idleState.get(), true));
+  EXPECT_EQ(health->InvulnerabilityTime(), 0.0f);
 }
