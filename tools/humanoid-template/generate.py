@@ -91,8 +91,9 @@ DAMAGERS = {
     "Head": ([0.01, 0.13, 0], None),
 }
 
-# Balance, tuned with the standing tests and the fighter strip.
-TORSO_UPRIGHT = 1500
+# Balance, tuned with the standing tests and the fighter strip. The upright couple stays well below
+# the facing couple, so a clip that turns the torso (a fall, a get-up, a death) can lay it down.
+TORSO_UPRIGHT = 300
 TORSO_FACING = 1500
 STAND_SPRING = 1500
 ANGULAR_DRAG = 2.0
