@@ -197,7 +197,7 @@ void Health::React(Damage& damage, bool mustStun) {
   if (healthNew <= 0.0f) {
     // A corpse is knocked about; the screaming corpse and the death sound join with the enemy AI.
     _character->Knock(damage.damageVelocity * 0.6f, damage.damagePoint, damage.explosionForce * 0.6f, 0.0f);
-    FreezeMainBodyRotation();
+    // The torso's rotation stays free: frozen, it holds the corpse upright on its limp legs.
     if (damage.owner && damage.owner->IsHero() && ComboManager::HasInstance())
       if (ComboCounter* c = ComboManager::Instance()->Counter(
               damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0))
@@ -208,11 +208,6 @@ void Health::React(Damage& damage, bool mustStun) {
       IsHeroUnit() && PassiveManager::HasInstance() && PassiveManager::Instance()->IsRockHard(PlayerNumber());
   if (_vulnerableTime > 0.0f || (!rockHardHero && _rockHardTime <= 0.0f && !_character->CannotBeInterruptedByDamage()))
     _character->Hurt(damage, mustStun);
-}
-
-void Health::FreezeMainBodyRotation() {
-  if (Rigidbody* torso = _character ? _character->Torso() : nullptr)
-    torso->SetConstraint(RigidbodyConstraints::FreezeRotation, true);
 }
 
 void Health::Die(Damage& damage) {
@@ -230,7 +225,6 @@ void Health::Die(Damage& damage) {
     Unit* owner = damage.owner.get();
     if (owner && owner->GetPlayerInput() && PassiveManager::HasInstance())
       PassiveManager::Instance()->VampirePassive(owner->Movement() ? owner->Movement()->PlayerNumber() : 0);
-    FreezeMainBodyRotation();
   }
 }
 

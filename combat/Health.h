@@ -67,7 +67,6 @@ class Health : public Behaviour {
   void ApplyHeroPassives(Damage& damage, bool& turnedToHealing);
   void HitEffects(const Damage& damage);
   void React(Damage& damage, bool mustStun);
-  void FreezeMainBodyRotation();
 
   float healthNew = 1.0f;
   float _deathTime = -10.0f;
