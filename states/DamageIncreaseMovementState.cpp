@@ -3,6 +3,7 @@
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
+#include "combat/ComboCounter.h"
 #include "combat/ComboManager.h"
 #include "combat/Health.h"
 #include "engine/base/FieldVisitor.h"

@@ -4,6 +4,7 @@
 
 #include "character/CharacterMovement.h"
 #include "character/UnitManager.h"
+#include "combat/ComboCounter.h"
 #include "combat/ComboManager.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
@@ -14,15 +15,6 @@
 #include "states/HeroMoves.h"
 
 CO_REGISTER(ReloadMovementState, SlowMovementMovementState) {}
-
-namespace {
-// Upgraded ammunition is counted by the combo counter's own behaviour; until a counter offers it
-// there is nothing to grant.
-template <class Counter>
-void GrantUpgradedAmmo(Counter& counter, int moves) {
-  if constexpr (requires { counter.SetUpgradedAmmoFor(moves); }) counter.SetUpgradedAmmoFor(moves);
-}
-}  // namespace
 
 void ReloadMovementState::Fields(FieldVisitor& v) {
   Super::Fields(v);
@@ -66,7 +58,7 @@ void ReloadMovementState::PerformAction(CharacterMovement& character, CharacterP
     m += 1;
   }
   if (upgradeForMovesCount >= 1 && ComboManager::HasInstance())
-    if (ComboCounter* c = ComboManager::Instance()->Counter(*p)) GrantUpgradedAmmo(*c, upgradeForMovesCount);
+    if (ComboCounter* c = ComboManager::Instance()->Counter(*p)) c->SetUpgradedAmmoFor(upgradeForMovesCount);
   Transform* l = character.LeftHandEnd();
   Transform* r = character.RightHandEnd();
   if (l && r)

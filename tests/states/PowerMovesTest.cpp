@@ -7,6 +7,7 @@
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/UnitManager.h"
+#include "combat/ComboCounter.h"
 #include "combat/ComboManager.h"
 #include "combat/Health.h"
 #include "engine/anim/Animator.h"
@@ -79,6 +80,12 @@ TEST_F(PowerMovesTest, ReloadHandsOutSingleUnitsAlongTheList) {
     EXPECT_EQ(Ammo(), c.after) << c.what;
     EXPECT_EQ(log.Count("Try to reload itself "), c.selfLines) << c.what;
   }
+  ComboCounter* counter = ComboManager::Instance()->Counter(0);
+  EXPECT_FALSE(counter->HasUpgradedAmmo());
+  auto* upgrade = State<ReloadMovementState>("Upgrade");
+  upgrade->upgradeForMovesCount = 2;
+  PlayAndAct(hero, upgrade);
+  EXPECT_TRUE(counter->HasUpgradedAmmo());
 }
 
 // Double damage opens the player's window and heals (or hurts) the hero by `healing`.

@@ -5,6 +5,7 @@
 
 #include "character/CharacterMovement.h"
 #include "character/UnitManager.h"
+#include "combat/ComboCounter.h"
 #include "combat/ComboManager.h"
 #include "engine/assets/ScriptableObject.h"
 #include "progression/Experience.h"
@@ -19,7 +20,8 @@ class HeroStateTest : public DriverTest {
     // Before the hero, so that it registers as a unit.
     GameObject* game = GameObject::Create("Game");
     game->AddComponent<UnitManager>();
-    game->AddComponent<ComboManager>();
+    game->AddComponent<ComboManager>()->comboCounters.emplace_back(
+        GameObject::Create("Combo")->AddComponent<ComboCounter>());
     xp = game->AddComponent<Experience>();
     hero = Standing("Hero");
     ASSERT_TRUE(hero);
