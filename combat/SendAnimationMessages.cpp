@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "sound/EffectSoundBank.h"
+#include "sound/EffectSoundBankExtenstions.h"
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(SendAnimationMessages, AnimationEventReceiver) {}
@@ -223,14 +224,23 @@ void SendAnimationMessages::MissingTarget(const char* handler, const char* targe
   WarnOnceFor(handler, ": the character has no ", target);
 }
 
-// Weapons, sounds, speech and spawning: still to come.
+// The attacks' own sounds and ammunition.
+void SendAnimationMessages::UseAmmo() {
+  if (CharacterMovement* m = Character()) m->TryUseAmmo();
+}
+void SendAnimationMessages::PlaySwishSound() {
+  if (CharacterMovement* m = Character()) m->PlaySwishSound();
+}
+void SendAnimationMessages::PlaySound(EffectSoundBank* sound) {
+  CharacterMovement* m = Character();
+  if (sound && m && m->Torso()) EffectSoundBankExtenstions::Play(sound, m->Torso()->worldCenterOfMass());
+}
+
+// Weapons, speech and spawning: still to come.
 void SendAnimationMessages::ShowWeapon(int) { NotBuilt("ShowWeapon"); }
 void SendAnimationMessages::FireWeapon() { NotBuilt("FireWeapon"); }
-void SendAnimationMessages::UseAmmo() { NotBuilt("UseAmmo"); }
 void SendAnimationMessages::StartWeaponTargetting() { NotBuilt("StartWeaponTargetting"); }
 void SendAnimationMessages::StopWeaponTargetting() { NotBuilt("StopWeaponTargetting"); }
-void SendAnimationMessages::PlaySwishSound() { NotBuilt("PlaySwishSound"); }
-void SendAnimationMessages::PlaySound(EffectSoundBank*) { NotBuilt("PlaySound"); }
 void SendAnimationMessages::Talk(float) { NotBuilt("Talk"); }
 void SendAnimationMessages::SayWords(AnimationMessageSpeachData*) { NotBuilt("SayWords"); }
 void SendAnimationMessages::SpawnObject(GameObject*) { NotBuilt("SpawnObject"); }
