@@ -9,6 +9,7 @@
 #include "engine/base/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "states/MobileMovementStateDiagonal.h"
 #include "states/MoveInZMovementState.h"
 #include "support/FighterFixture.h"
 
@@ -158,4 +159,24 @@ TEST_F(RunStateTest, ADepthWalkArrivesAndLocksItsLane) {
   EXPECT_EQ(log.Count("How did this take this long?"), 0);
   EXPECT_NEAR(worker->Torso()->transform()->position().z, 1.5f, 0.1f);
   EXPECT_TRUE(HasFlag(worker->Torso()->constraints(), RigidbodyConstraints::FreezePositionZ));
+}
+
+// The diagonal run steers x and z to one target: facing right it heads into +z as fast as along x.
+// It leaves the constraints alone, so it moves in depth only on a body whose depth is free.
+TEST_F(RunStateTest, TheDiagonalRunHeadsIntoDepthAtFortyFiveDegrees) {
+  CharacterMovement* worker = Standing("Enemy");
+  ASSERT_TRUE(worker);
+  worker->Torso()->SetConstraint(RigidbodyConstraints::FreezePositionZ, false);
+  auto* diagonal = ScriptableObject::CreateInstance<MobileMovementStateDiagonal>();
+  diagonal->SetName("Diagonal");
+  diagonal->fullBodyAnimationState = "Run";
+  diagonal->takeFullControl = true;
+  ASSERT_TRUE(worker->PlayMovementState(diagonal, true));
+  worker->Input()->right = true;
+  const Vector3 start = TorsoPosition(worker);
+  Frames(FramesFor(1.5f));
+  const Vector3 d = TorsoPosition(worker) - start;
+  EXPECT_GT(d.x, 0.4f * 1.5f * worker->RunSpeed());
+  EXPECT_NEAR(d.z / d.x, 1.0f, 0.35f);
+  EXPECT_GT(TorsoUp(worker), 0.8f);
 }
