@@ -79,6 +79,13 @@ Unit* UnitManager::GetHero(int playerNumber) const {
   return nullptr;
 }
 
+std::optional<int> UnitManager::GetMoveIndex(int heroIndex) const {
+  Unit* hero = GetHero(heroIndex);
+  if (!hero) hero = GetHero();
+  if (!hero || !hero->Movement()) return std::nullopt;
+  return hero->Movement()->MoveIndex();
+}
+
 Unit* UnitManager::GetOtherHero(int thisPlayerNum) const {
   for (const Ref<Unit>& h : _allHeroes)
     if (h && h->Movement() && h->Movement()->PlayerNumber() != thisPlayerNum) return h.get();

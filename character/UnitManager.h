@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "character/FactionType.h"
@@ -34,6 +35,8 @@ class UnitManager : public SingletonBehaviour<UnitManager> {
   Unit* GetOtherHero(int thisPlayerNum) const;
   Unit* GetHighestHero();
   Vector3 GetHeroCenter() const;
+  // The move-list counter of the hero with that player number, else of the first hero.
+  std::optional<int> GetMoveIndex(int heroIndex) const;
   bool IsHeroHurt() const;
   bool IsHeroSeriouslyHurt() const;
   bool IsHeroNearby(Vector3 point, float distance) const;

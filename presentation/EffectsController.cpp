@@ -18,6 +18,7 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("enemyBlood", enemyBlood);
   v.Field("heroBlood", heroBlood);
   v.Field("whiteSparks", whiteSparks);
+  v.Field("yellowSparks", yellowSparks);
   v.Field("fireSparks", fireSparks);
   v.Field("heroDamageNumberColors", heroDamageNumberColors);
 }
@@ -26,6 +27,15 @@ namespace {
 Vector3 RandomPlanar() {
   const Vector2 c = Random::insideUnitCircle();
   return Vector3(c.x, c.y, 0.0f);
+}
+
+// One spark flying off with `velocity` plus a random x-y direction at `explosionsSpeed`.
+void EmitSpark(ParticleSystem* sparks, Vector3 position, Vector3 velocity, float explosionsSpeed, float sizeM) {
+  EmitParams p;
+  p.position = position;
+  p.velocity = velocity + RandomPlanar() * explosionsSpeed;
+  p.startSize = (0.06f + 0.03f * Random::value() * Random::value()) * sizeM;
+  sparks->Emit(p, 1);
 }
 }  // namespace
 
@@ -60,12 +70,15 @@ void EffectsController::MakeWhiteparks(Vector3 position, float radius, Vector3 v
   for (int i = 0; i < sparkCount; i++) {
     Vector3 offset = Random::insideUnitSphere() * radius;
     offset.y *= 2.0f;
-    EmitParams p;
-    p.position = position + offset;
-    p.velocity = velocity + RandomPlanar() * explosionsSpeed;
-    p.startSize = (0.06f + 0.03f * Random::value() * Random::value()) * sizeM;
-    e->whiteSparks->Emit(p, 1);
+    EmitSpark(e->whiteSparks.get(), position + offset, velocity, explosionsSpeed, sizeM);
   }
+}
+
+void EffectsController::MakeYellowSparks(Vector3 position, Vector3 velocity, float explosionsSpeed, int sparkCount,
+                                         float sizeM) {
+  EffectsController* e = Instance();
+  if (!e || !e->yellowSparks || sparkCount < 1) return;
+  for (int i = 0; i < sparkCount; i++) EmitSpark(e->yellowSparks.get(), position, velocity, explosionsSpeed, sizeM);
 }
 
 void EffectsController::MakeFireSparkParticles(int count, Vector3 position, Vector3 velocity, float spread) {

@@ -20,6 +20,7 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   // Blood by faction: neutral, enemy, hero.
   Ref<ParticleSystem> neutralBlood, enemyBlood, heroBlood;
   Ref<ParticleSystem> whiteSparks;
+  Ref<ParticleSystem> yellowSparks;
   Ref<ParticleSystem> fireSparks;
   // The number colour of each player's hits (stands in for the hero look's own colour).
   std::vector<Color> heroDamageNumberColors;
@@ -30,6 +31,7 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   static void MakeBlood(Vector3 point, Vector3 velocity, int count, FactionType faction);
   static void MakeWhiteparks(Vector3 position, float radius, Vector3 velocity, float explosionsSpeed, int sparkCount,
                              float sizeM);
+  static void MakeYellowSparks(Vector3 position, Vector3 velocity, float explosionsSpeed, int sparkCount, float sizeM);
   static void MakeFireSparkParticles(int count, Vector3 position, Vector3 velocity, float spread);
   static void ShieldDeflectEffects(Vector3 point);
   static Color HeroNumberColor(int playerNumber);

@@ -11,4 +11,10 @@ void Experience::Fields(FieldVisitor& v) {
   v.Field("maxXPPoints", maxXPPoints);
 }
 
-void Experience::AddExperience(int points) { xpPoints = std::clamp(xpPoints + points, 0, maxXPPoints); }
+void Experience::AddExperience(int points) {
+  if (points > 0 && numberOfDoubleXPDeaths > 0) {
+    numberOfDoubleXPDeaths -= 1;
+    points *= 2;
+  }
+  xpPoints = std::clamp(xpPoints + points, 0, maxXPPoints);
+}

@@ -8,8 +8,12 @@ class Experience : public SingletonBehaviour<Experience> {
  public:
   int xpPoints = 0;
   int maxXPPoints = 100;
+  // Kills still to come whose experience is doubled.
+  int numberOfDoubleXPDeaths = 0;
 
   void Fields(FieldVisitor& v) override;
-  // Adds (or with a negative amount takes back) points, kept within 0 and the full bar.
+  // Adds (or with a negative amount takes back) points, kept within 0 and the full bar; a gain uses
+  // up one pending doubled kill.
   void AddExperience(int points);
+  void DoubleExperienceFor(int numberOfDeaths) { numberOfDoubleXPDeaths += numberOfDeaths; }
 };

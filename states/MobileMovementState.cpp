@@ -5,11 +5,11 @@
 
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
-#include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "states/BodySteering.h"
 
 CO_REGISTER(MobileMovementState, CharacterMovementState) {}
 
@@ -24,18 +24,11 @@ void MobileMovementState::CopyValues(const CharacterMovementState& source) {
 }
 
 void MobileMovementState::LerpToVelocity(CharacterMovement& character, float velocityX) {
-  Rigidbody* torso = character.Torso();
-  if (!torso) return;
-  Vector3 v = torso->velocity();
-  v.x = Mathf::Lerp(v.x, velocityX, Time::fixedDeltaTime() * lerpSpeedStrength);
-  torso->SetVelocity(v);
+  BodySteering::LerpX(character.Torso(), velocityX, Time::fixedDeltaTime() * lerpSpeedStrength);
 }
 
 void MobileMovementState::LerpToVelocity(CharacterMovement& character, Vector3 velocity) {
-  Rigidbody* torso = character.Torso();
-  if (!torso) return;
-  const float t = Time::fixedDeltaTime() * lerpSpeedStrength;
-  torso->SetVelocity(Vector3::Lerp(torso->velocity(), velocity, t));
+  BodySteering::Lerp(character.Torso(), velocity, Time::fixedDeltaTime() * lerpSpeedStrength);
 }
 
 void MobileMovementState::RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics&, float) {
@@ -60,13 +53,11 @@ void MobileMovementState::RunState(CharacterMovement& character, CharacterInput&
       LerpToVelocity(character, Vector3(speed * facing * 0.7f, std::fabs(s) * speed, 0));
     else LerpToVelocity(character, speed * facing);
   } else {
-    Vector3 v = torso->velocity();
-    v.x = Mathf::Lerp(v.x, 0.0f, dt * 24.0f);
-    torso->SetVelocity(v);
+    BodySteering::StopX(torso, dt);
   }
   if (takeFullControl && input.PressPrimaryFixedUpdate()) {
     canInterrupt = true;
     takeFullControl = false;
-    // The attack it hands over to starts here once attacks exist.
+    character.TryAttack(true);
   }
 }

@@ -1,0 +1,42 @@
+#include "states/DamageIncreaseMovementState.h"
+
+#include "character/CharacterMovement.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
+#include "combat/ComboCounter.h"
+#include "combat/ComboManager.h"
+#include "combat/Health.h"
+#include "engine/base/FieldVisitor.h"
+#include "presentation/EffectsController.h"
+#include "states/HeroMoves.h"
+
+CO_REGISTER(DamageIncreaseMovementState, SlowMovementMovementState) {}
+
+void DamageIncreaseMovementState::Fields(FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("numberOfMoves", numberOfMoves);
+  v.Field("healing", healing);
+}
+
+void DamageIncreaseMovementState::CopyValues(const CharacterMovementState& source) {
+  SlowMovementMovementState::CopyValues(source);
+  if (auto* s = dynamic_cast<const DamageIncreaseMovementState*>(&source)) {
+    numberOfMoves = s->numberOfMoves;
+    healing = s->healing;
+  }
+}
+
+void DamageIncreaseMovementState::PerformAction(CharacterMovement& character, CharacterPhysics& physics,
+                                                int actionCount, AnimationMessageData* data) {
+  SlowMovementMovementState::PerformAction(character, physics, actionCount, data);
+  const std::optional<int> p = HeroMovePlayerNumber(character, *this);
+  if (!p) return;
+  if (ComboManager::HasInstance())
+    if (ComboCounter* c = ComboManager::Instance()->Counter(*p)) c->SetDoubleDamageFor(numberOfMoves);
+  if (healing == 0) return;
+  Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHero(*p) : nullptr;
+  if (Health* h = hero ? hero->GetHealth() : nullptr) h->ReceiveHealing(static_cast<float>(healing));
+  // The hero's flash joins here once the character colours exist.
+  const Color colour = healing > 0 ? Color(0.3f, 0.7f, 1.0f, 1.0f) : Color::white;
+  EffectsController::MakeDamageNumber(-healing, character.Position() + Vector3::up * 0.8f, colour);
+}
