@@ -196,6 +196,8 @@ class CharacterMovement : public Behaviour {
   float _lastClumsyTime = -2.0f;
   bool _releaseZConstraintsOnDeath = true;
   int _playerNumber = 0;
+  // An electric hit's damage kind, dealt when the electrocuted character lands.
+  Ref<DamageData> _electricDamage;
   std::vector<Ref<Collider>> c_leftArm, c_rightArm, c_leftShoulder, c_rightShoulder, c_rightThigh, c_leftThigh,
       c_rightLeg, c_leftLeg, c_head1, c_spine1, c_spine2, c_rigidbody;
 
@@ -294,14 +296,31 @@ class CharacterMovement : public Behaviour {
   void SetXYWalking() { _moveOnXZPlane = true; }
   void CalculateFloor();
 
-  // What a hit does to the driver. The full reactions (hurt states, stuns, knock-backs) build on
-  // these; for now a hit knocks the body and a death lets it fall limp.
+  // What a hit does to the driver: a stun, a reaction state and a knock; death; and the smaller
+  // reactions other code triggers.
   void Hurt(Damage& damage, bool mustStun);
   void Die(Damage& damage);
-  void Knock(Vector3 velocity, Vector3 point, float explosionForce, float spin);
+  // Impulses on every body at `fromPosition`, pushed away from it by the explosion force, and a
+  // spin of the upper body.
+  void Knock(Vector3 force, Vector3 fromPosition, float explosionForce, float spinForce);
+  bool IsGroinHit(const Damage& damage, Vector3 groinDiff, float groinDistance) const;
+  void PlaySlapParade(const Damage& damage);
+  void StartPanicking(bool forced, float time);
+  void SetStunTime(float time);
+  void SetStunInvulnerabilityTime(float time) { _stunInvulnerabilityTime = time; }
+  void TumbleOutOfAir();
+  void TumbleFromStanding();
+  void BecomeConfused();
   void BecomeConfusedUpward();
   void CauseHeadache();
   void CausePainfulHeadache(Unit* source);
+  void CauseElectrocution();
+  void ReleaseElectricity();
+  void ReactToSmell(CharacterMovement* otherCharacter);
+  void TryDislodgeClimbingEnemies(Vector3 pos, bool canKnockStandingEnemies);
+  void HeadBecomeFragile();
+  void ChangeExitStunMoves(const std::vector<Ref<CharacterMovementState>>& newMoves);
+  void ResetCorpseFearTime();
 
   // Attacks and the move list.
   void TryAttack(bool forcedInterrupt);
@@ -369,6 +388,9 @@ class CharacterMovement : public Behaviour {
   void CountStun(float dt);
   void PlayIdleChoice(bool stunnedCase);
   Routine ConsiderEndingComboRoutine(float ifNoDamageFromTime);
+  bool IsEnemyUnit() const;
+  // Only enemies drop their armed hit volumes when hurt.
+  void DisarmIfEnemy();
   CharacterMovementState* ChooseIdle(bool& forced);
   void DropCopy(CharacterMovementState* copy);
 };

@@ -1,53 +1,355 @@
-// CharacterMovement: what hits do to the driver (health's reading, knocks, death and headaches).
+// CharacterMovement: what hits do to the driver: stuns, reaction states, knocks, death, and the
+// smaller reactions other code triggers (panics, headaches, smells, clumsy falls, getting up).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "character/AddForceForTime.h"
+#include "character/AddTorqueForTime.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/HoldUpright.h"
+#include "character/LockTorsoHeight.h"
 #include "character/MaintainHeight.h"
 #include "character/Unit.h"
 #include "combat/Damage.h"
+#include "combat/DamageData.h"
 #include "combat/Health.h"
+#include "engine/base/Debug.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
+
+namespace {
+int Sign(float v) { return v >= 0.0f ? 1 : -1; }
+
+void TimedTorque(Rigidbody* body, int axis, float amount, float seconds) {
+  if (body) AddTorqueForTime::AddTorque(body->gameObject(), axis, amount, seconds, 0.0f);
+}
+}  // namespace
 
 bool CharacterMovement::IsAlive() const { return !_health || _health->IsAlive(); }
 
 float CharacterMovement::NormalizedHealth() const { return _health ? _health->NormalizedHealth() : 1.0f; }
 
-void CharacterMovement::Knock(Vector3 velocity, Vector3 /*point*/, float /*explosionForce*/, float /*spin*/) {
-  // The whole body takes the knock; the radial push and the spin come with the knock-back states.
-  AddVelocityToAllBodies(velocity * 0.5f);
+bool CharacterMovement::IsEnemyUnit() const { return _unit && _unit->Faction() == FactionType::Enemy; }
+
+void CharacterMovement::DisarmIfEnemy() {
+  if (IsEnemyUnit()) DisableDamagers();
 }
 
-void CharacterMovement::Hurt(Damage& damage, bool /*mustStun*/) {
-  Knock(damage.damageVelocity, damage.damagePoint, damage.explosionForce, 0.0f);
+void CharacterMovement::SetStunTime(float time) { _stunTime = std::max(_stunTime, _stunTimeM * time); }
+
+void CharacterMovement::Knock(Vector3 force, Vector3 fromPosition, float explosionForce, float spinForce) {
+  Rigidbody* torso = _rigidbody.get();
+  if (!torso) return;
+  const Vector3 d = torso->worldCenterOfMass() - fromPosition;
+  const float k = std::clamp(d.magnitude(), 1.0f, 100.0f);
+  const Vector3 impulse = force + d.normalized() * (explosionForce / k);
+  for (const Ref<Rigidbody>& rb : _allRigidbodies)
+    if (rb) rb->AddForceAtPosition(impulse, fromPosition, ForceMode::Impulse);
+  if (spinForce == 0.0f) return;
+  Debug::Log("spin " + std::to_string(spinForce));
+  const float spin = spinForce * 0.25f * static_cast<float>(_facingDirection);
+  for (Rigidbody* body : {torso, _spine1.get(), _spine2.get(), _head.get()})
+    TimedTorque(body, AddTorqueForTime::kAxisY, spin, 0.4f);
+  if (Rigidbody* head = _head.get()) {
+    AddForceForTime::AddForce(head->gameObject(), force * 12.0f, 0.4f, false);
+    AddForceForTime::AddForce(torso->gameObject(), force * -12.0f, 0.4f, false);
+    head->AddForce(force, ForceMode::Impulse);
+  }
+}
+
+bool CharacterMovement::IsGroinHit(const Damage& damage, Vector3 groinDiff, float groinDistance) const {
+  if (!IsEnemyUnit() || damage.damageType == DamageType::Electric || damage.damageType == DamageType::Slap ||
+      _stunInvulnerabilityTime >= 1.5f)
+    return false;
+  if (groinDistance < _groinSize && std::fabs(groinDiff.y) < 0.1f * _groinSize) return true;
+  const Vector3 v = damage.damageVelocity;
+  return groinDistance < 1.4f * _groinSize && damage.damageType == DamageType::Melee && groinDiff.y < _groinSize &&
+         v.y > 0.3f * v.magnitude();
+}
+
+void CharacterMovement::PlaySlapParade(const Damage& damage) {
+  _facingDirection = Sign(damage.damageVelocity.x);
+  if (_unit) _unit->AssignNewFaction(FactionType::Neutral, 0.4f);
+  PlayMovementState(slapParade.get(), true);
+  TimedTorque(_rigidbody.get(), AddTorqueForTime::kAxisY, 45.0f, 0.4f);
+  TimedTorque(_head.get(), AddTorqueForTime::kAxisY, 10.0f, 0.4f);
+  if (_lockTorsoHeight) _lockTorsoHeight->LockForTime(0.2f);
+}
+
+namespace {
+// Where a hurt goes after choosing its reaction.
+enum class After { BodySound, Knock };
+}  // namespace
+
+void CharacterMovement::Hurt(Damage& damage, bool mustStun) {
+  const DamageType type = damage.damageType;
+  const float now = Time::time();
+  // 1-2: the stun, and a slap's own stun request.
+  const bool resistsStun = _resistMultipleStunnings && _totalStunTime >= 0.5f * _stunOnDamageTaken;
+  if (_stunInvulnerabilityTime <= 0.0f && !resistsStun && (!_cannotBeStunnedWhileAttacking || !IsAnyDamagerActive()))
+    _stunTime = _stunOnDamageTaken;
+  if (type == DamageType::Slap && !(IsAlive() && resistsStun)) mustStun = true;
+  const bool interrupt = CanBeInterruptedByDamage();
+
+  After after = After::BodySound;
+  auto electric = [&] {
+    PlayMovementState(electrocuteState.get(), true);
+    _electricDamage = damage.data;
+    DisarmIfEnemy();
+  };
+  auto fire = [&] {
+    PlayMovementState(onFireState.get(), interrupt);
+    DisarmIfEnemy();
+  };
+  auto commonEnd = [&] {
+    DisarmIfEnemy();
+    // The enemy AI hears of the hurt here once it exists.
+  };
+  auto stagger = [&] {
+    if (IsRunning(electrocuteState)) {
+      _currentMovementStateTimer = 0.0f;
+      return;
+    }
+    const bool resisted = _stunInvulnerabilityTime > 0.0f ||
+                          (_resistMultipleStaggerings && now - _lastStaggeredTime <= 2.0f) ||
+                          (_cannotBeStunnedWhileAttacking && IsAnyDamagerActive());
+    if (resisted) {
+      damage.damageVelocity = Vector3(0.66f * damage.damageVelocity.x, 0.0f, damage.damageVelocity.z);
+    } else {
+      if (damage.damageVelocity.y >= 4.0f) PlayMovementState(tumblingState.get(), false);
+      else PlayMovementState(staggeredState.get(), interrupt);
+      DisarmIfEnemy();
+    }
+    _lastStaggeredTime = now;
+  };
+
+  if (IsAlive()) {
+    if (_stunInvulnerabilityTime < 0.5f) ReleaseGrab(false);
+    // 6: the groin, measured from the hit point or from the striking body's tip, whichever is nearer.
+    const Vector3 centre = _rigidbody ? _rigidbody->worldCenterOfMass() : Position();
+    Vector3 g = centre - damage.damagePoint;
+    if (Rigidbody* striker = damage.damagingRigidbody.get()) {
+      const Vector3 q = striker->transform()->TransformPoint(Vector3(0, -0.2f, 0));
+      if ((centre - q).magnitude() < g.magnitude()) g = centre - q;
+    }
+    if (IsGroinHit(damage, g, g.magnitude())) {
+      PlayMovementState(groinPainState.get(), true);
+      if (PassiveManager::HasInstance() && (!_resistMultipleStunnings || _stunTime <= 0.0f)) {
+        _stunTime += PassiveManager::Instance()->ExtraGroinPain(_playerNumber) + 1.0f;
+        PassiveManager::Instance()->GroinVampirePassive(_playerNumber);
+      }
+      // The groin's own sound plays here once body-part sounds exist.
+      DisarmIfEnemy();
+      after = After::Knock;
+    } else if (mustStun && _stunInvulnerabilityTime < 1.5f) {
+      switch (type) {
+        case DamageType::Electric: electric(); break;
+        case DamageType::Panic:
+        case DamageType::Force:
+          PlayMovementState(tumblePanic.get(), interrupt);
+          _stunTime += 0.4f;
+          commonEnd();
+          break;
+        case DamageType::Slap:
+          if (IsInAir(1.0f, 0.0f)) {
+            PlayMovementState(stunnedState.get(), interrupt);
+            TimedTorque(_rigidbody.get(), AddTorqueForTime::kAxisY, 20.0f, 0.4f);
+            TimedTorque(_head.get(), AddTorqueForTime::kAxisY, 10.0f, 0.4f);
+          } else if (damage.data && damage.data->special) {
+            PlaySlapParade(damage);
+          } else {
+            PlayMovementState(slapSpin.get(), interrupt);
+            TimedTorque(_rigidbody.get(), AddTorqueForTime::kAxisY, 30.0f, 0.4f);
+            TimedTorque(_head.get(), AddTorqueForTime::kAxisY, 10.0f, 0.4f);
+          }
+          _lastStaggeredTime = now;
+          _stunTime += 0.3f;
+          commonEnd();
+          break;
+        case DamageType::Fire: fire(); break;
+        case DamageType::Strangle:
+          Debug::Log("Strangle?");
+          PlayMovementState(strangledState.get(), interrupt);
+          commonEnd();
+          break;
+        default:
+          PlayMovementState(stunnedState.get(), interrupt);
+          commonEnd();
+          break;
+      }
+    } else if (!mustStun && IsEnemyUnit() && type != DamageType::Electric && type != DamageType::Slap &&
+               type != DamageType::Fire && _stunInvulnerabilityTime < 1.5f && _headIsVulnerable && _head &&
+               damage.damagedRigidbody.get() == _head.get()) {
+      PlayMovementState(std::fabs(damage.damageVelocity.x) > 2.0f ? staggeredHeadHurt.get() : headHurtState.get(),
+                        interrupt);
+      _stunTime += 1.0f;
+      // The head's own sound plays here once body-part sounds exist.
+      DisarmIfEnemy();
+      after = After::Knock;
+    } else if (type == DamageType::Electric) {
+      electric();
+    } else if (type == DamageType::Fire) {
+      fire();
+    } else if (type == DamageType::Strangle) {
+      Debug::Log("Strangle? 2");
+      PlayMovementState(strangledState.get(), interrupt);
+    } else {
+      stagger();
+    }
+  }
+  // 9: the hit body part's own sound joins here with the body-part sounds.
+  (void)after;
+  // 10: the knock.
+  switch (type) {
+    case DamageType::None:
+    case DamageType::OutOfBounds: break;
+    case DamageType::Panic:
+      if (!IsTouchingGround()) TimedTorque(_rigidbody.get(), AddTorqueForTime::kAxisX, -30.0f, 0.34f);
+      break;
+    default:
+      Knock(damage.damageVelocity, damage.damagePoint, damage.explosionForce,
+            damage.data ? damage.data->spinForce : 0.0f);
+      break;
+  }
 }
 
 void CharacterMovement::Die(Damage& damage) {
-  _deathTime = Time::time();
+  if (!_currentMovementState || !IsRunning(deathState)) _deathTime = Time::time();
+  ReleaseGrab(false);
   if (_maintainHeight) _maintainHeight->SetEnabled(false);
   if (_holdUpright) _holdUpright->SetEnabled(false);
-  if (CharacterPhysics* physics = _physics.get()) {
-    // The body goes limp and falls; the joints keep a little strength so the limbs stay together.
-    physics->SetLegJointForces(0.05f);
-    physics->SetArmsJointForces(0.05f);
-    physics->SetSpineJointForces(0.05f);
-    physics->SetHeadJointForces(0.05f);
+  if (_rigidbody && _releaseZConstraintsOnDeath) _rigidbody->SetConstraints(RigidbodyConstraints::None);
+  const Vector3 centre = _rigidbody ? _rigidbody->worldCenterOfMass() : Position();
+  const Vector3 g = centre - damage.damagePoint;
+  PassiveManager* passives = PassiveManager::HasInstance() ? PassiveManager::Instance() : nullptr;
+  if (damage.damageType == DamageType::Slap && damage.data && damage.data->special && !IsInAir(1.3f, 0.0f)) {
+    _stunTime += 0.35f;
+  } else if (passives && passives->HasGroinVampirePassive(_playerNumber) && IsGroinHit(damage, g, g.magnitude())) {
+    PlayMovementState(groinPainState.get(), true);
+    passives->GroinVampirePassive(_playerNumber);
+  } else if (passives && passives->CanCorpsesFart(_playerNumber) && deathFartState && Random::value() > 0.66f) {
+    PlayMovementState(deathFartState.get(), true);
+  } else {
+    PlayMovementState(deathState.get(), true);
   }
-  if (_rigidbody && _releaseZConstraintsOnDeath) _rigidbody->SetConstraints(RigidbodyConstraints::FreezePositionZ);
-  if (deathState) PlayMovementState(deathState.get(), true);
-  Knock(damage.damageVelocity, damage.damagePoint, damage.explosionForce, 0.0f);
+  DisarmIfEnemy();
+  // The death fade of the colours and unsticking stuck parts join here with the looks and sticking.
+  if (damage.damageType != DamageType::OutOfBounds)
+    Knock(damage.damageVelocity, damage.damagePoint, damage.explosionForce,
+          damage.data ? damage.data->spinForce : 0.0f);
+  // The enemy AI hears of the death and the held objects hide here once they exist.
+  _nextQueuedState = nullptr;
+}
+
+void CharacterMovement::StartPanicking(bool forced, float time) {
+  if (!PlayMovementState(standingPanic.get(), forced)) return;
+  SetStunTime(time);
+  if (_health) _health->SetVulnerable(time);
+}
+
+void CharacterMovement::TumbleOutOfAir() {
+  SetStunTime(0.5f);
+  PlayMovementState(tumblePanic.get(), true);
+}
+
+void CharacterMovement::TumbleFromStanding() {
+  const float vx = _rigidbody ? _rigidbody->velocity().x : 0.0f;
+  AddTorque(static_cast<float>(Sign(vx)) * -2.0f, 4, 0.3f);
+  PlayMovementState(IsRunning(headacheState) ? fallOverHeadacheState.get() : fallOverState.get(), true);
+  _stunTime = 0.7f;
+}
+
+void CharacterMovement::BecomeConfused() {
+  if (confusedState) PlayMovementState(confusedState.get(), false);
 }
 
 void CharacterMovement::BecomeConfusedUpward() {
-  if (confusedStateUpwards) PlayMovementState(confusedStateUpwards.get(), true);
+  if (confusedStateUpwards) PlayMovementState(confusedStateUpwards.get(), false);
+  else if (confusedState) PlayMovementState(confusedState.get(), false);
 }
 
 void CharacterMovement::CauseHeadache() {
-  if (IsAlive() && headacheState) PlayMovementState(headacheState.get(), true);
+  if (IsAlive()) PlayMovementState(headacheState.get(), true);
 }
 
-void CharacterMovement::CausePainfulHeadache(Unit* /*source*/) {
-  if (IsAlive() && fallOverHeadacheState) PlayMovementState(fallOverHeadacheState.get(), true);
+void CharacterMovement::CausePainfulHeadache(Unit* source) {
+  Debug::Log("Painful headache");
+  if (!IsAlive() || !_health) return;
+  const float sourceX = source ? source->X() : 0.0f;
+  const float ownX = _unit ? _unit->X() : Position().x;
+  Rigidbody* sourceHead = source && source->Movement() ? source->Movement()->Head() : nullptr;
+  Damage damage(source, 1.0f, DamageType::Force, _head.get(), source ? source->Position() : Position(),
+                Vector3(static_cast<float>(Sign(ownX - sourceX)), 0.2f, 0.0f), sourceHead, 0.1f, nullptr);
+  _health->TakeDamage(damage);
+  if (IsAlive()) PlayMovementState(headacheState.get(), true);
+}
+
+void CharacterMovement::CauseElectrocution() { PlayMovementState(electrocuteState.get(), true); }
+
+void CharacterMovement::ReleaseElectricity() {
+  DamageData* data = _electricDamage.get();
+  if (!data) return;
+  const float amount = data->GetDamage(DamageBonus(), 0);
+  _electricDamage = nullptr;
+  Damage damage(nullptr, amount, DamageType::Force);
+  if (_health) _health->TakeDamage(damage);
+}
+
+void CharacterMovement::ReactToSmell(CharacterMovement* other) {
+  const float otherX = other && other->Torso() ? other->Torso()->worldCenterOfMass().x : 0.0f;
+  const float ownX = _rigidbody ? _rigidbody->worldCenterOfMass().x : 0.0f;
+  const float s = static_cast<float>(Sign(otherX - ownX));
+  if (PassiveManager::HasInstance() && PassiveManager::Instance()->AreOdoursToxic(_playerNumber)) {
+    Debug::Log("Vomit?");
+    PlayMovementState(vomitState.get(), true);
+    HeadBecomeFragile();
+  } else {
+    Debug::Log("Revulsed?");
+    PlayMovementState(revulsedState.get(), true);
+    if (_rigidbody) AddForceForTime::AddForce(_rigidbody->gameObject(), Vector3(-54.0f * s, 0, 0), 0.4f, true);
+    if (_head) AddForceForTime::AddForce(_head->gameObject(), Vector3(-12.0f * s, 0, 0), 0.3f, true);
+  }
+  _stunTime = 0.8f;
+  ReleaseGrab(false);
+}
+
+void CharacterMovement::TryDislodgeClimbingEnemies(Vector3 pos, bool canKnockStandingEnemies) {
+  CharacterMovement* handled = nullptr;
+  for (Collider* c : Physics::OverlapSphere(pos, 0.5f, 1 << 10)) {
+    CharacterMovement* other = c ? c->GetComponentInParent<CharacterMovement>() : nullptr;
+    // A character's colliders come one after another; hurt it once.
+    if (!other || other == handled) continue;
+    if (other->IsClimbingLadder()) {
+      Damage d(_unit.get(), 0.0f, DamageType::Panic);
+      other->Hurt(d, true);
+      handled = other;
+    } else if (canKnockStandingEnemies && !other->IsStunned()) {
+      Damage d(_unit.get(), 0.0f, DamageType::Panic);
+      other->Hurt(d, true);
+      other->Knock(Vector3::up * 2.0f, pos, 13.0f, 0.0f);
+      handled = other;
+    }
+  }
+}
+
+// The head becomes fragile once the looks and their impact sounds exist.
+void CharacterMovement::HeadBecomeFragile() {}
+
+void CharacterMovement::ChangeExitStunMoves(const std::vector<Ref<CharacterMovementState>>& newMoves) {
+  exitStunStates = newMoves;
+  exitStunStatesLowHealth = newMoves;
+}
+
+void CharacterMovement::ResetCorpseFearTime() {
+  _deathTime = Time::time() + 4.0f;
+  _lastCorpseFearTime = Time::time();
 }

@@ -4,6 +4,7 @@
 #include "core/singletons/SingletonBehaviour.h"
 #include "engine/base/Ref.h"
 
+class CharacterMovementState;
 class Unit;
 
 // The players of the run and their heroes.
@@ -13,6 +14,8 @@ class PlayerManager : public SingletonBehaviour<PlayerManager> {
   int totalPlayers = 1;
   std::vector<Ref<Unit>> players;
   bool isGameModeScreen = false;
+  // The moves each hero's list starts with until the run state holds the players' own lists.
+  std::vector<Ref<CharacterMovementState>> startingMoves;
 
   void Fields(FieldVisitor& v) override;
 

@@ -34,6 +34,7 @@ bool PassiveManager::ReduceDamage(int p) const {
 
 bool PassiveManager::CanMissOneMove(int p) const { return Any(p, &PassiveCards::canMissAttackWithoutBreakingCombo); }
 bool PassiveManager::HasDrunkenMaster(int p) const { return Any(p, &PassiveCards::drunkenMaster); }
+bool PassiveManager::CanCorpsesFart(int p) const { return Any(p, &PassiveCards::corpsesCanFart); }
 
 bool PassiveManager::AnyPlayer(bool PassiveCards::*flag) const {
   const int players = PlayerManager::HasInstance() ? PlayerManager::Instance()->totalPlayers : 1;
@@ -83,12 +84,25 @@ int PassiveManager::ExtraDamage(DamageSourceType sourceType, int p) const {
   return sum;
 }
 
-void PassiveManager::VampirePassive(int p) const {
+float PassiveManager::Sum(int p, float PassiveCards::*value) const {
   auto it = activePassiveDictionary.find(p);
-  if (it == activePassiveDictionary.end() || !UnitManager::HasInstance()) return;
+  if (it == activePassiveDictionary.end()) return 0.0f;
   float sum = 0.0f;
   for (const Ref<PassiveCards>& card : it->second)
-    if (card) sum += card->stealHealth;
-  const Unit* hero = UnitManager::Instance()->GetHero(p);
-  if (sum > 0.0f && hero && hero->GetHealth()) hero->GetHealth()->ReceiveHealing(sum);
+    if (card) sum += (*card).*value;
+  return sum;
 }
+
+void PassiveManager::HealHero(int p, float amount) const {
+  if (amount <= 0.0f || !UnitManager::HasInstance()) return;
+  const Unit* hero = UnitManager::Instance()->GetHero(p);
+  if (hero && hero->GetHealth()) hero->GetHealth()->ReceiveHealing(amount);
+}
+
+void PassiveManager::VampirePassive(int p) const { HealHero(p, Sum(p, &PassiveCards::stealHealth)); }
+
+void PassiveManager::GroinVampirePassive(int p) const { HealHero(p, Sum(p, &PassiveCards::stealHealthGroin)); }
+
+bool PassiveManager::HasGroinVampirePassive(int p) const { return Sum(p, &PassiveCards::stealHealthGroin) > 0.0f; }
+
+float PassiveManager::ExtraGroinPain(int p) const { return Sum(p, &PassiveCards::groinPainTime); }

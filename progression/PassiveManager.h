@@ -20,6 +20,10 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   bool HasNinjaRun(int p) const;
   bool CanMissOneMove(int p) const;
   bool HasDrunkenMaster(int p) const;
+  bool CanCorpsesFart(int p) const;
+  // A card of player `p` steals health with groin hits.
+  bool HasGroinVampirePassive(int p) const;
+  float ExtraGroinPain(int p) const;
   bool IgnoreDamageWhenIdle(int p) const;
   bool IsRockHard(int p) const;
   bool ReduceDamage(int p) const;
@@ -36,9 +40,13 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   int ExtraDamage(DamageSourceType sourceType, int p) const;
   // Heals player `p`'s hero by the cards' stealHealth.
   void VampirePassive(int p) const;
+  // Heals player `p`'s hero by the cards' stealHealthGroin.
+  void GroinVampirePassive(int p) const;
 
  private:
   std::map<int, int> _ignoreDamageFloor;
   bool Any(int p, bool PassiveCards::*flag) const;
   bool AnyPlayer(bool PassiveCards::*flag) const;
+  float Sum(int p, float PassiveCards::*value) const;
+  void HealHero(int p, float amount) const;
 };
