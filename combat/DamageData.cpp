@@ -34,7 +34,7 @@ void DamageData::Fields(FieldVisitor& v) {
 namespace {
 int ComboLevel(int p) {
   ComboCounter* c = ComboManager::HasInstance() ? ComboManager::Instance()->Counter(p) : nullptr;
-  return c ? c->level : 0;
+  return c ? c->ComboLevel() : 0;
 }
 }  // namespace
 

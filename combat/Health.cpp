@@ -10,6 +10,7 @@
 #include "combat/CharacterOnFire.h"
 #include "combat/ComboManager.h"
 #include "combat/Damage.h"
+#include "combat/SpecialAbilities.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Random.h"
@@ -139,7 +140,10 @@ void Health::TakeDamage(Damage& damage) {
     if (wasDead) {
       React(damage, mustStun);
     } else {
-      // The special meter grows here for hits on enemies and workers once it exists.
+      const FactionType victim = _unit ? _unit->Faction() : FactionType::None;
+      if ((victim == FactionType::Enemy || victim == FactionType::Neutral) && damage.damageAmount > 0.0f &&
+          SpecialAbilities::HasInstance())
+        SpecialAbilities::Instance()->UpdateAbilityBar(0.1f);
       if (healthNew <= 0.0f) {
         SetHealth(0.0f);
         gameObject()->SetTag("Untagged");
@@ -197,7 +201,7 @@ void Health::React(Damage& damage, bool mustStun) {
     if (damage.owner && damage.owner->IsHero() && ComboManager::HasInstance())
       if (ComboCounter* c = ComboManager::Instance()->Counter(
               damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0))
-        c->SetDoubleDamageFor(0.0f);
+        c->SetDoubleDamageFor(0);
     return;
   }
   const bool rockHardHero =

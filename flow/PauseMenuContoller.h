@@ -1,12 +1,16 @@
 #pragma once
 #include "core/singletons/SingletonBehaviour.h"
 
-// The pause menu's controller; the fighters only ask whether the menu is shown.
+// The promotion menu's controller: holds the game while the menu is open; the fighters ask whether
+// the menu is shown.
 class PauseMenuContoller : public SingletonBehaviour<PauseMenuContoller> {
   CO_OBJECT(PauseMenuContoller, SingletonBehaviour<PauseMenuContoller>)
  public:
   bool isMenuOpen = false;
   bool IsMenuOpen() const { return isMenuOpen; }
+
+  // Opens the menu (a running slow motion ends first, then time eases almost to a stop) or closes it.
+  void ToggleMenu(bool menuIsOpen);
 
   // True when a controller exists and its menu is shown.
   static bool MenuShown() { return HasInstance() && Instance()->isMenuOpen; }

@@ -1,8 +1,9 @@
 #include "presentation/TimeManager.h"
 
 #include <algorithm>
-#include "engine/base/FieldVisitor.h"
 
+#include "combat/SpecialAbilities.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 
@@ -38,8 +39,7 @@ void TimeManager::SnapTimeScaleTo(float scale) {
 }
 
 void TimeManager::TrySnapTimeScaleTo(float scale) {
-  // The special ability's own slow motion will also block the snap once it exists.
-  if (IsPaused()) return;
+  if (IsPaused() || (SpecialAbilities::HasInstance() && SpecialAbilities::Instance()->IsInSlowMo())) return;
   SnapTimeScaleTo(scale);
 }
 

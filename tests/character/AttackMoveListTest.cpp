@@ -150,7 +150,8 @@ class ComboEndingTest : public AttackMoveListTest {
   void SetUp() override {
     AttackMoveListTest::SetUp();
     GameObject* game = GameObject::Create("Game");
-    game->AddComponent<ComboManager>();
+    game->AddComponent<ComboManager>()->comboCounters.emplace_back(
+        GameObject::Create("Combo")->AddComponent<ComboCounter>());
     game->AddComponent<UnitManager>();
     passives = game->AddComponent<PassiveManager>();
     counter = ComboManager::Instance()->Counter(0);

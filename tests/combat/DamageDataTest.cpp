@@ -39,9 +39,13 @@ TEST_P(DamageDataTest, DamageAndKnock) {
   kind->scaleExtraForceWithExtraDamage = true;
   if (c.combo) {
     auto* combos = GameObject::Create("Combos")->AddComponent<ComboManager>();
-    combos->comboCounters[0].level = c.level;
-    if (c.doubled) combos->comboCounters[0].SetDoubleDamageFor(1.0f);
-    combos->comboCounters[1].level = 4;  // the other player's counter never counts
+    for (int p = 0; p < 2; p++)
+      combos->comboCounters.emplace_back(GameObject::Create("Combo")->AddComponent<ComboCounter>());
+    combos->Counter(0)->IncreaseComboCount(10 * c.level);
+    combos->Counter(1)->IncreaseComboCount(40);  // the other player's counter never counts
+    FrameLoop::RunFrame(1.0f / 60);              // the counters catch up with their hits
+    ASSERT_EQ(combos->Counter(0)->ComboLevel(), c.level);
+    if (c.doubled) combos->Counter(0)->SetDoubleDamageFor(1);
   }
   if (c.punchCard >= 0) {
     auto* passives = GameObject::Create("Passives")->AddComponent<PassiveManager>();
