@@ -11,6 +11,7 @@
 #include "character/Unit.h"
 #include "combat/CollisionDamager.h"
 #include "combat/Health.h"
+#include "combat/SendAnimationMessages.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Collider.h"
@@ -101,6 +102,7 @@ void CharacterMovement::Awake() {
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));
   _lockTorsoHeight = RefTo(GetComponentInChildren<LockTorsoHeight>(true));
+  sendAnim = RefTo(GetComponentInChildren<SendAnimationMessages>(true));
   _leftHandGrabber = RefTo(_leftArm ? _leftArm->GetComponentInChildren<HandGrabber>(true) : nullptr);
   _rightHandGrabber = RefTo(_rightArm ? _rightArm->GetComponentInChildren<HandGrabber>(true) : nullptr);
   CollidersOf(_leftArm, c_leftArm);

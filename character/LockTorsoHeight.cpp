@@ -1,5 +1,6 @@
 #include "character/LockTorsoHeight.h"
 
+#include "combat/AnimationMessageData.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObjectQueries.h"
@@ -18,6 +19,18 @@ void LockTorsoHeight::LockForTime(float time) {
   _lockedTime = time;
   _isLocked = true;
   if (Rigidbody* rb = _rigidbody.get()) rb->SetConstraint(RigidbodyConstraints::FreezePositionY, true);
+}
+
+void LockTorsoHeight::LockForTime(const AnimationMessageData& messageData) {
+  _isLocked = true;
+  _lockedTime = messageData.time;
+  Rigidbody* rb = _rigidbody.get();
+  if (!rb) return;
+  for (SnapAxis axis : messageData.snapAxises) {
+    if (axis == SnapAxis::X) rb->SetConstraint(RigidbodyConstraints::FreezePositionX, true);
+    else if (axis == SnapAxis::Y) rb->SetConstraint(RigidbodyConstraints::FreezePositionY, true);
+    else if (axis == SnapAxis::Z) rb->SetConstraint(RigidbodyConstraints::FreezePositionZ, true);
+  }
 }
 
 void LockTorsoHeight::Update() {

@@ -2,6 +2,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
+class AnimationMessageData;
 class Rigidbody;
 
 // Freezes the torso's height (or other axes) for a while.
@@ -11,6 +12,8 @@ class LockTorsoHeight : public Behaviour {
   void Fields(FieldVisitor& v) override;
 
   void LockForTime(float time);
+  // Locks the position along each axis the data lists, for the data's time.
+  void LockForTime(const AnimationMessageData& messageData);
   void Release();
   // Frees the torso in every axis for good.
   void ReleaseZLock();

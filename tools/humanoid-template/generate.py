@@ -165,7 +165,8 @@ def rig_node(bones):
             root = n
     # The skeleton plays facing -x; a character facing +x mirrors it (see FollowAnimationFacing).
     return {"name": "Rig", "transform": {"rotation": [0, 180, 0]},
-            "components": [{"$type": "Animator", "controller": "Animations/Controllers/Humanoid"}],
+            "components": [{"$type": "Animator", "controller": "Animations/Controllers/Humanoid"},
+                           {"$type": "SendAnimationMessages"}],
             "children": [root]}
 
 
