@@ -7,7 +7,10 @@
 
 #include "character/CharacterMovement.h"
 #include "combat/AnimationMessageData.h"
+#include "combat/AnimationMessageForcesData.h"
+#include "combat/AnimationMessageSpeachData.h"
 #include "combat/DamageData.h"
+#include "combat/SendAnimationMessages.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
@@ -38,6 +41,8 @@ const Attack kAttacks[] = {
 // Whether the asset at `path` is of the kind the handler `fn` takes. Handlers that take another
 // kind than the events' data asset are few; everything else takes an AnimationMessageData.
 bool IsRightKind(const std::string& fn, const std::string& path) {
+  if (fn == "MultiplyCharacterPhysicsForces") return Resources::Load<AnimationMessageForcesData>(path) != nullptr;
+  if (fn == "SayWords") return Resources::Load<AnimationMessageSpeachData>(path) != nullptr;
   if (fn == "PlaySound") return Resources::Load<EffectSoundBank>(path) != nullptr;
   if (fn == "SpawnObject" || fn == "SpawnObjectAtHands") return Resources::Load<GameObject>(path) != nullptr;
   return Resources::Load<AnimationMessageData>(path) != nullptr;
@@ -89,13 +94,18 @@ TEST_F(AttackAssetsTest, EveryAttackStatePlaysAOneShotClipThatArmsAndEndsTheMove
   }
 }
 
-TEST_F(AttackAssetsTest, EveryEventAssetOfTheFightersClipsIsOfItsHandlersKind) {
+// A misspelt handler would only be logged once in play and the move would silently lose its push,
+// its hit or its end.
+TEST_F(AttackAssetsTest, EveryEventOfTheFightersClipsHasAHandlerAndItsAssetIsOfTheHandlersKind) {
   auto controller = AnimationAssets::LoadController(kController);
   ASSERT_TRUE(controller);
+  const AnimationHandlerTable& handlers =
+      GameObject::Create("Rig")->AddComponent<SendAnimationMessages>()->AnimationHandlers();
   int named = 0;
   for (const AnimatorController::State& s : controller->States()) {
     ASSERT_TRUE(s.clip) << s.name;
     for (const AnimationEvent& e : s.clip->events) {
+      EXPECT_TRUE(handlers.Find(e.handler)) << s.name << ": " << e.handler;
       if (e.assetPath.empty()) continue;
       named++;
       EXPECT_TRUE(IsRightKind(e.handler, e.assetPath)) << s.name << ": " << e.handler << " " << e.assetPath;
