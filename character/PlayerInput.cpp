@@ -3,8 +3,11 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
+#include "flow/ControlHero.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"
 #include "progression/DataManager.h"
@@ -49,12 +52,45 @@ const std::array<LayoutKeys, 3> kLayouts = {{
      {KeyCode::C, KeyCode::Return}},
 }};
 
-// Set on the press edge, then cleared on the release edge.
-void Follow(const Keys& keys, std::initializer_list<bool*> flags) {
-  if (keys.Down())
-    for (bool* f : flags) *f = true;
-  if (keys.Up())
-    for (bool* f : flags) *f = false;
+void SetAll(std::initializer_list<bool*> flags, bool value) {
+  for (bool* f : flags) *f = value;
+}
+
+// Set on the press edge, then cleared on the release edge. A pending touch state (1 pressed,
+// -1 released) counts as either edge and is consumed when it acts.
+void Follow(const Keys& keys, int* touch, std::initializer_list<bool*> flags) {
+  if (keys.Down() || (touch && *touch == 1)) {
+    SetAll(flags, true);
+    if (touch) *touch = 0;
+  }
+  if (keys.Up() || (touch && *touch == -1)) {
+    SetAll(flags, false);
+    if (touch) *touch = 0;
+  }
+}
+
+// Which way one axis crossed the threshold t between last frame (l) and now (v).
+struct Crossing {
+  bool outBelow = false, backBelow = false, outAbove = false, backAbove = false;
+  void Add(float l, float v, float t) {
+    outBelow |= l >= -t && v < -t;
+    backBelow |= l < -t && v >= -t;
+    outAbove |= l <= t && v > t;
+    backAbove |= l > t && v <= t;
+  }
+};
+
+// A direction pair follows the crossings: the set test runs before the clear test.
+void FollowCrossings(const Crossing& c, bool& below, bool& above) {
+  if (c.outBelow) below = true;
+  if (c.backBelow) below = false;
+  if (c.outAbove) above = true;
+  if (c.backAbove) above = false;
+}
+
+void FollowButton(const GamepadButton& button, std::initializer_list<bool*> flags) {
+  if (button.WasPressed()) SetAll(flags, true);
+  if (button.WasReleased()) SetAll(flags, false);
 }
 }  // namespace
 
@@ -68,8 +104,22 @@ void PlayerInput::Fields(FieldVisitor& v) {
 
 void PlayerInput::Awake() { _playerInputs.clear(); }
 
+GamepadDevice* PlayerInput::InputDevice() const {
+  return _inputDevice == kNoDevice ? nullptr : Gamepads::FindByInstance(_inputDevice);
+}
+
+void PlayerInput::SetInputDevice(GamepadDevice* device) { _inputDevice = device ? device->instanceId() : kNoDevice; }
+
 void PlayerInput::Start() {
-  // Gamepads join here once the pad layout is read.
+  if (!InputDevice()) {
+    const std::vector<GamepadDevice*>& pads = Gamepads::Devices();
+    if (isDummy) {
+      if (pads.size() >= 2) SetInputDevice(pads[1]);
+    } else if (_playerNumber >= 0 && pads.size() > static_cast<size_t>(_playerNumber)) {
+      SetInputDevice(pads[static_cast<size_t>(_playerNumber)]);
+      Debug::Log("AddController");
+    }
+  }
   _playerInputs.push_back(Ref<PlayerInput>(this));
 }
 
@@ -81,28 +131,52 @@ PlayerInput::Layout PlayerInput::ChooseLayout() const {
   return Layout::S;
 }
 
-void PlayerInput::ReadKeyboard(Layout layout) {
+void PlayerInput::ReadGamepad(const GamepadDevice& pad) {
+  const float t = _stickThreshold;
+  Crossing horizontal, vertical;
+  for (const GamepadStick* s : {&pad.leftStick(), &pad.rightStick(), &pad.dPad()}) {
+    horizontal.Add(s->lastX(), s->x(), t);
+    vertical.Add(s->lastY(), s->y(), t);
+  }
+  FollowCrossings(horizontal, left, right);
+  FollowCrossings(vertical, down, up);
+  FollowButton(pad.action1(), {&jump, &submit});
+  FollowButton(pad.action2(), {&melee});
+  FollowButton(pad.action3(), {&primary});
+  FollowButton(pad.action4(), {&secondary});
+}
+
+void PlayerInput::ReadKeyboard(Layout layout, ControlHero* panel) {
   const LayoutKeys& k = kLayouts[static_cast<size_t>(layout)];
-  Follow(k.left, {&left});
-  Follow(k.right, {&right});
-  if (upAndJumpTheSameIfKeyboard) Follow(k.up, {&up, &jump});
-  else Follow(k.up, {&up});
-  Follow(k.down, {&down});
-  Follow(k.primary, {&primary, &submit});
-  Follow(k.secondary, {&secondary});
-  Follow(k.melee, {&melee, &submit});
+  // The touch panel belongs to the one-player layout.
+  ControlHero* touch = layout == Layout::S ? panel : nullptr;
+  Follow(k.left, touch ? &touch->leftPress : nullptr, {&left});
+  Follow(k.right, touch ? &touch->rightPress : nullptr, {&right});
+  if (upAndJumpTheSameIfKeyboard) Follow(k.up, touch ? &touch->upPress : nullptr, {&up, &jump});
+  else Follow(k.up, touch ? &touch->upPress : nullptr, {&up});
+  Follow(k.down, touch ? &touch->downPress : nullptr, {&down});
+  Follow(k.primary, nullptr, {&primary, &submit});
+  Follow(k.secondary, nullptr, {&secondary});
+  Follow(k.melee, nullptr, {&melee, &submit});
+  // One tap on the attack button reaches both attack readers; the panel clears it after the update.
+  if (touch && touch->attackPress == 1) SetAll({&primary, &melee, &submit}, true);
+  if (touch && touch->attackPress == -1) SetAll({&primary, &melee, &submit}, false);
 }
 
 void PlayerInput::Update() {
   if (DataManager::SceneKind() == CurrentScence::Menu) return;
   if (!isControl) {
+    // Held clear during an attack; the touch panel's pending states wait for control to return.
     jump = submit = melee = primary = secondary = false;
     left = right = up = down = false;
     return;
   }
   CharacterInput::Update();
-  ReadKeyboard(ChooseLayout());
+  if (GamepadDevice* pad = InputDevice()) ReadGamepad(*pad);
+  ControlHero* panel = ControlHero::Instance();
+  ReadKeyboard(ChooseLayout(), panel);
   if (PauseMenuContoller::MenuShown()) secondary = melee = primary = false;
+  if (panel) panel->attackPress = 0;
 }
 
 bool PlayerInput::AnyPlayerPressesFire() {

@@ -4,8 +4,12 @@
 #include "character/CharacterInput.h"
 #include "engine/base/Ref.h"
 
-// One player's input: fills the flags from the keyboard layout that belongs to the player, once per
-// frame. Flags follow key edges: set on the press, cleared on the release.
+class ControlHero;
+class GamepadDevice;
+
+// One player's input: fills the flags once per frame from the player's gamepad, the keyboard
+// layout that belongs to the player and, in one-player play, the touch panel. Every flag follows
+// edges: set on a press (or a stick crossing the threshold), cleared on the release.
 class PlayerInput : public CharacterInput {
   CO_OBJECT(PlayerInput, CharacterInput)
  public:
@@ -20,6 +24,9 @@ class PlayerInput : public CharacterInput {
 
   int PlayerNumber() const { return _playerNumber; }
   void SetPlayerNumber(int n) { _playerNumber = n; }
+  // The pad this player reads; none for keyboard and touch only (also once the pad is unplugged).
+  GamepadDevice* InputDevice() const;
+  void SetInputDevice(GamepadDevice* device);
 
   void SetToPlayingInXYPlane(bool isXYPlane) override { upAndJumpTheSameIfKeyboard = isXYPlane; }
   void Update() override;
@@ -36,6 +43,10 @@ class PlayerInput : public CharacterInput {
   void Awake() override;
 
  private:
-  void ReadKeyboard(Layout layout);
+  void ReadGamepad(const GamepadDevice& pad);
+  void ReadKeyboard(Layout layout, ControlHero* panel);
   int _playerNumber = 0;
+  // Held by the platform's instance id, so a pad that is unplugged reads as none.
+  int _inputDevice = kNoDevice;
+  static constexpr int kNoDevice = -1;
 };

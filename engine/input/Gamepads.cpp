@@ -85,6 +85,32 @@ void GamepadDevice::SetButton(int button, bool down) {
   if (down) Gamepads::MarkActive(this);
 }
 
+void GamepadDevice::SetStick(GamepadStickId stick, Vector2 value) {
+  Vector2 v(std::clamp(value.x, -1.0f, 1.0f), std::clamp(value.y, -1.0f, 1.0f));
+  switch (stick) {
+    case GamepadStickId::Left: _left._value = v; break;
+    case GamepadStickId::Right: _right._value = v; break;
+    case GamepadStickId::DPad:
+      _dpadLeft = v.x < 0;
+      _dpadRight = v.x > 0;
+      _dpadDown = v.y < 0;
+      _dpadUp = v.y > 0;
+      UpdateDPad();
+      break;
+  }
+  if (std::fabs(v.x) > kActivityThreshold || std::fabs(v.y) > kActivityThreshold) Gamepads::MarkActive(this);
+}
+
+void GamepadDevice::SetButton(GamepadButtonId button, bool down) {
+  switch (button) {
+    case GamepadButtonId::Action1: SetButton(SDL_CONTROLLER_BUTTON_A, down); break;
+    case GamepadButtonId::Action2: SetButton(SDL_CONTROLLER_BUTTON_B, down); break;
+    case GamepadButtonId::Action3: SetButton(SDL_CONTROLLER_BUTTON_X, down); break;
+    case GamepadButtonId::Action4: SetButton(SDL_CONTROLLER_BUTTON_Y, down); break;
+    case GamepadButtonId::Command: SetButton(SDL_CONTROLLER_BUTTON_START, down); break;
+  }
+}
+
 void GamepadDevice::UpdateDPad() {
   _dpad._value = Vector2(static_cast<float>(_dpadRight) - static_cast<float>(_dpadLeft),
                          static_cast<float>(_dpadUp) - static_cast<float>(_dpadDown));

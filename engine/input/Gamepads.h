@@ -7,6 +7,11 @@
 
 typedef struct _SDL_GameController SDL_GameController;
 
+// The controls by name, for code that does not speak the platform's numbering (the simulated
+// pads of the layers above the engine).
+enum class GamepadStickId { Left, Right, DPad };
+enum class GamepadButtonId { Action1, Action2, Action3, Action4, Command };
+
 // A two-axis control (stick or directional pad) with this frame's and last frame's values;
 // up and right are positive.
 class GamepadStick {
@@ -65,6 +70,9 @@ class GamepadDevice {
   void SetAxis(int axis, int raw);
   // Button in the platform's numbering (0 south, 1 east, 2 west, 3 north, 6 start, 11-14 d-pad).
   void SetButton(int button, bool down);
+  // The same by name; a d-pad value presses the directions its signs point to.
+  void SetStick(GamepadStickId stick, Vector2 value);
+  void SetButton(GamepadButtonId button, bool down);
 
  private:
   void UpdateDPad();

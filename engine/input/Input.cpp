@@ -406,6 +406,18 @@ void Input::SimulateMouse(Vector2 screenPosition, Vector2 scroll) {
   });
 }
 
+void Input::SimulatePadStick(int instanceId, GamepadStickId stick, Vector2 value) {
+  S().simulated.push_back([=] {
+    if (GamepadDevice* d = Gamepads::FindByInstance(instanceId)) d->SetStick(stick, value);
+  });
+}
+
+void Input::SimulatePadButton(int instanceId, GamepadButtonId button, bool down) {
+  S().simulated.push_back([=] {
+    if (GamepadDevice* d = Gamepads::FindByInstance(instanceId)) d->SetButton(button, down);
+  });
+}
+
 void Input::ConsumePress(KeyCode key) {
   int i = static_cast<int>(key);
   if (i <= 0 || i >= kKeyCodeCount || !S().down[i]) return;

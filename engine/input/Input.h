@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Gamepads.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -30,6 +31,10 @@ struct Input {
   // pointer moved to a screen position (with wheel notches).
   static void SimulateKey(KeyCode key, bool pressed);
   static void SimulateMouse(Vector2 screenPosition, Vector2 scroll = Vector2(0, 0));
+  // A connected pad's stick (or d-pad) moved to `value`, and a pad button's edge; a pad that is
+  // gone by the next Update is skipped.
+  static void SimulatePadStick(int instanceId, GamepadStickId stick, Vector2 value);
+  static void SimulatePadButton(int instanceId, GamepadButtonId button, bool down);
 
   // The window was closed (also reported to AppLifecycle::Quit; focus and background changes go
   // to AppLifecycle too).

@@ -25,12 +25,13 @@ std::vector<GameObject*> Chain(GameObject* go) {
 }
 bool In(const std::vector<GameObject*>& v, GameObject* g) { return std::find(v.begin(), v.end(), g) != v.end(); }
 
-MoveDirection DirectionOf(Vector2 v, float deadZone) {
+}  // namespace
+
+MoveDirection BaseInputModule::DetermineMoveDirection(Vector2 v, float deadZone) {
   if (v.sqrMagnitude() < deadZone * deadZone) return MoveDirection::None;
   if (std::fabs(v.x) > std::fabs(v.y)) return v.x > 0 ? MoveDirection::Right : MoveDirection::Left;
   return v.y > 0 ? MoveDirection::Up : MoveDirection::Down;
 }
-}  // namespace
 
 void StandaloneInputModule::SetHover(PointerEventData& data, GameObject* target) {
   GameObject* old = data.pointerEnter.get();
@@ -117,7 +118,7 @@ bool StandaloneInputModule::SendMoveEvent(EventSystem& system) {
     v = v + pad->dPad().value();
     if (v.sqrMagnitude() == 0) v = pad->leftStick().value();
   }
-  MoveDirection dir = DirectionOf(v, 0.5f);
+  MoveDirection dir = DetermineMoveDirection(v, 0.5f);
   double now = Time::unscaledTimeAsDouble();
   if (dir == MoveDirection::None) {
     _lastMove = MoveDirection::None;
@@ -154,13 +155,15 @@ void StandaloneInputModule::SendSubmitAndCancel(EventSystem& system) {
     ExecuteEvents::Execute<ICancelHandler>(selected, [&](ICancelHandler& h) { h.OnCancel(e); });
 }
 
-void StandaloneInputModule::Process(EventSystem& system) {
-  bool used = false;
-  if (GameObject* selected = system.currentSelectedGameObject()) {
-    BaseEventData e;
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(e); });
-    used = e.used;
-  }
+bool StandaloneInputModule::SendUpdateEventToSelectedObject(EventSystem& system) {
+  GameObject* selected = system.currentSelectedGameObject();
+  if (!selected) return false;
+  BaseEventData e;
+  ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(e); });
+  return e.used;
+}
+
+void StandaloneInputModule::ProcessPointers(EventSystem& system) {
   system.SetPointerOverGameObject(false);
   // The mouse is a pointer of its own unless it stands in for a finger.
   if (Input::mousePresent() && !Input::mouseActsAsTouch()) {
@@ -192,7 +195,16 @@ void StandaloneInputModule::Process(EventSystem& system) {
       _pointers.erase(t.fingerId);
     }
   }
-  if (system.sendNavigationEvents && !used && system.currentInputModule() == this) {
+}
+
+bool StandaloneInputModule::MayNavigate(EventSystem& system) const {
+  return system.sendNavigationEvents && system.currentInputModule() == this;
+}
+
+void StandaloneInputModule::Process(EventSystem& system) {
+  bool used = SendUpdateEventToSelectedObject(system);
+  ProcessPointers(system);
+  if (!used && MayNavigate(system)) {
     if (!SendMoveEvent(system)) SendSubmitAndCancel(system);
   }
 }

@@ -14,6 +14,8 @@ class BaseInputModule : public Behaviour {
   CO_OBJECT(BaseInputModule, Behaviour)
  public:
   virtual void Process(EventSystem& /*system*/) {}
+  // The direction a move vector points to: none inside the dead zone, else its larger axis.
+  static MoveDirection DetermineMoveDirection(Vector2 v, float deadZone);
 };
 
 // The shared module: the mouse (and with --touch the mouse as a finger), touches, the keyboard's
@@ -29,6 +31,12 @@ class StandaloneInputModule : public BaseInputModule {
   void Fields(FieldVisitor& v) override;
 
  protected:
+  // The update event to the selected object; whether it was used.
+  bool SendUpdateEventToSelectedObject(EventSystem& system);
+  // The mouse (unless it stands in for a finger) and every touch of this frame.
+  void ProcessPointers(EventSystem& system);
+  // Navigation runs for the current module only, when the system sends navigation events.
+  bool MayNavigate(EventSystem& system) const;
   // One pointer this frame: position, and whether its button went down or up.
   void ProcessPointer(EventSystem& system, PointerEventData& data, Vector2 position, bool pressed, bool released,
                       Vector2 scroll);

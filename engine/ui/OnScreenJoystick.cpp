@@ -79,13 +79,17 @@ void OnScreenJoystickArea::OnPointerDown(PointerEventData& e) {
   RectTransform* parent = rt ? rt->parentRect() : nullptr;
   Canvas* c = rt ? CanvasWalk::CanvasOf(*rt) : nullptr;
   Vector2 local;
-  if (parent && c && CanvasWalk::ScreenPointToLocal(*c, *parent, e.position, local)) {
-    // Anchored position that puts the stick's pivot at the finger.
-    Vector2 before = rt->anchoredPosition();
-    Vector3 lp = rt->transform()->localPosition();
-    rt->SetAnchoredPosition(before + (local - Vector2(lp.x, lp.y)));
-  }
+  if (parent && c && CanvasWalk::ScreenPointToLocal(*c, *parent, e.position, local)) MoveJoystickTo(local);
   j->OnPointerDown(e);
+}
+
+void OnScreenJoystickArea::MoveJoystickTo(Vector2 local) {
+  OnScreenJoystick* j = joystick.get();
+  auto* rt = j ? j->gameObject()->GetComponent<RectTransform>() : nullptr;
+  if (!rt) return;
+  // The anchored position that puts the pivot there.
+  Vector3 lp = rt->transform()->localPosition();
+  rt->SetAnchoredPosition(rt->anchoredPosition() + (local - Vector2(lp.x, lp.y)));
 }
 
 void OnScreenJoystickArea::OnDrag(PointerEventData& e) {

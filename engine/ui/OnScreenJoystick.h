@@ -58,6 +58,8 @@ class OnScreenJoystickArea : public Behaviour,
 
  protected:
   void Start() override;
+  // Puts the stick's centre (its pivot) at `local`, a point in its parent's rectangle.
+  void MoveJoystickTo(Vector2 local);
 
  private:
   Vector2 _restingPosition;

@@ -212,6 +212,31 @@ TEST_F(InputTest, GamepadStickKeepsLastFrameValueForThresholdCrossing) {
   EXPECT_EQ(pad->dPad().lastValue(), Vector2(0, 0));
 }
 
+TEST_F(InputTest, SimulatedPadControlsArriveAtTheNextUpdateByName) {
+  GamepadDevice* pad = Gamepads::Attach(5, "Pad");
+  Input::SimulatePadStick(5, GamepadStickId::Right, Vector2(0.7f, -2));
+  Input::SimulatePadStick(5, GamepadStickId::DPad, Vector2(-0.3f, 1));
+  Input::SimulatePadButton(5, GamepadButtonId::Action3, true);
+  EXPECT_EQ(pad->rightStick().value(), Vector2(0, 0)) << "queued until the update";
+  Frame();
+  EXPECT_EQ(pad->rightStick().value(), Vector2(0.7f, -1)) << "clamped";
+  EXPECT_EQ(pad->rightStick().lastValue(), Vector2(0, 0));
+  EXPECT_EQ(pad->dPad().value(), Vector2(-1, 1)) << "the d-pad presses what the signs point to";
+  EXPECT_TRUE(pad->action3().WasPressed());
+  Input::SimulatePadButton(5, GamepadButtonId::Action3, false);
+  Input::SimulatePadStick(5, GamepadStickId::DPad, Vector2(0, 0));
+  Frame();
+  EXPECT_TRUE(pad->action3().WasReleased());
+  EXPECT_EQ(pad->dPad().value(), Vector2(0, 0));
+  EXPECT_EQ(pad->dPad().lastValue(), Vector2(-1, 1));
+  EXPECT_EQ(pad->rightStick().lastValue(), Vector2(0.7f, -1));
+
+  Input::SimulatePadButton(5, GamepadButtonId::Action1, true);
+  Gamepads::Detach(5);
+  Frame();  // the pad went before its queued press arrived
+  EXPECT_TRUE(Gamepads::Devices().empty());
+}
+
 TEST_F(InputTest, GamepadButtonsAndHotPlugInConnectionOrder) {
   std::vector<std::string> attached;
   auto token = Gamepads::onDeviceAttached().Connect([&](GamepadDevice* d) { attached.push_back(d->name()); });

@@ -1,0 +1,8 @@
+#include "building/EnemyAI.h"
+
+CO_REGISTER(EnemyAI, Behaviour) {}
+
+void EnemyAI::GetInput(bool& up, bool& down, bool& left, bool& right, bool& primary, bool& melee, bool& jump,
+                       bool& facingUp, bool& facingDown) {
+  up = down = left = right = primary = melee = jump = facingUp = facingDown = false;
+}
