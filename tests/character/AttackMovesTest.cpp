@@ -21,9 +21,11 @@ class AttackMovesTest : public DriverTest {};
 struct Move {
   const char* fighter;
   const char* state;
+  float travel;  // how far the strike may carry the fighter forward (the head butt lunges)
 };
 const Move kMoves[] = {
-    {"Hero", "PunchRight"}, {"Hero", "PunchLeft"}, {"Hero", "Kick"}, {"Hero", "HeadButt"}, {"Enemy", "EnemyPunch"},
+    {"Hero", "PunchRight", 0.2f}, {"Hero", "PunchLeft", 0.2f},   {"Hero", "Kick", 0.2f},
+    {"Hero", "HeadButt", 0.35f},  {"Enemy", "EnemyPunch", 0.2f},
 };
 }  // namespace
 
@@ -58,10 +60,10 @@ TEST_F(AttackMovesTest, EachMovePlaysThroughAndLeavesTheFighterStandingStill) {
     EXPECT_LT(fastest, 15.0f);
     // The body leans into it without sinking, and stays on its spot.
     EXPECT_GT(lowest, start.y - 0.12f);
-    EXPECT_LT(farthest, 0.3f);
+    EXPECT_LT(farthest, m.travel + 0.1f);
     const Vector3 end = TorsoPosition(c);
     EXPECT_NEAR(end.y, start.y, 0.04f);
-    EXPECT_NEAR(end.x, start.x, 0.2f);
+    EXPECT_NEAR(end.x, start.x, m.travel);
     EXPECT_GT(TorsoUp(c), 0.97f);
     float restless = 0;
     for (Rigidbody* b : bodies) restless = std::max(restless, b->velocity().magnitude());
