@@ -1,22 +1,43 @@
 #include "combat/CollisionDamager.h"
 
+#include "character/AddForceForTime.h"
 #include "character/CharacterMovement.h"
+#include "character/PlayerInput.h"
 #include "character/Unit.h"
+#include "combat/ComboManager.h"
+#include "combat/Damage.h"
 #include "combat/DamageData.h"
 #include "combat/Health.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "states/CharacterMovementState.h"
+#include "presentation/TimeManager.h"
+#include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(CollisionDamager, Behaviour) {}
+
+namespace {
+constexpr int kPlayerLayer = 9;
+constexpr int kEnemyLayer = 10;
+// Only a part moving faster than this sweeps.
+constexpr float kSweepSpeed = 4.0f;
+// Moving "fast and true" along the kind's push needs more than this.
+constexpr float kTrueSpeed = 2.0f;
+
+int SignOf(float x) { return x >= 0.0f ? 1 : -1; }
+}  // namespace
 
 void CollisionDamager::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("_range", _range);
+  v.Field("_lowFrictionMaterial", _lowFrictionMaterial);
+  v.Field("_normalFrictionMaterial", _normalFrictionMaterial);
   v.Field("endCollider", endCollider);
   v.Field("_minVelocity", _minVelocity);
   v.Field("_localOffset", _localOffset);
@@ -24,24 +45,32 @@ void CollisionDamager::Fields(FieldVisitor& v) {
 
 void CollisionDamager::Awake() { Setup(); }
 
-void CollisionDamager::Start() {}
-
+// The attack indicator and the damager materials join here once they exist; the effects service
+// leaves the materials empty anyway, so nothing is shown yet.
 void CollisionDamager::Setup() {
   if (_hasSetup) return;
   _hasSetup = true;
   _unit = Ref<Unit>(GetComponentInParent<Unit>());
   _movement = Ref<CharacterMovement>(GetComponentInParent<CharacterMovement>());
   _rigidbody = Ref<Rigidbody>(GetComponent<Rigidbody>());
+  // A fighter's sweep meets a few bodies and a punch a few victims; room for them up front.
+  _overlaps.reserve(32);
+  _alreadyHitHealths.reserve(8);
 }
 
 void CollisionDamager::Enable(float time) {
   Setup();
+  // The attack indicator appears here once it exists.
   _enableTime = time;
   SetEnabled(true);
   _isMovingFastAndTrue = false;
   _alreadyHitHealths.clear();
   _damageData = Ref<DamageData>(_movement ? _movement->GetDamageData() : nullptr);
   _comboIndex = _movement ? _movement->CurrentMovementStateComboIndex() : -1;
+  _lastCentre = SweepCentre();
+  const DamageData* kind = _damageData.get();
+  if (kind && kind->reduceFriction && endCollider && _lowFrictionMaterial)
+    endCollider->SetSharedMaterial(_lowFrictionMaterial.get());
 }
 
 void CollisionDamager::Disable() {
@@ -55,13 +84,153 @@ bool CollisionDamager::HasAlreadyHit(const Health* h) const {
   return false;
 }
 
-bool CollisionDamager::IsLastVelocityFastAndTrue() const { return false; }
-
-void CollisionDamager::TryDamageEnemy(Vector3, Collider*, Health*) {}
-
-void CollisionDamager::FixedUpdate() {
-  _enableTime -= Time::fixedDeltaTime();
-  if (_enableTime <= 0.0f) Disable();
+bool CollisionDamager::IsLastVelocityFastAndTrue() const {
+  const DamageData* kind = _damageData.get();
+  if (!kind || _lastVelocity.magnitude() <= kTrueSpeed) return false;
+  const Vector3 push(kind->extraForce.x * static_cast<float>(Facing()), kind->extraForce.y, kind->extraForce.z);
+  return Vector3::Dot(_lastVelocity.normalized(), push.normalized()) > 0.0f;
 }
 
-void CollisionDamager::OnCollisionEnter(const Collision&) {}
+Vector3 CollisionDamager::SweepCentre() const { return transform()->TransformPoint(_localOffset); }
+
+float CollisionDamager::AttackerX() const {
+  const Rigidbody* torso = _movement ? _movement->Torso() : nullptr;
+  if (torso) return torso->position().x;
+  return _movement ? _movement->transform()->position().x : transform()->position().x;
+}
+
+int CollisionDamager::Facing() const {
+  return _movement ? SignOf(static_cast<float>(_movement->FacingDirection())) : 1;
+}
+
+int CollisionDamager::PlayerNumber() const {
+  const DamageData* kind = _damageData.get();
+  const PlayerInput* input = _movement ? _movement->_PlayerInput() : nullptr;
+  return kind && kind->isHeroDamage && input ? input->PlayerNumber() : 0;
+}
+
+float CollisionDamager::Amount() const {
+  const float bonus = _movement ? _movement->DamageBonus() : 0.0f;
+  const int extra = _movement ? _movement->GetExtraDamage() : 0;
+  return _damageData->GetDamage(bonus, PlayerNumber()) + static_cast<float>(extra);
+}
+
+bool CollisionDamager::TryCounter(CollisionDamager* other) {
+  if (!other || other == this || !other->IsArmed()) return false;
+  Disable();
+  const DamageData* theirs = other->_damageData.get();
+  if (theirs && theirs->canBeOverridenByCounterDamage) other->Disable();
+  return true;
+}
+
+void CollisionDamager::FixedUpdate() {
+  _lastVelocity = _rigidbody ? _rigidbody->velocity() : Vector3::zero;
+  _enableTime -= Time::fixedDeltaTime();
+  if (_enableTime <= 0.0f) {
+    Disable();
+    return;
+  }
+  const DamageData* kind = _damageData.get();
+  const Vector3 centre = SweepCentre();
+  if (kind && _lastVelocity.magnitude() > kSweepSpeed) {
+    const AddForceForTime* push = GetComponent<AddForceForTime>();
+    if (!push || Vector3::Dot(push->force.normalized(), _lastVelocity.normalized()) > 0.5f) Sweep(centre);
+    if (!_isMovingFastAndTrue) _isMovingFastAndTrue = IsLastVelocityFastAndTrue();
+  }
+  _lastCentre = centre;
+  // A counter in the sweep may have disarmed this one, and with it the kind.
+  kind = _damageData.get();
+  if (IsArmed() && _isMovingFastAndTrue && kind && kind->endDamagerWhenTravellingWrongDirection &&
+      !IsLastVelocityFastAndTrue())
+    Disable();
+}
+
+void CollisionDamager::Sweep(Vector3 centre) {
+  if (!_unit) return;
+  const int layer = _unit->IsHero() ? kEnemyLayer : kPlayerLayer;
+  // The whole path since the previous step, not only the present pose.
+  Physics::OverlapCapsule(_lastCentre, centre, _damageData->range, _overlaps, 1 << layer);
+  if (_damageData->canBeOverridenByCounterDamage)
+    for (Collider* c : _overlaps)
+      if (TryCounter(c->GetComponentInParent<CollisionDamager>())) return;
+  const FactionType faction = _unit->Faction();
+  for (Collider* c : _overlaps) {
+    if (!IsArmed()) return;
+    Health* h = c->GetComponentInParent<Health>();
+    if (!h || !h->GetUnit()) continue;
+    if (h->GetUnit()->Faction() != faction && !HasAlreadyHit(h)) TryDamageEnemy(centre, c, h);
+  }
+}
+
+void CollisionDamager::LandHit(Health* h) {
+  const DamageData* kind = _damageData.get();
+  if (h->IsAlive()) {
+    // The camera rumbles here (0.26 s, strength 0.5, speed 1, distance 1) once the camera shake exists.
+    if (kind->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+    // Every hit that lands counts, whichever of the sweep or the contact finds the victim first
+    // (each victim once per arming); counting only contacts would let a good sweep starve the combo.
+    if (kind->isHeroDamage && ComboManager::HasInstance())
+      if (ComboCounter* counter = ComboManager::Instance()->Counter(PlayerNumber())) counter->IncreaseComboCount(1);
+  }
+}
+
+void CollisionDamager::Hit(Health* h, Rigidbody* body, Vector3 point, int direction) {
+  DamageData* kind = _damageData.get();
+  if (kind->dealDamageToBodySound)
+    EffectSoundBankExtenstions::Play(kind->dealDamageToBodySound.get(), transform()->position());
+  _alreadyHitHealths.push_back(Ref<Health>(h));
+  const int p = PlayerNumber();
+  const Vector3 knock = _lastVelocity * kind->velocitySpeedM + kind->GetExtraForce(Facing(), direction, p);
+  Damage damage(_unit.get(), Amount(), kind->damageType, body, point, knock, _rigidbody.get(), kind->explosionForce,
+                kind);
+  h->TakeDamage(damage);
+  if (body) body->SetVelocity(body->velocity() + _lastVelocity);
+  if (_movement) _movement->HasDealtDamageTo(h);
+}
+
+void CollisionDamager::TryDamageEnemy(Vector3 point, Collider* c, Health* h) {
+  if (!_damageData || !h || !h->GetUnit()) return;
+  const DamageData* kind = _damageData.get();
+  const float attackerX = AttackerX();
+  const int facing = Facing();
+  int direction = SignOf(point.x - attackerX);
+  const int side = SignOf(h->GetUnit()->Position().x - attackerX);
+  if (!kind->canDamageBothDirections && (direction != facing || side != facing)) return;
+  LandHit(h);
+  if (kind->canDamageBothDirections) {
+    const Rigidbody* torso = _movement ? _movement->Torso() : nullptr;
+    direction = SignOf(h->GetUnit()->Position().x - (torso ? torso->worldCenterOfMass().x : attackerX));
+  }
+  Hit(h, c ? c->attachedRigidbody() : nullptr, point, direction);
+}
+
+void CollisionDamager::OnCollisionEnter(const Collision& collision) {
+  if (!IsArmed() || !_unit || collision.contactCount() == 0) return;
+  if (collision.relativeVelocity().magnitude() <= _minVelocity) return;
+  const DamageData* kind = _damageData.get();
+  const Vector3 point = collision.GetContact(0).point;
+  const float attackerX = AttackerX();
+  const int facing = Facing();
+  const int direction = SignOf(point.x - attackerX);
+  if (!kind || (!kind->canDamageBothDirections && direction != facing)) return;
+  Rigidbody* other = collision.rigidbody();
+  if (kind->canBeOverridenByCounterDamage && other && TryCounter(other->GetComponent<CollisionDamager>())) return;
+  Collider* c = collision.collider();
+  Health* h = c->GetComponentInParent<Health>();
+  if (h && h->GetUnit() && h->GetUnit()->Faction() != _unit->Faction() && !HasAlreadyHit(h) &&
+      (kind->alwaysDamageOnContact || kind->canDamageBothDirections ||
+       SignOf(h->GetUnit()->Position().x - attackerX) == facing)) {
+    LandHit(h);
+    Hit(h, other, point, direction);
+  }
+  // A breakable prop takes its own hit, also when it belongs to the character just hit.
+  if (IDamageableProp* prop = c->GetComponentInParent<IDamageableProp>()) {
+    const int p = PlayerNumber();
+    const float bonus = _movement ? _movement->DamageBonus() : 0.0f;
+    const Vector3 knock =
+        _lastVelocity * (0.4f + 0.33f * kind->BaseDamage(bonus)) + kind->GetExtraForce(facing, direction, p) * 0.1f;
+    Damage damage(_unit.get(), Amount(), DamageType::Melee, other, point, knock, _rigidbody.get(), kind->explosionForce,
+                  _damageData.get());
+    prop->TakeDamage(damage);
+  }
+}

@@ -27,9 +27,16 @@ class IDamageableProp {
 class CollisionDamager : public Behaviour {
   CO_OBJECT(CollisionDamager, Behaviour)
  public:
+  // Authored; the sweep's radius is the damage kind's range.
   float _range = 1.0f;
+  // Put on endCollider while armed when the kind asks for less friction.
+  Ref<PhysicMaterial> _lowFrictionMaterial;
+  // Authored; disarming keeps whatever endCollider wears.
+  Ref<PhysicMaterial> _normalFrictionMaterial;
   Ref<Collider> endCollider;
+  // Contacts at or below this relative speed do not hit.
   float _minVelocity = 1.0f;
+  // Sweep centre in the part's own space.
   Vector3 _localOffset = Vector3(0, 0.33f, 0);
 
   void Fields(FieldVisitor& v) override;
@@ -46,7 +53,6 @@ class CollisionDamager : public Behaviour {
   DamageData* GetDamageData() const { return _damageData.get(); }
   float EnableTime() const { return _enableTime; }
 
-  void Start() override;
   void FixedUpdate() override;
   void OnCollisionEnter(const Collision& collision) override;
 
@@ -54,6 +60,20 @@ class CollisionDamager : public Behaviour {
   void Awake() override;
 
  private:
+  Vector3 SweepCentre() const;
+  void Sweep(Vector3 centre);
+  // Whether `other` is armed (another damager); when so, this one disarms, and so does `other` when
+  // its own kind yields to counters too, so two such fists cancel whichever runs first.
+  bool TryCounter(CollisionDamager* other);
+  float AttackerX() const;
+  int Facing() const;
+  int PlayerNumber() const;
+  float Amount() const;
+  // The rumble and the stutter of a landed hit on a living victim.
+  void LandHit(Health* h);
+  // The sound, the victim list, the damage record and the push: the rest of every hit on a character.
+  void Hit(Health* h, Rigidbody* body, Vector3 point, int direction);
+
   Ref<Unit> _unit;
   Ref<CharacterMovement> _movement;
   Ref<Rigidbody> _rigidbody;
@@ -64,4 +84,9 @@ class CollisionDamager : public Behaviour {
   std::vector<Ref<Health>> _alreadyHitHealths;
   bool _isMovingFastAndTrue = false;
   bool _hasSetup = false;
+  // The sweep centre at the previous physics step of this arming: each step's sweep covers the path
+  // from there, so a fast part cannot pass through a body between two steps.
+  Vector3 _lastCentre;
+  // Kept between steps so the sweep allocates nothing.
+  std::vector<Collider*> _overlaps;
 };

@@ -57,6 +57,10 @@ void CharacterMovementState::Fields(FieldVisitor& v) {
   v.Field("isAttack", isAttack);
 }
 
+void CharacterMovementState::ScaleVelocity(Rigidbody* body, float m) {
+  if (body) body->SetVelocity(body->velocity() * m);
+}
+
 CharacterMovementState* CharacterMovementState::MakeCopyOf(const CharacterMovementState& source) {
   auto* copy = dynamic_cast<CharacterMovementState*>(ScriptableObject::CreateInstance(source.GetType()));
   if (copy) copy->CopyValues(source);
@@ -137,7 +141,15 @@ void CharacterMovementState::EnterState(CharacterMovement& character, CharacterI
 
 void CharacterMovementState::PlayAnimation(CharacterMovement&, CharacterPhysics& physics) {
   if (fullBodyAnimationState.empty()) return;
-  if (Animator* a = physics.animator.get()) a->Play(fullBodyAnimationState, 0, 0.0f);
+  Animator* a = physics.animator.get();
+  if (!a) return;
+  a->Play(fullBodyAnimationState, 0, 0.0f);
+  if (a->currentStateName() == fullBodyAnimationState) return;
+  // The animator has logged the unknown name once. Left alone it would run on with the last
+  // state's clip, and that clip's events (an armed fist, an ExitState) would act on this state;
+  // the body holds its pose instead and the state ends by its own timer.
+  _animationMissing = true;
+  a->Stop();
 }
 
 void CharacterMovementState::RunState(CharacterMovement&, CharacterInput&, CharacterPhysics&, float) {}

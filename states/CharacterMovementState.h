@@ -16,6 +16,7 @@ class CharacterPhysics;
 class DamageData;
 class Ladder;
 class OfficeChair;
+class Rigidbody;
 
 // One thing a character can do, authored as a data asset. The asset never runs: each play makes a
 // fresh copy (CreateInstanceFromPrefab), which the driver enters, runs every physics step and exits.
@@ -82,10 +83,18 @@ class CharacterMovementState : public ScriptableObject {
   virtual bool CannotBeInterruptedByDamage() { return false; }
 
   int ComboIndex() const { return _comboIndex; }
+  // This play's animator state was not in the controller, so the body holds the pose it had.
+  bool AnimationMissing() const { return _animationMissing; }
   // The asset this copy plays, or this asset itself when it is not a copy.
   const CharacterMovementState* Identity() const { return sourceAsset ? sourceAsset.get() : this; }
 
  protected:
+  // Per play, never copied.
+  bool _animationMissing = false;
+
+  // Multiplies a body's velocity by `m` (a missing body is skipped).
+  static void ScaleVelocity(Rigidbody* body, float m);
+
   // A new object of this copy's own class with its construction defaults, filled from `source`.
   static CharacterMovementState* MakeCopyOf(const CharacterMovementState& source);
 };

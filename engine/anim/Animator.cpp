@@ -100,6 +100,13 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
   Start(*state, std::isfinite(normalizedTime) ? normalizedTime : 0.0f);
 }
 
+void Animator::Stop() {
+  _clip.reset();
+  _stateName.clear();
+  _time = 0.0;
+  _generation++;
+}
+
 void Animator::Start(const AnimatorController::State& state, float normalizedTime) {
   EnsureBound();
   _clip = state.clip;

@@ -42,6 +42,9 @@ class Animator : public Behaviour {
   // unknown name is logged once and changes nothing.
   void Play(const std::string& stateName, int layer = -1);
   void Play(const std::string& stateName, int layer, float normalizedTime);
+  // Stops the current state where it is: the skeleton holds its present pose and no events fire
+  // until the next play.
+  void Stop();
 
   float speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }

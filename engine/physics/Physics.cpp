@@ -277,6 +277,30 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
   return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), layerMask, q);
 }
 
+int Physics::OverlapSphere(Vector3 position, float radius, std::vector<Collider*>& results, int32_t layerMask,
+                           QueryTriggerInteraction q) {
+  results.clear();
+  if (!(radius > 0)) return 0;
+  btSphereShape sphere(radius);
+  Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), layerMask, q, results);
+  return static_cast<int>(results.size());
+}
+
+int Physics::OverlapCapsule(Vector3 point0, Vector3 point1, float radius, std::vector<Collider*>& results,
+                            int32_t layerMask, QueryTriggerInteraction q) {
+  results.clear();
+  if (!(radius > 0)) return 0;
+  const btVector3 a = ToBt(point0), b = ToBt(point1);
+  const btVector3 axis = b - a;
+  const float length = axis.length();
+  if (!(length > 1e-6f)) return OverlapSphere(point0, radius, results, layerMask, q);
+  // Bullet's capsule lies along its local y, the segment between its two cap centres.
+  btCapsuleShape capsule(radius, length);
+  const btQuaternion turn = shortestArcQuat(btVector3(0, 1, 0), axis / length);
+  Overlap(capsule, btTransform(turn, (a + b) * 0.5f), layerMask, q, results);
+  return static_cast<int>(results.size());
+}
+
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                            int32_t layerMask, QueryTriggerInteraction q) {
   Vector3 h(std::abs(halfExtents.x), std::abs(halfExtents.y), std::abs(halfExtents.z));

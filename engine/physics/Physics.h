@@ -56,6 +56,15 @@ struct Physics {
                          int32_t layerMask = AllLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int32_t layerMask = AllLayers,
                                               QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  // The same into `results` (cleared first), so a per-step caller keeps one list and allocates nothing.
+  static int OverlapSphere(Vector3 position, float radius, std::vector<Collider*>& results,
+                           int32_t layerMask = AllLayers,
+                           QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  // Colliders touching the capsule from `point0` to `point1`: the whole volume a sphere of `radius`
+  // passes through on that segment (a sphere when the two points meet). Into `results`, as above.
+  static int OverlapCapsule(Vector3 point0, Vector3 point1, float radius, std::vector<Collider*>& results,
+                            int32_t layerMask = AllLayers,
+                            QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
                                            Quaternion orientation = Quaternion::identity, int32_t layerMask = AllLayers,
                                            QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);

@@ -1,13 +1,17 @@
 // Renders the fighter as the game draws it into one PNG strip: a panel per moment of a short run
 // scripted through the keyboard (standing, running, stopping, jumping, landing), side-on, the
-// camera on the torso.
+// camera on the torso. --reaction knockdown, fallover, getup-back or death draws instead what happens from 1 s:
+// the tumble or the fall and the get-up, a get-up from the back, or the death and the corpse.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "combat/Damage.h"
+#include "combat/Health.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
@@ -29,6 +33,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "flow/PlayerManager.h"
+#include "states/CharacterMovementState.h"
 
 namespace {
 // Cut from the middle of the game's screen.
@@ -58,8 +63,39 @@ const std::vector<Moment> kMoments = {
     {5.65f, "turning"}, {6.1f, "running"}, {6.3f, "running"},    {8.0f, "stopped"},  {20.0f, "standing"},
 };
 
+const std::vector<Moment> kReactionMoments = {
+    {0.9f, "standing"}, {1.1f, "hit"},     {1.3f, "falling"},  {1.6f, "falling"}, {2.0f, "down"},
+    {2.5f, "down"},     {3.1f, "getting"}, {3.4f, "getting"},  {3.7f, "getting"}, {4.0f, "getting"},
+    {4.5f, "up"},       {5.5f, "up"},      {7.0f, "standing"},
+};
+constexpr float kHitTime = 1.0f;
+
+// The hit of --reaction: an uppercut that sends the fighter tumbling, a blow that takes its feet
+// away (as leg correction does when the body is knocked off them), a get-up from the back, or a
+// killing blow.
+void Hit(CharacterMovement* c, const std::string& reaction) {
+  Rigidbody* torso = c->Torso();
+  const bool kill = reaction == "death";
+  Damage d(nullptr, kill ? 1000.0f : 0.0f, DamageType::Melee, torso,
+           torso->worldCenterOfMass() + Vector3(0.1f, 0.6f, 0), Vector3(-4, kill ? 2 : 5, 0), nullptr, 0.0f, nullptr);
+  if (kill && c->GetHealth()) {
+    c->GetHealth()->TakeDamage(d);
+  } else if (reaction == "fallover") {
+    c->TumbleFromStanding();
+  } else if (reaction == "getup-back") {
+    // Laid flat on the back, at rest, and told to get up.
+    c->GetCharacterPhysics()->TeleportToPosition(Quaternion::Euler(0, 0, 90),
+                                                 Vector3(torso->worldCenterOfMass().x, 0.25f, 0), true);
+    c->PlayMovementState(c->getUpState.get(), true);
+  } else {
+    c->Hurt(d, false);
+  }
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] --out FILE.png\n");
+  std::fprintf(stderr,
+               "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
+               "[--reaction knockdown|fallover|getup-back|death] --out FILE.png\n");
   return 2;
 }
 
@@ -84,12 +120,16 @@ void Scenery() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string templ = "Templates/Characters/Hero", out;
+  std::string templ = "Templates/Characters/Hero", out, reaction;
   float step = kPhysicsStep;
   for (int i = 1; i < argc; i++) {
     const std::string a = argv[i];
     if ((a == "--template" || a == "--out") && i + 1 < argc) {
       (a == "--out" ? out : templ) = argv[++i];
+    } else if (a == "--reaction" && i + 1 < argc) {
+      reaction = argv[++i];
+      if (reaction != "knockdown" && reaction != "fallover" && reaction != "getup-back" && reaction != "death")
+        return Usage();
     } else if (a == "--step" && i + 1 < argc) {
       char* end = nullptr;
       step = std::strtof(argv[++i], &end);
@@ -131,14 +171,26 @@ int main(int argc, char** argv) {
   camera->backgroundColor = Color(0.3f, 0.33f, 0.4f, 1);
   camera->clearFlags = CameraClearFlags::SolidColor;
 
-  Texture2D strip(kPanelWidth * static_cast<int>(kMoments.size()), kPanelHeight, TextureFormat::RGB24);
+  const std::vector<Moment>& moments = reaction.empty() ? kMoments : kReactionMoments;
+  const std::vector<KeyEvent> noKeys;
+  const std::vector<KeyEvent>& keys = reaction.empty() ? kKeys : noKeys;
+  // Handles: a corpse is removed part-way through the death's strip.
+  Ref<CharacterPhysics> fighter(body);
+  Ref<CharacterMovement> character(root->GetComponent<CharacterMovement>());
+  bool hit = reaction.empty() || !character;
+  Vector3 at = body->Torso()->position();
+  Texture2D strip(kPanelWidth * static_cast<int>(moments.size()), kPanelHeight, TextureFormat::RGB24);
   float now = 0;
   size_t nextKey = 0;
-  for (size_t m = 0; m < kMoments.size(); m++) {
-    while (now + kFrame * 0.5f < kMoments[m].time) {
-      for (; nextKey < kKeys.size() && kKeys[nextKey].time <= now + kFrame * 0.5f; nextKey++)
-        Input::InjectKey(kKeys[nextKey].key, kKeys[nextKey].down);
-      const Vector3 at = body->Torso()->position();
+  for (size_t m = 0; m < moments.size(); m++) {
+    while (now + kFrame * 0.5f < moments[m].time) {
+      for (; nextKey < keys.size() && keys[nextKey].time <= now + kFrame * 0.5f; nextKey++)
+        Input::InjectKey(keys[nextKey].key, keys[nextKey].down);
+      if (!hit && now + kFrame * 0.5f >= kHitTime) {
+        Hit(character.get(), reaction);
+        hit = true;
+      }
+      if (fighter) at = fighter->Torso()->position();
       eye->transform()->SetPosition(Vector3(at.x, std::max(1.05f, at.y + 0.1f), -4.2f));
       FrameLoop::RunFrame(kFrame);
       now += kFrame;
@@ -154,8 +206,15 @@ int main(int argc, char** argv) {
         strip.SetPixel(static_cast<int>(m) * kPanelWidth + x, kPanelHeight - 1 - y,
                        Color32(pixels[i], pixels[i + 1], pixels[i + 2], 255));
       }
-    const Vector3 t = body->Torso()->position();
-    std::printf("%5.2f s %-10s torso (%.3f, %.3f, %.3f)\n", kMoments[m].time, kMoments[m].what, t.x, t.y, t.z);
+    if (!fighter) {
+      std::printf("%5.2f s %-10s gone\n", moments[m].time, moments[m].what);
+      continue;
+    }
+    const Vector3 t = fighter->Torso()->position();
+    const float up = fighter->Torso()->transform()->up().y;
+    const CharacterMovementState* state = character ? character->CurrentMovementState() : nullptr;
+    std::printf("%5.2f s %-10s torso (%.3f, %.3f, %.3f) up %.2f %s\n", moments[m].time, moments[m].what, t.x, t.y, t.z,
+                up, state ? state->name().c_str() : "-");
   }
   const bool written = WriteFileBytes(out, strip.EncodeToPNG());
   Engine::Shutdown();

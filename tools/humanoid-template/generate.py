@@ -81,8 +81,19 @@ BODIES = {
                       look=[("Cube", [0.06, -0.02, 0], [0.27, 0.06, 0.11], SHOES)]),
 }
 
-# Balance, tuned with the standing tests and the fighter strip.
-TORSO_UPRIGHT = 1500
+# Hit volumes: the part's sweep centre (its local point at the fist, the toe cap, the face) and the
+# collider at the end of the limb (a child's name, or the part's own collider when none).
+DAMAGERS = {
+    "LeftArm": ([0, -0.31, 0], "LeftHand"),
+    "RightArm": ([0, -0.31, 0], "RightHand"),
+    "LeftFoot": ([0.12, -0.02, 0], None),
+    "RightFoot": ([0.12, -0.02, 0], None),
+    "Head": ([0.01, 0.13, 0], None),
+}
+
+# Balance, tuned with the standing tests and the fighter strip. The upright couple stays well below
+# the facing couple, so a clip that turns the torso (a fall, a get-up, a death) can lay it down.
+TORSO_UPRIGHT = 300
 TORSO_FACING = 1500
 STAND_SPRING = 1500
 ANGULAR_DRAG = 2.0
@@ -126,6 +137,10 @@ def body_node(name, bone_position, children_of, path):
             "angularYLimit": {"limit": y}, "angularZLimit": {"limit": z},
             "angularXDrive": drive(spec["drive"]), "angularYZDrive": drive(spec["drive"])})
         components.append({"$type": "FollowAnimation", "followDummy": "#Rig"})
+        if name in DAMAGERS:
+            offset, end = DAMAGERS[name]
+            components.append({"$type": "CollisionDamager", "_localOffset": offset,
+                               "endCollider": "#" + "/".join(path + ([end] if end else []))})
     else:
         components += [
             {"$type": "HoldUpright", "force5": TORSO_UPRIGHT},

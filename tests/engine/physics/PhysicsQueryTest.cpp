@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/physics/MeshCollider.h"
@@ -115,6 +117,45 @@ TEST_F(PhysicsTest, OverlapSphereAndOrientedBoxReturnTouchingCollidersInStableOr
   auto turned = Physics::OverlapBox(centre, half, turn);
   ASSERT_EQ(turned.size(), 1u);
   EXPECT_EQ(turned[0]->gameObject(), c);
+}
+
+TEST_F(PhysicsTest, OverlapsIntoAKeptListClearItFirstAndMatchTheReturnedList) {
+  Ball("A", Vector3(0, 0, 0), 0.5f);
+  Box("B", Vector3(1.2f, 0, 0), Vector3(1, 1, 1), 0, 9);
+  std::vector<Collider*> kept(3, nullptr);
+  EXPECT_EQ(Physics::OverlapSphere(Vector3(0.6f, 0, 0), 0.3f, kept), 2);
+  EXPECT_EQ(kept, Physics::OverlapSphere(Vector3(0.6f, 0, 0), 0.3f));
+  EXPECT_EQ(Physics::OverlapSphere(Vector3(0.6f, 0, 0), 0.3f, kept, 1 << 9), 1);
+  EXPECT_EQ(kept[0]->gameObject()->name(), "B");
+  EXPECT_EQ(Physics::OverlapSphere(Vector3(0.6f, 0, 0), 0, kept), 0);
+  EXPECT_TRUE(kept.empty());
+}
+
+// The capsule is the volume a sphere passes through between its two ends, in any direction.
+TEST_F(PhysicsTest, OverlapCapsuleFindsWhatLiesAlongTheSegmentBetweenItsEnds) {
+  Ball("Between", Vector3(2, 0.5f, 0), 0.2f);
+  Ball("Aside", Vector3(2, 1.5f, 0), 0.2f);
+  Ball("Beyond", Vector3(4.9f, 0, 0), 0.2f);
+  struct Case {
+    const char* name;
+    Vector3 from, to;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"along x", {0, 0, 0}, {4, 0, 0}, {"Between"}},
+      {"backwards", {4, 0, 0}, {0, 0, 0}, {"Between"}},
+      {"one point is a sphere", {2, 0, 0}, {2, 0, 0}, {"Between"}},
+      {"one point away", {0.5f, 0, 0}, {0.5f, 0, 0}, {}},
+      {"diagonal", {0, 2.5f, 0}, {4, 0.5f, 0}, {"Aside"}},
+      {"to the far end", {0, 0, 0}, {4.5f, 0, 0}, {"Between", "Beyond"}},
+  };
+  std::vector<Collider*> found;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Physics::OverlapCapsule(c.from, c.to, 0.35f, found);
+    std::vector<std::string> names;
+    for (Collider* x : found) names.push_back(x->gameObject()->name());
+    EXPECT_EQ(names, c.found);
+  }
 }
 
 TEST_F(PhysicsTest, ClosestPointIsAnalyticForBoxSphereAndCapsule) {

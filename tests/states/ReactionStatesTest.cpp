@@ -1,0 +1,233 @@
+// The reaction states with the game's own assets on real fighters: which reaction a hit plays, a
+// knocked-down fighter getting up, a dead one staying down until its corpse goes, and a state whose
+// clip is missing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "character/CharacterPhysics.h"
+#include "character/LegCorrection.h"
+#include "combat/Damage.h"
+#include "combat/DamageData.h"
+#include "combat/Health.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/ScriptableObject.h"
+#include "engine/base/Debug.h"
+#include "engine/math/Quaternion.h"
+#include "states/GetUpMovementState.h"
+#include "states/TemporaryMovementState.h"
+#include "support/FighterFixture.h"
+
+namespace {
+class ReactionStatesTest : public DriverTest {
+ protected:
+  CharacterMovement* enemy = nullptr;
+  void SetUp() override {
+    DriverTest::SetUp();
+    enemy = Standing("Enemy");
+    ASSERT_TRUE(enemy);
+  }
+
+  // Lays the fighter flat and still, face down or on its back: a quarter turn about z tips the chest
+  // (local +x) down or up.
+  static void LayDown(CharacterMovement* c, bool faceDown) {
+    const Quaternion lie = Quaternion::Euler(0, 0, faceDown ? -90.0f : 90.0f);
+    c->GetCharacterPhysics()->TeleportToPosition(lie, Vector3(c->Torso()->worldCenterOfMass().x, 0.25f, 0), true);
+  }
+  static float TorsoHeight(const CharacterMovement* c) { return TorsoPosition(c).y; }
+  // Whole frames until the fighter runs a state other than `name`, at most `seconds`.
+  static float SecondsIn(CharacterMovement* c, const std::string& name, float seconds) {
+    int n = 0;
+    while (StateName(c) == name && n < FramesFor(seconds)) {
+      Frames(1);
+      n++;
+    }
+    return static_cast<float>(n) * kFrame;
+  }
+  static bool IsStanding(const CharacterMovement* c) { return TorsoUp(c) > 0.8f && TorsoHeight(c) > 0.8f; }
+  // Over the next seconds the enemy lies flat, plays its get-up and ends standing and idle.
+  void KnockedFlatAndUp(const char* what);
+};
+}  // namespace
+
+// What a surviving hit plays on an enemy, and the stun it leaves.
+TEST_F(ReactionStatesTest, AHurtPlaysTheReactionOfTheHit) {
+  Ref<DamageData> special(ScriptableObject::CreateInstance<DamageData>());
+  special->special = true;
+  struct Case {
+    const char* what;
+    DamageType type;
+    Vector3 velocity;
+    bool atGroin;
+    bool onHead;
+    bool mustStun;
+    DamageData* data;
+    const char* state;
+    float stun;
+  };
+  const float s = enemy->_stunOnDamageTaken;
+  const Case cases[] = {
+      {"a punch from the front", DamageType::Melee, Vector3(-3, 0, 0), false, false, false, nullptr, "Staggered", s},
+      {"a punch from behind", DamageType::Melee, Vector3(3, 0, 0), false, false, false, nullptr, "Staggered", s},
+      {"an uppercut", DamageType::Melee, Vector3(-1, 5, 0), false, false, false, nullptr, "Tumbling", s},
+      {"a stunning blow", DamageType::Melee, Vector3(-3, 0, 0), false, false, true, nullptr, "Stunned", s},
+      {"a blow to the groin", DamageType::Melee, Vector3(-2, 0, 0), true, false, true, nullptr, "GroinPain", s},
+      {"a tap on the head", DamageType::Melee, Vector3(-1, 0, 0), false, true, false, nullptr, "HeadHurt", s + 1},
+      {"a blow to the head", DamageType::Melee, Vector3(-3, 0, 0), false, true, false, nullptr, "StaggeredHeadHurt",
+       s + 1},
+      {"a slap", DamageType::Slap, Vector3(-2, 0, 0), false, false, false, nullptr, "SlapSpin", s + 0.3f},
+      {"a special slap", DamageType::Slap, Vector3(-2, 0, 0), false, false, false, special.get(), "SlapParade",
+       s + 0.3f},
+      {"a shove", DamageType::Force, Vector3(-2, 0, 0), false, false, true, nullptr, "TumblePanic", s + 0.4f},
+  };
+  for (const Case& c : cases) {
+    Reset(0.008f);
+    enemy = Standing("Enemy");
+    ASSERT_TRUE(enemy);
+    Rigidbody* torso = enemy->Torso();
+    const Vector3 centre = torso->worldCenterOfMass();
+    // The groin is measured from the torso's centre; elsewhere the hit lands high on the chest.
+    const Vector3 point = c.atGroin ? centre + Vector3(0.1f, 0, 0) : centre + Vector3(0.15f, 0.6f, 0);
+    Rigidbody* hitBody = c.onHead ? enemy->Head() : torso;
+    Damage d(nullptr, 0.0f, c.type, hitBody, point, c.velocity, nullptr, 0.0f, c.data);
+    enemy->Hurt(d, c.mustStun);
+    EXPECT_EQ(StateName(enemy), c.state) << c.what;
+    EXPECT_NEAR(enemy->_stunTime, c.stun, 1e-4f) << c.what;
+  }
+}
+
+// Lying face down or on the back, the get-up picks its side, plays it, and the fighter stands
+// again within its clip's time, then stays standing.
+TEST_F(ReactionStatesTest, AKnockedDownFighterGetsUpFromEitherSide) {
+  for (bool faceDown : {true, false}) {
+    Reset(0.008f);
+    enemy = Standing("Enemy");
+    ASSERT_TRUE(enemy);
+    LayDown(enemy, faceDown);
+    ASSERT_TRUE(enemy->PlayMovementState(enemy->getUpState.get(), true));
+    auto* getUp = dynamic_cast<GetUpMovementState*>(enemy->CurrentMovementState());
+    ASSERT_TRUE(getUp);
+    EXPECT_EQ(getUp->gettingUpFromFront, faceDown);
+    EXPECT_EQ(getUp->gettingUpFromBack, !faceDown);
+    const float clip = enemy->GetCharacterPhysics()->animator->GetCurrentStateInfo(0).length;
+    EXPECT_GT(clip, 0.5f);
+    const float took = SecondsIn(enemy, "GetUp", clip + 0.5f);
+    EXPECT_LE(took, clip + 0.1f) << (faceDown ? "face down" : "on the back");
+    Frames(FramesFor(1.0f));
+    EXPECT_TRUE(IsStanding(enemy)) << (faceDown ? "face down" : "on the back") << ": up " << TorsoUp(enemy)
+                                   << ", height " << TorsoHeight(enemy);
+    EXPECT_TRUE(IsFinite(TorsoPosition(enemy)));
+  }
+}
+
+// The whole road of a knock-down, by an uppercut that sends the fighter tumbling and by a blow
+// that takes its feet away: it lands flat, gets up by itself and stands again.
+TEST_F(ReactionStatesTest, AFighterKnockedFlatGetsUpByItself) {
+  for (bool tumble : {true, false}) {
+    Reset(0.008f);
+    enemy = Standing("Enemy");
+    ASSERT_TRUE(enemy);
+    Rigidbody* torso = enemy->Torso();
+    Damage d(nullptr, 0.0f, DamageType::Melee, torso, torso->worldCenterOfMass() + Vector3(0.1f, 0.6f, 0),
+             Vector3(-4, 5, 0), nullptr, 0.0f, nullptr);
+    if (tumble) enemy->Hurt(d, false);
+    else enemy->TumbleFromStanding();
+    KnockedFlatAndUp(tumble ? "tumbled" : "fell over");
+  }
+}
+
+void ReactionStatesTest::KnockedFlatAndUp(const char* what) {
+  float lowest = 1.0f;
+  bool gotUp = false;
+  for (int i = 0; i < FramesFor(5.0f) && !(gotUp && IsStanding(enemy) && enemy->IsIdle()); i++) {
+    Frames(1);
+    lowest = std::min(lowest, TorsoUp(enemy));
+    gotUp = gotUp || StateName(enemy) == "GetUp";
+  }
+  EXPECT_LT(lowest, 0.5f) << what << ": knocked flat";
+  EXPECT_TRUE(gotUp) << what;
+  EXPECT_TRUE(IsStanding(enemy)) << what << ": up " << TorsoUp(enemy) << ", height " << TorsoHeight(enemy);
+}
+
+// A killed fighter plays its death, goes limp and stays on the ground; its corpse is removed once
+// it has lain still for its time.
+TEST_F(ReactionStatesTest, ADeadFighterStaysDownAndIsRemoved) {
+  Ref<GameObject> body(enemy->gameObject());
+  Damage d(nullptr, 100.0f, DamageType::Melee, enemy->Torso(), TorsoPosition(enemy), Vector3(-2, 0, 0), nullptr, 0.0f,
+           nullptr);
+  enemy->GetHealth()->TakeDamage(d);
+  ASSERT_FALSE(enemy->IsAlive());
+  EXPECT_EQ(StateName(enemy), "Death");
+  Frames(FramesFor(2.0f));
+  EXPECT_EQ(StateName(enemy), "Death");
+  EXPECT_LT(TorsoHeight(enemy), 0.5f) << "collapsed";
+  Frames(FramesFor(1.5f));
+  ASSERT_TRUE(body);
+  EXPECT_LT(TorsoHeight(enemy), 0.5f) << "stays down";
+  EXPECT_TRUE(IsFinite(TorsoPosition(enemy)));
+  Frames(FramesFor(2.5f));
+  EXPECT_FALSE(body) << "the corpse is removed";
+}
+
+// A state naming an animator state the controller lacks: one log line however often it plays, the
+// skeleton holds the pose it had (the last clip neither runs on nor fires its events), and the state
+// still ends by its own timer; a get-up, which has no timer, ends too.
+TEST_F(ReactionStatesTest, AMissingClipHoldsThePoseAndTheStateStillEnds) {
+  LogCapture log;
+  Animator* animator = enemy->GetCharacterPhysics()->animator.get();
+  ASSERT_TRUE(enemy->PlayMovementState(enemy->runState.get(), true));
+  Frames(5);
+  Ref<TemporaryMovementState> missing(ScriptableObject::CreateInstance<TemporaryMovementState>());
+  missing->SetName("Missing");
+  missing->fullBodyAnimationState = "NoSuchClip";
+  missing->takeFullControl = true;
+  missing->canInterrupt = false;
+  missing->duration = 0.5f;
+  missing->alwaysExitState = true;
+  Transform* thigh = animator->FindBone("LeftThigh");
+  ASSERT_TRUE(thigh);
+  for (int play = 0; play < 2; play++) {
+    ASSERT_TRUE(enemy->PlayMovementState(missing.get(), true));
+    EXPECT_TRUE(enemy->CurrentMovementState()->AnimationMissing());
+    const Quaternion held = thigh->localRotation();
+    Frames(10);
+    EXPECT_LT(Quaternion::Angle(held, thigh->localRotation()), 0.01f) << "the pose is held";
+    EXPECT_EQ(StateName(enemy), "Missing");
+    EXPECT_LE(SecondsIn(enemy, "Missing", 2.0f), 0.5f);
+  }
+  EXPECT_EQ(log.Count("NoSuchClip"), 1);
+
+  Ref<GetUpMovementState> getUp(ScriptableObject::CreateInstance<GetUpMovementState>());
+  getUp->SetName("GetUpWithoutClips");
+  getUp->getUpFrontAnimationState = "NoSuchGetUp";
+  getUp->getUpBackAnimationState = "NoSuchGetUp";
+  getUp->takeFullControl = true;
+  getUp->canInterrupt = false;
+  ASSERT_TRUE(enemy->PlayMovementState(getUp.get(), true));
+  EXPECT_LT(SecondsIn(enemy, "GetUpWithoutClips", 5.0f), 2.0f) << "not stuck";
+  EXPECT_EQ(log.Count("NoSuchGetUp"), 1);
+}
+
+// A slap gives the leg correction back after 0.34 s only to a sturdy character (more than 3 hit
+// points), and an invulnerable pose lasts exactly as long as its state.
+TEST_F(ReactionStatesTest, SlapsSteadyOnlySturdyFightersAndInvulnerabilityEndsWithItsState) {
+  Health* health = enemy->GetHealth();
+  for (float maxHealth : {3.0f, 4.0f}) {
+    health->maxHealth = maxHealth;
+    health->ReceiveHealing(maxHealth);
+    enemy->_stunTime = 2.0f;
+    enemy->PlayMovementState(enemy->idleState.get(), true);  // a new slap, not a refused repeat
+    ASSERT_TRUE(enemy->PlayMovementState(enemy->slapSpin.get(), true));
+    const LegCorrection* legs = enemy->GetCharacterPhysics()->GetLegCorrection();
+    ASSERT_TRUE(legs);
+    EXPECT_FALSE(legs->enabled());
+    Frames(FramesFor(0.5f));
+    EXPECT_EQ(StateName(enemy), "SlapSpin");
+    EXPECT_EQ(legs->enabled(), maxHealth > 3.0f) << "max health " << maxHealth;
+  }
+  ASSERT_TRUE(enemy->PlayMovementState(enemy->idleStateInvulnerable.get(), true));
+  EXPECT_TRUE(std::isinf(health->InvulnerabilityTime()));
+  ASSERT_TRUE(enemy->PlayMovementState(enemy->idleState.get(), true));
+  EXPECT_EQ(health->InvulnerabilityTime(), 0.0f);
+}
