@@ -253,7 +253,12 @@ void ObjectTreeReader::ApplyOverrides(GameObject& root, const json& list, const 
       continue;
     }
     const TypeInfo* type = TypeInfo::Find(c->get<std::string>());
-    Component* comp = type ? go->GetComponent(*type) : nullptr;
+    // Said as for a component list, so a binary without the game's types can tell the two apart.
+    if (!type) {
+      Fail(where, "unknown type '" + c->get<std::string>() + "'");
+      continue;
+    }
+    Component* comp = go->GetComponent(*type);
     if (!comp) {
       Fail(where, "no component '" + c->get<std::string>() + "' on '" + target + "'");
       continue;

@@ -119,6 +119,8 @@ TEST_F(AssetTest, BadFilesAreReportedOnceByNameAndTheRestLoads) {
       {"Templates/CycleA", "nested template cycle: Templates/CycleA -> Templates/CycleB -> Templates/CycleA", true},
       {"Templates/UnknownComponent", "Templates/UnknownComponent.json: U.components[0]: unknown type 'NoSuchComponent'",
        true},
+      {"Templates/UnknownOverride", "Templates/UnknownOverride.json: O.overrides[0]: unknown type 'NoSuchComponent'",
+       true},
   };
   LogCapture log;
   std::vector<Object*> all = Resources::LoadAll("", Object::StaticType());
@@ -147,6 +149,10 @@ TEST_F(AssetTest, BadFilesAreReportedOnceByNameAndTheRestLoads) {
   auto* u = Resources::Load<TestPart>("Templates/UnknownComponent");
   ASSERT_NE(u, nullptr);
   EXPECT_EQ(u->hp, 7);
+  // An override of a type this binary lacks is skipped; the next override still applies.
+  auto* o = Resources::Load<TestPart>("Templates/UnknownOverride");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->hp, 9);
 
   EXPECT_EQ(snapshot(), before);
 }
