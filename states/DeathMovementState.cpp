@@ -6,6 +6,11 @@
 
 CO_REGISTER(DeathMovementState, CharacterMovementState) {}
 
+void DeathMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
+  CharacterMovementState::EnterState(character, input, physics);
+  if (Rigidbody* torso = character.Torso()) torso->SetConstraint(RigidbodyConstraints::FreezeRotation, false);
+}
+
 void DeathMovementState::RunState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float time) {
   Rigidbody* torso = character.Torso();
   if (!torso) return;

@@ -6,5 +6,7 @@
 class DeathMovementState : public CharacterMovementState {
   CO_OBJECT(DeathMovementState, CharacterMovementState)
  public:
+  // The torso may turn freely: a hero's plane lock on its rotation would keep the corpse upright.
+  void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
 };
