@@ -1,6 +1,7 @@
 #include "presentation/EffectsController.h"
 
 #include "combat/DamageNumber.h"
+#include "combat/Explosion.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Random.h"
@@ -100,4 +101,13 @@ Color EffectsController::HeroNumberColor(int playerNumber) {
   EffectsController* e = Instance();
   if (!e || playerNumber < 0 || playerNumber >= static_cast<int>(e->heroDamageNumberColors.size())) return Color::white;
   return e->heroDamageNumberColors[static_cast<size_t>(playerNumber)];
+}
+
+Explosion* EffectsController::SpawnExplosion(GameObject* explosionTemplate, Vector3 position,
+                                             CharacterMovement* character) {
+  if (!explosionTemplate) return nullptr;
+  GameObject* copy = Instantiate(explosionTemplate, position, Quaternion::identity);
+  Explosion* e = copy ? copy->GetComponent<Explosion>() : nullptr;
+  if (e) e->Setup(character);
+  return e;
 }

@@ -7,6 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+class CharacterMovement;
+class Explosion;
 class GameObject;
 class ParticleSystem;
 
@@ -34,5 +36,8 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   static void MakeYellowSparks(Vector3 position, Vector3 velocity, float explosionsSpeed, int sparkCount, float sizeM);
   static void MakeFireSparkParticles(int count, Vector3 position, Vector3 velocity, float spread);
   static void ShieldDeflectEffects(Vector3 point);
+  // A copy of the explosion template at `position`, set off for `character`. It needs no effects
+  // object: a blast is gameplay, not decoration.
+  static Explosion* SpawnExplosion(GameObject* explosionTemplate, Vector3 position, CharacterMovement* character);
   static Color HeroNumberColor(int playerNumber);
 };

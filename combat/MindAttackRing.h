@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+class SpriteRenderer;
+class Transform;
+
+// The ring of a floor-wide mind attack: grows ever faster, then widens sideways only, and fades.
+class MindAttackRing : public Behaviour {
+  CO_OBJECT(MindAttackRing, Behaviour)
+ public:
+  static constexpr float kSpriteSize = 10.24f;
+  Ref<Transform> _maskTransform;
+  Ref<Transform> _ringTransform;
+  Ref<SpriteRenderer> _ring;
+  float _ringSize = 0.5f;
+  float _growthSpeed = 4.0f;
+  float _fadeSpeed = 1.0f;
+  Color color = Color::white;
+
+  void Fields(FieldVisitor& v) override;
+  void Setup(Vector3 position, int floor);
+  void Update() override;
+};

@@ -1,0 +1,144 @@
+// Shots: a fast one stops at a thin wall instead of skipping it; what a hit does follows the
+// projectile's kind (end, bounce, pass on, embed); the hostility rule decides who can be hurt.
+#include "combat/DamagerFixture.h"
+#include "combat/Projectile.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Physics.h"
+
+namespace {
+class ProjectileTest : public DamagerTest {
+ protected:
+  static constexpr int kGround = 8;
+  static constexpr int kPlayerProjectile = 11;
+
+  // A small ball shot flying along +x from `at`, set up for `shooter`.
+  Projectile* Shot(const Fighter& shooter, Vector3 at, float speed) {
+    GameObject* go = GameObject::Create("Shot");
+    go->SetActive(false);
+    go->SetLayer(kPlayerProjectile);
+    go->transform()->SetPosition(at);
+    go->transform()->SetForward(Vector3::right);
+    go->AddComponent<SphereCollider>()->SetRadius(0.05f);
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetMass(0.1f);
+    rb->SetUseGravity(false);
+    rb->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    auto* p = go->AddComponent<Projectile>();
+    p->_speed = speed;
+    p->_damage = Ref<DamageData>(Kind(false));
+    go->SetActive(true);
+    p->Setup(shooter.movement);
+    return p;
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; i++) FrameLoop::RunFrame(Time::fixedDeltaTime());
+  }
+};
+
+TEST_F(ProjectileTest, AFastShotNeverTunnelsAThinWall) {
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
+  ASSERT_FALSE(Physics::GetIgnoreLayerCollision(kPlayerProjectile, kGround));
+  Box("Wall", Vector3(6, 1, 0), Vector3(0.05f, 4, 4), 0, kGround);
+  // 200 units a second covers 4 units per step, eighty times the wall's thickness.
+  Projectile* p = Shot(hero, Vector3(0, 1, 0), 200);
+  Ref<GameObject> go(p->gameObject());
+  float furthest = 0;
+  for (int i = 0; i < 10 && go; i++) {
+    Frames(1);
+    if (go) furthest = std::max(furthest, go->transform()->position().x);
+  }
+  EXPECT_FALSE(go);
+  EXPECT_LT(furthest, 6.0f);
+}
+
+TEST_F(ProjectileTest, AnEmbeddingShotHurtsAndJoinsItsVictim) {
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
+  Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(3, 1, 0));
+  Projectile* p = Shot(hero, Vector3(0, 1, 0), 20);
+  p->_destroyOnCollision = false;
+  p->_embedOnCollision = true;
+  Ref<GameObject> go(p->gameObject());
+  for (int i = 0; i < 25 && p->enabled(); i++) Frames(1);
+  ASSERT_TRUE(go);
+  EXPECT_FALSE(p->enabled());
+  EXPECT_GT(Lost(enemy), 0.0f);
+  auto* joint = go->GetComponent<ConfigurableJoint>();
+  ASSERT_NE(joint, nullptr);
+  EXPECT_EQ(joint->connectedBody(), enemy.torso);
+  EXPECT_EQ(joint->xMotion, ConfigurableJointMotion::Locked);
+  EXPECT_TRUE(Physics::GetIgnoreCollision(go->GetComponent<Collider>(), enemy.torso->GetComponent<Collider>()));
+}
+
+// What one hit does to the shot, by its kind: bounces and pass-throughs are used up before it ends.
+TEST_F(ProjectileTest, BouncesAndPassThroughsAreUsedUpBeforeTheShotEnds) {
+  struct Case {
+    const char* name;
+    int bounces, passes;
+    bool victim;
+    bool survives;
+    int bouncesLeft, passesLeft;
+  };
+  const Case cases[] = {
+      {"plain wall", 0, 0, false, false, 0, 0},
+      {"bounce off wall", 2, 0, false, true, 1, 0},
+      {"bounce spent on victim", 2, 0, true, false, 2, 0},
+      {"pass a victim", 0, 1, true, true, 0, 0},
+      {"pass spent on wall", 0, 1, false, false, 0, 1},
+  };
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
+  Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(30, 1, 0));
+  for (const Case& c : cases) {
+    Projectile* p = Shot(hero, Vector3(0, 1, 0), 1);
+    p->_groundBounces = c.bounces;
+    p->_enemyHits = c.passes;
+    Ref<GameObject> go(p->gameObject());
+    p->DealWithCollision(Vector3(1, 1, 0), nullptr, nullptr, c.victim ? enemy.health : nullptr);
+    FrameLoop::RunFrame(Time::fixedDeltaTime());
+    EXPECT_EQ(static_cast<bool>(go), c.survives) << c.name;
+    if (go) {
+      EXPECT_EQ(p->_groundBounces, c.bouncesLeft) << c.name;
+      EXPECT_EQ(p->_enemyHits, c.passesLeft) << c.name;
+      GameObject::DestroyImmediate(go.get());
+    }
+  }
+}
+
+// A shot that rests against a wall uses up one bounce with each staying contact.
+TEST_F(ProjectileTest, AShotAgainstAWallUsesUpItsBouncesAndEnds) {
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
+  Box("Wall", Vector3(2, 1, 0), Vector3(0.2f, 4, 4), 0, kGround);
+  Projectile* p = Shot(hero, Vector3(0, 1, 0), 10);
+  p->_groundBounces = p->_originalGroundBounces = 2;
+  Ref<GameObject> go(p->gameObject());
+  for (int i = 0; i < 25 && p->_groundBounces == 2; i++) Frames(1);
+  ASSERT_TRUE(go);
+  EXPECT_EQ(p->_groundBounces, 1);
+  for (int i = 0; i < 10 && go; i++) Frames(1);
+  EXPECT_FALSE(go);
+}
+
+TEST_F(ProjectileTest, TheSpawnProbeHurtsOnlyWhomTheFactionsAllow) {
+  Fighter shooter = Character("Shooter", FactionType::Enemy, Vector3(0, 1, 0));
+  Fighter other = Character("Other", FactionType::Enemy, Vector3(0.1f, 1, 0));
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(-0.1f, 1, 0));
+  Steps(1);
+  Projectile* p = Shot(shooter, Vector3(0, 1, 0), 1);
+  p->_disableOnCollision = false;
+  p->_enemyHits = 5;
+  p->CheckCurrentPositionForEnemies(0.5f);
+  EXPECT_EQ(Lost(shooter), 0.0f);
+  EXPECT_GT(Lost(other), 0.0f);
+  EXPECT_GT(Lost(hero), 0.0f);
+
+  // A hero shot spares the hero's side.
+  Fighter ally = Character("Ally", FactionType::Hero, Vector3(5, 1, 0));
+  Steps(1);
+  Projectile* q = Shot(hero, Vector3(5, 1, 0), 1);
+  q->CheckCurrentPositionForEnemies(0.5f);
+  EXPECT_EQ(Lost(ally), 0.0f);
+  q->ReverseFaction();
+  EXPECT_EQ(q->Faction(), FactionType::Enemy);
+  q->CheckCurrentPositionForEnemies(0.5f);
+  EXPECT_GT(Lost(ally), 0.0f);
+}
+}  // namespace
