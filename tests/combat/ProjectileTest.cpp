@@ -1,6 +1,7 @@
 // Shots: a fast one stops at a thin wall instead of skipping it; what a hit does follows the
 // projectile's kind (end, bounce, pass on, embed); the hostility rule decides who can be hurt.
 #include "combat/DamagerFixture.h"
+#include "combat/Explosion.h"
 #include "combat/Projectile.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
@@ -115,6 +116,35 @@ TEST_F(ProjectileTest, AShotAgainstAWallUsesUpItsBouncesAndEnds) {
   EXPECT_EQ(p->_groundBounces, 1);
   for (int i = 0; i < 10 && go; i++) Frames(1);
   EXPECT_FALSE(go);
+}
+
+// Ending 1.0 above the ground sets off the ground blast, 2.0 above the air one (each a kind of its
+// own, so the victim's loss tells which went off).
+TEST_F(ProjectileTest, TheHeightAboveTheGroundPicksTheBlast) {
+  Box("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 4), 0, kGround);
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(-20, 5, 0));
+  struct Case {
+    float height, lost;
+  };
+  for (const Case c : {Case{1.0f, 7.0f}, Case{2.0f, 2.0f}}) {
+    Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(0.5f, c.height, 0));
+    auto blast = [](const char* name, float amount) {
+      GameObject* go = GameObject::Create(name);
+      go->SetActive(false);
+      auto* e = go->AddComponent<Explosion>();
+      DamageData* k = Kind(false);
+      k->baseDamage = amount;
+      e->_damage = Ref<DamageData>(k);
+      return go;
+    };
+    Steps(1);
+    Projectile* p = Shot(hero, Vector3(0, c.height, 0), 1);
+    p->_spawnExplosionGroundOnDestroy = Ref<GameObject>(blast("GroundBlast", 7));
+    p->_spawnExplosionAirOnDestroy = Ref<GameObject>(blast("AirBlast", 2));
+    p->DealWithCollision(p->transform()->position(), nullptr, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(Lost(enemy), c.lost) << c.height;
+    GameObject::DestroyImmediate(enemy.movement->gameObject());
+  }
 }
 
 TEST_F(ProjectileTest, TheSpawnProbeHurtsOnlyWhomTheFactionsAllow) {
