@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Behaviour.h"
+
+class CharacterInput;
+class CharacterMovement;
+class Collider;
+class Rigidbody;
+
+// One-way platforms stop only the feet. While the character holds down, climbs, jumps upward, rises
+// fast or lies tumbled, its feet ignore every platform close by; after that, a platform stays
+// ignored until both leg bodies are above its top, so a character never lands halfway through one.
+class FeetVersusOneWayPlatforms : public Behaviour {
+  CO_OBJECT(FeetVersusOneWayPlatforms, Behaviour)
+ public:
+  void Fields(FieldVisitor& v) override;
+  void Awake() override;
+  void FixedUpdate() override;
+
+  static constexpr float kRadius = 1.75f, kSettleTime = 3.0f, kRisingSpeed = 2.4f, kTumbledUp = 0.1f;
+
+  std::vector<Ref<Collider>> _feetColliders;
+  std::vector<Ref<Rigidbody>> _rigidbodies;
+  const std::vector<Ref<Collider>>& IgnoredPlatforms() const { return _ignoredPlatforms; }
+
+ private:
+  bool IsDropping() const;
+  void SetIgnoredColliders(std::vector<Collider*>& newCollidersToIgnore);
+  void Ignore(Collider* platform, bool ignore);
+
+  Ref<CharacterMovement> _character;
+  Ref<CharacterInput> _input;
+  std::vector<Ref<Collider>> _ignoredPlatforms;
+  std::vector<Collider*> newCollidersToIgnore;
+  std::vector<Collider*> _nearby;
+  float _lastIgnoredTime = -3.0f;
+};
