@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "flow/PauseMenuContoller.h"
 #include "mathlib/MathUtils.h"
 #include "presentation/TimeManager.h"
 #include "states/CharacterMovementState.h"
@@ -189,7 +190,7 @@ void CharacterMovement::Update() {
   CalculateFloor();
   _maxFloor = std::max(_maxFloor, _floor);
   if (_floor > previousFloor) _missedAttacks = 0;
-  // The hero's floor holder and the pacifist's skipped enemies are kept here once the building exists.
+  KeepFloorHolder(previousFloor);
   if (_landImpactTime > 0.0f) _landImpactTime -= dt;
   CountStun(dt);
   if (_stunInvulnerabilityTime > 0.0f) _stunInvulnerabilityTime -= dt;
@@ -210,7 +211,9 @@ void CharacterMovement::Update() {
   }
   if (input->PressJump() && !IsAirSwimming() && !TimeManager::GamePaused() && !IsBusyWorking()) TryJump();
   if (input->PressPrimary() && !TimeManager::GamePaused()) TryAttack(false);
-  // Heroes collect, sit down and jump over enemies here, and the enemy AI takes its step.
+  if (IsHero() && PauseMenuContoller::HasInstance() && !PauseMenuContoller::MenuShown() && !TimeManager::GamePaused())
+    TryCollectCollectibles();
+  // Heroes sit down and jump over enemies here, and the enemy AI takes its step.
   running = _currentMovementState.get();
   if (_stillPerformingMove && _currentMovementStateTimer > 0.05f && (!running || !running->takeFullControl))
     _stillPerformingMove = false;

@@ -13,6 +13,10 @@ class AnimationMessageData;
 class CharacterInput;
 class CharacterMovementState;
 class CollisionDamager;
+class ConfigurableJoint;
+class FloorHolder;
+class OfficeArchitype;
+class SkippedEnemy;
 class DamageData;
 class HandGrabber;
 class MoveListObject;
@@ -113,7 +117,8 @@ class Unit;
 //
 // The driver's source is split by concern: this file's .cpp has set-up and the two cycles,
 // CharacterMovementStates.cpp the state switch and the default choice, CharacterMovementMotion.cpp
-// the ground probes, jumps and whole-body motion.
+// the ground probes, jumps and whole-body motion, CharacterMovementFloors.cpp floors, collectibles,
+// pacifist skips and the archetype body set-up.
 class CharacterMovement : public Behaviour {
   CO_OBJECT(CharacterMovement, Behaviour)
  public:
@@ -364,16 +369,27 @@ class CharacterMovement : public Behaviour {
   // A missed attacker slips after its move (now, or queued for when the move ends).
   void ClumsyMissedEnemyAttack(bool forcePlayNow);
 
-  // What a pacifist hero gained by skipping this enemy, so coming back to its floor can undo it.
-  struct SkippedEnemyRecord {
-    int healthGained = 0;
-    int xpGained = 0;
-  };
-  const std::optional<SkippedEnemyRecord>& SkippedEnemy() const { return _skippedEnemy; }
-  void TriggerBeenSkipped(int healthGained, int xpGained) {
-    _skippedEnemy = SkippedEnemyRecord{healthGained, xpGained};
-  }
-  void UndoSkippedEnemy() { _skippedEnemy.reset(); }
+  // Floors, collectibles, skipped enemies and the archetype body set-up.
+  // `_floor` from the torso transform's position rather than its centre of mass (elevator rides).
+  void ForceCalculateFloor();
+  bool SomeBodyPartsAreOnDifferentFloors() const;
+  bool SomeBodyPartsAreInsideFloor() const;
+  // Appends the colliders of every body part sunk into the ground or hanging on another floor.
+  void FindBodyPartsInsideGroundOrOnOtherFloor(std::vector<Collider*>& colliders) const;
+  void TryCollectCollectibles();
+  void TryCollectCollectible();
+  ::SkippedEnemy* SkippedEnemy() const;
+  void TriggerBeenSkipped(float healthGained, int xpPoints);
+  void UndoSkippedEnemy();
+  void SetupArchitype(OfficeArchitype* architype);
+  void MakeHeadBig();
+  ConfigurableJoint* c_head() const;
+  FloorHolder* CurrentFloorHolder() const { return _currentFloorHolder.get(); }
+
+  // Hero only: the building floor the torso is in.
+  Ref<FloorHolder> _currentFloorHolder;
+  // The collectibles the hero is registered with (as their components).
+  std::vector<Ref<Component>> nearbyCollectibles;
 
   void Start() override;
   void Update() override;
@@ -384,7 +400,12 @@ class CharacterMovement : public Behaviour {
   void OnDestroy() override;
 
  private:
-  std::optional<SkippedEnemyRecord> _skippedEnemy;
+  Ref<::SkippedEnemy> _skippedEnemy;
+  // Reused by the per-frame collectible search.
+  std::vector<Collider*> _collectibleHits;
+  std::vector<Ref<Component>> _foundCollectibles;
+  void KeepFloorHolder(int previousFloor);
+  void CollectNearby(float radius, bool collectFirstAtOnce);
   void CountStun(float dt);
   void PlayIdleChoice(bool stunnedCase);
   Routine ConsiderEndingComboRoutine(float ifNoDamageFromTime);

@@ -1,5 +1,7 @@
 #include "character/UnitManager.h"
 
+#include "building/SkippedEnemy.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -379,7 +381,7 @@ void UnitManager::TriggerSkippedEnemies(Unit* heroUnit, int oldFloor, int healAm
         static_cast<int>(std::min(static_cast<float>(healAmount), heroHealth->maxHealth - heroHealth->CurrentHealth()));
     const int enemyXP = enemy->GetHealth() ? enemy->GetHealth()->XPPoints() : 0;
     const int xpPoints = xp ? std::min(enemyXP, xp->maxXPPoints - xp->xpPoints) : 0;
-    m->TriggerBeenSkipped(healthGained, xpPoints);
+    m->TriggerBeenSkipped(static_cast<float>(healthGained), xpPoints);
     if (healthGained != 0 && heroHealth->CurrentHealth() < heroHealth->maxHealth)
       heroHealth->ReceiveHealing(static_cast<float>(healthGained));
     if (xpPoints != 0 && xp) xp->AddExperience(xpPoints);
@@ -393,9 +395,10 @@ void UnitManager::CheckForAlreadySkippedEnemiesOnOldFloor(Unit* heroUnit, int re
   for (Unit* enemy : GetAllEnemiesOnFloor(returnedToFloor, heroUnit->Faction(), false)) {
     CharacterMovement* m = enemy->Movement();
     if (!m || !m->SkippedEnemy()) continue;
-    const CharacterMovement::SkippedEnemyRecord record = *m->SkippedEnemy();
-    if (record.healthGained != 0) heroHealth->ReceiveHealing(static_cast<float>(-record.healthGained));
-    if (record.xpGained != 0 && xp) xp->AddExperience(-record.xpGained);
+    const float healthGained = m->SkippedEnemy()->healthGained;
+    const int xpGained = m->SkippedEnemy()->xpGained;
+    if (healthGained != 0.0f) heroHealth->ReceiveHealing(-healthGained);
+    if (xpGained != 0 && xp) xp->AddExperience(-xpGained);
     m->UndoSkippedEnemy();
   }
 }

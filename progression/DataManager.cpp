@@ -3,6 +3,7 @@
 #include "engine/base/FieldVisitor.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Tween.h"
 
 CO_REGISTER(DataManager, Behaviour) {}
 
@@ -29,3 +30,13 @@ int DataManager::CurrentHero() { return PlayerPrefs::GetInt("currentHero", 0); }
 void DataManager::SetCurrentHero(int hero) { PlayerPrefs::SetInt("currentHero", hero); }
 float DataManager::CurrentHP() { return PlayerPrefs::GetFloat("currentHp", 0.0f); }
 void DataManager::SetCurrentHP(float hp) { PlayerPrefs::SetFloat("currentHp", hp); }
+
+void DataManager::DelayElevator(float seconds) {
+  delayElevator = false;
+  Tweens::DelayedCall(
+      seconds,
+      [self = Ref<DataManager>(this)] {
+        if (self) self->delayElevator = true;
+      },
+      true);
+}

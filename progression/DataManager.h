@@ -14,6 +14,9 @@ class DataManager : public Behaviour {
   static inline Ref<DataManager> instance;
 
   CurrentScence currentScence = CurrentScence::None;
+  // While set, a hero standing at a ready elevator entry rides it; cleared for a moment after a
+  // hero first reaches one, so that a co-op partner has time to arrive.
+  bool delayElevator = true;
 
   void Fields(FieldVisitor& v) override;
 
@@ -22,6 +25,9 @@ class DataManager : public Behaviour {
   static void SetCurrentHero(int hero);
   static float CurrentHP();
   static void SetCurrentHP(float hp);
+
+  // Clears `delayElevator` and sets it again after `seconds` of real time.
+  void DelayElevator(float seconds);
 
   // The kind of the current scene; None when no data manager exists.
   static CurrentScence SceneKind() { return instance ? instance->currentScence : CurrentScence::None; }

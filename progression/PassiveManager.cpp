@@ -23,6 +23,7 @@ bool PassiveManager::HasBigHead(int p) const { return Any(p, &PassiveCards::bigH
 bool PassiveManager::HasNinjaRun(int p) const { return Any(p, &PassiveCards::ninjaRun); }
 bool PassiveManager::IgnoreDamageWhenIdle(int p) const { return Any(p, &PassiveCards::ignoreAllDamageWhenIdle); }
 bool PassiveManager::IsRockHard(int p) const { return Any(p, &PassiveCards::rockHard); }
+bool PassiveManager::IsPacifist(int p) const { return Any(p, &PassiveCards::pacifist); }
 
 bool PassiveManager::ReduceDamage(int p) const {
   auto it = activePassiveDictionary.find(p);

@@ -26,6 +26,7 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   float ExtraGroinPain(int p) const;
   bool IgnoreDamageWhenIdle(int p) const;
   bool IsRockHard(int p) const;
+  bool IsPacifist(int p) const;
   bool ReduceDamage(int p) const;
   // Any player holds a screaming-corpses card.
   bool ScreamingCorpses() const;

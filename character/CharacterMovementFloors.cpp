@@ -1,0 +1,261 @@
+// The driver's floors, collectibles, pacifist skips and the archetype body set-up.
+#include <algorithm>
+
+#include "building/FloorHolder.h"
+#include "building/ICollectible.h"
+#include "building/LevelGenerator.h"
+#include "building/SkippedEnemy.h"
+#include "character/CharacterMovement.h"
+#include "character/CharacterPhysics.h"
+#include "character/UnitManager.h"
+#include "combat/Health.h"
+#include "core/extensions/MiscExtensionsPhysics.h"
+#include "engine/base/Debug.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "flow/PlayerManager.h"
+#include "progression/DataManager.h"
+#include "progression/OfficeArchitype.h"
+#include "progression/PassiveManager.h"
+
+namespace {
+constexpr int32_t kGroundMask = 0x100;
+constexpr int32_t kCollectibleMask = 0x80000;
+
+int FloorOf(float y) { return Mathf::FloorToInt(y * 0.25f); }
+
+bool TouchesGround(Vector3 point, float radius) { return Physics::CheckSphere(point, radius, kGroundMask); }
+
+ICollectible* AsCollectible(const Ref<Component>& c) { return dynamic_cast<ICollectible*>(c.get()); }
+
+void Scale(Rigidbody* part, Vector3 factor) {
+  if (!part) return;
+  Transform* t = part->transform();
+  t->SetLocalScale(Vector3::Scale(t->localScale(), factor));
+}
+void Scale(Rigidbody* part, float factor) { Scale(part, Vector3(factor, factor, factor)); }
+
+ConfigurableJoint* JointOf(Rigidbody* part) { return part ? part->GetComponent<ConfigurableJoint>() : nullptr; }
+
+// The connected anchor stops following the bodies and moves by `offset`.
+void ShiftConnectedAnchor(ConfigurableJoint* joint, Vector3 offset) {
+  if (!joint) return;
+  joint->SetAutoConfigureConnectedAnchor(false);
+  joint->SetConnectedAnchor(joint->connectedAnchor() + offset);
+}
+
+std::vector<Collider*> AllCollidersOf(Rigidbody* part) {
+  return part ? part->GetComponentsInChildren<Collider>(true) : std::vector<Collider*>{};
+}
+}  // namespace
+
+void CharacterMovement::ForceCalculateFloor() {
+  const Transform* t = _rigidbody ? _rigidbody->transform() : transform();
+  _floor = FloorOf(t->position().y);
+}
+
+bool CharacterMovement::SomeBodyPartsAreOnDifferentFloors() const {
+  for (const Ref<Rigidbody>* part : {&_leftArm, &_rightArm, &_leftShoulder, &_rightShoulder, &_leftLeg, &_leftThigh,
+                                     &_rightLeg, &_rightThigh, &_head})
+    if (*part && FloorOf((*part)->worldCenterOfMass().y) != _floor) return true;
+  return false;
+}
+
+bool CharacterMovement::SomeBodyPartsAreInsideFloor() const {
+  if (IsHero()) return false;
+  for (const Ref<Transform>* end : {&_leftFistEnd, &_rightFistEnd})
+    if (*end && TouchesGround((*end)->position(), 0.05f)) return true;
+  for (const Ref<Rigidbody>* part : {&_rigidbody, &_spine1, &_spine2, &_leftThigh, &_rightThigh})
+    if (*part && TouchesGround((*part)->worldCenterOfMass(), 0.05f)) return true;
+  for (const Ref<Transform>* end : {&_leftFootEnd, &_rightFootEnd})
+    if (*end && TouchesGround((*end)->position(), 0.05f)) return true;
+  if (_head && TouchesGround(_head->worldCenterOfMass(), 0.05f)) return true;
+  return _rigidbody && TouchesGround(_rigidbody->worldCenterOfMass(), 0.08f);
+}
+
+void CharacterMovement::FindBodyPartsInsideGroundOrOnOtherFloor(std::vector<Collider*>& colliders) const {
+  struct PartTest {
+    const Ref<Rigidbody>& part;
+    const Ref<Transform>* testPoint;  // none: the part's centre of mass
+    const std::vector<Ref<Collider>>& list;
+  };
+  const PartTest tests[] = {
+      {_leftArm, nullptr, c_leftArm},
+      {_rightArm, nullptr, c_rightArm},
+      {_leftShoulder, nullptr, c_leftShoulder},
+      {_rightShoulder, nullptr, c_rightShoulder},
+      {_leftLeg, &_leftFootEnd, c_leftLeg},
+      {_rightLeg, &_rightFootEnd, c_rightLeg},
+      {_leftThigh, nullptr, c_leftThigh},
+      {_rightThigh, nullptr, c_rightThigh},
+      {_head, nullptr, c_head1},
+      {_spine1, nullptr, c_spine1},
+      {_spine2, nullptr, c_spine2},
+  };
+  auto append = [&colliders](const std::vector<Ref<Collider>>& list) {
+    for (const Ref<Collider>& c : list)
+      if (c) colliders.push_back(c.get());
+  };
+  for (const PartTest& t : tests) {
+    if (!t.part) continue;
+    const Vector3 centre = t.part->worldCenterOfMass();
+    const Vector3 point = t.testPoint && *t.testPoint ? (*t.testPoint)->position() : centre;
+    if (TouchesGround(point, 0.05f) || FloorOf(centre.y) != _floor) append(t.list);
+  }
+  if (_rigidbody && TouchesGround(_rigidbody->worldCenterOfMass(), 0.1f)) append(c_rigidbody);
+}
+
+void CharacterMovement::TryCollectCollectibles() { CollectNearby(1.5f, false); }
+
+void CharacterMovement::TryCollectCollectible() { CollectNearby(1.8f, true); }
+
+void CharacterMovement::CollectNearby(float radius, bool collectFirstAtOnce) {
+  if (!IsAlive() || !_rigidbody) return;
+  _foundCollectibles.clear();
+  Vector3 centre = _rigidbody->worldCenterOfMass();
+  const float torsoX = centre.x;
+  centre.z = 0.5f;
+  Physics::OverlapSphere(centre, radius, _collectibleHits, kCollectibleMask, QueryTriggerInteraction::Collide);
+  for (Collider* hit : _collectibleHits) {
+    ICollectible* c = hit->GetComponentInParent<ICollectible>(true);
+    if (!c) continue;
+    if (std::abs(torsoX - hit->transform()->position().x) >= c->CollectRange()) continue;
+    const Ref<Component> ref(dynamic_cast<Component*>(c));
+    _foundCollectibles.push_back(ref);
+    const bool immediate = c->ImmediatelyCollect();
+    if (!immediate &&
+        std::find(nearbyCollectibles.begin(), nearbyCollectibles.end(), ref) == nearbyCollectibles.end()) {
+      c->AddToListOfCollectingCharacters(this);
+      nearbyCollectibles.push_back(ref);
+    }
+    if (collectFirstAtOnce) {
+      c->Collect(this);
+      break;
+    }
+    const FloorHolder* holder = _currentFloorHolder.get();
+    const bool elevatorFloor = holder && holder->GetFloorInfo() && holder->GetFloorInfo()->alwaysUseElevator;
+    if (immediate ||
+        (c->ReadyForCollection() && DataManager::SceneKind() == CurrentScence::GamePlay && elevatorFloor)) {
+      // A moment's delay before the first ride lets a co-op partner catch up.
+      DataManager* data = DataManager::instance.get();
+      if (!data || data->delayElevator) c->Collect(this);
+      else data->DelayElevator(1.0f);
+      break;
+    }
+  }
+  // Out of range, gone, or not reached because the search stopped: unregister until found again.
+  for (size_t i = nearbyCollectibles.size(); i-- > 0;) {
+    const Ref<Component>& ref = nearbyCollectibles[i];
+    if (std::find(_foundCollectibles.begin(), _foundCollectibles.end(), ref) != _foundCollectibles.end()) continue;
+    if (ICollectible* c = AsCollectible(ref)) c->RemoveFromListOfCollectingCharacters(this);
+    nearbyCollectibles.erase(nearbyCollectibles.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void CharacterMovement::KeepFloorHolder(int previousFloor) {
+  if (!IsHero() || !_rigidbody) return;
+  const Ref<FloorHolder> remembered = _currentFloorHolder;
+  _currentFloorHolder = Ref<FloorHolder>(LevelGenerator::FloorAt(_rigidbody->worldCenterOfMass().y));
+  FloorHolder* current = _currentFloorHolder.get();
+  if (!remembered || !current || remembered.get() == current) return;
+  PassiveManager* passives = PassiveManager::Instance();
+  UnitManager* units = UnitManager::Instance();
+  if (!passives || !passives->IsPacifist(_playerNumber) || !units) return;
+  if (remembered->FloorNumber() < current->FloorNumber()) {
+    Debug::Log("try skip enemies");
+    units->TriggerSkippedEnemies(_unit.get(), previousFloor, 2);
+  } else {
+    // Floors below the highest elevator reached are left alone once elevators exist; until then
+    // every way back down takes the skips back.
+    Debug::Log("Check for previously skipped enemies");
+    units->CheckForAlreadySkippedEnemiesOnOldFloor(_unit.get(), _floor);
+    if (!IsAlive()) ExitState();
+  }
+}
+
+::SkippedEnemy* CharacterMovement::SkippedEnemy() const { return _skippedEnemy.get(); }
+
+void CharacterMovement::TriggerBeenSkipped(float healthGained, int xpPoints) {
+  ::SkippedEnemy* marker = gameObject()->AddComponent<::SkippedEnemy>();
+  marker->healthGained = healthGained;
+  marker->xpGained = xpPoints;
+  _skippedEnemy = Ref<::SkippedEnemy>(marker);
+}
+
+void CharacterMovement::UndoSkippedEnemy() {
+  if (!_skippedEnemy) return;
+  Object::Destroy(_skippedEnemy.get());
+  _skippedEnemy = nullptr;
+}
+
+ConfigurableJoint* CharacterMovement::c_head() const { return JointOf(_head.get()); }
+
+void CharacterMovement::SetupArchitype(OfficeArchitype* architype) {
+  if (!architype) {
+    Debug::LogError("setup architype: no archetype given, set-up skipped");
+    return;
+  }
+  Debug::Log("SetupArchitype" + architype->name());
+  const Vector3 up = Vector3::up;
+  if (architype == OfficeArchitype::EgoManiac()) {
+    Scale(_head.get(), 1.2f);
+    if (ConfigurableJoint* joint = c_head()) {
+      joint->SetAnchor(Vector3(0, 0.12f, 0));
+      ShiftConnectedAnchor(joint, up * -0.09f);
+    }
+  } else if (architype == OfficeArchitype::Weeb()) {
+    Scale(_rigidbody.get(), 0.9f);
+    Scale(_head.get(), 1.12f);
+  } else if (architype == OfficeArchitype::Jogger()) {
+    Scale(_rigidbody.get(), 0.866f);
+    Scale(_head.get(), 1.12f);
+    Scale(_leftThigh.get(), 1.25f);
+    Scale(_rightThigh.get(), 1.25f);
+    Scale(_leftLeg.get(), 0.93f);
+    Scale(_rightLeg.get(), 0.93f);
+  } else if (architype == OfficeArchitype::BeefCake()) {
+    if (_rigidbody) transform()->SetLocalScale(_rigidbody->transform()->localScale() * 1.1f);
+    Scale(_spine1.get(), 1.1f);
+    Scale(_spine2.get(), 1.15f);
+    Scale(_head.get(), 0.74f);
+    Scale(_leftShoulder.get(), Vector3(0.9f, 0.75f, 0.9f));
+    Scale(_rightShoulder.get(), Vector3(0.9f, 0.75f, 0.9f));
+    ShiftConnectedAnchor(JointOf(_leftShoulder.get()), (Vector3::left + up) * 0.03f);
+    ShiftConnectedAnchor(JointOf(_rightShoulder.get()), (Vector3::right + up) * 0.03f);
+    // The broader shoulders would otherwise rub against the head.
+    const std::vector<Collider*> head = AllCollidersOf(_head.get());
+    MiscExtensions::IgnoreCollisions(AllCollidersOf(_leftShoulder.get()), head, true);
+    MiscExtensions::IgnoreCollisions(AllCollidersOf(_rightShoulder.get()), head, true);
+    for (Rigidbody* forearm : {_leftArm.get(), _rightArm.get()})
+      if (ConfigurableJoint* joint = JointOf(forearm)) joint->SetAutoConfigureConnectedAnchor(false);
+    ShiftConnectedAnchor(c_head(), up * 0.02f);
+    Scale(_leftThigh.get(), Vector3(1, 0.9f, 1));
+    Scale(_rightThigh.get(), Vector3(1, 0.9f, 1));
+    Scale(_leftLeg.get(), 0.93f);
+    Scale(_rightLeg.get(), 0.93f);
+  } else if (architype == OfficeArchitype::Gorvald()) {
+    Scale(_head.get(), Vector3(0.82f, 1.03f, 0.82f));
+  }
+  const auto& passives = architype->startingPassives;
+  if (!passives.empty() && passives.front() && passives.front()->name() == "Big Head") MakeHeadBig();
+  Debug::Log("Setup architype " + architype->name());
+  if (!_health) _health = Ref<Health>(GetComponent<Health>());
+  const bool gameModeScreen = PlayerManager::HasInstance() && PlayerManager::Instance()->isGameModeScreen;
+  if (!gameModeScreen && _health) _health->maxHealth = static_cast<float>(architype->StartingHealth());
+}
+
+void CharacterMovement::MakeHeadBig() {
+  Scale(_head.get(), 1.3f);
+  if (ConfigurableJoint* joint = c_head()) {
+    joint->SetAnchor(Vector3::Lerp(joint->anchor(), Vector3(0, 0.12f, 0), 0.5f));
+    ShiftConnectedAnchor(joint, Vector3::up * -0.09f);
+  } else {
+    Debug::LogError("make head big: the head has no joint");
+  }
+  if (_physics) _physics->ReduceHeadJointForcesPermanently(0.5f);
+}
