@@ -3,7 +3,6 @@
 #include <string>
 
 #include "character/AssignCharacterLayers.h"
-#include "character/FeetVersusOneWayPlatforms.h"
 #include "character/LayerMasks.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -20,14 +19,7 @@ class PhysicsLayersTest : public DriverTest {
     if (mass > 0.0f) o->AddComponent<Rigidbody>()->SetMass(mass);
     return o;
   }
-  // A wide one-way platform whose top is at `top`, clear of the floor's fighters elsewhere.
-  static GameObject* Platform(float x, float top) {
-    return Block("Platform", Vector3(x, top - 0.05f, 0), Vector3(3, 0.1f, 3), LayerMasks::kOneWayPlatformLayer);
-  }
-  static Transform* Sole(CharacterMovement* c, const char* path) { return c->transform()->Find(path); }
 };
-
-constexpr const char* kLeftSole = "Torso/LeftThigh/LeftLeg/LeftFoot/LeftFootSole";
 }  // namespace
 
 // The game's matrix loads (the loader refuses an asymmetric one) and every layer name of the table
@@ -58,42 +50,8 @@ TEST_F(PhysicsLayersTest, TheGameMatrixIsSymmetricAndNamesTheTablesLayers) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(body, LayerMasks::kOneWayPlatformLayer)) << body;
 }
 
-// One-way platforms as a player meets them: jumping up through one from below, standing on one,
-// and dropping through with down and jump held.
-TEST_F(PhysicsLayersTest, OneWayPlatformsLetFeetUpThroughHoldThemOnTopAndDropThemOnDown) {
-  struct Case {
-    const char* what;
-    float spawnY, platformTop;
-    std::vector<KeyCode> keys;
-    float holdSeconds;
-    bool endsOnPlatform;
-  } cases[] = {
-      {"stands on top", 1.0f, 1.0f, {}, 0.0f, true},
-      {"jumps up through", 0.0f, 0.6f, {KeyCode::W}, 0.15f, true},
-      {"drops through on down and jump", 1.0f, 1.0f, {KeyCode::S, KeyCode::W}, 1.6f, false},
-      {"down alone drops through", 1.0f, 1.0f, {KeyCode::S}, 0.5f, false},
-  };
-  for (const Case& c : cases) {
-    Reset(0.008f);
-    Platform(0, c.platformTop);
-    GameObject* original = Resources::Load<GameObject>("Templates/Characters/Hero");
-    ASSERT_TRUE(original);
-    CharacterMovement* hero =
-        Instantiate(original, Vector3(0, c.spawnY, 0), Quaternion::identity)->GetComponent<CharacterMovement>();
-    ASSERT_TRUE(hero);
-    Frames(FramesFor(1.0f));
-    for (KeyCode k : c.keys) Key(k, true);
-    Frames(FramesFor(c.holdSeconds));
-    for (KeyCode k : c.keys) Key(k, false);
-    Frames(FramesFor(2.5f));
-    const float sole = Sole(hero, kLeftSole)->position().y;
-    EXPECT_EQ(sole > c.platformTop - 0.05f, c.endsOnPlatform) << c.what << ": sole at " << sole;
-    EXPECT_GT(TorsoUp(hero), 0.85f) << c.what;
-  }
-}
-
 // While it dodges, a body lets player and enemy bodies fall through it but still stops a wall's;
-// after the dodge its body is back on its unit's layer and its feet on the feet layer.
+// after the dodge its body is back on its unit's layer.
 TEST_F(PhysicsLayersTest, ADodgingBodyPassesThroughFightersButNotWalls) {
   struct Case {
     bool dodging;
@@ -121,6 +79,5 @@ TEST_F(PhysicsLayersTest, ADodgingBodyPassesThroughFightersButNotWalls) {
     EXPECT_EQ(fell > 1.35f, c.passes) << c.blockLayer << (c.dodging ? " dodging" : "") << ": fell " << fell;
     layers->StopDodging();
     EXPECT_EQ(hero->Torso()->gameObject()->layer(), LayerMasks::kPlayerLayer);
-    EXPECT_EQ(Sole(hero, kLeftSole)->gameObject()->layer(), LayerMasks::kFeetLayer);
   }
 }

@@ -15,9 +15,6 @@ OUT = os.path.join(ROOT, "assets", "Templates", "Characters", "Humanoid.json")
 
 # Every other character's body layer; the hero variant moves its bodies to the player layer.
 BODY_LAYER = 10
-# The feet carry a copy of their collider on the layer that alone meets one-way platforms.
-FEET_LAYER = 16
-FEET = ("LeftFoot", "RightFoot")
 
 SKIN = [0.96, 0.76, 0.6, 1]
 HAIR = [0.22, 0.15, 0.1, 1]
@@ -161,8 +158,6 @@ def body_node(name, bone_position, children_of, path):
         hand = "LeftHand" if name.startswith("Left") else "RightHand"
         node["children"].append({"name": hand, "layer": BODY_LAYER, "transform": {"position": c},
                                  "components": [{"$type": "SphereCollider", "radius": r}]})
-    if name in FEET:
-        node["children"].append({"name": name + "Sole", "layer": FEET_LAYER, "components": colliders(spec)})
     if "end" in spec:
         end, at = spec["end"]
         node["children"].append({"name": end, "transform": {"position": at}})
@@ -190,9 +185,6 @@ def rig_node(bones):
             "children": [root]}
 
 
-FOOT_PATHS = {"LeftFoot": "Torso/LeftThigh/LeftLeg/LeftFoot", "RightFoot": "Torso/RightThigh/RightLeg/RightFoot"}
-
-
 def main():
     with open(SKELETON) as f:
         bones = json.load(f)["bones"]
@@ -214,11 +206,7 @@ def main():
                                                  "frictionCombine": "Minimum"}},
                        # Switched on by the states that stand still.
                        {"$type": "LegCorrection", "enabled": False, "_torso": "#Torso", "_legForce": 100,
-                        "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"},
-                       {"$type": "FeetVersusOneWayPlatforms",
-                        "_feetColliders": ["#" + FOOT_PATHS[f] + "/" + f + "Sole" for f in FEET],
-                        # The lower legs: a foot's centre sits too close to its sole to tell it is above a top.
-                        "_rigidbodies": ["#" + FOOT_PATHS[f].rsplit("/", 1)[0] for f in FEET]}],
+                        "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"}],
         "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones)],
     }
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
