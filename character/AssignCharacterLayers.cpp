@@ -15,12 +15,12 @@ void AssignCharacterLayers::SetLayer(const std::vector<Ref<Collider>>& colliders
 
 void AssignCharacterLayers::Start() {
   _unit = Ref<Unit>(GetComponent<Unit>());
-  if (_unit && _unit->Faction() == FactionType::Hero) _unitLayer = kPlayer;
-  else if (_unit && _unit->Faction() == FactionType::Enemy) _unitLayer = kEnemy;
+  if (_unit && _unit->Faction() == FactionType::Hero) _unitLayer = LayerMasks::kPlayerLayer;
+  else if (_unit && _unit->Faction() == FactionType::Enemy) _unitLayer = LayerMasks::kEnemyLayer;
   for (Collider* c : GetComponentsInChildren<Collider>(false)) {
     if (c->gameObject()->CompareTag("Ignore")) continue;
     _allColliders.push_back(Ref<Collider>(c));
-    if (c->gameObject()->layer() == kFeet) _footColliders.push_back(Ref<Collider>(c));
+    if (c->gameObject()->layer() == LayerMasks::kFeetLayer) _footColliders.push_back(Ref<Collider>(c));
     else c->gameObject()->SetLayer(_unitLayer);
   }
 }
@@ -33,13 +33,13 @@ void AssignCharacterLayers::Update() {
 
 void AssignCharacterLayers::StartDodging(float time) {
   dodgeTime = time;
-  SetLayer(_allColliders, kDodging);
+  SetLayer(_allColliders, LayerMasks::kDodgingLayer);
 }
 
 void AssignCharacterLayers::StopDodging() {
   SetLayer(_allColliders, _unitLayer);
-  SetLayer(_footColliders, kFeet);
+  SetLayer(_footColliders, LayerMasks::kFeetLayer);
   dodgeTime = 0.0f;
 }
 
-void AssignCharacterLayers::FadeOutOfExistence() { SetLayer(_allColliders, kGround); }
+void AssignCharacterLayers::FadeOutOfExistence() { SetLayer(_allColliders, LayerMasks::kGroundLayer); }

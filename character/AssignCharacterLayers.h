@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "character/LayerMasks.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
@@ -22,12 +23,12 @@ class AssignCharacterLayers : public Behaviour {
   void Start() override;
   void Update() override;
 
-  static constexpr int kGround = 8, kPlayer = 9, kEnemy = 10, kFeet = 16, kDodging = 21;
+  int UnitLayer() const { return _unitLayer; }
 
  private:
   static void SetLayer(const std::vector<Ref<Collider>>& colliders, int layer);
   Ref<Unit> _unit;
-  int _unitLayer = kEnemy;
+  int _unitLayer = LayerMasks::kEnemyLayer;
   std::vector<Ref<Collider>> _allColliders;
   std::vector<Ref<Collider>> _footColliders;
 };

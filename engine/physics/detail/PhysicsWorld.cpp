@@ -1,6 +1,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -125,7 +126,10 @@ PhysicsWorld::PhysicsWorld() {
         }
       },
       nullptr, true);
+  // Every collider sits in a compound, so most pairs are compound against compound, which Bullet
+  // filters through its own hook.
   gCompoundChildShapePairCallback = &ChildPairFilter;
+  gCompoundCompoundChildShapePairCallback = &ChildPairFilter;
   gContactAddedCallback = &ContactAdded;
 }
 

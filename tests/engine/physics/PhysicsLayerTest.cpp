@@ -112,3 +112,36 @@ TEST_F(PhysicsTest, BadSettingsFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(Physics::gravity(), Vector3(0, -2, 0));
   EXPECT_EQ(Physics::defaultSolverIterations(), 12);
 }
+
+// A body whose child collider sits on another layer (a foot with a sole that alone meets one-way
+// platforms): the child's layer and a pair ignore on the child decide, against a static collider
+// too, whether the body rests or falls through.
+TEST_F(PhysicsTest, AChildColliderOnItsOwnLayerFollowsItsLayerAndItsPairIgnore) {
+  struct Case {
+    int soleLayer;
+    bool ignoreFirst, ignoreWhileResting, rests;
+  } cases[] = {
+      {16, false, false, true},
+      {16, true, false, false},
+      {16, false, true, false},
+      {9, false, false, false},
+  };
+  for (const Case& c : cases) {
+    FrameLoop::ResetWorld();
+    GameObject* platform = Box("Platform", Vector3(0, 0.95f, 0), Vector3(3, 0.1f, 3), 0, 15);
+    GameObject* body = Box("Body", Vector3(0, 1.5f, 0), Vector3(0.3f, 0.3f, 0.3f), 1, 9);
+    GameObject* sole = GameObject::Create("Sole");
+    sole->transform()->SetParent(body->transform());
+    sole->transform()->SetPosition(Vector3(0, 1.3f, 0));
+    sole->SetLayer(c.soleLayer);
+    sole->AddComponent<BoxCollider>()->SetSize(Vector3(0.2f, 0.1f, 0.2f));
+    Collider* a = sole->GetComponent<Collider>();
+    Collider* b = platform->GetComponent<Collider>();
+    if (c.ignoreFirst) Physics::IgnoreCollision(a, b);
+    FrameLoop::RunFrames(30, 1.0f / 60);
+    if (c.ignoreWhileResting) Physics::IgnoreCollision(a, b);
+    FrameLoop::RunFrames(30, 1.0f / 60);
+    EXPECT_EQ(body->transform()->position().y > 1.0f, c.rests)
+        << c.soleLayer << (c.ignoreFirst ? " ignored first" : "") << (c.ignoreWhileResting ? " ignored resting" : "");
+  }
+}
