@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/SpecialAbilities.h"
+#include "combat/AbilityMeter.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"

@@ -8,9 +8,8 @@
 class CharacterInput;
 class Text;
 
-// The special meter: damaging hits on enemies and workers fill it, and once it is full either
-// player's secondary press slows the whole game to 0.4 for five seconds of real time, with the
-// game's audio muffled and lowered while it runs.
+// The special meter (`SpecialAbilities`): damaging hits on enemies and workers fill it; once full,
+// a secondary press slows the game for a few seconds and muffles its audio.
 class SpecialAbilities : public SingletonBehaviour<SpecialAbilities> {
   CO_OBJECT(SpecialAbilities, SingletonBehaviour<SpecialAbilities>)
  public:

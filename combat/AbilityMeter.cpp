@@ -1,4 +1,4 @@
-#include "combat/SpecialAbilities.h"
+#include "combat/AbilityMeter.h"
 
 #include <string>
 
