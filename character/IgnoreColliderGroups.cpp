@@ -1,5 +1,6 @@
 #include "character/IgnoreColliderGroups.h"
 
+#include "core/extensions/MiscExtensionsPhysics.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -42,9 +43,7 @@ void IgnoreColliderGroups::UnignoreColliders(const std::vector<Collider*>& colli
 
 void IgnoreColliderGroups::IgnoreColliders(const std::vector<Collider*>& group1, const std::vector<Collider*>& group2,
                                            bool ignore) {
-  for (Collider* a : group1)
-    for (Collider* b : group2)
-      if (a && b && a != b) Physics::IgnoreCollision(a, b, ignore);
+  MiscExtensions::IgnoreCollisions(group1, group2, ignore);
 }
 
 void IgnoreColliderGroups::IgnoreColliders(GameObject* group1, GameObject* group2, bool ignore) {

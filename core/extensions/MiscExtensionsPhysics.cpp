@@ -54,8 +54,10 @@ bool IsColliding(Collider* collider, Collider* other) {
 }
 
 void IgnoreCollisions(const std::vector<Collider*>& a, const std::vector<Collider*>& b, bool ignore) {
+  // Groups may share colliders or hold gaps; a collider is never paired with itself.
   for (Collider* x : a)
-    for (Collider* y : b) Physics::IgnoreCollision(x, y, ignore);
+    for (Collider* y : b)
+      if (x && y && x != y) Physics::IgnoreCollision(x, y, ignore);
 }
 void IgnoreCollisions(const std::vector<Collider*>& a, Collider* b, bool ignore) {
   for (Collider* x : a) Physics::IgnoreCollision(x, b, ignore);
