@@ -1,5 +1,6 @@
 #include "character/CharacterMovement.h"
 
+#include "building/GuaranteeClimbingLadder.h"
 #include "character/AssignCharacterLayers.h"
 #include "character/BodyPartSound.h"
 #include "character/CharacterColors.h"
@@ -108,6 +109,7 @@ void CharacterMovement::Awake() {
   _physics = RefTo(GetComponent<CharacterPhysics>());
   _playerInput = RefTo(GetComponent<PlayerInput>());
   _characterColors = RefTo(GetComponent<::CharacterColors>());
+  _guaranteeClimbingLadder = RefTo(GetComponent<GuaranteeClimbingLadder>());
   // The enemy AI, the weapon display, resizing and the ladder guarantee join the
   // set-up here as their classes arrive.
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
@@ -243,6 +245,7 @@ void CharacterMovement::Update() {
   if (IsHero() && PauseMenuContoller::HasInstance() && !PauseMenuContoller::MenuShown() && !TimeManager::GamePaused())
     TryCollectCollectibles();
   // Heroes sit down and jump over enemies here, and the enemy AI takes its step.
+  if (IsHero() && input->PressMelee() && !IsBusyWorking() && !TimeManager::GamePaused()) TrySitOnChair();
   running = _currentMovementState.get();
   if (_stillPerformingMove && _currentMovementStateTimer > 0.05f && (!running || !running->takeFullControl))
     _stillPerformingMove = false;

@@ -24,6 +24,8 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<ParticleSystem> whiteSparks;
   Ref<ParticleSystem> yellowSparks;
   Ref<ParticleSystem> fireSparks;
+  // Letters rising over sleeping workers.
+  Ref<ParticleSystem> sleepZs;
   // The number colour of each player's hits (stands in for the hero look's own colour).
   std::vector<Color> heroDamageNumberColors;
 
@@ -36,6 +38,7 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   static void MakeYellowSparks(Vector3 position, Vector3 velocity, float explosionsSpeed, int sparkCount, float sizeM);
   static void MakeFireSparkParticles(int count, Vector3 position, Vector3 velocity, float spread);
   static void ShieldDeflectEffects(Vector3 point);
+  static void CreateSleepZ(Vector3 position);
   // A copy of the explosion template at `position`, set off for `character`. It needs no effects
   // object: a blast is gameplay, not decoration.
   static Explosion* SpawnExplosion(GameObject* explosionTemplate, Vector3 position, CharacterMovement* character);

@@ -1,0 +1,162 @@
+// Ladders and ledges with the game's own fighter and state assets: the climb rung by rung over the
+// top of a ladder onto the floor above, the rung search, and a ledge grapple pulling a fighter up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "building/Ladder.h"
+#include "character/CharacterInput.h"
+#include "states/ClimbingMovementState.h"
+#include "support/FighterFixture.h"
+
+namespace {
+constexpr int kLadderLayer = 14;
+
+class ClimbingTest : public DriverTest {
+ protected:
+  // A ladder at `x` (its rails a little behind the fighters, as in the office) with rungs every
+  // `spacing` from the floor up to `top`.
+  static Ladder* BuildLadder(float x, float top, float spacing) {
+    GameObject* go = GameObject::Create("Ladder");
+    go->SetLayer(kLadderLayer);
+    go->transform()->SetPosition(Vector3(x, 0, 0.6f));
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetCenter(Vector3(0, (top + 0.5f) * 0.5f, 0));
+    box->SetSize(Vector3(0.8f, top + 0.5f, 0.3f));
+    box->SetIsTrigger(true);
+    auto* ladder = go->AddComponent<Ladder>();
+    int i = 0;
+    for (float y = spacing * 0.5f; y <= top + 0.001f; y += spacing) {
+      GameObject* rung = GameObject::Create("Rung " + std::to_string(i++));
+      rung->transform()->SetParent(go->transform(), false);
+      rung->transform()->SetLocalPosition(Vector3(0, y, 0));
+      ladder->rungs.emplace_back(rung->transform());
+    }
+    return ladder;
+  }
+  // A static block on the ground layer between the two corners (x, y).
+  static void Block(float x0, float y0, float x1, float y1) {
+    GameObject* go = GameObject::Create("Block");
+    go->SetLayer(kGround);
+    go->transform()->SetPosition(Vector3((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, 0));
+    go->AddComponent<BoxCollider>()->SetSize(Vector3(x1 - x0, y1 - y0, 6));
+  }
+  static ClimbingMovementState* Climb(const CharacterMovement* c) {
+    return dynamic_cast<ClimbingMovementState*>(c->CurrentMovementState());
+  }
+};
+}  // namespace
+
+TEST(LadderTest, RungSearchFromEitherEnd) {
+  Engine::ResetForTests();
+  GameObject* go = GameObject::Create("Ladder");
+  auto* ladder = go->AddComponent<Ladder>();
+  for (float y : {0.5f, 1.0f, 1.5f, 2.0f}) {
+    GameObject* rung = GameObject::Create("Rung");
+    rung->transform()->SetPosition(Vector3(0, y, 0));
+    ladder->rungs.emplace_back(rung->transform());
+  }
+  struct Case {
+    float y;
+    bool upward;
+    int index;
+  };
+  const Case cases[] = {
+      {0.0f, true, 0},  {0.5f, true, 1},  {1.2f, true, 2},  {5.0f, true, 3},
+      {5.0f, false, 3}, {1.2f, false, 1}, {0.7f, false, 0}, {0.0f, false, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ladder->GetRungIndex(Vector3(0, c.y, 0), c.upward), c.index) << c.y << (c.upward ? " up" : " down");
+  EXPECT_EQ(ladder->MaxRungs(), 3);
+  EXPECT_EQ(ladder->GetRung(-2), ladder->rungs.front().get());
+  EXPECT_EQ(ladder->GetRung(9), ladder->rungs.back().get());
+  Engine::ResetForTests();
+}
+
+TEST_F(ClimbingTest, AFighterClimbsRungByRungOverTheTopAndStepsOff) {
+  CharacterMovement* hero = Standing("Hero", 0.0f);
+  ASSERT_TRUE(hero);
+  Ladder* ladder = BuildLadder(0.0f, 4.0f, 0.5f);
+  // The floor above, its edge just clear of the ladder.
+  Block(0.7f, 3.6f, 8.0f, 4.0f);
+
+  Key(KeyCode::W, true);
+  int lastIndex = -100, lastLeft = -100;
+  int steps = 0;
+  char lastMover = ' ';
+  bool climbed = false;
+  float speedAtExit = 0.0f;
+  for (int frame = 0; frame < FramesFor(4.0f); frame++) {
+    Frames(1);
+    ClimbingMovementState* climb = Climb(hero);
+    if (!climb) {
+      if (climbed) {
+        speedAtExit = hero->Torso()->velocity().y;
+        break;
+      }
+      continue;
+    }
+    climbed = true;
+    ASSERT_EQ(climb->CurrentLadder(), ladder);
+    if (lastIndex != -100 && climb->RungIndex() != lastIndex) {
+      // One rung at a time, taken by the hand that was lower: the hands take turns.
+      EXPECT_EQ(climb->RungIndex(), lastIndex + 1);
+      const char mover = climb->LeftHandRung() != lastLeft ? 'L' : 'R';
+      EXPECT_EQ(mover == 'L' ? climb->LeftHandRung() : climb->RightHandRung(), climb->RungIndex());
+      EXPECT_NE(mover, lastMover) << "rung " << climb->RungIndex();
+      lastMover = mover;
+      steps++;
+    }
+    lastIndex = climb->RungIndex();
+    lastLeft = climb->LeftHandRung();
+  }
+  ASSERT_TRUE(climbed);
+  EXPECT_GE(steps, 4);
+  // It left over the top, not by losing the ladder on the way.
+  EXPECT_EQ(lastIndex, ladder->MaxRungs() + 1);
+  EXPECT_GT(speedAtExit, 8.0f);
+
+  Key(KeyCode::W, false);
+  Key(KeyCode::D, true);
+  Frames(FramesFor(0.8f));
+  Key(KeyCode::D, false);
+  Frames(FramesFor(1.5f));
+  const Vector3 at = TorsoPosition(hero);
+  EXPECT_GT(at.x, 0.9f);
+  EXPECT_GT(at.y, 4.6f) << "the fighter stands on the floor above";
+  EXPECT_GT(TorsoUp(hero), 0.7f);
+}
+
+TEST_F(ClimbingTest, AStoppedClimberHoldsOnAndOneSteppingOntoNothingLetsGo) {
+  CharacterMovement* hero = Standing("Hero", 0.0f);
+  ASSERT_TRUE(hero);
+  BuildLadder(0.0f, 6.0f, 0.5f);
+  Key(KeyCode::W, true);
+  Frames(FramesFor(0.3f));
+  ASSERT_TRUE(Climb(hero));
+  Key(KeyCode::W, false);
+  Frames(2);
+  ASSERT_TRUE(Climb(hero)) << "a climber that stops holding up stays on the ladder";
+  // Stepping sideways off the ladder onto nothing ends the climb.
+  Key(KeyCode::A, true);
+  Frames(FramesFor(0.5f));
+  Key(KeyCode::A, false);
+  EXPECT_FALSE(Climb(hero));
+}
+
+TEST_F(ClimbingTest, ALedgeGrapplePullsTheFighterUpOntoTheLedge) {
+  CharacterMovement* hero = Standing("Hero", 0.0f);
+  ASSERT_TRUE(hero);
+  Block(0.45f, 0.0f, 6.0f, 1.3f);
+  Key(KeyCode::D, true);
+  Frames(1);
+  ASSERT_TRUE(hero->PlayMovementState(hero->climbLedgeState.get(), true));
+  EXPECT_EQ(StateName(hero), "LedgeGrapple");
+  Frames(FramesFor(2.5f));
+  Key(KeyCode::D, false);
+  Frames(FramesFor(1.0f));
+  const Vector3 at = TorsoPosition(hero);
+  EXPECT_GT(at.x, 0.6f);
+  EXPECT_GT(at.y, 1.3f + 0.6f) << "the fighter is up on the ledge";
+}
