@@ -3,6 +3,7 @@
 // streams particles from the head for a while and pushes the head back.
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
+#include "character/BodyAxes.h"
 #include "character/CharacterMovement.h"
 #include "combat/AnimationMessageData.h"
 #include "combat/SendAnimationMessages.h"
@@ -28,7 +29,7 @@ void SendAnimationMessages::FartCloud(const AnimationMessageData& data, bool gro
   CharacterMovement* m = Character();
   Rigidbody* torso = m ? m->Torso() : nullptr;
   if (!torso) return;
-  const Vector3 forward = torso->transform()->forward();
+  const Vector3 forward = BodyAxes::Forward(torso->transform());
   Vector3 d = Mirror(data.direction);
   if (grounded) d.y = 2.0f;
   const Vector3 flat(forward.x, forward.y, 0.0f);
@@ -54,9 +55,9 @@ void SendAnimationMessages::MakeFart(AnimationMessageData* data) {
     // The torso already carries a push, so this finds that one and turns it into the torso's frame,
     // acting low on its front: the clips were tuned to that.
     AddForceForTime* push = AddForceForTime::AddForce(
-        torso->gameObject(), torso->transform()->forward() * data->forwardForce / time, time, true);
+        torso->gameObject(), BodyAxes::Forward(torso->transform()) * data->forwardForce / time, time, true);
     if (push) {
-      push->SetLocalOffset(Vector3::forward - Vector3::up * 0.2f);
+      push->SetLocalOffset(BodyAxes::kForward - Vector3::up * 0.2f);
       push->SetLocalDirection();
     }
   }
@@ -113,7 +114,7 @@ Routine SendAnimationMessages::BarfRoutine(Ref<AnimationMessageData> data) {
   const float s = data->speed;
   const float total = data->time;
   const float dt = Time::fixedDeltaTime();
-  TimedPush(head.get(), head->transform()->forward() * (-s * 2.0f), Vector3::up * 0.2f, 0.2f);
+  TimedPush(head.get(), BodyAxes::Forward(head->transform()) * (-s * 2.0f), Vector3::up * 0.2f, 0.2f);
   float timeLeft = total;
   float counter = dt * 5.0f;
   m->HeadBecomeFragile();
@@ -121,7 +122,7 @@ Routine SendAnimationMessages::BarfRoutine(Ref<AnimationMessageData> data) {
     const float step = dt * Rate();
     timeLeft -= step;
     counter += step;
-    const Vector3 forward = head->transform()->forward();
+    const Vector3 forward = BodyAxes::Forward(head->transform());
     // Every step at first, then every second step.
     if (counter > dt) {
       counter -= 2.0f * dt;

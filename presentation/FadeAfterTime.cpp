@@ -25,6 +25,6 @@ void FadeAfterTime::Update() {
   if (_fadeCounter > _fadeTime) return;
   _fadeCounter += dt;
   const float k = _fadeTime > 0.0f ? std::clamp(1.0f - _fadeCounter / _fadeTime, 0.0f, 1.0f) : 0.0f;
-  // Only y and z shrink: x carries the mirroring of a line that faces right.
-  transform()->SetLocalScale(Vector3(_originalScale.x, _originalScale.y * k, _originalScale.z * k));
+  // A uniform shrink keeps the sign of a mirrored axis.
+  transform()->SetLocalScale(_originalScale * k);
 }

@@ -130,7 +130,7 @@ TEST_F(FartBarfTest, AForwardForceTurnsTheTorsoPushIntoTheTorsosFrame) {
     const JsonFields::json fields = JsonFields::ToJson(*pushes[0]);
     EXPECT_EQ(fields["useLocalDirection"].get<bool>(), forwardForce != 0.0f);
     if (forwardForce != 0.0f) {
-      ExpectVector(VectorField(*pushes[0], "localOffset"), Vector3(0, -0.2f, 1));
+      ExpectVector(VectorField(*pushes[0], "localOffset"), Vector3(1, -0.2f, 0));
     }
   }
 }
