@@ -107,6 +107,37 @@ TEST_F(ForceBlastTest, APushWithoutDataSaysSoAndHitsNobody) {
   EXPECT_FALSE(Hit(victim));
 }
 
+// An enemy's suction pulls the other side toward its head, a body once per collider in the box (a
+// victim with two colliders comes faster); its friends only with the special form, and never the
+// caster itself.
+TEST_F(ForceBlastTest, ASuctionPullsTheOtherSideAndFriendsOnlyWhenSpecial) {
+  for (bool special : {false, true}) {
+    SCOPED_TRACE(special ? "special" : "plain");
+    TearDown();
+    SetUp();
+    Caster caster = Cast(FactionType::Enemy, Vector3(0, 0.5f, 0));
+    Fighter one = Loose("One", FactionType::Hero, Vector3(1.5f, 0.5f, 0));
+    Fighter two = Loose("Two", FactionType::Hero, Vector3(-1.5f, 0.5f, 0));
+    GameObject* second = Box("TwoSecond", Vector3(-1.5f, 0.5f, 0), Vector3(0.3f, 1, 0.3f), 0, kPlayer);
+    second->transform()->SetParent(two.torso->transform());
+    Fighter friendly = Loose("Friend", FactionType::Enemy, Vector3(0.8f, 0.5f, 0));
+    Settle({&caster.body, &one, &two, &friendly});
+    AnimationMessageData data;
+    data.range = 4;
+    data.size = 1;
+    data.force = Vector3(5, 0, 0);
+    data.specialEffect = special;
+    caster.rig->ForceSuction(&data);
+    EXPECT_LT(one.torso->velocity().x, 0.0f);
+    EXPECT_GT(two.torso->velocity().x, 0.0f);
+    EXPECT_GT(two.torso->velocity().magnitude(), one.torso->velocity().magnitude());
+    EXPECT_TRUE(Hit(one) && Hit(two));
+    EXPECT_EQ(Hit(friendly), special);
+    EXPECT_EQ(friendly.torso->velocity().magnitude() > 0.0f, special);
+    EXPECT_FALSE(Hit(caster.body));
+  }
+}
+
 // The clap hurts and knocks only hostile characters on its own floor; a crate on the floor within
 // 3.4 m is thrown away from the hands.
 TEST_F(ForceBlastTest, AThunderClapSparesOtherFloorsAndThrowsLooseObjects) {
