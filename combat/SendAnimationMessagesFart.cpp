@@ -70,7 +70,7 @@ void SendAnimationMessages::MakeFart(AnimationMessageData* data) {
     TimedTorque(torso, kY, i % 2 == 0 ? -data->speed : data->speed, 0.15f, 0.15f * static_cast<float>(i));
   FartCloud(*data, grounded);
   if (data->specialEffect) {
-    CameraShake::ShakeRumble(0.4f, 0.6f, 1.5f, 1.0f);
+    if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeRumble(0.4f, 0.6f, 1.5f, 1.0f);
     StartCoroutine(EggMayoFartRoutine(Ref<AnimationMessageData>(data)));
   }
 }

@@ -80,7 +80,7 @@ void SendAnimationMessages::Levitate(Unit* unit, const AnimationMessageData& dat
 }
 
 void SendAnimationMessages::LevitateEverything(AnimationMessageData* data) {
-  CameraShake::ShakeY(1.0f, 2.0f, 0.4f, true);
+  if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeY(1.0f, 2.0f, 0.4f, true);
   CharacterMovement* m = Character();
   Rigidbody* torso = m ? m->Torso() : nullptr;
   Unit* own = OwnUnit();

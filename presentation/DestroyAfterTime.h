@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Behaviour.h"
 
-// Destroys its object once `time` seconds of game time have passed.
+// Gives its object a lifetime in game time: the object is destroyed once `time` has run out.
 class DestroyAfterTime : public Behaviour {
   CO_OBJECT(DestroyAfterTime, Behaviour)
  public:

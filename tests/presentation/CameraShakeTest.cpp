@@ -1,58 +1,75 @@
-// The camera shake: requests that cannot shake do nothing, and a shake leaves the camera where it
-// found it once it is over.
+// The camera's rumble: requests extend it and keep the larger strength, it runs through hit-stops,
+// and the camera ends exactly where its rig put it.
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
 #include "presentation/CameraShake.h"
 #include "support/EngineTest.h"
 
 namespace {
 class CameraShakeTest : public EngineTest {
  protected:
+  CameraShake* shake = nullptr;
   void SetUp() override {
     EngineTest::SetUp();
-    camera = GameObject::Create("Camera");
-    camera->transform()->SetPosition(Vector3(1, 2, -9));
+    GameObject* camera = GameObject::Create("Camera");
+    camera->transform()->SetPosition(Vector3(2, 3, -9));
     shake = camera->AddComponent<CameraShake>();
+    Frame();
   }
-  static void Frames(int n) {
-    for (int i = 0; i < n; i++) FrameLoop::RunFrame(1.0f / 60.0f);
+  void TearDown() override {
+    Time::SetTimeScale(1);
+    EngineTest::TearDown();
   }
-  GameObject* camera = nullptr;
-  CameraShake* shake = nullptr;
+  static void Frame() { FrameLoop::RunFrame(1.0f / 60); }
 };
 
-TEST_F(CameraShakeTest, RequestsWithoutTimeOrDistanceDoNothing) {
-  CameraShake::ShakeRumble(0.0f, 1.0f, 1.0f, 1.0f);
-  CameraShake::ShakeRumble(0.5f, 1.0f, 1.0f, 0.0f);
-  CameraShake::ShakeY(0.0f, 1.0f, 1.0f, false);
-  EXPECT_FALSE(shake->IsShaking());
+TEST_F(CameraShakeTest, RequestsExtendTheRumbleAndKeepTheLargerStrength) {
+  struct Request {
+    float duration, strength, speed, distance;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Request> requests;
+    float time, strength, speed;
+  };
+  const Case cases[] = {
+      {"a very short one lasts 0.06 s", {{0.01f, 0.5f, 1, 1}}, 0.06f, 0.5f, 22},
+      {"the distance shortens and weakens", {{0.4f, 0.8f, 2, 0.5f}}, 0.2f, 0.4f, 44},
+      {"no distance, nothing", {{0.4f, 0.8f, 1, 0}}, 0, 0, 30},
+      {"no duration, nothing", {{0, 0.8f, 1, 1}}, 0, 0, 30},
+      {"a weaker, shorter one keeps both", {{0.3f, 0.8f, 1, 1}, {0.1f, 0.2f, 1, 1}}, 0.3f, 0.8f, 22},
+  };
+  for (const Case& c : cases) {
+    shake->rumbleShakeTime = 0;
+    shake->rumbleStengthM = 0;
+    shake->rumbleShakeSpeed = 30;
+    for (const Request& r : c.requests) shake->ShakeRumble(r.duration, r.strength, r.speed, r.distance);
+    EXPECT_FLOAT_EQ(shake->rumbleShakeTime, c.time) << c.name;
+    EXPECT_FLOAT_EQ(shake->rumbleStengthM, c.strength) << c.name;
+    EXPECT_FLOAT_EQ(shake->rumbleShakeSpeed, c.speed) << c.name;
+  }
 }
 
-// Both shakes move the camera while they run and put it back exactly when they end, so a shake
-// never drifts the view.
-TEST_F(CameraShakeTest, AShakeMovesTheCameraAndLeavesItWhereItWas) {
-  CameraShake::ShakeRumble(0.4f, 0.6f, 1.5f, 1.0f);
-  CameraShake::ShakeY(1.0f, 2.0f, 0.4f, true);
-  Frames(3);
-  EXPECT_TRUE(shake->IsShaking());
-  EXPECT_GT((camera->transform()->position() - Vector3(1, 2, -9)).magnitude(), 0.001f);
-  Frames(70);
-  EXPECT_FALSE(shake->IsShaking());
-  const Vector3 p = camera->transform()->position();
-  EXPECT_NEAR(p.x, 1.0f, 1e-5f);
-  EXPECT_NEAR(p.y, 2.0f, 1e-5f);
-  EXPECT_NEAR(p.z, -9.0f, 1e-5f);
-}
-
-// A very short rumble still lasts its least time of 0.06 s.
-TEST_F(CameraShakeTest, ARumbleLastsAtLeastItsLeastTime) {
-  CameraShake::ShakeRumble(0.01f, 1.0f, 1.0f, 1.0f);
-  Frames(3);  // 0.05 s
-  EXPECT_TRUE(shake->IsShaking());
-  Frames(1);
-  EXPECT_FALSE(shake->IsShaking());
+TEST_F(CameraShakeTest, TheCameraShakesThroughAHitStopAndSettlesWhereItsRigPutIt) {
+  shake->ShakeRumble(0.3f, 1, 1, 1);
+  Time::SetTimeScale(0);
+  float moved = 0;
+  for (int i = 0; i < 10; i++) {
+    Frame();
+    moved = std::max(moved, (shake->transform()->position() - Vector3(2, 3, -9)).magnitude());
+  }
+  EXPECT_GT(moved, 0.01f);
+  Time::SetTimeScale(1);
+  // The rig moves the camera between frames; the rumble rides on top and never accumulates.
+  shake->transform()->SetPosition(shake->transform()->position() + Vector3(1, 0, 0));
+  for (int i = 0; i < 120; i++) Frame();
+  const Vector3 p = shake->transform()->position();
+  EXPECT_NEAR(p.x, 3, 1e-4f);
+  EXPECT_NEAR(p.y, 3, 1e-4f);
+  EXPECT_NEAR(p.z, -9, 1e-4f);
 }
 }  // namespace
