@@ -48,6 +48,7 @@ class Health : public Behaviour {
   int XPPoints() const { return _xpPoints; }
   float DeathTime() const { return _deathTime; }
   float InvulnerabilityTime() const { return _invulnerabilityTime; }
+  float VulnerableTime() const { return _vulnerableTime; }
   Unit* GetUnit() const { return _unit.get(); }
   CharacterOnFire* GetCharacterOnFire() const { return _characterOnFire.get(); }
 

@@ -245,8 +245,6 @@ void SendAnimationMessages::Talk(float) { NotBuilt("Talk"); }
 void SendAnimationMessages::SayWords(AnimationMessageSpeachData*) { NotBuilt("SayWords"); }
 void SendAnimationMessages::SpawnObject(GameObject*) { NotBuilt("SpawnObject"); }
 void SendAnimationMessages::SpawnObjectAtHands(GameObject*) { NotBuilt("SpawnObjectAtHands"); }
-void SendAnimationMessages::CreateSleepZ() { NotBuilt("CreateSleepZ"); }
-void SendAnimationMessages::SpawnEnemies(AnimationMessageData*) { NotBuilt("SpawnEnemies"); }
 void SendAnimationMessages::CreateClothesLine(AnimationMessageData*) { NotBuilt("CreateClothesLine"); }
 void SendAnimationMessages::SetupEarthquakeSlam() { NotBuilt("SetupEarthquakeSlam"); }
 void SendAnimationMessages::SetupLeftFootStamp(AnimationMessageData*) { NotBuilt("SetupLeftFootStamp"); }
@@ -262,11 +260,3 @@ void SendAnimationMessages::LevitateEverything(AnimationMessageData*) { NotBuilt
 // Fart and barf: still to come.
 void SendAnimationMessages::MakeFart(AnimationMessageData*) { NotBuilt("MakeFart"); }
 void SendAnimationMessages::Barf(AnimationMessageData*) { NotBuilt("Barf"); }
-
-// Crowd moves: still to come.
-void SendAnimationMessages::CauseGossip(AnimationMessageData*) { NotBuilt("CauseGossip"); }
-void SendAnimationMessages::CauseSleepiness(AnimationMessageData*) { NotBuilt("CauseSleepiness"); }
-void SendAnimationMessages::CauseMobJustice(AnimationMessageData*) { NotBuilt("CauseMobJustice"); }
-void SendAnimationMessages::FireEmployee(AnimationMessageData*) { NotBuilt("FireEmployee"); }
-void SendAnimationMessages::Point(AnimationMessageData*) { NotBuilt("Point"); }
-void SendAnimationMessages::CauseFloorWideHeadaches() { NotBuilt("CauseFloorWideHeadaches"); }

@@ -2,9 +2,11 @@
 
 #include "combat/DamageNumber.h"
 #include "combat/Explosion.h"
+#include "combat/MindAttackRing.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +24,9 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("yellowSparks", yellowSparks);
   v.Field("fireSparks", fireSparks);
   v.Field("heroDamageNumberColors", heroDamageNumberColors);
+  v.Field("sleepZs", sleepZs);
+  v.Field("sleepLine", sleepLine);
+  v.Field("mindAttackRing", mindAttackRing);
 }
 
 namespace {
@@ -110,4 +115,27 @@ Explosion* EffectsController::SpawnExplosion(GameObject* explosionTemplate, Vect
   Explosion* e = copy ? copy->GetComponent<Explosion>() : nullptr;
   if (e) e->Setup(character);
   return e;
+}
+
+// Crowd moves.
+void EffectsController::CreateSleepZ(Vector3 position) {
+  EffectsController* e = Instance();
+  if (!e || !e->sleepZs) return;
+  EmitParams p;
+  p.position = position;
+  e->sleepZs->Emit(p, 1);
+}
+
+void EffectsController::MakeSleepLine(Vector3 position, Vector3 velocity) {
+  EffectsController* e = Instance();
+  if (!e || !e->sleepLine) return;
+  GameObject* copy = Instantiate(e->sleepLine.get(), position, Quaternion::identity, e->transform());
+  if (Rigidbody* body = copy ? copy->GetComponent<Rigidbody>() : nullptr) body->SetVelocity(velocity);
+}
+
+void EffectsController::MakeMindAttackRing(Vector3 position, int floor) {
+  EffectsController* e = Instance();
+  if (!e || !e->mindAttackRing) return;
+  GameObject* copy = Instantiate(e->mindAttackRing.get(), position, Quaternion::identity, e->transform());
+  if (MindAttackRing* ring = copy ? copy->GetComponent<MindAttackRing>() : nullptr) ring->Setup(position, floor);
 }
