@@ -125,8 +125,11 @@ TEST_F(CrowdMovesTest, GossipTurnsAThirdOfTheCrowdInFrontNeutralAndConfusesTheRe
     EXPECT_EQ(CountNeutral(crowd), c.neutral);
     EXPECT_EQ(CountPaused(crowd), c.paused);
     for (int b : c.bosses) EXPECT_EQ(crowd[static_cast<size_t>(b)]->Faction(), FactionType::Enemy);
-    for (const Unit* u : crowd)
-      if (u->Faction() == FactionType::Neutral) EXPECT_EQ(StateName(u->Movement()), "Gossiping");
+    for (const Unit* u : crowd) {
+      if (u->Faction() == FactionType::Neutral) {
+        EXPECT_EQ(StateName(u->Movement()), "Gossiping");
+      }
+    }
   }
 }
 
@@ -173,7 +176,7 @@ TEST_F(CrowdMovesTest, PointingSendsTheEnemiesAheadOnTheFloorFleeingEachForItsOw
 // good, and every other enemy of its floor hunts it (a boss for a shorter while).
 TEST_F(CrowdMovesTest, MobJusticeTurnsTheFloorOnTheFarthestNonBossAhead) {
   CharacterMovement* hero = Hero();
-  std::vector<Unit*> crowd = Enemies({2.0f, 4.0f, 5.0f, -3.0f}, {2});
+  std::vector<Unit*> crowd = Enemies({2.0f, 4.0f, 3.0f, -3.0f}, {2});
   ASSERT_TRUE(hero && crowd.size() == 4);
   AnimationMessageData* data = Data("MobJustice");
   Rig(hero)->CauseMobJustice(data);
@@ -189,6 +192,14 @@ TEST_F(CrowdMovesTest, MobJusticeTurnsTheFloorOnTheFarthestNonBossAhead) {
     EXPECT_NEAR(AI(u)->ThinkCounter(), 0.4f - hunt, 1e-4f);
   }
   EXPECT_EQ(CountPaused(crowd), 4);
+
+  // With a boss farthest ahead the scapegoat is drawn at random, and is never a boss.
+  Fresh();
+  hero = Hero();
+  crowd = Enemies({2.0f, 3.0f, 4.0f}, {2});
+  Rig(hero)->CauseMobJustice(data);
+  EXPECT_EQ(CountNeutral(crowd), 1);
+  EXPECT_EQ(crowd[2]->Faction(), FactionType::Enemy);
 }
 
 // The neutral colleagues come out of the floor's elevator once per new highest floor, and every
