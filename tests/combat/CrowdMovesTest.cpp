@@ -43,12 +43,13 @@ class CrowdMovesTest : public RigEventTest {
     if (hero) hero->ForceFacingDirection(1);
     return hero;
   }
-  // Enemies at these x, the listed ones made bosses; settled on their feet.
-  std::vector<Unit*> Enemies(const std::vector<float>& xs, const std::vector<int>& bosses = {}) {
+  // Enemies with an AI at these x, the listed ones made bosses; settled on their feet.
+  std::vector<Unit*> Enemies(const std::vector<float>& xs, const std::vector<int>& bosses = {}, bool withAI = true) {
     std::vector<Unit*> units;
     for (size_t i = 0; i < xs.size(); i++) {
       CharacterMovement* c = Spawn("Enemy", xs[i]);
       if (!c) return {};
+      if (withAI) c->gameObject()->AddComponent<EnemyAI>();
       if (std::find(bosses.begin(), bosses.end(), static_cast<int>(i)) != bosses.end())
         JsonFields::FromJson({{"_isBoss", true}}, *c->GetUnit(), "test");
       units.push_back(c->GetUnit());
@@ -258,6 +259,32 @@ TEST_F(CrowdMovesTest, AYawnSendsTheFarthestAndAFewMoreIntoDeepSleep) {
     EXPECT_EQ(dozing, c.dozing);
     EXPECT_NEAR(crowd.back()->Movement()->_stunTime, data->time + 2.0f, 1e-4f);
   }
+}
+
+// Firing: the nearest enemy ahead at once, then the rest of the count at random among the others
+// ahead, 0.11 s apart; nobody behind.
+TEST_F(CrowdMovesTest, FiringHitsTheNearestAheadAtOnceAndTheRestOfTheCountInTurn) {
+  CharacterMovement* hero = Hero();
+  std::vector<Unit*> ahead = Enemies({1.5f, 2.5f, 3.5f, 4.5f, 5.5f});
+  std::vector<Unit*> behind = Enemies({-2.0f});
+  ASSERT_TRUE(hero && ahead.size() == 5 && behind.size() == 1);
+  const auto fired = [&ahead] {
+    return static_cast<int>(std::count_if(ahead.begin(), ahead.end(), [](const Unit* u) {
+      return u->GetHealth()->CurrentHealth() < u->GetHealth()->maxHealth;
+    }));
+  };
+  AnimationMessageData* data = Data("FireEmployee");
+  ASSERT_EQ(data->count, 3);
+  Rig(hero)->FireEmployee(data);
+  EXPECT_EQ(fired(), 1);
+  EXPECT_LT(ahead[0]->GetHealth()->CurrentHealth(), ahead[0]->GetHealth()->maxHealth);
+  Frames(FramesFor(0.05f));
+  EXPECT_EQ(fired(), 1);
+  Frames(FramesFor(0.3f));
+  EXPECT_EQ(fired(), 3);
+  Frames(FramesFor(0.5f));
+  EXPECT_EQ(fired(), 3);
+  EXPECT_EQ(behind[0]->GetHealth()->CurrentHealth(), behind[0]->GetHealth()->maxHealth);
 }
 
 // A building whose generator has no floor for the character: mob justice skips its wave (said
