@@ -9,6 +9,7 @@
 #include "building/EnemyAI.h"
 #include "building/EnemySpawner.h"
 #include "building/LevelGenerator.h"
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
 #include "character/PlayerInput.h"
@@ -49,7 +50,7 @@ void Play(Unit* u, CharacterMovementState* state, bool forced) {
 // A confused unit: it forgets its target, flashes and stops for a moment.
 void Confuse(Unit* u) {
   if (EnemyAI* ai = AIOf(u)) ai->ClearEnemyTarget();
-  // The flash joins here with the character's colours.
+  if (CharacterColors* colors = u->GetComponent<CharacterColors>()) colors->Flash();
   if (EnemyAI* ai = AIOf(u)) ai->PauseInput(0.4f);
 }
 
