@@ -144,10 +144,10 @@ TEST_F(CrowdMovesTest, PointingSendsTheEnemiesAheadOnTheFloorFleeingEachForItsOw
   shelf->AddComponent<BoxCollider>()->SetSize(Vector3(3, 0.5f, 4));
   std::vector<Unit*> ahead = Enemies({2.0f, 3.5f});
   std::vector<Unit*> behind = Enemies({-2.5f});
-  std::vector<Unit*> mindless = Enemies({4.5f});
-  Object::DestroyImmediate(AI(mindless[0]));
+  std::vector<Unit*> mindless = Enemies({4.5f}, {}, false);
   GameObject* upstairs =
       Instantiate(Resources::Load<GameObject>("Templates/Characters/Enemy"), Vector3(6, 4.3f, 0), Quaternion::identity);
+  EnemyAI* upstairsAI = upstairs->AddComponent<EnemyAI>();
   Frames(FramesFor(0.5f));
   ASSERT_TRUE(hero && upstairs);
   const Unit* upper = upstairs->GetComponent<Unit>();
@@ -163,7 +163,7 @@ TEST_F(CrowdMovesTest, PointingSendsTheEnemiesAheadOnTheFloorFleeingEachForItsOw
   }
   EXPECT_NE(AI(ahead[0])->FleeTime(), AI(ahead[1])->FleeTime());
   EXPECT_FALSE(AI(behind[0])->IsFleeing());
-  EXPECT_FALSE(AI(upper)->IsFleeing());
+  EXPECT_FALSE(upstairsAI->IsFleeing());
   EXPECT_FALSE(mindless[0]->GetComponent<DelayedTalking>());
 
   const float startX = ahead[0]->Position().x;
