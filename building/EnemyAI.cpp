@@ -18,7 +18,7 @@ constexpr float kThinkPeriod = 0.4f;
 void EnemyAI::GetInput(bool& up, bool& down, bool& left, bool& right, bool& primary, bool& melee, bool& jump,
                        bool& facingUp, bool& facingDown) {
   up = down = left = right = primary = melee = jump = facingUp = facingDown = false;
-  CharacterMovement* m = GetComponent<CharacterMovement>();
+  CharacterMovement* m = Movement();
   if (_tryStopWorking) {
     if (m && m->IsBusyWorking()) primary = melee = true;
     else _tryStopWorking = false;
@@ -26,6 +26,16 @@ void EnemyAI::GetInput(bool& up, bool& down, bool& left, bool& right, bool& prim
   if (_pauseTime > 0.0f || !_fleeing || !_targetUnit) return;
   left = _fleeDirectionX < -0.1f;
   right = _fleeDirectionX > 0.1f;
+}
+
+CharacterMovement* EnemyAI::Movement() {
+  if (!_movement) _movement = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
+  return _movement.get();
+}
+
+Unit* EnemyAI::OwnUnit() {
+  if (!_unit) _unit = Ref<Unit>(GetComponent<Unit>());
+  return _unit.get();
 }
 
 void EnemyAI::AssignNewEnemyTarget(Unit* newTarget, float duration) {
@@ -71,7 +81,7 @@ void EnemyAI::UpdateFleeing(float dt) {
     _thinkCounter = -19.6f;
     return;
   }
-  const Unit* own = GetComponent<Unit>();
+  const Unit* own = OwnUnit();
   if (!own) return;
   const float dx = _targetUnit->Position().x - own->Position().x;
   const float dy = _targetUnit->Position().y - own->Position().y;

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
+class CharacterMovement;
 class Unit;
 
 // The enemy AI of a non-hero character. Its states, targeting and timers come with the building's
@@ -35,6 +36,9 @@ class EnemyAI : public Behaviour {
 
  private:
   void UpdateFleeing(float dt);
+  // The own character and unit, taken when first needed.
+  CharacterMovement* Movement();
+  Unit* OwnUnit();
 
   float _thinkCounter = 0.0f;
   float _pauseTime = 0.0f;
@@ -43,4 +47,6 @@ class EnemyAI : public Behaviour {
   float _fleeTime = std::numeric_limits<float>::infinity();
   // -1, 0 or +1: the way the flight runs along x.
   float _fleeDirectionX = 0.0f;
+  Ref<CharacterMovement> _movement;
+  Ref<Unit> _unit;
 };
