@@ -134,7 +134,7 @@ TEST_F(CrowdMovesTest, GossipTurnsAThirdOfTheCrowdInFrontNeutralAndConfusesTheRe
   }
 }
 
-// Pointing scares only the enemies ahead on the hero's floor that have an AI, each for its own
+// Pointing scares only the hostile characters ahead on the hero's floor that have an AI, each for its own
 // time, and each says its line a moment later; a scared enemy runs away from the hero.
 TEST_F(CrowdMovesTest, PointingSendsTheEnemiesAheadOnTheFloorFleeingEachForItsOwnTime) {
   CharacterMovement* hero = Hero();
@@ -148,6 +148,9 @@ TEST_F(CrowdMovesTest, PointingSendsTheEnemiesAheadOnTheFloorFleeingEachForItsOw
   GameObject* upstairs =
       Instantiate(Resources::Load<GameObject>("Templates/Characters/Enemy"), Vector3(6, 4.3f, 0), Quaternion::identity);
   EnemyAI* upstairsAI = upstairs->AddComponent<EnemyAI>();
+  CharacterMovement* worker = Spawn("Worker", 3.0f);
+  ASSERT_TRUE(worker);
+  EnemyAI* workerAI = worker->gameObject()->AddComponent<EnemyAI>();
   Frames(FramesFor(0.5f));
   ASSERT_TRUE(hero && upstairs);
   const Unit* upper = upstairs->GetComponent<Unit>();
@@ -164,6 +167,8 @@ TEST_F(CrowdMovesTest, PointingSendsTheEnemiesAheadOnTheFloorFleeingEachForItsOw
   EXPECT_NE(AI(ahead[0])->FleeTime(), AI(ahead[1])->FleeTime());
   EXPECT_FALSE(AI(behind[0])->IsFleeing());
   EXPECT_FALSE(upstairsAI->IsFleeing());
+  // A neutral colleague is nobody's enemy.
+  EXPECT_FALSE(workerAI->IsFleeing());
   EXPECT_FALSE(mindless[0]->GetComponent<DelayedTalking>());
 
   const float startX = ahead[0]->Position().x;
