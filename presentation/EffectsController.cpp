@@ -25,7 +25,6 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("whiteSparks", whiteSparks);
   v.Field("yellowSparks", yellowSparks);
   v.Field("fireSparks", fireSparks);
-  v.Field("sleepZs", sleepZs);
   v.Field("heroDamageNumberColors", heroDamageNumberColors);
   v.Field("heroSparks", heroSparks);
   v.Field("enemySparks", enemySparks);
@@ -106,15 +105,6 @@ void EffectsController::MakeFireSparkParticles(int count, Vector3 position, Vect
     p.velocity = velocity + RandomPlanar() * spread;
     e->fireSparks->Emit(p, 1);
   }
-}
-
-void EffectsController::CreateSleepZ(Vector3 position) {
-  EffectsController* e = Instance();
-  if (!e || !e->sleepZs) return;
-  EmitParams p;
-  p.position = position;
-  p.velocity = Vector3(0.2f, 0.6f, 0);
-  e->sleepZs->Emit(p, 1);
 }
 
 void EffectsController::ShieldDeflectEffects(Vector3) {

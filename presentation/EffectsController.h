@@ -27,8 +27,6 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<ParticleSystem> whiteSparks;
   Ref<ParticleSystem> yellowSparks;
   Ref<ParticleSystem> fireSparks;
-  // Letters rising over sleeping workers.
-  Ref<ParticleSystem> sleepZs;
   // The number colour of each player's hits (stands in for the hero look's own colour).
   std::vector<Color> heroDamageNumberColors;
   // Crowd moves: the sleeping letters, the yawn's sleep-line body and the floor-wide ring.
@@ -45,7 +43,6 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   static void MakeYellowSparks(Vector3 position, Vector3 velocity, float explosionsSpeed, int sparkCount, float sizeM);
   static void MakeFireSparkParticles(int count, Vector3 position, Vector3 velocity, float spread);
   static void ShieldDeflectEffects(Vector3 point);
-  static void CreateSleepZ(Vector3 position);
   // A copy of the explosion template at `position`, set off for `character`. It needs no effects
   // object: a blast is gameplay, not decoration.
   static Explosion* SpawnExplosion(GameObject* explosionTemplate, Vector3 position, CharacterMovement* character);
