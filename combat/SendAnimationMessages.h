@@ -203,7 +203,6 @@ class SendAnimationMessages : public AnimationEventReceiver {
   static void MissingTarget(const char* handler, const char* target);
 
   // Crowd moves: the hostile characters a move reaches, and one firing hit with its routine.
-  int32_t HostileMask() const;
   std::vector<Unit*> UnitsInBox(Vector3 center, Vector3 halfExtents) const;
   // The head's centre of mass in the play plane; false (and logged once) without a head or unit.
   bool CrowdCentre(const char* handler, Vector3& centre) const;

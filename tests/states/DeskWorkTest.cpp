@@ -96,7 +96,7 @@ TEST_F(DeskWorkTest, AWorkerSitsIsRolledInTypesAndGetsUpWhenHit) {
 }
 
 TEST_F(DeskWorkTest, AHeroSitsDownTypesWithEachHandInTurnAndGetsUpOnAnAttack) {
-  PlaceDesk(1.0f, 0.8f);
+  PlaceDesk(1.0f, 0.4f);
   CharacterMovement* hero = Standing("Hero", 0.6f);
   ASSERT_TRUE(hero);
   Key(KeyCode::E, true);
