@@ -12,6 +12,7 @@ void LedgeGrappleMovementState::EnterState(CharacterMovement& character, Charact
                                            CharacterPhysics& physics) {
   MobileMovementState::EnterState(character, input, physics);
   climbingDirection = character.FacingDirection();
+  _entryJumpPress = input.PressJump();
 }
 
 void LedgeGrappleMovementState::RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics,
@@ -28,7 +29,8 @@ void LedgeGrappleMovementState::RunState(CharacterMovement& character, Character
     canInterrupt = true;
     takeFullControl = false;
   };
-  if (input.PressJump()) {
+  if (!input.PressJump()) _entryJumpPress = false;
+  if (input.PressJump() && !_entryJumpPress) {
     handBack();
     character.TryJump();
     return;

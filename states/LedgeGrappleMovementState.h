@@ -10,4 +10,8 @@ class LedgeGrappleMovementState : public MobileMovementState {
 
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
+
+ private:
+  // The jump press that started the grapple is still being read; it must not end it again.
+  bool _entryJumpPress = false;
 };

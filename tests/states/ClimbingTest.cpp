@@ -2,6 +2,7 @@
 // top of a ladder onto the floor above, the rung search, and a ledge grapple pulling a fighter up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,18 +145,44 @@ TEST_F(ClimbingTest, AStoppedClimberHoldsOnAndOneSteppingOntoNothingLetsGo) {
   EXPECT_FALSE(Climb(hero));
 }
 
-TEST_F(ClimbingTest, ALedgeGrapplePullsTheFighterUpOntoTheLedge) {
+// A jump at a chest-high ledge grapples it: the hands on the top hold the fighter from falling and
+// lift it until its body is above the edge, and the grapple lets go once no wall is ahead.
+TEST_F(ClimbingTest, AJumpAtAChestHighLedgeGrapplesItAndLiftsTheFighterOverTheEdge) {
+  CharacterMovement* hero = Standing("Hero", 0.0f);
+  ASSERT_TRUE(hero);
+  constexpr float kTop = 1.3f;
+  Block(0.45f, 0.0f, 6.0f, kTop);
+  Key(KeyCode::D, true);
+  Frames(FramesFor(0.2f));
+  Key(KeyCode::W, true);
+  Frames(3);
+  Key(KeyCode::W, false);
+  ASSERT_EQ(StateName(hero), "LedgeGrapple");
+  float highest = 0.0f;
+  int frames = 0;
+  while (StateName(hero) == "LedgeGrapple" && frames < FramesFor(3.0f)) {
+    Frames(1);
+    frames++;
+    highest = std::max(highest, TorsoPosition(hero).y);
+  }
+  EXPECT_LT(frames, FramesFor(3.0f)) << "the grapple ends once the wall is gone";
+  EXPECT_GT(highest, kTop + 0.4f) << "the fighter's body went up over the edge";
+  EXPECT_FALSE(hero->IsNearWall(Vector3(1, 0, 0), -0.3f, 0.6f));
+}
+
+TEST_F(ClimbingTest, ALedgeGrappleEndsAsSoonAsTheFighterTurnsAway) {
   CharacterMovement* hero = Standing("Hero", 0.0f);
   ASSERT_TRUE(hero);
   Block(0.45f, 0.0f, 6.0f, 1.3f);
   Key(KeyCode::D, true);
-  Frames(1);
-  ASSERT_TRUE(hero->PlayMovementState(hero->climbLedgeState.get(), true));
-  EXPECT_EQ(StateName(hero), "LedgeGrapple");
-  Frames(FramesFor(2.5f));
+  Frames(FramesFor(0.2f));
+  Key(KeyCode::W, true);
+  Frames(3);
+  Key(KeyCode::W, false);
+  ASSERT_EQ(StateName(hero), "LedgeGrapple");
   Key(KeyCode::D, false);
-  Frames(FramesFor(1.0f));
-  const Vector3 at = TorsoPosition(hero);
-  EXPECT_GT(at.x, 0.6f);
-  EXPECT_GT(at.y, 1.3f + 0.6f) << "the fighter is up on the ledge";
+  Key(KeyCode::A, true);
+  Frames(3);
+  EXPECT_NE(StateName(hero), "LedgeGrapple");
+  Key(KeyCode::A, false);
 }
