@@ -1,4 +1,5 @@
 #include "character/CharacterMovement.h"
+#include "character/CharacterWeaponVisibility.h"
 
 #include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
@@ -98,7 +99,9 @@ void CharacterMovement::Awake() {
   _health = RefTo(GetComponent<Health>());
   _physics = RefTo(GetComponent<CharacterPhysics>());
   _playerInput = RefTo(GetComponent<PlayerInput>());
-  // Health, the enemy AI, the weapon display, colours, resizing and the ladder guarantee join the
+  _weaponVisibility = RefTo(GetComponent<CharacterWeaponVisibility>());
+  if (_weaponVisibility) _weaponVisibility->HideAllWeapons();
+  // Health, the enemy AI, colours, resizing and the ladder guarantee join the
   // set-up here as their classes arrive.
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));

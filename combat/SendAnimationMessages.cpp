@@ -236,11 +236,7 @@ void SendAnimationMessages::PlaySound(EffectSoundBank* sound) {
   if (sound && m && m->Torso()) EffectSoundBankExtenstions::Play(sound, m->Torso()->worldCenterOfMass());
 }
 
-// Weapons, speech and spawning: still to come.
-void SendAnimationMessages::ShowWeapon(int) { NotBuilt("ShowWeapon"); }
-void SendAnimationMessages::FireWeapon() { NotBuilt("FireWeapon"); }
-void SendAnimationMessages::StartWeaponTargetting() { NotBuilt("StartWeaponTargetting"); }
-void SendAnimationMessages::StopWeaponTargetting() { NotBuilt("StopWeaponTargetting"); }
+// Speech and spawning: still to come.
 void SendAnimationMessages::Talk(float) { NotBuilt("Talk"); }
 void SendAnimationMessages::SayWords(AnimationMessageSpeachData*) { NotBuilt("SayWords"); }
 void SendAnimationMessages::SpawnObject(GameObject*) { NotBuilt("SpawnObject"); }
