@@ -39,13 +39,13 @@ TEST_F(WeaponEventsTest, EverySlotHoldsItsOwnHiddenObjectWithAMuzzle) {
   for (int i = 1; i <= 20; i++) {
     const auto type = static_cast<WeaponType>(i);
     Weapon* w = slots->WeaponOf(type);
-    ASSERT_TRUE(w) << TypeName(type);
-    EXPECT_TRUE(seen.insert(w).second) << TypeName(type) << " shares its object";
-    EXPECT_FALSE(w->gameObject()->activeSelf()) << TypeName(type);
-    EXPECT_TRUE(w->gameObject()->CompareTag("Weapon")) << TypeName(type);
-    ASSERT_TRUE(w->firePoint) << TypeName(type);
-    EXPECT_TRUE(w->firePoint->IsChildOf(w->transform())) << TypeName(type);
-    EXPECT_EQ(w->GetComponentInParent<Rigidbody>(true), hero->RightHand()) << TypeName(type);
+    ASSERT_TRUE(w) << i;
+    EXPECT_TRUE(seen.insert(w).second) << i << " shares its object";
+    EXPECT_FALSE(w->gameObject()->activeSelf()) << i;
+    EXPECT_TRUE(w->gameObject()->CompareTag("Weapon")) << i;
+    ASSERT_TRUE(w->firePoint) << i;
+    EXPECT_TRUE(w->firePoint->IsChildOf(w->transform())) << i;
+    EXPECT_EQ(w->GetComponentInParent<Rigidbody>(true), hero->RightHand()) << i;
   }
   EXPECT_EQ(slots->CurrentWeapon(), nullptr);
   // The gun-firing state fires the first held object it finds; that has to be the pistol.

@@ -12,7 +12,7 @@
 namespace {
 class WeaponTest : public DamagerTest {
  protected:
-  // A weapon held in `fist`, its muzzle at `muzzle` looking along +x, shown at once.
+  // A weapon held in `fist`, its muzzle at `muzzle` looking along +x, not shown yet.
   static Weapon* Held(CollisionDamager* fist, Vector3 muzzle, GameObject* shot = nullptr) {
     GameObject* go = GameObject::Create("Held");
     go->SetActive(false);
@@ -25,7 +25,11 @@ class WeaponTest : public DamagerTest {
     auto* w = go->AddComponent<Weapon>();
     w->firePoint = Ref<Transform>(point->transform());
     w->projectile = Ref<GameObject>(shot);
-    go->SetActive(true);
+    return w;
+  }
+  // Shown as the hand's slots show it: this is when it takes its target and its melee kind.
+  static Weapon* Show(Weapon* w) {
+    w->gameObject()->SetActive(true);
     return w;
   }
   // An inactive shot template: its copies stay where they were made, so each can be inspected.
@@ -78,16 +82,16 @@ TEST_F(WeaponTest, ABurstFiresItsCountAtTheFireRateInScaledTime) {
     auto* shake = GameObject::Create("Camera")->AddComponent<CameraShake>();
     Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 1, 0));
     GameObject* shot = ShotTemplate();
-    Weapon* w = Held(Fist(hero, Vector3(0.3f, 1.2f, 0)), Vector3(0.6f, 1.2f, 0), shot);
+    Weapon* w = Show(Held(Fist(hero, Vector3(0.3f, 1.2f, 0)), Vector3(0.6f, 1.2f, 0), shot));
     w->_ammoCount = c.ammoCount;
     w->_fireRate = 0.1f;
     Time::SetTimeScale(c.timeScale);
     Frames(1);
+    float lastRumble = shake->rumbleShakeTime;
     w->Fire(hero.movement);
     std::vector<float> at, unscaledAt;
     size_t seen = 0;
     int rumbles = 0;
-    float lastRumble = shake->rumbleShakeTime;
     for (int i = 0; i < 40; i++) {
       if (Shots(shot).size() > seen) {
         seen = Shots(shot).size();
@@ -101,9 +105,14 @@ TEST_F(WeaponTest, ABurstFiresItsCountAtTheFireRateInScaledTime) {
     Time::SetTimeScale(1.0f);
     ASSERT_EQ(static_cast<int>(at.size()), c.shots);
     EXPECT_EQ(rumbles, c.shots);
+    // A wait ends in the first frame at or after its length: at most one frame late.
+    const float frame = Time::fixedDeltaTime();
     for (size_t i = 1; i < at.size(); i++) {
-      EXPECT_NEAR(at[i] - at[i - 1], 0.1f, 0.011f);
-      EXPECT_NEAR(unscaledAt[i] - unscaledAt[i - 1], 0.1f / c.timeScale, 0.021f);
+      const float scaled = at[i] - at[i - 1], unscaled = unscaledAt[i] - unscaledAt[i - 1];
+      EXPECT_GE(scaled, 0.1f - 1e-4f);
+      EXPECT_LE(scaled, 0.1f + frame * c.timeScale + 1e-4f);
+      EXPECT_GE(unscaled, 0.1f / c.timeScale - 1e-4f);
+      EXPECT_LE(unscaled, 0.1f / c.timeScale + frame + 1e-4f);
     }
   }
 }
@@ -112,7 +121,7 @@ TEST_F(WeaponTest, AStunnedShooterHandsTheRestOfItsBurstToTheHero) {
   Fighter hero = Character("Hero", FactionType::Hero, Vector3(-5, 1, 0));
   Fighter shooter = Character("Shooter", FactionType::Enemy, Vector3(0, 1, 0));
   GameObject* shot = ShotTemplate();
-  Weapon* w = Held(Fist(shooter, Vector3(0.3f, 1.2f, 0)), Vector3(0.6f, 1.2f, 0), shot);
+  Weapon* w = Show(Held(Fist(shooter, Vector3(0.3f, 1.2f, 0)), Vector3(0.6f, 1.2f, 0), shot));
   w->_ammoCount = 3;
   w->_fireRate = 0.1f;
   Frames(1);
@@ -148,7 +157,7 @@ TEST_F(WeaponTest, TheSpawnProbeLooksBehindTheMuzzleOnlyWithTheWiderRange) {
     Fighter hero = Character("Hero", FactionType::Hero, Vector3(-3, 1, 0));
     Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(c.enemyX, 1, 0), Vector3(0.1f, 1, 0.3f));
     GameObject* shot = ShotTemplate();
-    Weapon* w = Held(Fist(hero, Vector3(-2.5f, 1, 0)), Vector3(1, 1, 0), shot);
+    Weapon* w = Show(Held(Fist(hero, Vector3(-2.5f, 1, 0)), Vector3(1, 1, 0), shot));
     w->_projectileInitialOverlapRange = c.range;
     w->_screenshake = 0;
     // A hit only counts as one once the game has run a little.
@@ -181,6 +190,7 @@ TEST_F(WeaponTest, AHeroMeleeToolNeverHurtsAHero) {
     Weapon* w = Held(fist, Vector3(1, 1, 0));
     w->_isMelee = true;
     w->_doesntNeedToBeFast = true;
+    Show(w);
     Step(fist, Vector3::zero, 5);
     EXPECT_EQ(Lost(victim) > 0.0f, c.hurt);
   }
@@ -206,6 +216,7 @@ TEST_F(WeaponTest, AMeleeToolWithoutTheSpeedOrTheDamageKindSweepsNothing) {
     Weapon* w = Held(fist, Vector3(1, 1, 0));
     w->_isMelee = true;
     w->_doesntNeedToBeFast = !c.needsSpeed;
+    Show(w);
     // Up and down, so the tip stays about the victim.
     for (int i = 0; i < 6; i++) Step(fist, Vector3(0, i % 2 ? c.speed : -c.speed, 0));
     EXPECT_EQ(Lost(victim) > 0.0f, c.hurt);
@@ -227,6 +238,7 @@ TEST_F(WeaponTest, RepeatedMeleeHitsComeAboutOncePerRateOfArmedTime) {
   w->_doesntNeedToBeFast = true;
   w->_multiMeleeHit = true;
   w->_multiMeleeHitRate = 0.25f;
+  Show(w);
   std::vector<float> hits;
   float armedTime = 0.0f;
   float health = victim.health->CurrentHealth();
@@ -271,8 +283,7 @@ TEST_F(WeaponTest, AimingTurnsTheHoldingArmsHandEndTowardTheTarget) {
     CollisionDamager* fist = Fist(wielder, Vector3(0, 1, 0));
     Weapon* w = Held(fist, Vector3(0, 0.8f, 0));
     w->_targettingForce = 0.05f;
-    w->gameObject()->SetActive(false);
-    w->gameObject()->SetActive(true);
+    Show(w);
     ASSERT_TRUE(w->_targettingOn);
     ASSERT_EQ(w->_targetUnit.get(), withTarget ? target.movement->GetUnit() : nullptr);
     Frames(150);
