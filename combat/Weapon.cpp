@@ -1,5 +1,6 @@
 #include "combat/Weapon.h"
 
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -68,7 +69,8 @@ void Weapon::Awake() {
 }
 
 void Weapon::Start() {
-  // The wielder's faction colours reach the held object here once character colours exist.
+  if (::CharacterColors* colours = _character ? _character->CharacterColors() : nullptr)
+    colours->SetupColors(gameObject());
 }
 
 void Weapon::OnEnable() {
