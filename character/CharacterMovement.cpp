@@ -111,7 +111,7 @@ void CharacterMovement::Awake() {
   _weaponVisibility = RefTo(GetComponent<CharacterWeaponVisibility>());
   if (_weaponVisibility) _weaponVisibility->HideAllWeapons();
   _characterColors = RefTo(GetComponent<::CharacterColors>());
-  // Health, the enemy AI, resizing and the ladder guarantee join the
+  // The enemy AI, resizing and the ladder guarantee join the
   // set-up here as their classes arrive.
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));
