@@ -20,6 +20,17 @@ class CameraShake : public SingletonBehaviour<CameraShake> {
   void Fields(FieldVisitor& v) override;
 
   void ShakeRumble(float duration, float strengthM, float speedM, float distanceM);
+
+  // The vertical bounce of slams and lifts: a sine that slows and fades with the square of its
+  // time left; `reversed` starts it downward.
+  float yDistance = 0.5f;
+  float defaultYShakeSpeed = 30.0f;
+  float yShakeTime = 0.0f;
+  float yShakeDuration = 20.0f;
+  float yStengthM = 0.0f;
+  float yShakeCounter = 0.0f;
+  float yShakeSpeed = 30.0f;
+  void ShakeY(float duration, float strengthM, float speedM, bool reversed);
   // The offset laid on the camera after the last frame.
   Vector3 AppliedOffset() const { return _applied; }
 
