@@ -4,6 +4,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/physics/Cloth.h"
+#include "engine/scene/GameObject.h"
 
 CO_REGISTER(ClothHack, Behaviour) {}
 

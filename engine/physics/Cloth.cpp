@@ -18,6 +18,8 @@ void ClothSkinningCoefficient::Fields(FieldVisitor& v) { v.Field("maxDistance", 
 
 namespace {
 float Unit(float k) { return std::isfinite(k) ? std::clamp(k, 0.0f, 1.0f) : 1.0f; }
+// Half the gap between the two sides: enough that the depth test always tells them apart.
+constexpr float kHalfThickness = 0.001f;
 }  // namespace
 
 Cloth::Cloth() = default;
@@ -78,7 +80,7 @@ void Cloth::BuildGrid() {
   std::vector<Vector3>& rest = _s.restVertices;
   std::vector<Vector2> uv;
   rest.clear();
-  uv.reserve(count);
+  uv.reserve(2 * count);
   rest.reserve(count);
   for (int r = 0; r < _rows; r++)
     for (int c = 0; c < _columns; c++) {
@@ -100,13 +102,33 @@ void Cloth::BuildGrid() {
                       this);
     _s.coefficients.assign(count, ClothSkinningCoefficient{});
   }
+  // The back side winds the other way round, so both sides face out.
+  std::vector<int> triangles = _s.triangles;
+  const int n = static_cast<int>(count);
+  for (size_t t = 0; t + 2 < _s.triangles.size(); t += 3)
+    triangles.insert(triangles.end(), {_s.triangles[t] + n, _s.triangles[t + 2] + n, _s.triangles[t + 1] + n});
+  for (size_t i = 0; i < count; i++) uv.push_back(uv[i]);
+  _meshVertices.assign(2 * count, Vector3::zero);
+  _meshNormals.assign(2 * count, Vector3::zero);
   _mesh = std::make_shared<Mesh>();
   _mesh->SetName(gameObject()->name());
-  _mesh->SetVertices(rest);
+  _mesh->SetVertices(_meshVertices);
   _mesh->SetUVs(std::move(uv));
-  _mesh->SetTriangles(_s.triangles);
-  _mesh->RecalculateNormals();
+  _mesh->SetTriangles(std::move(triangles));
+  FillMesh(rest, std::vector<Vector3>(count, Vector3::forward));
   ShowMesh();
+}
+
+void Cloth::FillMesh(const std::vector<Vector3>& vertices, const std::vector<Vector3>& normals) {
+  const size_t n = vertices.size();
+  if (_meshVertices.size() != 2 * n || normals.size() != n) return;
+  for (size_t i = 0; i < n; i++) {
+    _meshVertices[i] = vertices[i] + normals[i] * kHalfThickness;
+    _meshVertices[i + n] = vertices[i] - normals[i] * kHalfThickness;
+    _meshNormals[i] = normals[i];
+    _meshNormals[i + n] = -normals[i];
+  }
+  _mesh->UpdateVertices(_meshVertices, _meshNormals);
 }
 
 void Cloth::ShowMesh() {
@@ -146,5 +168,5 @@ void Cloth::LateUpdate() {
   if (!_record || !_record->body || _record->steps == _shownStep) return;
   _shownStep = _record->steps;
   ShowMesh();
-  _mesh->UpdateVertices(_record->vertices, _record->normals);
+  FillMesh(_record->vertices, _record->normals);
 }

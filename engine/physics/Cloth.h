@@ -16,7 +16,8 @@ struct ClothRecord;
 // columns (from the top edge), column i % columns. Each vertex's skinned position is its rest
 // position carried by the object (so by the bone the object sits on); its coefficient says how far
 // the simulation may take it from there. Simulated each physics step as a soft body without
-// collisions; the grid goes into the MeshFilter on the object, so its renderer draws the sheet.
+// collisions; the grid goes into the MeshFilter on the object, so its renderer draws the sheet. The
+// mesh holds the sheet twice, a hair apart, facing either way: each side is lit as it faces.
 class Cloth : public Behaviour {
   CO_OBJECT(Cloth, Behaviour)
  public:
@@ -46,7 +47,8 @@ class Cloth : public Behaviour {
   // Where the vertices are, in the object's space: simulated while the cloth is in the world, the
   // rest grid otherwise.
   const std::vector<Vector3>& vertices() const;
-  // The mesh that shows the sheet.
+  // The mesh that shows the sheet: vertex i's front side is vertex i, its back side vertex i plus
+  // the vertex count.
   std::shared_ptr<Mesh> mesh() const { return _mesh; }
 
   void LateUpdate() override;
@@ -60,12 +62,14 @@ class Cloth : public Behaviour {
  private:
   void BuildGrid();
   void ShowMesh();
+  void FillMesh(const std::vector<Vector3>& vertices, const std::vector<Vector3>& normals);
 
   int _columns = 2;
   int _rows = 2;
   Vector2 _size{1, 1};
   ClothSettings _s;
   std::shared_ptr<Mesh> _mesh;
-  ClothRecord* _record = nullptr;  // the world's, from the first enable on
+  std::vector<Vector3> _meshVertices, _meshNormals;  // both sides, refilled each frame
+  ClothRecord* _record = nullptr;                    // the world's, from the first enable on
   uint64_t _shownStep = 0;
 };

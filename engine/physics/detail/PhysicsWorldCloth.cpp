@@ -87,7 +87,7 @@ void PhysicsWorld::BuildCloth(ClothRecord& c) {
   b.updateConstants();  // rest lengths from the sheet as built
   b.m_bUpdateRtCst = false;
   c.vertices = s.restVertices;
-  c.normals.assign(n, Vector3::back);
+  c.normals.assign(n, Vector3::forward);  // as the triangles wind
   c.steps = 0;
   c.dirty = true;
 }

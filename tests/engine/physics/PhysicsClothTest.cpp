@@ -39,6 +39,7 @@ TEST_F(PhysicsTest, PinnedVerticesRideOnTheSkinAndDrawTheSheetAlong) {
   GameObject* bone = GameObject::Create("Bone");
   Cloth* cloth = Sheet(bone, 3, 4, Vector2(0.3f, 0.45f));
   PinTopRow(cloth, 1e6f);
+  cloth->SetDamping(3);  // so the swing dies down
   const float spacing = 0.15f;
   Steps(60);
   // The bone swings away and turns a quarter round, then holds.
@@ -91,8 +92,9 @@ TEST_F(PhysicsTest, ClothMeshShowsTheSimulatedSheetAndRefusesWrongCoefficients) 
   Cloth* cloth = Sheet(bone, 2, 3, Vector2(0.1f, 0.2f));
   Mesh* mesh = cloth->GetComponent<MeshFilter>()->sharedMesh().get();
   ASSERT_TRUE(mesh);
-  EXPECT_EQ(mesh->vertexCount(), 6);
-  EXPECT_EQ(mesh->GetTriangles(0).size(), 2u * 3u * 2u);
+  // Both sides: two triangles a cell each.
+  EXPECT_EQ(mesh->vertexCount(), 12);
+  EXPECT_EQ(mesh->GetTriangles(0).size(), 2u * 2u * 3u * 2u);
   {
     LogCapture log;
     cloth->SetCoefficients(std::vector<ClothSkinningCoefficient>(5));
@@ -103,7 +105,11 @@ TEST_F(PhysicsTest, ClothMeshShowsTheSimulatedSheetAndRefusesWrongCoefficients) 
   FrameLoop::RunFrames(10, 0.02f);
   ASSERT_EQ(mesh, cloth->GetComponent<MeshFilter>()->sharedMesh().get());
   EXPECT_LT(cloth->vertices()[0].y, -0.05f);
-  for (int i = 0; i < 6; i++) EXPECT_EQ(mesh->vertices()[i], cloth->vertices()[i]) << i;
+  for (int i = 0; i < 6; i++) {
+    EXPECT_LT((mesh->vertices()[i] - cloth->vertices()[i]).magnitude(), 0.002f) << i;
+    EXPECT_LT((mesh->vertices()[i + 6] - cloth->vertices()[i]).magnitude(), 0.002f) << i;
+    EXPECT_GT((mesh->vertices()[i] - mesh->vertices()[i + 6]).magnitude(), 0.0f) << i;
+  }
 }
 
 TEST_F(PhysicsTest, ClothLeavesTheWorldWithItsObjectOrWhenSwitchedOff) {
