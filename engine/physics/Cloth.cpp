@@ -134,7 +134,11 @@ void Cloth::FillMesh(const std::vector<Vector3>& vertices, const std::vector<Vec
 void Cloth::ShowMesh() {
   MeshFilter* filter = GetComponent<MeshFilter>();
   if (!filter) filter = gameObject()->AddComponent<MeshFilter>();
-  if (filter->sharedMesh() != _mesh) filter->SetSharedMesh(_mesh);
+  if (filter->sharedMesh() == _mesh) return;
+  // A primitive may carry its colour in its vertices: the sheet keeps it.
+  if (std::shared_ptr<Mesh> old = filter->sharedMesh(); old && !old->colors().empty())
+    _mesh->SetColors(std::vector<Color>(static_cast<size_t>(_mesh->vertexCount()), old->colors()[0]));
+  filter->SetSharedMesh(_mesh);
 }
 
 void Cloth::SetCoefficients(std::vector<ClothSkinningCoefficient> coefficients) {
