@@ -1,6 +1,7 @@
 // Cloth: Bullet soft bodies that the world steps itself, after the rigid bodies have moved the
 // bones, so each sheet starts from where its object is this step. They stay out of Bullet's world:
-// the sheets collide with nothing, and the broadphase and the contact diff never see them.
+// the sheets collide with nothing, and the broadphase and the contact diff never see them. Bullet
+// solves the sheet's links; the reach of each vertex from its skin is ours.
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletSoftBody/btSoftBody.h>
 
@@ -125,7 +126,17 @@ void PhysicsWorld::StepCloths(float dt) {
     c->info->m_gravity = s.useGravity ? g : btVector3(0, 0, 0);
     // Bullet's damping takes this fraction of the velocity each step; as a body's drag, per second.
     b.m_cfg.kDP = s.damping * dt / (1 + s.damping * dt);
-    b.predictMotion(dt);
+    // The step Bullet's prediction would take, without the node tree it keeps for collisions (a
+    // third of the cost, and these sheets collide with nothing).
+    b.m_sst.sdt = dt;
+    b.m_sst.isdt = 1 / dt;
+    const btVector3 fall = c->info->m_gravity * dt;
+    for (int i = 0; i < n; i++) {
+      btSoftBody::Node& node = b.m_nodes[i];
+      node.m_q = node.m_x;
+      if (node.m_im > 0) node.m_v += fall;
+      node.m_x += node.m_v * dt;
+    }
     b.solveConstraints();
     // Free vertices stay within their distance of the skin; one held back keeps only the velocity
     // that brought it there.
