@@ -153,6 +153,17 @@ def visual(name, shape, centre, size, colour, tag=None):
     return node
 
 
+MOUTH = [0.35, 0.05, 0.06, 1]
+
+
+def talking_head(node, path):
+    """The head's mouth: a dark slit on the face, hidden until the character talks."""
+    mouth = visual("Mouth", "Cube", [0.121, 0.06, 0], [0.012, 0.02, 0.07], MOUTH)
+    mouth["active"] = False
+    node["children"].append(mouth)
+    node["components"].append({"$type": "TalkingHead", "_bottomHalfPivot": "#" + "/".join(path + ["Mouth"])})
+
+
 def body_node(name, bone_position, children_of, path):
     spec = BODIES[name]
     components = colliders(spec)
@@ -185,6 +196,8 @@ def body_node(name, bone_position, children_of, path):
         tag = "Decoration" if colour is TIE else None
         node["children"].append(visual(name + "Look" + str(i), shape, centre, size, colour, tag))
     node["children"] += cloth_children(name)
+    if name == "Head":
+        talking_head(node, path)
     if "sphere" in spec:
         c, r = spec["sphere"]
         hand = "LeftHand" if name.startswith("Left") else "RightHand"
@@ -262,6 +275,30 @@ def add_looks_and_sounds(template):
     walk(template["children"][0])
 
 
+# The feet alone stand on one-way platforms: their bodies sit on the feet layer, which meets everything
+# a body meets plus the platforms, and a component lets them through platforms when dropping or rising.
+FEET_LAYER = 16
+
+
+def one_way_platform_feet(template):
+    feet = []
+
+    def walk(node, path):
+        if node["name"] in FEET:
+            node["layer"] = FEET_LAYER
+            feet.append(path)
+        for child in node.get("children", []):
+            walk(child, path + [child["name"]])
+
+    body = template["children"][0]
+    walk(body, [body["name"]])
+    # Heights are read from the lower legs: a landing presses a foot's own centre below the top it
+    # lands on, which would let it through.
+    template["components"].append({"$type": "FeetVersusOneWayPlatforms",
+                                   "_feetColliders": ["#" + "/".join(p) for p in feet],
+                                   "_rigidbodies": ["#" + "/".join(p[:-1]) for p in feet]})
+
+
 def main():
     with open(SKELETON) as f:
         bones = json.load(f)["bones"]
@@ -287,6 +324,7 @@ def main():
         "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones)],
     }
     add_looks_and_sounds(template)
+    one_way_platform_feet(template)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w") as f:
         json.dump(template, f, indent=1)
