@@ -245,16 +245,6 @@ void SendAnimationMessages::StartWeaponTargetting() { NotBuilt("StartWeaponTarge
 void SendAnimationMessages::StopWeaponTargetting() { NotBuilt("StopWeaponTargetting"); }
 void SendAnimationMessages::SpawnObject(GameObject*) { NotBuilt("SpawnObject"); }
 void SendAnimationMessages::SpawnObjectAtHands(GameObject*) { NotBuilt("SpawnObjectAtHands"); }
-void SendAnimationMessages::CreateSleepZ() { NotBuilt("CreateSleepZ"); }
-void SendAnimationMessages::SpawnEnemies(AnimationMessageData*) { NotBuilt("SpawnEnemies"); }
 void SendAnimationMessages::CreateClothesLine(AnimationMessageData*) { NotBuilt("CreateClothesLine"); }
 void SendAnimationMessages::SetupEarthquakeSlam() { NotBuilt("SetupEarthquakeSlam"); }
 void SendAnimationMessages::SetupLeftFootStamp(AnimationMessageData*) { NotBuilt("SetupLeftFootStamp"); }
-
-// Crowd moves: still to come.
-void SendAnimationMessages::CauseGossip(AnimationMessageData*) { NotBuilt("CauseGossip"); }
-void SendAnimationMessages::CauseSleepiness(AnimationMessageData*) { NotBuilt("CauseSleepiness"); }
-void SendAnimationMessages::CauseMobJustice(AnimationMessageData*) { NotBuilt("CauseMobJustice"); }
-void SendAnimationMessages::FireEmployee(AnimationMessageData*) { NotBuilt("FireEmployee"); }
-void SendAnimationMessages::Point(AnimationMessageData*) { NotBuilt("Point"); }
-void SendAnimationMessages::CauseFloorWideHeadaches() { NotBuilt("CauseFloorWideHeadaches"); }

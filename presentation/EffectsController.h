@@ -29,6 +29,10 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<ParticleSystem> fireSparks;
   // The number colour of each player's hits (stands in for the hero look's own colour).
   std::vector<Color> heroDamageNumberColors;
+  // Crowd moves: the sleeping letters, the yawn's sleep-line body and the floor-wide ring.
+  Ref<ParticleSystem> sleepZs;
+  Ref<GameObject> sleepLine;
+  Ref<GameObject> mindAttackRing;
 
   void Fields(FieldVisitor& v) override;
 
@@ -43,6 +47,10 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   // object: a blast is gameplay, not decoration.
   static Explosion* SpawnExplosion(GameObject* explosionTemplate, Vector3 position, CharacterMovement* character);
   static Color HeroNumberColor(int playerNumber);
+  // Crowd moves.
+  static void CreateSleepZ(Vector3 position);
+  static void MakeSleepLine(Vector3 position, Vector3 velocity);
+  static void MakeMindAttackRing(Vector3 position, int floor);
 
   // The special moves' effects: faction sparks, barf, the shock-wave line, fart clouds and their
   // projectiles.
