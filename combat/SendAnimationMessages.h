@@ -202,8 +202,8 @@ class SendAnimationMessages : public AnimationEventReceiver {
   static void NotBuilt(const char* handler);
   static void MissingTarget(const char* handler, const char* target);
 
-  // Crowd moves: the hostile characters a move reaches, and one firing hit with its routine.
-  int32_t HostileMask() const;
+  // Crowd moves: the hostile characters a move reaches (HostileMask is the blasts'), and one
+  // firing hit with its routine.
   std::vector<Unit*> UnitsInBox(Vector3 center, Vector3 halfExtents) const;
   // The head's centre of mass in the play plane; false (and logged once) without a head or unit.
   bool CrowdCentre(const char* handler, Vector3& centre) const;

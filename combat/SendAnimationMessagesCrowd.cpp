@@ -74,11 +74,6 @@ const std::string kStunOthers = "stun other  units";
 const std::string kPointTalking = "Point delayed talking";
 }  // namespace
 
-int32_t SendAnimationMessages::HostileMask() const {
-  const Unit* own = _movement ? _movement->GetUnit() : nullptr;
-  return own && own->Faction() == FactionType::Hero ? LayerMasks::Enemy : LayerMasks::Player;
-}
-
 std::vector<Unit*> SendAnimationMessages::UnitsInBox(Vector3 center, Vector3 halfExtents) const {
   const Unit* own = _movement ? _movement->GetUnit() : nullptr;
   if (!own || !UnitManager::HasInstance()) return {};
