@@ -31,6 +31,19 @@ void Mesh::SetUVs(std::vector<Vector2> uv) {
   _dirty = true;
 }
 
+void Mesh::UpdateVertices(const std::vector<Vector3>& vertices, const std::vector<Vector3>& normals) {
+  if (vertices.size() != _vertices.size() || normals.size() != vertices.size()) {
+    SetVertices(vertices);
+    SetNormals(normals);
+    return;
+  }
+  _vertices.assign(vertices.begin(), vertices.end());
+  _normals.assign(normals.begin(), normals.end());
+  RecalculateBounds();
+  _verticesDirty = true;
+  _dynamic = true;
+}
+
 void Mesh::SetSubMeshCount(int count) {
   _subMeshes.resize(static_cast<size_t>(std::max(count, 0)));
   _dirty = true;
@@ -123,9 +136,27 @@ void Mesh::ReleaseGpu() {
   _vao = _vbo = _ebo = 0;
 }
 
+void Mesh::FillStaging() {
+  _staging.resize(_vertices.size());
+  for (size_t i = 0; i < _vertices.size(); i++) {
+    GpuVertex& g = _staging[i];
+    g.position = _vertices[i];
+    g.normal = i < _normals.size() ? _normals[i] : Vector3::zero;
+    g.color = i < _colors.size() ? _colors[i] : Color::white;
+    g.uv = i < _uv.size() ? _uv[i] : Vector2(0, 0);
+  }
+}
+
 unsigned Mesh::GpuVertexArray() {
   if (!GpuContext::Available()) return 0;
   if (_vao && !GpuContext::IsCurrent(_gpuGeneration)) _vao = _vbo = _ebo = 0;  // context was remade
+  if (!_dirty && _vao && _verticesDirty) {
+    FillStaging();
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_staging.size() * sizeof(GpuVertex)), _staging.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    _verticesDirty = false;
+  }
   if (!_dirty && _vao) return _vao;
   if (!_vao) {
     glGenVertexArrays(1, &_vao);
@@ -133,14 +164,7 @@ unsigned Mesh::GpuVertexArray() {
     glGenBuffers(1, &_ebo);
     _gpuGeneration = GpuContext::Generation();
   }
-  std::vector<GpuVertex> verts(_vertices.size());
-  for (size_t i = 0; i < _vertices.size(); i++) {
-    GpuVertex& g = verts[i];
-    g.position = _vertices[i];
-    g.normal = i < _normals.size() ? _normals[i] : Vector3::zero;
-    g.color = i < _colors.size() ? _colors[i] : Color::white;
-    g.uv = i < _uv.size() ? _uv[i] : Vector2(0, 0);
-  }
+  FillStaging();
   std::vector<uint32_t> idx;
   _gpuOffsets.clear();
   for (auto& s : _subMeshes) {
@@ -150,14 +174,16 @@ unsigned Mesh::GpuVertexArray() {
   _gpuOffsets.push_back(static_cast<int>(idx.size()));
   glBindVertexArray(_vao);
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GpuVertex)), verts.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_staging.size() * sizeof(GpuVertex)), _staging.data(),
+               _dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
                GL_STATIC_DRAW);
   GpuContext::SetVertexLayout();
   glBindVertexArray(0);
+  if (!_dynamic) _staging = {};
   _dirty = false;
+  _verticesDirty = false;
   return _vao;
 }
 

@@ -12,6 +12,8 @@
 
 // Geometry built in code: vertices with optional normals, colours and uvs, and triangle lists
 // (one per sub-mesh). Shared through std::shared_ptr; the GPU copy follows changes lazily.
+struct GpuVertex;
+
 class Mesh : public Object, public std::enable_shared_from_this<Mesh> {
   CO_OBJECT(Mesh, Object)
  public:
@@ -26,6 +28,9 @@ class Mesh : public Object, public std::enable_shared_from_this<Mesh> {
   void SetNormals(std::vector<Vector3> n);
   void SetColors(std::vector<Color> c);
   void SetUVs(std::vector<Vector2> uv);
+  // New positions and normals for the same vertices, every frame if need be (cloth): the arrays and
+  // the GPU buffers are kept and only the vertex data is sent again. Another count sets them anew.
+  void UpdateVertices(const std::vector<Vector3>& vertices, const std::vector<Vector3>& normals);
 
   int vertexCount() const { return static_cast<int>(_vertices.size()); }
   int subMeshCount() const { return static_cast<int>(_subMeshes.size()); }
@@ -52,6 +57,7 @@ class Mesh : public Object, public std::enable_shared_from_this<Mesh> {
 
  private:
   void ReleaseGpu();
+  void FillStaging();
   std::vector<Vector3> _vertices;
   std::vector<Vector3> _normals;
   std::vector<Color> _colors;
@@ -59,6 +65,9 @@ class Mesh : public Object, public std::enable_shared_from_this<Mesh> {
   std::vector<std::vector<int>> _subMeshes;
   Bounds _bounds;
   bool _dirty = true;
+  bool _verticesDirty = false;  // only the vertex data changed
+  bool _dynamic = false;        // updated often: its vertex buffer is a dynamic one
+  std::vector<GpuVertex> _staging;
   unsigned _vao = 0, _vbo = 0, _ebo = 0;
   uint64_t _gpuGeneration = 0;
   std::vector<int> _gpuOffsets;

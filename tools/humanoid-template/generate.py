@@ -43,8 +43,7 @@ BODIES = {
                    look=[("Cube", [0, 0.1, 0], [0.22, 0.21, 0.3], SHIRT)]),
     "Spine2": dict(mass=10, box=([0, 0.11, 0], [0.22, 0.24, 0.28]), limits=(-20, 20, 20, 35), drive=SPINE,
                    look=[("Cube", [0, 0.11, 0], [0.24, 0.26, 0.32], SHIRT),
-                         ("Cube", [0.125, 0.19, 0], [0.025, 0.045, 0.055], TIE),
-                         ("Cube", [0.125, 0.06, 0], [0.025, 0.23, 0.04], TIE)]),
+                         ("Cube", [0.125, 0.19, 0], [0.025, 0.045, 0.055], TIE)]),
     "Neck": dict(mass=1.5, capsule=([0, 0.05, 0], 0.05, 0.12), limits=(-20, 20, 25, 30), drive=NECK,
                  look=[("Cube", [0, 0.05, 0], [0.08, 0.1, 0.08], SKIN)]),
     "Head": dict(mass=5, box=([0.01, 0.13, 0], [0.22, 0.24, 0.2]), limits=(-20, 20, 35, 40), drive=NECK,
@@ -97,6 +96,38 @@ TORSO_UPRIGHT = 300
 TORSO_FACING = 1500
 STAND_SPRING = 1500
 ANGULAR_DRAG = 2.0
+
+
+# Cloth, on the chest: every fighter's tie hangs below its knot, and the hero's cloak (shown by the
+# hero's looks, hidden otherwise) from the shoulders down the back. The camera looks along z, so both
+# sheets lie in the x-y plane, edge on to the chest and the back. Small grids: the physics step runs
+# at 125 Hz for up to 30 fighters. The primitive gives a sheet its renderer and colour; the Cloth
+# puts its grid into the primitive's mesh filter.
+# Air drag per second: the cloak streams out behind a runner; the tie, on the chest, hardly so.
+TIE_DAMPING = 0.5
+CLOAK_DAMPING = 2.0
+CLOAK = [0.45, 0.12, 0.14, 1]
+CLOAK_REACH = 0.8
+
+
+def cloth_children(name):
+    if name != "Spine2":
+        return []
+    tie = {"name": "Tie", "tag": "Decoration", "transform": {"position": [0.13, 0.175, 0]},
+           "components": [{"$type": "PrimitiveMesh", "shape": "Quad", "color": TIE},
+                          {"$type": "Cloth", "columns": 2, "rows": 6, "size": [0.035, 0.26], "damping": TIE_DAMPING},
+                          # Pins rows 0 and 2 (the links hold row 1 between them): the top half lies on the chest.
+                          {"$type": "ClothHack"}]}
+    columns, rows = 4, 6
+    # "Ignore": faction colours leave the cloak alone; the hero's look gives it its material.
+    cloak = {"name": "Cloak", "tag": "Ignore", "active": False,
+             "transform": {"position": [-0.18, 0.23, 0]},
+             "components": [{"$type": "PrimitiveMesh", "shape": "Quad", "color": CLOAK},
+                            {"$type": "Cloth", "columns": columns, "rows": rows, "size": [0.1, 0.55],
+                             "damping": CLOAK_DAMPING,
+                             "coefficients": [{"maxDistance": 0 if i < columns else CLOAK_REACH}
+                                              for i in range(columns * rows)]}]}
+    return [tie, cloak]
 
 
 # Held objects: one per weapon slot, all inactive inside the right hand until a state or an
@@ -258,6 +289,7 @@ def body_node(name, bone_position, children_of, path):
     for i, (shape, centre, size, colour) in enumerate(spec.get("look", [])):
         tag = "Decoration" if colour is TIE else None
         node["children"].append(visual(name + "Look" + str(i), shape, centre, size, colour, tag))
+    node["children"] += cloth_children(name)
     if name == "Head":
         talking_head(node, path)
     if "sphere" in spec:

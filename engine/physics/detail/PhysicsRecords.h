@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BodySettings.h"
+#include "engine/physics/ClothSettings.h"
 #include "engine/physics/JointSettings.h"
 #include "engine/physics/detail/MassProperties.h"
 
@@ -19,6 +20,9 @@ class btCollisionObject;
 class btCollisionShape;
 class btCompoundShape;
 class btRigidBody;
+class btSoftBody;
+struct btSoftBodyWorldInfo;
+class Cloth;
 struct btJointFeedback;
 class Collider;
 class Component;
@@ -111,5 +115,22 @@ struct JointRecord {
   float brokenBy = 0;
   bool registered = false;
   bool dirty = true;
+  uint32_t slot = 0;
+};
+
+struct ClothRecord {
+  ClothRecord();
+  ~ClothRecord();
+  Cloth* owner = nullptr;
+  Transform* transform = nullptr;  // its object's, for the life of the component
+  const ClothSettings* settings = nullptr;
+  std::unique_ptr<btSoftBodyWorldInfo> info;  // the cloth's own gravity
+  std::unique_ptr<btSoftBody> body;           // built on the skin when added, dropped when removed
+  std::vector<Vector3> skin;                  // this step's skinned positions (world)
+  // The simulated sheet in the object's space, after each step.
+  std::vector<Vector3> vertices, normals;
+  uint64_t steps = 0;  // steps simulated since built
+  bool registered = false;
+  bool dirty = true;  // pins or stiffness to apply
   uint32_t slot = 0;
 };

@@ -500,6 +500,7 @@ void PhysicsWorld::Step(float dt) {
   RefreshMaterials();
   _world->stepSimulation(dt, 0, dt);
   WriteBack();
+  StepCloths(dt);
   BreakJoints();
   DiffContacts();
 }

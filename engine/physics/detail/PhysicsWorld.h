@@ -54,6 +54,16 @@ class PhysicsWorld {
   void MarkDirty(JointRecord* j);
   void MarkDirty(BodyRecord* rb);
   void MarkDirty(ColliderRecord* c);
+  // Cloth (PhysicsWorldCloth.cpp): soft bodies outside Bullet's world, stepped after the bodies.
+  ClothRecord* Create(Cloth* owner, const ClothSettings* settings);
+  void Add(ClothRecord* c);
+  void Remove(ClothRecord* c);
+  void Destroy(ClothRecord* c);
+  // The rest sheet changed: built again on the skin.
+  void Rebuild(ClothRecord* c);
+  // Coefficients or stiffness changed.
+  void MarkDirty(ClothRecord* c) { c->dirty = true; }
+  size_t ClothCount() const { return _cloths.size(); }
   // Which collider owns what may have changed (a body or collider came or went).
   void MarkStructureDirty() { _structureDirty = true; }
 
@@ -120,6 +130,9 @@ class PhysicsWorld {
   void DriveJoint(JointRecord& j, float dt);
   bool ReadJointFeedback(JointRecord& j);  // true when it broke
   void BreakJoints();
+  void BuildCloth(ClothRecord& c);
+  void ApplyClothSettings(ClothRecord& c);
+  void StepCloths(float dt);
 
   template <class T>
   struct Store {
@@ -140,6 +153,7 @@ class PhysicsWorld {
   Store<BodyRecord> _bodyStore;
   Store<ColliderRecord> _colliderStore;
   Store<JointRecord> _jointStore;
+  Store<ClothRecord> _clothStore;
 
   std::unique_ptr<btCollisionConfiguration> _config;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -152,6 +166,7 @@ class PhysicsWorld {
   std::vector<BodyRecord*> _bodies;
   std::vector<ColliderRecord*> _colliders;
   std::vector<JointRecord*> _joints;
+  std::vector<ClothRecord*> _cloths;
   std::unordered_map<int, ColliderRecord*> _byId;  // registered colliders by instance id
   std::unordered_map<int, BodyRecord*> _bodyById;
   std::unordered_map<const GameObject*, BodyRecord*> _bodyByObject;
