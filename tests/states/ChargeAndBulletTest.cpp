@@ -13,7 +13,7 @@ namespace {
 class ChargeAndBulletTest : public HeroStateTest {
  protected:
   ChargeForwardMovementMovementState* Charge(bool furtherest, bool closest) {
-    auto* c = State<ChargeForwardMovementMovementState>("Charge");
+    auto* c = Held<ChargeForwardMovementMovementState>("Charge");
     c->furtherest = furtherest;
     c->closest = closest;
     c->maxTime = 100.0f;
@@ -64,7 +64,7 @@ TEST_F(ChargeAndBulletTest, ChargeKicksDrivesDodgesAndAttacksOnArrival) {
   CharacterMovement* enemy = Standing("Enemy", -4.0f);
   ASSERT_TRUE(enemy);
   hero->ForceFacingDirection(-1);
-  auto* attack = State<CharacterMovementState>("ChargeAttack");
+  auto* attack = Held<CharacterMovementState>("ChargeAttack");
   auto* charge = Charge(true, false);
   charge->attackState = Ref<CharacterMovementState>(attack);
   charge->slowForTime = 0.0f;
@@ -85,7 +85,7 @@ TEST_F(ChargeAndBulletTest, ChargeKicksDrivesDodgesAndAttacksOnArrival) {
 
 // The bullet holds still, shoots off along the way it was going, then tumbles.
 TEST_F(ChargeAndBulletTest, BulletHoldsThenShootsAlongItsMotionThenTumbles) {
-  auto* bullet = State<HumanBulletMovementState>("Bullet");
+  auto* bullet = Held<HumanBulletMovementState>("Bullet");
   bullet->launchSpeed = 10.0f;
   bullet->duration = 0.6f;
   hero->Torso()->SetVelocity(Vector3(2, 0, 0));

@@ -21,10 +21,9 @@ class ForceChokeTest : public HeroStateTest {
  protected:
   // A choke that only time ends (no input handling), with a choking state that never falls over.
   ForceChokeMovementState* Choke(int count) {
-    auto* choke = State<ForceChokeMovementState>("Choke");
-    choke->takeFullControl = true;
+    auto* choke = Held<ForceChokeMovementState>("Choke");
     choke->chokeCount = count;
-    auto* choking = State<ChokingMovementState>("Choking");
+    auto* choking = Held<ChokingMovementState>("Choking");
     choking->chanceToFallOver = 0.0f;
     choking->duration = 5.0f;
     choke->chokingMovementState = Ref<CharacterMovementState>(choking);
@@ -127,7 +126,7 @@ TEST_F(ForceChokeTest, ChokingEndsOnceWhenItsTimeIsUp) {
     Reset(0.008f);
     CharacterMovement* enemy = Standing("Enemy");
     ASSERT_TRUE(enemy);
-    auto* choking = State<ChokingMovementState>("Choking");
+    auto* choking = Held<ChokingMovementState>("Choking");
     choking->duration = 0.1f;
     choking->chanceToFallOver = 0.0f;
     auto* getUp = State<CharacterMovementState>("GetUpFromChoke");
@@ -152,7 +151,7 @@ TEST_F(ForceChokeTest, ChokingEndsOnceWhenItsTimeIsUp) {
 TEST_F(ForceChokeTest, ChokingVictimRecoversAfterItsDuration) {
   CharacterMovement* enemy = Standing("Enemy");
   ASSERT_TRUE(enemy);
-  auto* choking = State<ChokingMovementState>("Choking");
+  auto* choking = Held<ChokingMovementState>("Choking");
   choking->duration = 0.3f;
   choking->chanceToFallOver = 0.0f;
   ASSERT_TRUE(enemy->PlayMovementState(choking, true));
@@ -191,7 +190,7 @@ TEST_F(ForceChokeTest, RoutinesDropTheVictimsWhenTheChokerIsDestroyed) {
     CharacterMovement* a = Standing("Enemy", 2.0f);
     CharacterMovement* b = Standing("Enemy", 3.0f);
     ASSERT_TRUE(choker && a && b);
-    auto* choking = State<ChokingMovementState>("Choking");
+    auto* choking = Held<ChokingMovementState>("Choking");
     choking->duration = 5.0f;
     choking->chanceToFallOver = 0.0f;
     for (CharacterMovement* c : {a, b}) ASSERT_TRUE(c->PlayMovementState(choking, true));
@@ -217,7 +216,7 @@ TEST_F(ForceChokeTest, RoutinesDropTheVictimsWhenTheChokerIsDestroyed) {
 TEST_F(ForceChokeTest, ProjectileReplacedBeforeItsDiveRestoresGravity) {
   CharacterMovement* enemy = Standing("Enemy", 3.0f);
   ASSERT_TRUE(enemy);
-  auto* projectile = State<HumanProjectileMovementState>("Projectile");
+  auto* projectile = Held<HumanProjectileMovementState>("Projectile");
   projectile->riseSpeed = 8.0f;
   ASSERT_TRUE(enemy->PlayMovementState(projectile, true));
   const float y0 = TorsoPosition(enemy).y;
