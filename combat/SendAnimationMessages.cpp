@@ -238,11 +238,7 @@ void SendAnimationMessages::PlaySound(EffectSoundBank* sound) {
   if (sound && m && m->Torso()) EffectSoundBankExtenstions::Play(sound, m->Torso()->worldCenterOfMass());
 }
 
-// Weapons, speech and spawning: still to come.
-void SendAnimationMessages::ShowWeapon(int) { NotBuilt("ShowWeapon"); }
-void SendAnimationMessages::FireWeapon() { NotBuilt("FireWeapon"); }
-void SendAnimationMessages::StartWeaponTargetting() { NotBuilt("StartWeaponTargetting"); }
-void SendAnimationMessages::StopWeaponTargetting() { NotBuilt("StopWeaponTargetting"); }
+// Spawning: still to come.
 void SendAnimationMessages::SpawnObject(GameObject*) { NotBuilt("SpawnObject"); }
 void SendAnimationMessages::SpawnObjectAtHands(GameObject*) { NotBuilt("SpawnObjectAtHands"); }
 void SendAnimationMessages::CreateClothesLine(AnimationMessageData*) { NotBuilt("CreateClothesLine"); }
