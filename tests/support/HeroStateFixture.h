@@ -34,4 +34,12 @@ class HeroStateTest : public DriverTest {
     s->fullBodyAnimationState = "";
     return s;
   }
+  // A state asset that the driver's default choice leaves alone.
+  template <class T>
+  static T* Held(const std::string& name) {
+    T* s = State<T>(name);
+    s->canInterrupt = false;
+    s->takeFullControl = true;
+    return s;
+  }
 };
