@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
+class AttackIndicator;
 class CharacterMovement;
 class Collider;
 class Damage;
@@ -89,4 +90,5 @@ class CollisionDamager : public Behaviour {
   Vector3 _lastCentre;
   // Kept between steps so the sweep allocates nothing.
   std::vector<Collider*> _overlaps;
+  Ref<AttackIndicator> _attackIndicator;
 };

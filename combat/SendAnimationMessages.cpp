@@ -243,13 +243,8 @@ void SendAnimationMessages::StartWeaponTargetting() { NotBuilt("StartWeaponTarge
 void SendAnimationMessages::StopWeaponTargetting() { NotBuilt("StopWeaponTargetting"); }
 void SendAnimationMessages::Talk(float) { NotBuilt("Talk"); }
 void SendAnimationMessages::SayWords(AnimationMessageSpeachData*) { NotBuilt("SayWords"); }
-void SendAnimationMessages::SpawnObject(GameObject*) { NotBuilt("SpawnObject"); }
-void SendAnimationMessages::SpawnObjectAtHands(GameObject*) { NotBuilt("SpawnObjectAtHands"); }
 void SendAnimationMessages::CreateSleepZ() { NotBuilt("CreateSleepZ"); }
 void SendAnimationMessages::SpawnEnemies(AnimationMessageData*) { NotBuilt("SpawnEnemies"); }
-void SendAnimationMessages::CreateClothesLine(AnimationMessageData*) { NotBuilt("CreateClothesLine"); }
-void SendAnimationMessages::SetupEarthquakeSlam() { NotBuilt("SetupEarthquakeSlam"); }
-void SendAnimationMessages::SetupLeftFootStamp(AnimationMessageData*) { NotBuilt("SetupLeftFootStamp"); }
 
 // Force blasts: still to come.
 void SendAnimationMessages::Shout(AnimationMessageData*) { NotBuilt("Shout"); }

@@ -14,6 +14,7 @@ class CharacterMovement;
 class EffectSoundBank;
 class GameObject;
 class Rigidbody;
+class Routine;
 
 // The rig's receiver of animation events: the handler names are the vocabulary of every clip.
 // Each handler acts on its own character (pushes body parts, sets the torso's constraints, arms hit
@@ -162,6 +163,10 @@ class SendAnimationMessages : public AnimationEventReceiver {
   void CauseFloorWideHeadaches();
 
   void Start() override;
+
+  // Spawning: the clothes line follows the character each physics step until its time is up or
+  // the character is stunned, then goes away.
+  Routine RunClothesLine(Ref<GameObject> clothesLineObject, float time);
 
  private:
   // The facing sign: +1 facing +x, -1 facing -x (0 counts as +1).

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "sound/EffectSoundBank.h"
 
 CO_REGISTER(EffectsController, SingletonBehaviour<EffectsController>) {}
 
@@ -22,6 +23,10 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("yellowSparks", yellowSparks);
   v.Field("fireSparks", fireSparks);
   v.Field("heroDamageNumberColors", heroDamageNumberColors);
+  v.Field("earthquakeDust", earthquakeDust);
+  v.Field("dustBits", dustBits);
+  v.Field("earthquakeSound", earthquakeSound);
+  v.Field("attackIndicator", attackIndicator);
 }
 
 namespace {

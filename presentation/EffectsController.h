@@ -7,10 +7,13 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+class AttackIndicator;
 class CharacterMovement;
+class EffectSoundBank;
 class Explosion;
 class GameObject;
 class ParticleSystem;
+class Unit;
 
 // The scene's effects: damage numbers, blood, sparks. Each call does nothing when the scene has no
 // effects object or the effect's emitter is not authored.
@@ -26,6 +29,11 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<ParticleSystem> fireSparks;
   // The number colour of each player's hits (stands in for the hero look's own colour).
   std::vector<Color> heroDamageNumberColors;
+  // Stamps, quakes and attack indicators.
+  Ref<GameObject> earthquakeDust;
+  Ref<ParticleSystem> dustBits;
+  Ref<EffectSoundBank> earthquakeSound;
+  Ref<GameObject> attackIndicator;
 
   void Fields(FieldVisitor& v) override;
 
@@ -40,4 +48,12 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   // object: a blast is gameplay, not decoration.
   static Explosion* SpawnExplosion(GameObject* explosionTemplate, Vector3 position, CharacterMovement* character);
   static Color HeroNumberColor(int playerNumber);
+
+  // Stamps, quakes and attack indicators.
+  static void EarthQuakeEffects(Unit* causingUnit);
+  static void StampEffects(Unit* causingUnit, Vector3 pos, float xRange);
+  // Dust puffs running outward from pos along its floor, and dust bits thrown up.
+  static void MakeEarthquakeEffects(Vector3 pos, float xRange);
+  // A copy of the indicator template under the character; the caller sets it up.
+  static AttackIndicator* GetAttackIndicator(CharacterMovement* character);
 };
