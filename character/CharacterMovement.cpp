@@ -1,14 +1,19 @@
 #include "character/CharacterMovement.h"
 
+#include "character/AssignCharacterLayers.h"
+#include "character/BodyPartSound.h"
+#include "character/CharacterColors.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
 #include "character/FaceTarget.h"
 #include "character/HandGrabber.h"
 #include "character/HoldUpright.h"
+#include "character/ImpactFloorSounds.h"
 #include "character/LockTorsoHeight.h"
 #include "character/MaintainHeight.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
+#include "character/UnitManager.h"
 #include "combat/CollisionDamager.h"
 #include "combat/Health.h"
 #include "combat/SendAnimationMessages.h"
@@ -22,6 +27,7 @@
 #include "flow/PauseMenuContoller.h"
 #include "mathlib/MathUtils.h"
 #include "presentation/TimeManager.h"
+#include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
 
 // After the input (which reads first) and before the body, which rewrites its drives from the
@@ -63,6 +69,9 @@ void CharacterMovement::Fields(FieldVisitor& v) {
   v.Field("_rightFootDamager", _rightFootDamager);
   v.Field("_headDamager", _headDamager);
   v.Field("_jumpSound", _jumpSound);
+  v.Field("_headSound", _headSound);
+  v.Field("_ballsSound", _ballsSound);
+  v.Field("_headFragile", _headFragile);
 #define CO_SLOT_FIELD(name) v.Field(#name, name);
   CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(CO_SLOT_FIELD)
   v.Field("exitStunStates", exitStunStates);
@@ -98,6 +107,7 @@ void CharacterMovement::Awake() {
   _health = RefTo(GetComponent<Health>());
   _physics = RefTo(GetComponent<CharacterPhysics>());
   _playerInput = RefTo(GetComponent<PlayerInput>());
+  _characterColors = RefTo(GetComponent<::CharacterColors>());
   // Health, the enemy AI, the weapon display, colours, resizing and the ladder guarantee join the
   // set-up here as their classes arrive.
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
@@ -123,6 +133,25 @@ void CharacterMovement::Awake() {
 void CharacterMovement::OnDestroy() {
   DropCopy(_currentMovementState.get());
   _currentMovementState = nullptr;
+}
+
+void CharacterMovement::RunCorpse() {
+  const Rigidbody* torso = _rigidbody.get();
+  if (!torso) return;
+  const float now = Time::time();
+  const bool near =
+      UnitManager::HasInstance() && UnitManager::Instance()->IsHeroNearby(torso->worldCenterOfMass(), 3.0f);
+  const bool still = torso->velocity().magnitude() < 0.5f;
+  if (near && now - _lastCorpseFearTime > 1.5f && still && PassiveManager::HasInstance() &&
+      PassiveManager::Instance()->ScreamingCorpses()) {
+    _lastCorpseFearTime = 10000000.0f;  // once
+    _deathTime = now + 2.0f;
+    PlayMovementState(deathStateFear.get(), true);
+  } else if (now - _deathTime > 4.0f && still && (!near || now - _deathTime > 12.0f) && _characterColors &&
+             _characterColors->finishedFading) {
+    _fadingCorpse = true;
+    if (AssignCharacterLayers* layers = GetComponent<AssignCharacterLayers>()) layers->FadeOutOfExistence();
+  }
 }
 
 bool CharacterMovement::IsHero() const { return _unit && _unit->IsHero(); }
@@ -199,7 +228,7 @@ void CharacterMovement::Update() {
   if (!input || !physics) return;
   if (CharacterMovementState* s = _currentMovementState.get()) s->PreUpdate(*this, *input, *physics);
   if (!_currentMovementState) PlayIdleChoice(true);
-  // The corpse's fear and fading run here once characters can die.
+  if (!IsAlive() && !_fadingCorpse) RunCorpse();
   if (!IsAlive() || IsStunned()) return;
   CharacterMovementState* running = _currentMovementState.get();
   if (!running || !running->takeFullControl) {

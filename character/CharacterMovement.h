@@ -10,7 +10,10 @@
 #include "sound/EffectSoundBank.h"
 
 class AnimationMessageData;
+class BodyPartSound;
+class CharacterColors;
 class CharacterInput;
+class ImpactFloorSounds;
 class CharacterMovementState;
 class CollisionDamager;
 class ConfigurableJoint;
@@ -390,6 +393,15 @@ class CharacterMovement : public Behaviour {
   Ref<FloorHolder> _currentFloorHolder;
   // The collectibles the hero is registered with (as their components).
   std::vector<Ref<Component>> nearbyCollectibles;
+
+  // Looks and body sounds: the colours (found at creation) and the authored head and groin sounds
+  // and fragile head.
+  Ref<::CharacterColors> _characterColors;
+  Ref<BodyPartSound> _headSound, _ballsSound;
+  Ref<ImpactFloorSounds> _headFragile;
+  ::CharacterColors* CharacterColors() const { return _characterColors.get(); }
+  // A corpse screams once at a nearby hero, and starts fading out once its colours have faded.
+  void RunCorpse();
 
   void Start() override;
   void Update() override;

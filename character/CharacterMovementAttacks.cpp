@@ -213,7 +213,7 @@ void CharacterMovement::ClumsyMissedEnemyAttack(bool forcePlayNow) {
   if (dir == _facingDirection && slipForwardsState) fall = slipForwardsState.get();
   else if (slipBackwardsState) fall = slipBackwardsState.get();
   if (!fall) return;
-  // The head becomes fragile here once the looks exist.
+  HeadBecomeFragile();
   if (forcePlayNow) PlayMovementState(fall, true);
   else _nextQueuedState = Ref<CharacterMovementState>(fall);
 }

@@ -5,6 +5,7 @@
 #include "building/ICollectible.h"
 #include "building/LevelGenerator.h"
 #include "building/SkippedEnemy.h"
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/UnitManager.h"
@@ -181,6 +182,7 @@ void CharacterMovement::KeepFloorHolder(int previousFloor) {
 ::SkippedEnemy* CharacterMovement::SkippedEnemy() const { return _skippedEnemy.get(); }
 
 void CharacterMovement::TriggerBeenSkipped(float healthGained, int xpPoints) {
+  if (_characterColors) _characterColors->Flash();
   ::SkippedEnemy* marker = gameObject()->AddComponent<::SkippedEnemy>();
   marker->healthGained = healthGained;
   marker->xpGained = xpPoints;
@@ -189,6 +191,7 @@ void CharacterMovement::TriggerBeenSkipped(float healthGained, int xpPoints) {
 
 void CharacterMovement::UndoSkippedEnemy() {
   if (!_skippedEnemy) return;
+  if (_characterColors) _characterColors->Flash();
   Object::Destroy(_skippedEnemy.get());
   _skippedEnemy = nullptr;
 }

@@ -6,9 +6,12 @@
 
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
+#include "character/BodyPartSound.h"
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/HoldUpright.h"
+#include "character/ImpactFloorSounds.h"
 #include "character/LockTorsoHeight.h"
 #include "character/MaintainHeight.h"
 #include "character/Unit.h"
@@ -147,7 +150,7 @@ void CharacterMovement::Hurt(Damage& damage, bool mustStun) {
         _stunTime += PassiveManager::Instance()->ExtraGroinPain(_playerNumber) + 1.0f;
         PassiveManager::Instance()->GroinVampirePassive(_playerNumber);
       }
-      // The groin's own sound plays here once body-part sounds exist.
+      if (_ballsSound) _ballsSound->PlaySound(damage.damageVelocity.magnitude() * 1.4f);
       DisarmIfEnemy();
       after = After::Knock;
     } else if (mustStun && _stunInvulnerabilityTime < 1.5f) {
@@ -192,7 +195,7 @@ void CharacterMovement::Hurt(Damage& damage, bool mustStun) {
       PlayMovementState(std::fabs(damage.damageVelocity.x) > 2.0f ? staggeredHeadHurt.get() : headHurtState.get(),
                         interrupt);
       _stunTime += 1.0f;
-      // The head's own sound plays here once body-part sounds exist.
+      if (_headSound) _headSound->PlaySound(damage.damageVelocity.magnitude());
       DisarmIfEnemy();
       after = After::Knock;
     } else if (type == DamageType::Electric) {
@@ -206,8 +209,11 @@ void CharacterMovement::Hurt(Damage& damage, bool mustStun) {
       stagger();
     }
   }
-  // 9: the hit body part's own sound joins here with the body-part sounds.
-  (void)after;
+  // 9: the hit body part's own sound, unless the groin or the head has had its own.
+  if (after == After::BodySound)
+    if (Rigidbody* hit = damage.damagedRigidbody.get())
+      if (BodyPartSound* sound = hit->GetComponent<BodyPartSound>())
+        sound->PlaySound(damage.damageVelocity.magnitude());
   // 10: the knock.
   switch (type) {
     case DamageType::None:
@@ -236,13 +242,15 @@ void CharacterMovement::Die(Damage& damage) {
   } else if (passives && passives->HasGroinVampirePassive(_playerNumber) && IsGroinHit(damage, g, g.magnitude())) {
     PlayMovementState(groinPainState.get(), true);
     passives->GroinVampirePassive(_playerNumber);
+    if (_ballsSound) _ballsSound->PlaySound(damage.damageVelocity.magnitude() * 1.4f);
   } else if (passives && passives->CanCorpsesFart(_playerNumber) && deathFartState && Random::value() > 0.66f) {
     PlayMovementState(deathFartState.get(), true);
   } else {
     PlayMovementState(deathState.get(), true);
   }
   DisarmIfEnemy();
-  // The death fade of the colours and unsticking stuck parts join here with the looks and sticking.
+  if (_characterColors) _characterColors->Fade();
+  // Unsticking stuck parts joins here with sticking.
   if (damage.damageType != DamageType::OutOfBounds)
     Knock(damage.damageVelocity, damage.damagePoint, damage.explosionForce,
           damage.data ? damage.data->spinForce : 0.0f);
@@ -341,8 +349,9 @@ void CharacterMovement::TryDislodgeClimbingEnemies(Vector3 pos, bool canKnockSta
   }
 }
 
-// The head becomes fragile once the looks and their impact sounds exist.
-void CharacterMovement::HeadBecomeFragile() {}
+void CharacterMovement::HeadBecomeFragile() {
+  if (_headFragile) _headFragile->BecomeFragile();
+}
 
 void CharacterMovement::ChangeExitStunMoves(const std::vector<Ref<CharacterMovementState>>& newMoves) {
   exitStunStates = newMoves;

@@ -1,5 +1,6 @@
 #include "character/Unit.h"
 
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/PlayerInput.h"
 #include "character/UnitManager.h"
@@ -45,13 +46,23 @@ int Unit::Floor() const {
 void Unit::AssignNewFaction(FactionType newFaction, float duration) {
   _factionType = newFaction;
   _switchTime = duration;
-  // The character's colours are re-assigned and flashed here once they exist.
+  RecolourCharacter();
+}
+
+void Unit::RecolourCharacter() {
+  if (CharacterColors* colors = GetComponent<CharacterColors>()) {
+    colors->AssignColors(this);
+    colors->Flash();
+  }
 }
 
 void Unit::Update() {
   if (_switchTime <= 0.0f) return;
   _switchTime -= Time::deltaTime();
-  if (_switchTime <= 0.0f) _factionType = _originalFaction;
+  if (_switchTime <= 0.0f) {
+    _factionType = _originalFaction;
+    RecolourCharacter();
+  }
 }
 
 void Unit::LateUpdate() { _x = Position().x; }

@@ -44,6 +44,8 @@ class Unit : public Behaviour {
 
  private:
   void Leave();
+  // The colours take the new faction and flash.
+  void RecolourCharacter();
 
   FactionType _factionType = FactionType::Neutral;
   bool _isBoss = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -38,7 +39,7 @@ void ComboCounter::ResetComboCount(CharacterMovement* heroMovement) {
         Transform* t = camera->transform();
         EffectSoundBankExtenstions::Play(_comboBreakSound.get(), t->position() + t->forward() * 5.0f);
       }
-      // The hero's colour flash joins here with the character looks.
+      if (::CharacterColors* colors = heroMovement ? heroMovement->CharacterColors() : nullptr) colors->Flash();
     }
     const int p = heroMovement ? heroMovement->PlayerNumber() : 0;
     if (PassiveManager::HasInstance() && PassiveManager::Instance()->HasDrunkenMaster(p)) DrunkenOutburst(heroMovement);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
@@ -43,6 +44,7 @@ void Health::Awake() {
   _character = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
   _unit = Ref<Unit>(GetComponent<Unit>());
   _characterOnFire = Ref<CharacterOnFire>(GetComponent<CharacterOnFire>());
+  _colorizer = Ref<CharacterColors>(GetComponent<CharacterColors>());
   healthNew = maxHealth;
 }
 
@@ -120,8 +122,9 @@ void Health::TakeDamage(Damage& damage) {
     Color color = Color::white;
     if (turnedToHealing) color = Color(0.3f, 0.7f, 1.0f, 1.0f);
     else if (damage.owner && damage.owner->IsHero())
-      color =
-          EffectsController::HeroNumberColor(damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0);
+      if (CharacterColors* ownerColors =
+              damage.owner->Movement() ? damage.owner->Movement()->CharacterColors() : nullptr)
+        color = ownerColors->damageNumberColor;
     EffectsController::MakeDamageNumber(static_cast<int>(damage.damageAmount), _character->Position(), color);
   }
 
@@ -165,7 +168,8 @@ void Health::TakeDamage(Damage& damage) {
   const bool aliveNow = healthNew > 0.0f;
   if (damage.damageType == DamageType::Fire && (!wasDead || aliveNow) && _characterOnFire)
     _characterOnFire->StartBurning(1.6f + Random::value() * 0.5f);
-  // A hero's HUD bar and the colour flash of a living victim join here with the HUD and the looks.
+  // A hero's HUD bar joins here with the HUD.
+  if (!wasDead && _colorizer) _colorizer->Flash();
 }
 
 void Health::HitEffects(const Damage& damage) {

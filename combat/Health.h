@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
+class CharacterColors;
 class CharacterMovement;
 class CharacterOnFire;
 class Damage;
@@ -48,6 +49,8 @@ class Health : public Behaviour {
   int XPPoints() const { return _xpPoints; }
   float DeathTime() const { return _deathTime; }
   float InvulnerabilityTime() const { return _invulnerabilityTime; }
+  // The character's colours, which flash on every hit of the living.
+  CharacterColors* Colorizer() const { return _colorizer.get(); }
   Unit* GetUnit() const { return _unit.get(); }
   CharacterOnFire* GetCharacterOnFire() const { return _characterOnFire.get(); }
 
@@ -76,6 +79,7 @@ class Health : public Behaviour {
   int _xpPoints = 10;
   Ref<CharacterMovement> _character;
   Ref<CharacterOnFire> _characterOnFire;
+  Ref<CharacterColors> _colorizer;
   Ref<PlayerInput> _playerInput;
   Ref<Unit> _unit;
   std::vector<Ref<GameObject>> _embeddedObjects;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "character/AssignCharacterLayers.h"
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "combat/AnimationMessageData.h"
@@ -162,9 +163,11 @@ void SendAnimationMessages::MultiplyCharacterPhysicsForces(AnimationMessageForce
   if (b && data) b->armsStrengthM *= data->armsForcesM;
 }
 
-// The flash, the rolling ball and body resizing arrive with their components.
+// The rolling ball and body resizing arrive with their components.
 void SendAnimationMessages::Shock() {
-  if (Character()) MissingTarget("Shock", "CharacterColors");
+  Health* h = HealthOf(Character());
+  if (CharacterColors* colors = h ? h->Colorizer() : nullptr) colors->Flash();
+  else if (Character()) MissingTarget("Shock", "CharacterColors");
 }
 
 void SendAnimationMessages::RollForward(AnimationMessageData*) {

@@ -4,12 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "presentation/EffectsController.h"
 #include "progression/MoveListObject.h"
 #include "states/CharacterMovementState.h"
 
@@ -20,10 +23,31 @@ void PlayerManager::Fields(FieldVisitor& v) {
   v.Field("totalPlayers", totalPlayers);
   v.Field("isGameModeScreen", isGameModeScreen);
   v.Field("startingMoves", startingMoves);
+  v.Field("secondPlayerMaterial", secondPlayerMaterial);
+  v.Field("secondPlayerTieMaterial", secondPlayerTieMaterial);
+  v.Field("secondPlayerWeaponMaterial", secondPlayerWeaponMaterial);
+}
+
+// Heroes registered before the effects existed get their number colour now.
+void PlayerManager::Start() {
+  for (const Ref<Unit>& unit : players)
+    if (unit) DressPlayer(unit.get());
+}
+
+void PlayerManager::DressPlayer(Unit* unit) {
+  CharacterColors* colors = unit->GetComponent<CharacterColors>();
+  PlayerInput* input = unit->GetPlayerInput();
+  if (!colors || !input) return;
+  colors->damageNumberColor = EffectsController::HeroNumberColor(input->PlayerNumber());
+  if (input->PlayerNumber() != 1) return;
+  if (secondPlayerMaterial) colors->_heroMaterial = secondPlayerMaterial;
+  if (secondPlayerTieMaterial) colors->_heroTieMaterial = secondPlayerTieMaterial;
+  if (secondPlayerWeaponMaterial) colors->_heroWeaponMaterial = secondPlayerWeaponMaterial;
 }
 
 void PlayerManager::RegisterPlayerUnit(Unit* unit) {
   players.push_back(Ref<Unit>(unit));
+  DressPlayer(unit);
   CharacterMovement* movement = unit->Movement();
   if (movement && !movement->MoveList() && !startingMoves.empty())
     movement->AssignMoveList(std::make_shared<MoveListObject>(unit, startingMoves));

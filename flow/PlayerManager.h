@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "core/singletons/SingletonBehaviour.h"
 #include "engine/base/Ref.h"
 
 class CharacterMovementState;
+class Material;
 class Unit;
 
 // The players of the run and their heroes.
@@ -16,8 +18,11 @@ class PlayerManager : public SingletonBehaviour<PlayerManager> {
   bool isGameModeScreen = false;
   // The moves each hero's list starts with until the run state holds the players' own lists.
   std::vector<Ref<CharacterMovementState>> startingMoves;
+  // The second player's hero set: body, tie and held objects, in place of the hero materials.
+  std::shared_ptr<Material> secondPlayerMaterial, secondPlayerTieMaterial, secondPlayerWeaponMaterial;
 
   void Fields(FieldVisitor& v) override;
+  void Start() override;
 
   void RegisterPlayerUnit(Unit* unit);
   void RemovePlayer(Unit* unit);
@@ -30,4 +35,6 @@ class PlayerManager : public SingletonBehaviour<PlayerManager> {
 
  private:
   int _deadPlayerNumber = -1;
+  // The player's damage-number colour, and the second player's materials.
+  void DressPlayer(Unit* unit);
 };

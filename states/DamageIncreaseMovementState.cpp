@@ -1,5 +1,6 @@
 #include "states/DamageIncreaseMovementState.h"
 
+#include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -35,8 +36,10 @@ void DamageIncreaseMovementState::PerformAction(CharacterMovement& character, Ch
     if (ComboCounter* c = ComboManager::Instance()->Counter(*p)) c->SetDoubleDamageFor(numberOfMoves);
   if (healing == 0) return;
   Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHero(*p) : nullptr;
-  if (Health* h = hero ? hero->GetHealth() : nullptr) h->ReceiveHealing(static_cast<float>(healing));
-  // The hero's flash joins here once the character colours exist.
+  if (Health* h = hero ? hero->GetHealth() : nullptr) {
+    h->ReceiveHealing(static_cast<float>(healing));
+    if (CharacterColors* colors = h->Colorizer()) colors->Flash();
+  }
   const Color colour = healing > 0 ? Color(0.3f, 0.7f, 1.0f, 1.0f) : Color::white;
   EffectsController::MakeDamageNumber(-healing, character.Position() + Vector3::up * 0.8f, colour);
 }

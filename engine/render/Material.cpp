@@ -1,10 +1,72 @@
 #include "engine/render/Material.h"
 
+#include <filesystem>
 #include <map>
 
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/JsonFields.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/render/Texture2D.h"
 
+CO_ENUM_NAMES(ShaderKind, {ShaderKind::Lit, "Lit"}, {ShaderKind::Unlit, "Unlit"});
+CO_ENUM_NAMES(BlendMode, {BlendMode::Opaque, "Opaque"}, {BlendMode::Transparent, "Transparent"},
+              {BlendMode::Additive, "Additive"});
+
 CO_REGISTER(Material, Object) {}
+
+namespace {
+// Materials authored as files ("Materials/HeroBody"): shared by every renderer that names them, kept
+// until the assets unload. A file that fails is remembered with its reason.
+struct LoadedMaterial {
+  std::shared_ptr<Material> material;
+  std::string error;
+};
+std::map<std::string, LoadedMaterial>& LoadedMaterials() {
+  static std::map<std::string, LoadedMaterial> loaded;
+  return loaded;
+}
+
+LoadedMaterial ReadMaterial(const std::string& path) {
+  const std::string file = Resources::FileOf(path);
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return {nullptr, "missing asset '" + path + "'"};
+  nlohmann::ordered_json j;
+  if (Status read = ReadJsonFile(file, j, path + ".json"); !read) return {nullptr, read.message};
+  if (!j.is_object()) return {nullptr, path + ".json: expected an object"};
+  auto m = Material::Create();
+  m->SetName(AssetPaths::BaseName(path));
+  JsonFields::FromJson(j, *m, path + ".json");
+  return {m, {}};
+}
+
+[[maybe_unused]] const bool kMaterialProvider = [] {
+  Resources::Provider p;
+  p.load = [](const std::string& path, std::string& error) -> Object* {
+    auto& loaded = LoadedMaterials();
+    auto it = loaded.find(path);
+    if (it == loaded.end()) it = loaded.emplace(path, ReadMaterial(path)).first;
+    error = it->second.error;
+    return it->second.material.get();
+  };
+  p.pathOf = [](const Object& obj) {
+    for (auto& [path, entry] : LoadedMaterials())
+      if (entry.material.get() == &obj) return path;
+    return std::string();
+  };
+  p.unload = [] { LoadedMaterials().clear(); };
+  Resources::AddProvider(Material::StaticType(), std::move(p));
+  return true;
+}();
+}  // namespace
+
+void Material::Fields(FieldVisitor& v) {
+  v.Field("shader", _shader);
+  v.Field("blendMode", _blend);
+  v.Field("renderQueue", _renderQueue);
+  v.Property("color", color(), [this](Color c) { SetColor(c); });
+  v.Property("emission", GetColor("_EmissionColor"), [this](Color c) { SetColor("_EmissionColor", c); });
+}
 
 Material::Material() { SetName("Material"); }
 Material::Material(ShaderKind shader, Color color) : Material() {

@@ -29,6 +29,9 @@ class Material : public Object, public std::enable_shared_from_this<Material> {
   // overlay), made once and shared.
   static std::shared_ptr<Material> SharedTransparentUnlit(const std::string& name);
   std::shared_ptr<Material> Clone() const;
+  // A material file ("Materials/HeroBody.json", no "$type"): "shader", "blendMode", "renderQueue",
+  // "color" and "emission" ("_EmissionColor"); reference fields load it by its asset path.
+  void Fields(FieldVisitor& v) override;
 
   ShaderKind shader() const { return _shader; }
   void SetShader(ShaderKind s) { _shader = s; }

@@ -1,7 +1,12 @@
 #include "engine/render/PrimitiveMesh.h"
 
+#include <map>
+#include <tuple>
+#include <vector>
+
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -12,22 +17,36 @@ CO_ENUM_NAMES(PrimitiveType, {PrimitiveType::Sphere, "Sphere"}, {PrimitiveType::
 
 CO_REGISTER(PrimitiveMesh, Component) {}
 
+namespace {
+// One coloured copy of each built-in mesh per colour, shared like the built-in meshes themselves.
+std::shared_ptr<Mesh> ColouredMesh(PrimitiveType shape, Color color) {
+  static std::map<std::tuple<int, float, float, float, float>, std::shared_ptr<Mesh>> made;
+  std::shared_ptr<Mesh>& m = made[{static_cast<int>(shape), color.r, color.g, color.b, color.a}];
+  if (!m) {
+    m = Primitives::GetMesh(shape)->Clone();
+    m->SetColors(std::vector<Color>(static_cast<size_t>(m->vertexCount()), color));
+  }
+  return m;
+}
+}  // namespace
+
 void PrimitiveMesh::Fields(FieldVisitor& v) {
   Component::Fields(v);
   v.Field("shape", shape);
   v.Field("color", color);
   v.Field("lit", lit);
   v.Field("emission", emission);
+  v.Field("vertexColor", vertexColor);
 }
 
 void PrimitiveMesh::Awake() {
   GameObject* go = gameObject();
   MeshFilter* filter = go->GetComponent<MeshFilter>();
   if (!filter) filter = go->AddComponent<MeshFilter>();
-  filter->SetSharedMesh(Primitives::GetMesh(shape));
+  filter->SetSharedMesh(vertexColor ? ColouredMesh(shape, color) : Primitives::GetMesh(shape));
   MeshRenderer* renderer = go->GetComponent<MeshRenderer>();
   if (!renderer) renderer = go->AddComponent<MeshRenderer>();
-  auto material = Material::Create(lit ? ShaderKind::Lit : ShaderKind::Unlit, color);
+  auto material = Material::Create(lit ? ShaderKind::Lit : ShaderKind::Unlit, vertexColor ? Color::white : color);
   if (emission != Color::black) material->SetColor("_EmissionColor", emission);
   renderer->SetSharedMaterial(material);
 }

@@ -12,6 +12,9 @@ class PrimitiveMesh : public Component {
   Color color = Color::white;
   bool lit = true;
   Color emission = Color::black;
+  // The colour goes into the mesh's vertex colours and the material stays white, so the renderer
+  // can take a material shared with others (a character's faction set) and keep its own colour.
+  bool vertexColor = false;
 
   void Fields(FieldVisitor& v) override;
 

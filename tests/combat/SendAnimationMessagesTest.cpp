@@ -266,9 +266,9 @@ TEST_F(SendAnimationMessagesTest, AMissingTargetIsLoggedOnceAndARigWithoutAChara
   CharacterMovement* enemy = Fighter("Enemy");
   ASSERT_TRUE(enemy && Rig(enemy));
   LogCapture log;
-  Rig(enemy)->Shock();
-  Rig(enemy)->Shock();
-  EXPECT_EQ(log.Count(LogLevel::Warning, "Shock: the character has no CharacterColors"), 1);
+  Rig(enemy)->RollForward(nullptr);
+  Rig(enemy)->RollForward(nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "RollForward: the character has no RollingBall"), 1);
 
   GameObject* loose = GameObject::Create("Loose rig");
   SendAnimationMessages* rig = loose->AddComponent<SendAnimationMessages>();

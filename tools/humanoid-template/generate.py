@@ -185,6 +185,51 @@ def rig_node(bones):
             "children": [root]}
 
 
+# Faction materials: the body keeps its palette in vertex colours under a white material whose
+# emission carries the faction glow; the tie (tagged "Decoration") takes its faction's colour.
+FACTION_MATERIALS = {
+    "_heroMaterial": "HeroBody", "_neutralMaterial": "NeutralBody", "_enemyMaterial": "EnemyBody",
+    "_heroTieMaterial": "HeroTie", "_neutralTieMaterial": "NeutralTie", "_enemyTieMaterial": "EnemyTie",
+    "_heroWeaponMaterial": "HeroWeapon", "_neutralWeaponMaterial": "NeutralWeapon",
+    "_enemyWeaponMaterial": "EnemyWeapon",
+}
+
+
+# Parts that knock on the floor when the body falls (legs and feet land every jump, so they stay
+# quiet), the head and groin sounds of hits, and the feet's ground contact.
+FLOOR_KNOCK_PARTS = ["Torso", "Spine1", "Spine2", "Head", "LeftShoulder", "LeftArm", "RightShoulder", "RightArm"]
+BODY_PART_SOUNDS = {"Head": ("SoundBanks/HeadHitSoft", "SoundBanks/HeadHitHard", 6),
+                    "Torso": ("SoundBanks/GroinHitSoft", "SoundBanks/GroinHitHard", 6)}
+FEET = ["LeftFoot", "RightFoot"]
+
+
+def add_looks_and_sounds(template):
+    colours = {"$type": "CharacterColors"}
+    colours.update({k: "Materials/Characters/" + v for k, v in FACTION_MATERIALS.items()})
+    template["components"].append(colours)
+
+    def walk(node):
+        for c in node.get("components", []):
+            if c["$type"] == "PrimitiveMesh" and node.get("tag") != "Decoration":
+                c["vertexColor"] = True
+        name = node.get("name")
+        if name in FLOOR_KNOCK_PARTS:
+            knock = {"$type": "ImpactFloorSounds", "impactSounds": "SoundBanks/BodyImpactSoft",
+                     "impactHardSounds": "SoundBanks/BodyImpactHard"}
+            if name == "Head":
+                knock["impactDamageSounds"] = "SoundBanks/HeadImpactDamage"
+            node["components"].append(knock)
+        if name in BODY_PART_SOUNDS:
+            soft, hard, threshold = BODY_PART_SOUNDS[name]
+            node["components"].append({"$type": "BodyPartSound", "_softHit": soft, "_hardHit": hard,
+                                       "_hardThreshold": threshold})
+        if name in FEET:
+            node["components"].append({"$type": "CharacterFoot"})
+        for child in node.get("children", []):
+            walk(child)
+    walk(template["children"][0])
+
+
 def main():
     with open(SKELETON) as f:
         bones = json.load(f)["bones"]
@@ -209,6 +254,7 @@ def main():
                         "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"}],
         "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones)],
     }
+    add_looks_and_sounds(template)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w") as f:
         json.dump(template, f, indent=1)

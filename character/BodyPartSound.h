@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/scene/Behaviour.h"
+
+class ImpactSoundBank;
+
+// The sound of a hit on a character's head or groin: hard at or above the threshold speed, soft
+// below it.
+class BodyPartSound : public Behaviour {
+  CO_OBJECT(BodyPartSound, Behaviour)
+ public:
+  Ref<ImpactSoundBank> _softHit;
+  Ref<ImpactSoundBank> _hardHit;
+  float _hardThreshold = 6.0f;
+
+  void Fields(FieldVisitor& v) override;
+  void PlaySound(float speed);
+};
