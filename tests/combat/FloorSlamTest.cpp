@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "character/SlowXForTime.h"
 #include "character/UnitManager.h"
 #include "combat/AnimationMessageData.h"
 #include "combat/DamageData.h"
@@ -11,6 +12,7 @@
 #include "combat/Health.h"
 #include "combat/RigEventTest.h"
 #include "combat/StampCollisionTriggerer.h"
+#include "engine/base/Debug.h"
 
 namespace {
 class FloorSlamTest : public RigEventTest {
@@ -98,5 +100,15 @@ TEST_F(FloorSlamTest, AQuakeStunsEveryEnemyOnTheFloorWithoutHurtingThem) {
   EXPECT_FALSE(above->IsStunned());
   EXPECT_EQ(near->GetHealth()->CurrentHealth(), 20.0f);
   EXPECT_EQ(far->GetHealth()->CurrentHealth(), 20.0f);
+}
+
+TEST_F(FloorSlamTest, AStampSetUpWithoutItsDataStillDampsButPutsNoTrigger) {
+  CharacterMovement* hero = Fighter("Hero");
+  ASSERT_TRUE(hero);
+  LogCapture log;
+  Rig(hero)->SetupLeftFootStamp(nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Info, "SetupLeftFootStamp enter"), 1);
+  EXPECT_EQ(On<SlowXForTime>(hero->Torso()).size(), 1u);
+  EXPECT_TRUE(On<StampCollisionTriggerer>(hero->LeftLeg()).empty());
 }
 }  // namespace

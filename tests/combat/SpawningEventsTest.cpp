@@ -7,6 +7,7 @@
 
 #include "character/Unit.h"
 #include "combat/AnimationMessageData.h"
+#include "combat/Health.h"
 #include "combat/RigEventTest.h"
 #include "engine/scene/ObjectQueries.h"
 #include "states/EnemyMovementTrigger.h"
@@ -78,5 +79,27 @@ TEST_F(SpawningEventsTest, TheClothesLineFollowsItsCharacterUntilItsTimeIsUpOrIt
     EXPECT_LE(lived, c.lastStepAlive + (c.stunAfter ? 0 : 1));
     EXPECT_FALSE(Line());
   }
+}
+
+// The line's strike zone hits a head in reach once, in its owner's name, and plays the reaction.
+TEST_F(SpawningEventsTest, TheClothesLineHitsAnEnemyHeadOnceAndKnocksItOver) {
+  CharacterMovement* hero = Spawn("Hero", 0);
+  CharacterMovement* enemy = Spawn("Enemy", 3);
+  ASSERT_TRUE(hero && enemy);
+  Frames(FramesFor(1.0f));
+  enemy->GetHealth()->SetMaxHealth(20);
+  enemy->GetHealth()->SetCurrentHealth(20);
+  GameObject* copy = Instantiate(Resources::Load<GameObject>("Templates/Effects/ClothesLine"),
+                                 enemy->Head()->worldCenterOfMass() - Vector3(0.3f, 0.45f, 0), Quaternion::identity);
+  ASSERT_TRUE(copy);
+  EnemyMovementTrigger* trap = copy->GetComponent<EnemyMovementTrigger>();
+  trap->owner = Ref<Unit>(hero->GetUnit());
+  Frames(1);
+  EXPECT_TRUE(trap->HasCaught(enemy));
+  EXPECT_EQ(StateName(enemy), "FallOver");
+  const float afterHit = enemy->GetHealth()->CurrentHealth();
+  EXPECT_LT(afterHit, 20.0f);
+  Frames(FramesFor(0.5f));
+  EXPECT_EQ(enemy->GetHealth()->CurrentHealth(), afterHit) << "one hit per line";
 }
 }  // namespace
