@@ -58,7 +58,8 @@ void AttackIndicator::Appear() {
 void AttackIndicator::CalculatePosition() {
   const CollisionDamager* damager = _damager.get();
   if (!damager) return;
-  Vector3 offset(0.0f, 0.666f, 0.0f);
+  // The part's striking end (its sweep centre), where this rig's limbs point down their own -y.
+  Vector3 offset = damager->_localOffset;
   const CharacterMovement* owner = _unit ? _unit->Movement() : nullptr;
   if (const CharacterMovementState* s = owner ? owner->CurrentMovementState() : nullptr)
     offset += s->attackIndicatorOffset;

@@ -57,6 +57,13 @@ void CollisionDamager::Setup() {
   // A fighter's sweep meets a few bodies and a punch a few victims; room for them up front.
   _overlaps.reserve(32);
   _alreadyHitHealths.reserve(8);
+  TakeAttackIndicator();
+}
+
+// Also tried again at each arming until it succeeds: a scene may create its effects object after
+// its fighters.
+void CollisionDamager::TakeAttackIndicator() {
+  if (_attackIndicator) return;
   _attackIndicator = Ref<AttackIndicator>(EffectsController::GetAttackIndicator(_movement.get()));
   if (AttackIndicator* indicator = _attackIndicator.get()) {
     indicator->Setup(this, _unit.get(), 0.0f);
@@ -66,6 +73,7 @@ void CollisionDamager::Setup() {
 
 void CollisionDamager::Enable(float time) {
   Setup();
+  TakeAttackIndicator();
   if (AttackIndicator* indicator = _attackIndicator.get()) indicator->Appear();
   _enableTime = time;
   SetEnabled(true);

@@ -74,6 +74,7 @@ class CollisionDamager : public Behaviour {
   void LandHit(Health* h);
   // The sound, the victim list, the damage record and the push: the rest of every hit on a character.
   void Hit(Health* h, Rigidbody* body, Vector3 point, int direction);
+  void TakeAttackIndicator();
 
   Ref<Unit> _unit;
   Ref<CharacterMovement> _movement;

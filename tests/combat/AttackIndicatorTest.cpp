@@ -11,8 +11,7 @@
 namespace {
 class AttackIndicatorTest : public RigEventTest {
  protected:
-  void SetUp() override {
-    RigEventTest::SetUp();
+  static void CreateEffects() {
     EffectsController* effects = GameObject::Create("Effects")->AddComponent<EffectsController>();
     effects->attackIndicator = Ref<GameObject>(Resources::Load<GameObject>("Templates/Effects/AttackIndicator"));
     ASSERT_TRUE(effects->attackIndicator);
@@ -31,6 +30,7 @@ class AttackIndicatorTest : public RigEventTest {
 };
 
 TEST_F(AttackIndicatorTest, AnArmedPartShowsItsIndicatorInTheSidesColour) {
+  CreateEffects();
   CharacterMovement* hero = Fighter("Hero");
   CharacterMovement* enemy = Fighter("Enemy", 4);
   ASSERT_TRUE(hero && enemy);
@@ -45,8 +45,9 @@ TEST_F(AttackIndicatorTest, AnArmedPartShowsItsIndicatorInTheSidesColour) {
   AttackIndicator* theirs = Shown(enemy);
   ASSERT_TRUE(mine && theirs);
   EXPECT_EQ(mine->transform()->position().z, 0.0f);
-  const Vector3 fist = hero->RightHand()->transform()->position();
-  EXPECT_LT((mine->transform()->position() - fist).magnitude(), 1.5f);
+  Vector3 fist = hero->RightHandEnd()->position();
+  fist.z = 0;
+  EXPECT_LT((mine->transform()->position() - fist).magnitude(), 0.15f);
 
   // A hero's trail starts in the hero colour; an enemy's fades out to the enemy colour.
   ExpectColour(mine->GetComponent<SpriteRenderer>()->color(), mine->_heroColor);
@@ -65,5 +66,17 @@ TEST_F(AttackIndicatorTest, AnArmedPartShowsItsIndicatorInTheSidesColour) {
   EXPECT_EQ(Shown(hero), mine);
   EXPECT_FALSE(smooth->emitting);
   EXPECT_FALSE(mine->GetComponent<TrailRenderer>()->emitting);
+}
+
+// A scene may list its effects object after its fighters: the indicator then comes at the arming.
+TEST_F(AttackIndicatorTest, AFighterMadeBeforeTheEffectsGetsItsIndicatorWhenArmed) {
+  CharacterMovement* hero = Fighter("Hero");
+  ASSERT_TRUE(hero);
+  CreateEffects();
+  EXPECT_TRUE(hero->GetComponentsInChildren<AttackIndicator>(true).empty());
+  hero->EnableLeftFoot();
+  Frames(1);
+  EXPECT_EQ(hero->GetComponentsInChildren<AttackIndicator>(true).size(), 1u);
+  EXPECT_TRUE(Shown(hero));
 }
 }  // namespace
