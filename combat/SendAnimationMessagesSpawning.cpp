@@ -22,7 +22,7 @@
 namespace {
 GameObject* ObjectOf(Rigidbody* body) { return body ? body->gameObject() : nullptr; }
 
-// The limb and the bodies below it: in this rig the feet and fists are bodies of their own, and
+// The limb and the bodies below it: in this rig the feet are bodies of their own, and
 // they are what meets the floor.
 template <class F>
 void ForLimb(Rigidbody* limb, F&& f) {
