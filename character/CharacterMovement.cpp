@@ -108,7 +108,7 @@ void CharacterMovement::Awake() {
   _physics = RefTo(GetComponent<CharacterPhysics>());
   _playerInput = RefTo(GetComponent<PlayerInput>());
   _characterColors = RefTo(GetComponent<::CharacterColors>());
-  // Health, the enemy AI, the weapon display, colours, resizing and the ladder guarantee join the
+  // The enemy AI, the weapon display, resizing and the ladder guarantee join the
   // set-up here as their classes arrive.
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));

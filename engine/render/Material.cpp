@@ -6,6 +6,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Texture2D.h"
 
@@ -32,8 +33,14 @@ LoadedMaterial ReadMaterial(const std::string& path) {
   std::error_code ec;
   if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return {nullptr, "missing asset '" + path + "'"};
   nlohmann::ordered_json j;
-  if (Status read = ReadJsonFile(file, j, path + ".json"); !read) return {nullptr, read.message};
-  if (!j.is_object()) return {nullptr, path + ".json: expected an object"};
+  // A broken file is logged here, once; references to it then say it could not be loaded.
+  std::string broken;
+  if (Status read = ReadJsonFile(file, j, path + ".json"); !read) broken = read.message;
+  else if (!j.is_object()) broken = path + ".json: expected an object";
+  if (!broken.empty()) {
+    Debug::LogError("assets: " + broken);
+    return {nullptr, "asset '" + path + "' could not be loaded"};
+  }
   auto m = Material::Create();
   m->SetName(AssetPaths::BaseName(path));
   JsonFields::FromJson(j, *m, path + ".json");
