@@ -21,8 +21,7 @@ TEST_F(DamageSlashTest, ASlashHitsOtherSidesOnceTowardItsFacing) {
   CharacterMovement* enemy = Spawn("Enemy", 3);
   ASSERT_TRUE(hero && enemy);
   Frames(FramesFor(1.0f));
-  enemy->GetHealth()->SetMaxHealth(10);
-  enemy->GetHealth()->SetCurrentHealth(10);
+  GiveHealth(enemy, 10);
   const float heroHealth = hero->GetHealth()->CurrentHealth();
 
   // Facing left, placed between the two and reaching both.

@@ -26,10 +26,7 @@ class FloorSlamTest : public RigEventTest {
   }
   static CharacterMovement* ToughEnemy(float x) {
     CharacterMovement* e = Spawn("Enemy", x);
-    if (e) {
-      e->GetHealth()->SetMaxHealth(20);
-      e->GetHealth()->SetCurrentHealth(20);
-    }
+    if (e) GiveHealth(e, 20);
     return e;
   }
 };

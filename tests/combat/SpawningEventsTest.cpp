@@ -87,8 +87,7 @@ TEST_F(SpawningEventsTest, TheClothesLineHitsAnEnemyHeadOnceAndKnocksItOver) {
   CharacterMovement* enemy = Spawn("Enemy", 3);
   ASSERT_TRUE(hero && enemy);
   Frames(FramesFor(1.0f));
-  enemy->GetHealth()->SetMaxHealth(20);
-  enemy->GetHealth()->SetCurrentHealth(20);
+  GiveHealth(enemy, 20);
   GameObject* copy = Instantiate(Resources::Load<GameObject>("Templates/Effects/ClothesLine"),
                                  enemy->Head()->worldCenterOfMass() - Vector3(0.3f, 0.45f, 0), Quaternion::identity);
   ASSERT_TRUE(copy);
