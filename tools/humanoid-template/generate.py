@@ -230,6 +230,30 @@ def add_looks_and_sounds(template):
     walk(template["children"][0])
 
 
+# The feet alone stand on one-way platforms: their bodies sit on the feet layer, which meets everything
+# a body meets plus the platforms, and a component lets them through platforms when dropping or rising.
+FEET_LAYER = 16
+
+
+def one_way_platform_feet(template):
+    feet = []
+
+    def walk(node, path):
+        if node["name"] in FEET:
+            node["layer"] = FEET_LAYER
+            feet.append(path)
+        for child in node.get("children", []):
+            walk(child, path + [child["name"]])
+
+    body = template["children"][0]
+    walk(body, [body["name"]])
+    # Heights are read from the lower legs: a landing presses a foot's own centre below the top it
+    # lands on, which would let it through.
+    template["components"].append({"$type": "FeetVersusOneWayPlatforms",
+                                   "_feetColliders": ["#" + "/".join(p) for p in feet],
+                                   "_rigidbodies": ["#" + "/".join(p[:-1]) for p in feet]})
+
+
 def main():
     with open(SKELETON) as f:
         bones = json.load(f)["bones"]
@@ -255,6 +279,7 @@ def main():
         "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones)],
     }
     add_looks_and_sounds(template)
+    one_way_platform_feet(template)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w") as f:
         json.dump(template, f, indent=1)
