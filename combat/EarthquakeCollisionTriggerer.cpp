@@ -9,6 +9,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "presentation/CameraShake.h"
 #include "presentation/EffectsController.h"
 #include "presentation/TimeManager.h"
 
@@ -34,7 +35,7 @@ void EarthquakeCollisionTriggerer::OnCollisionEnter(const Collision& collision) 
   if (collision.collider()->gameObject()->layer() != LayerMasks::kGroundLayer) return;
   if (collision.GetContact(0).normal.y <= 0.5f) return;
   if (!FloorSlam::Ready(_lastEarthquakeTime, Time::time(), 0.6f)) return;
-  // The camera's vertical shake joins here once the camera shaker exists.
+  if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeY(0.8f, 1.5f, 1.0f, false);
   if (TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
 
   const Vector3 point = collision.GetContact(0).point;

@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/time/Routine.h"
 
 class AnimationMessageData;
 class AnimationMessageForcesData;
@@ -14,7 +15,10 @@ class CharacterMovement;
 class EffectSoundBank;
 class GameObject;
 class Rigidbody;
-class Routine;
+class DamageData;
+class Health;
+class TalkingHead;
+class Unit;
 
 // The rig's receiver of animation events: the handler names are the vocabulary of every clip.
 // Each handler acts on its own character (pushes body parts, sets the torso's constraints, arms hit
@@ -167,6 +171,10 @@ class SendAnimationMessages : public AnimationEventReceiver {
   // Spawning: the clothes line follows the character each physics step until its time is up or
   // the character is stunned, then goes away.
   Routine RunClothesLine(Ref<GameObject> clothesLineObject, float time);
+  // Force blasts, fart, barf and speech: the push's own form (the event reaches the data form),
+  // and the talking head found at the first frame (may stay empty).
+  void ForcePush(float range, Vector3 velocity, float explosionForce);
+  TalkingHead* GetTalkingHead() const { return _talkingHead.get(); }
 
  private:
   // The facing sign: +1 facing +x, -1 facing -x (0 counts as +1).
@@ -199,4 +207,23 @@ class SendAnimationMessages : public AnimationEventReceiver {
   Ref<CharacterMovement> _movement;
   // Reused by every shake-off, so the event allocates nothing once it has run.
   std::vector<Ref<CharacterMovement>> _shakenOff;
+
+  // Force blasts, fart, barf and speech.
+  Unit* OwnUnit() const;
+  // The opponents' character layer: Enemy for a hero, Player for everyone else.
+  int32_t HostileMask() const;
+  int OwnFloor() const;
+  // A hit of type Force and no damage kind, which knocks and stuns without taking hit points.
+  static void ForceHit(Health* health, Unit* owner, Rigidbody* damagedBody, Vector3 point, Vector3 velocity,
+                       float explosionForce);
+  // The levitation's hit, stun and panic on one lifted unit.
+  void Levitate(Unit* unit, const AnimationMessageData& data, float k);
+  void FartCloud(const AnimationMessageData& data, bool grounded);
+  Routine ShockwaveDamageHealths(Ref<AnimationMessageData> data, bool fullRange, Vector3 force,
+                                 std::vector<Ref<Health>> healths, Ref<DamageData> damageData);
+  Routine LevitateRoutine(std::vector<Ref<Unit>> enemies, std::vector<Ref<Rigidbody>> alreadyMovedBodies,
+                          Ref<AnimationMessageData> data);
+  Routine EggMayoFartRoutine(Ref<AnimationMessageData> data);
+  Routine BarfRoutine(Ref<AnimationMessageData> data);
+  Ref<TalkingHead> _talkingHead;
 };

@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "presentation/CameraShake.h"
 #include "presentation/EffectsController.h"
 #include "presentation/TimeManager.h"
 #include "sound/EffectSoundBank.h"
@@ -69,7 +70,7 @@ void StampCollisionTriggerer::TryStamp(const Collision& collision) {
   const bool onFloor = layer == LayerMasks::kGroundLayer && contact.normal.y > 0.2f;
   if (!onFloor && layer != LayerMasks::kEnemyLayer) return;
   if (!FloorSlam::Ready(_lastStampTime, Time::time(), 0.4f)) return;
-  // The camera's vertical shake joins here once the camera shaker exists.
+  if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeY(0.8f, 0.6f, 1.3f, false);
   if (TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
 
   const float stamperX = stamper->Position().x;

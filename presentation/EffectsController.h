@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/time/Routine.h"
 
 class AttackIndicator;
 class CharacterMovement;
@@ -13,6 +14,7 @@ class EffectSoundBank;
 class Explosion;
 class GameObject;
 class ParticleSystem;
+class Transform;
 class Unit;
 
 // The scene's effects: damage numbers, blood, sparks. Each call does nothing when the scene has no
@@ -56,4 +58,24 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   static void MakeEarthquakeEffects(Vector3 pos, float xRange);
   // A copy of the indicator template under the character; the caller sets it up.
   static AttackIndicator* GetAttackIndicator(CharacterMovement* character);
+  // The special moves' effects: faction sparks, barf, the shock-wave line, fart clouds and their
+  // projectiles.
+  Ref<ParticleSystem> heroSparks, enemySparks, neutralSparks;
+  Ref<ParticleSystem> barfParticles;
+  Ref<GameObject> fartCloud;
+  Ref<GameObject> pooProjectile;
+  Ref<GameObject> shockWaveLine;
+  // A burst of the faction's sparks in batches of six, trailing `followTransform`.
+  static void MakeSparks(Transform* followTransform, Vector3 worldOffset, Vector3 velocity, int sparkCount, float sizeM,
+                         FactionType faction);
+  static void MakeBarfParticles(int count, Vector3 worldCenterOfMass, Vector3 velocity, float explosionForce);
+  static void MakeShockWaveLine(Vector3 pos, Vector3 velocity, float lifeM);
+  static void MakeFartCloud(Vector3 position, Vector3 velocity);
+  static void MakePooProjectile(CharacterMovement* character, Vector3 position, Vector3 velocity);
+  // Shows nothing: the levitation's look is its lift.
+  static void LevitateEffects(Unit* causingUnit);
+
+ private:
+  Routine MakeSparksRoutine(Ref<Transform> followTransform, Vector3 worldOffset, Vector3 velocity, int sparkCount,
+                            float sizeM, Ref<ParticleSystem> sparks);
 };

@@ -13,6 +13,7 @@
 #include "combat/RigEventTest.h"
 #include "combat/StampCollisionTriggerer.h"
 #include "engine/base/Debug.h"
+#include "presentation/CameraShake.h"
 
 namespace {
 class FloorSlamTest : public RigEventTest {
@@ -90,8 +91,10 @@ TEST_F(FloorSlamTest, AQuakeStunsEveryEnemyOnTheFloorWithoutHurtingThem) {
 
   hero->AddVelocityToAllBodies(Vector3(0, 5, 0));
   for (int i = 0; i < FramesFor(1.0f) && hero->Torso()->velocity().y > -1.0f; i++) Frames(1);
+  CameraShake* shake = GameObject::Create("Camera")->AddComponent<CameraShake>();
   Rig(hero)->SetupEarthquakeSlam();
   Frames(FramesFor(0.6f));
+  EXPECT_FLOAT_EQ(shake->yStengthM, 1.5f) << "the camera bounces";
   EXPECT_TRUE(near->IsStunned());
   EXPECT_TRUE(far->IsStunned());
   EXPECT_FALSE(above->IsStunned());

@@ -122,6 +122,17 @@ def visual(name, shape, centre, size, colour, tag=None):
     return node
 
 
+MOUTH = [0.35, 0.05, 0.06, 1]
+
+
+def talking_head(node, path):
+    """The head's mouth: a dark slit on the face, hidden until the character talks."""
+    mouth = visual("Mouth", "Cube", [0.121, 0.06, 0], [0.012, 0.02, 0.07], MOUTH)
+    mouth["active"] = False
+    node["children"].append(mouth)
+    node["components"].append({"$type": "TalkingHead", "_bottomHalfPivot": "#" + "/".join(path + ["Mouth"])})
+
+
 def body_node(name, bone_position, children_of, path):
     spec = BODIES[name]
     components = colliders(spec)
@@ -153,6 +164,8 @@ def body_node(name, bone_position, children_of, path):
     for i, (shape, centre, size, colour) in enumerate(spec.get("look", [])):
         tag = "Decoration" if colour is TIE else None
         node["children"].append(visual(name + "Look" + str(i), shape, centre, size, colour, tag))
+    if name == "Head":
+        talking_head(node, path)
     if "sphere" in spec:
         c, r = spec["sphere"]
         hand = "LeftHand" if name.startswith("Left") else "RightHand"
