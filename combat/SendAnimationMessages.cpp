@@ -238,18 +238,8 @@ void SendAnimationMessages::PlaySound(EffectSoundBank* sound) {
   if (sound && m && m->Torso()) EffectSoundBankExtenstions::Play(sound, m->Torso()->worldCenterOfMass());
 }
 
-// Weapons, speech and spawning: still to come.
+// Weapons: still to come.
 void SendAnimationMessages::ShowWeapon(int) { NotBuilt("ShowWeapon"); }
 void SendAnimationMessages::FireWeapon() { NotBuilt("FireWeapon"); }
 void SendAnimationMessages::StartWeaponTargetting() { NotBuilt("StartWeaponTargetting"); }
 void SendAnimationMessages::StopWeaponTargetting() { NotBuilt("StopWeaponTargetting"); }
-void SendAnimationMessages::CreateSleepZ() { NotBuilt("CreateSleepZ"); }
-void SendAnimationMessages::SpawnEnemies(AnimationMessageData*) { NotBuilt("SpawnEnemies"); }
-
-// Crowd moves: still to come.
-void SendAnimationMessages::CauseGossip(AnimationMessageData*) { NotBuilt("CauseGossip"); }
-void SendAnimationMessages::CauseSleepiness(AnimationMessageData*) { NotBuilt("CauseSleepiness"); }
-void SendAnimationMessages::CauseMobJustice(AnimationMessageData*) { NotBuilt("CauseMobJustice"); }
-void SendAnimationMessages::FireEmployee(AnimationMessageData*) { NotBuilt("FireEmployee"); }
-void SendAnimationMessages::Point(AnimationMessageData*) { NotBuilt("Point"); }
-void SendAnimationMessages::CauseFloorWideHeadaches() { NotBuilt("CauseFloorWideHeadaches"); }

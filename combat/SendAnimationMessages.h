@@ -18,6 +18,7 @@ class Rigidbody;
 class DamageData;
 class Health;
 class TalkingHead;
+class Routine;
 class Unit;
 
 // The rig's receiver of animation events: the handler names are the vocabulary of every clip.
@@ -27,7 +28,7 @@ class Unit;
 // Split by handler family: SendAnimationMessages.cpp has set-up, the table and the families still
 // to come; SendAnimationMessagesLimbs.cpp the leg and arm pushes; SendAnimationMessagesBody.cpp the
 // whole-body motion, spins and torso locks; SendAnimationMessagesControl.cpp the control, hit-volume,
-// timer and body-tuning events.
+// timer and body-tuning events; SendAnimationMessagesCrowd.cpp the crowd moves.
 class SendAnimationMessages : public AnimationEventReceiver {
   CO_OBJECT(SendAnimationMessages, AnimationEventReceiver)
  public:
@@ -203,6 +204,14 @@ class SendAnimationMessages : public AnimationEventReceiver {
   // Logged once per handler: the family is still to come, or the character lacks its target.
   static void NotBuilt(const char* handler);
   static void MissingTarget(const char* handler, const char* target);
+
+  // Crowd moves: the hostile characters a move reaches (HostileMask is the blasts'), and one
+  // firing hit with its routine.
+  std::vector<Unit*> UnitsInBox(Vector3 center, Vector3 halfExtents) const;
+  // The head's centre of mass in the play plane; false (and logged once) without a head or unit.
+  bool CrowdCentre(const char* handler, Vector3& centre) const;
+  void FireAt(Unit* target, AnimationMessageData* data);
+  Routine FireEmployeesRoutine(std::vector<Ref<Unit>> units, int count, float delay, Ref<AnimationMessageData> data);
 
   Ref<CharacterMovement> _movement;
   // Reused by every shake-off, so the event allocates nothing once it has run.

@@ -2,6 +2,7 @@
 
 #include "combat/DamageNumber.h"
 #include "combat/Explosion.h"
+#include "combat/MindAttackRing.h"
 #include "combat/Projectile.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/FieldVisitor.h"
@@ -37,6 +38,9 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("fartCloud", fartCloud);
   v.Field("pooProjectile", pooProjectile);
   v.Field("shockWaveLine", shockWaveLine);
+  v.Field("sleepZs", sleepZs);
+  v.Field("sleepLine", sleepLine);
+  v.Field("mindAttackRing", mindAttackRing);
 }
 
 namespace {
@@ -217,3 +221,24 @@ void EffectsController::MakePooProjectile(CharacterMovement* character, Vector3 
 }
 
 void EffectsController::LevitateEffects(Unit*) {}
+// Crowd moves.
+void EffectsController::CreateSleepZ(Vector3 position) {
+  EffectsController* e = Instance();
+  if (!e || !e->sleepZs) return;
+  EmitParams p;
+  p.position = position;
+  e->sleepZs->Emit(p, 1);
+}
+
+void EffectsController::MakeSleepLine(Vector3 position, Vector3 velocity) {
+  EffectsController* e = Instance();
+  if (!e || !e->sleepLine) return;
+  EffectBody(e, e->sleepLine.get(), position, Quaternion::identity, velocity);
+}
+
+void EffectsController::MakeMindAttackRing(Vector3 position, int floor) {
+  EffectsController* e = Instance();
+  if (!e || !e->mindAttackRing) return;
+  GameObject* copy = Instantiate(e->mindAttackRing.get(), position, Quaternion::identity, e->transform());
+  if (MindAttackRing* ring = copy ? copy->GetComponent<MindAttackRing>() : nullptr) ring->Setup(position, floor);
+}

@@ -36,6 +36,10 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<ParticleSystem> dustBits;
   Ref<EffectSoundBank> earthquakeSound;
   Ref<GameObject> attackIndicator;
+  // Crowd moves: the sleeping letters, the yawn's sleep-line body and the floor-wide ring.
+  Ref<ParticleSystem> sleepZs;
+  Ref<GameObject> sleepLine;
+  Ref<GameObject> mindAttackRing;
 
   void Fields(FieldVisitor& v) override;
 
@@ -50,6 +54,10 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   // object: a blast is gameplay, not decoration.
   static Explosion* SpawnExplosion(GameObject* explosionTemplate, Vector3 position, CharacterMovement* character);
   static Color HeroNumberColor(int playerNumber);
+  // Crowd moves.
+  static void CreateSleepZ(Vector3 position);
+  static void MakeSleepLine(Vector3 position, Vector3 velocity);
+  static void MakeMindAttackRing(Vector3 position, int floor);
 
   // Stamps, quakes and attack indicators.
   static void EarthQuakeEffects(Unit* causingUnit);
