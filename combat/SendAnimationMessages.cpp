@@ -237,9 +237,3 @@ void SendAnimationMessages::PlaySound(EffectSoundBank* sound) {
   CharacterMovement* m = Character();
   if (sound && m && m->Torso()) EffectSoundBankExtenstions::Play(sound, m->Torso()->worldCenterOfMass());
 }
-
-// Weapons: still to come.
-void SendAnimationMessages::ShowWeapon(int) { NotBuilt("ShowWeapon"); }
-void SendAnimationMessages::FireWeapon() { NotBuilt("FireWeapon"); }
-void SendAnimationMessages::StartWeaponTargetting() { NotBuilt("StartWeaponTargetting"); }
-void SendAnimationMessages::StopWeaponTargetting() { NotBuilt("StopWeaponTargetting"); }
