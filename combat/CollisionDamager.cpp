@@ -4,6 +4,7 @@
 #include "character/CharacterMovement.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
+#include "combat/AttackIndicator.h"
 #include "combat/ComboManager.h"
 #include "combat/Damage.h"
 #include "combat/DamageData.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "presentation/CameraShake.h"
+#include "presentation/EffectsController.h"
 #include "presentation/TimeManager.h"
 #include "sound/EffectSoundBankExtenstions.h"
 
@@ -46,8 +48,7 @@ void CollisionDamager::Fields(FieldVisitor& v) {
 
 void CollisionDamager::Awake() { Setup(); }
 
-// The attack indicator and the damager materials join here once they exist; the effects service
-// leaves the materials empty anyway, so nothing is shown yet.
+// The damager materials join here once they exist; the effects service leaves them empty anyway.
 void CollisionDamager::Setup() {
   if (_hasSetup) return;
   _hasSetup = true;
@@ -57,11 +58,24 @@ void CollisionDamager::Setup() {
   // A fighter's sweep meets a few bodies and a punch a few victims; room for them up front.
   _overlaps.reserve(32);
   _alreadyHitHealths.reserve(8);
+  TakeAttackIndicator();
+}
+
+// Also tried again at each arming until it succeeds: a scene may create its effects object after
+// its fighters.
+void CollisionDamager::TakeAttackIndicator() {
+  if (_attackIndicator) return;
+  _attackIndicator = Ref<AttackIndicator>(EffectsController::GetAttackIndicator(_movement.get()));
+  if (AttackIndicator* indicator = _attackIndicator.get()) {
+    indicator->Setup(this, _unit.get(), 0.0f);
+    indicator->gameObject()->SetActive(false);
+  }
 }
 
 void CollisionDamager::Enable(float time) {
   Setup();
-  // The attack indicator appears here once it exists.
+  TakeAttackIndicator();
+  if (AttackIndicator* indicator = _attackIndicator.get()) indicator->Appear();
   _enableTime = time;
   SetEnabled(true);
   _isMovingFastAndTrue = false;

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
+class AttackIndicator;
 class CharacterMovement;
 class Collider;
 class Damage;
@@ -73,6 +74,7 @@ class CollisionDamager : public Behaviour {
   void LandHit(Health* h);
   // The sound, the victim list, the damage record and the push: the rest of every hit on a character.
   void Hit(Health* h, Rigidbody* body, Vector3 point, int direction);
+  void TakeAttackIndicator();
 
   Ref<Unit> _unit;
   Ref<CharacterMovement> _movement;
@@ -89,4 +91,5 @@ class CollisionDamager : public Behaviour {
   Vector3 _lastCentre;
   // Kept between steps so the sweep allocates nothing.
   std::vector<Collider*> _overlaps;
+  Ref<AttackIndicator> _attackIndicator;
 };

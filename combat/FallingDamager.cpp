@@ -9,6 +9,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
+#include "sound/ImpactSoundBank.h"
+#include "sound/ImpactSoundBankExtenstions.h"
 
 CO_REGISTER(FallingDamager, Behaviour) {}
 
@@ -16,6 +18,14 @@ void FallingDamager::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("maxFallHeight", maxFallHeight);
   v.Field("_upwardKnockForceM", _upwardKnockForceM);
+  v.Field("_fallSounds", _fallSounds);
+}
+
+std::optional<FallingDamager::Landing> FallingDamager::LandingAt(float vy, bool hero) {
+  // Heroes lose one hit point whatever the speed; the others two, or three past 23 m/s.
+  if (vy < -23.0f) return Landing{hero ? 1.0f : 3.0f, 6.0f, 23.0f};
+  if (vy < -6.0f) return Landing{hero ? 1.0f : 2.0f, 5.0f, -vy};
+  return std::nullopt;
 }
 
 void FallingDamager::Start() {
@@ -49,22 +59,16 @@ void FallingDamager::Update() {
       _lastGroundHeight = groundY;
       return;
     }
-    float knock = 0.0f, damage = 0.0f;
-    if (vy < -23.0f) {
-      knock = 6.0f;
-      damage = 3.0f;
-    } else if (vy < -6.0f) {
-      knock = 5.0f;
-      damage = 2.0f;
-    } else {
+    const bool hero = _unit && _unit->IsHero();
+    const std::optional<Landing> hurt = LandingAt(vy, hero);
+    if (!hurt) {
       _lastGroundHeight = groundY;
       return;
     }
-    // The landing's impact sounds join with the fall sound banks.
-    const bool hero = _unit && _unit->IsHero();
+    if (_fallSounds) ImpactSoundBankExtenstions::Play(_fallSounds.get(), m->Position(), hurt->impactSpeed);
     Damage landing(
-        nullptr, hero ? 1.0f : damage, DamageType::Melee, torso, hit.point,
-        Vector3::up * (knock * _upwardKnockForceM) + Vector3::right * (torso->velocity().x * _upwardKnockForceM),
+        nullptr, hurt->damage, DamageType::Melee, torso, hit.point,
+        Vector3::up * (hurt->knock * _upwardKnockForceM) + Vector3::right * (torso->velocity().x * _upwardKnockForceM),
         nullptr, 3.0f, nullptr);
     health->TakeDamage(landing);
   }

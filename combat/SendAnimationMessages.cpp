@@ -237,10 +237,3 @@ void SendAnimationMessages::PlaySound(EffectSoundBank* sound) {
   CharacterMovement* m = Character();
   if (sound && m && m->Torso()) EffectSoundBankExtenstions::Play(sound, m->Torso()->worldCenterOfMass());
 }
-
-// Spawning: still to come.
-void SendAnimationMessages::SpawnObject(GameObject*) { NotBuilt("SpawnObject"); }
-void SendAnimationMessages::SpawnObjectAtHands(GameObject*) { NotBuilt("SpawnObjectAtHands"); }
-void SendAnimationMessages::CreateClothesLine(AnimationMessageData*) { NotBuilt("CreateClothesLine"); }
-void SendAnimationMessages::SetupEarthquakeSlam() { NotBuilt("SetupEarthquakeSlam"); }
-void SendAnimationMessages::SetupLeftFootStamp(AnimationMessageData*) { NotBuilt("SetupLeftFootStamp"); }

@@ -169,6 +169,9 @@ class SendAnimationMessages : public AnimationEventReceiver {
 
   void Start() override;
 
+  // Spawning: the clothes line follows the character each physics step until its time is up or
+  // the character is stunned, then goes away.
+  Routine RunClothesLine(Ref<GameObject> clothesLineObject, float time);
   // Force blasts, fart, barf and speech: the push's own form (the event reaches the data form),
   // and the talking head found at the first frame (may stay empty).
   void ForcePush(float range, Vector3 velocity, float explosionForce);

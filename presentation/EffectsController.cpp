@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "presentation/FadeAfterTime.h"
+#include "sound/EffectSoundBank.h"
 
 CO_REGISTER(EffectsController, SingletonBehaviour<EffectsController>) {}
 
@@ -26,6 +27,10 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("yellowSparks", yellowSparks);
   v.Field("fireSparks", fireSparks);
   v.Field("heroDamageNumberColors", heroDamageNumberColors);
+  v.Field("earthquakeDust", earthquakeDust);
+  v.Field("dustBits", dustBits);
+  v.Field("earthquakeSound", earthquakeSound);
+  v.Field("attackIndicator", attackIndicator);
   v.Field("heroSparks", heroSparks);
   v.Field("enemySparks", enemySparks);
   v.Field("neutralSparks", neutralSparks);

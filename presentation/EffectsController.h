@@ -8,7 +8,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/time/Routine.h"
 
+class AttackIndicator;
 class CharacterMovement;
+class EffectSoundBank;
 class Explosion;
 class GameObject;
 class ParticleSystem;
@@ -29,6 +31,11 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<ParticleSystem> fireSparks;
   // The number colour of each player's hits (stands in for the hero look's own colour).
   std::vector<Color> heroDamageNumberColors;
+  // Stamps, quakes and attack indicators.
+  Ref<GameObject> earthquakeDust;
+  Ref<ParticleSystem> dustBits;
+  Ref<EffectSoundBank> earthquakeSound;
+  Ref<GameObject> attackIndicator;
   // Crowd moves: the sleeping letters, the yawn's sleep-line body and the floor-wide ring.
   Ref<ParticleSystem> sleepZs;
   Ref<GameObject> sleepLine;
@@ -52,6 +59,13 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   static void MakeSleepLine(Vector3 position, Vector3 velocity);
   static void MakeMindAttackRing(Vector3 position, int floor);
 
+  // Stamps, quakes and attack indicators.
+  static void EarthQuakeEffects(Unit* causingUnit);
+  static void StampEffects(Unit* causingUnit, Vector3 pos, float xRange);
+  // Dust puffs running outward from pos along its floor, and dust bits thrown up.
+  static void MakeEarthquakeEffects(Vector3 pos, float xRange);
+  // A copy of the indicator template under the character; the caller sets it up.
+  static AttackIndicator* GetAttackIndicator(CharacterMovement* character);
   // The special moves' effects: faction sparks, barf, the shock-wave line, fart clouds and their
   // projectiles.
   Ref<ParticleSystem> heroSparks, enemySparks, neutralSparks;

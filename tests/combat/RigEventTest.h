@@ -3,6 +3,7 @@
 // on a body part: its timed pushes, torques and dampings.
 #include <vector>
 
+#include "combat/Health.h"
 #include "combat/SendAnimationMessages.h"
 #include "engine/assets/JsonFields.h"
 #include "support/FighterFixture.h"
@@ -16,6 +17,11 @@ class RigEventTest : public DriverTest {
     return c;
   }
   static SendAnimationMessages* Rig(const CharacterMovement* c) { return c->sendAnim.get(); }
+  // Full health of `hp` points, so a test can count several hits.
+  static void GiveHealth(const CharacterMovement* c, float hp) {
+    c->GetHealth()->SetMaxHealth(hp);
+    c->GetHealth()->SetCurrentHealth(hp);
+  }
   // Every component of this kind on a body part, oldest first.
   template <class T>
   static std::vector<T*> On(Rigidbody* part) {

@@ -15,6 +15,7 @@
 #include "combat/AnimationMessageData.h"
 #include "combat/AnimationMessageForcesData.h"
 #include "combat/AnimationMessageSpeachData.h"
+#include "combat/EarthquakeCollisionTriggerer.h"
 #include "combat/Health.h"
 #include "combat/RigEventTest.h"
 #include "engine/anim/AnimationEvents.h"
@@ -87,17 +88,19 @@ TEST_F(SendAnimationMessagesTest, EachArgumentKindReachesItsHandlerThroughTheAni
   EXPECT_FLOAT_EQ(body->spineStrengthM, spineBefore * 0.3f);
   EXPECT_FLOAT_EQ(enemy->_stunInvulnerabilityTime, 0.75f);
   EXPECT_EQ(enemy->CurrentMovementState()->showWeaponType, WeaponType::MachineGun);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "SetupEarthquakeSlam: not built yet"), 1);
+  // A handler without an argument: the quake triggers go on the limbs.
+  EXPECT_EQ(On<EarthquakeCollisionTriggerer>(enemy->RightHand()).size(), 1u);
   // The data asset of the wrong kind arrives as none and changes nothing.
   EXPECT_FLOAT_EQ(body->armsStrengthM, 0.5f);
   EXPECT_EQ(log.Count(LogLevel::Warning, "does not take an asset like 'Messages/Punch'"), 1);
 
-  // Played again: the handlers run again, the unknown name and the unbuilt one stay logged once.
+  // Played again: the handlers run again, the unknown name stays logged once, and no handler is
+  // left unbuilt.
   enemy->GetCharacterPhysics()->animator->Play("Events", 0, 0.0f);
   Frames(1);
   EXPECT_FLOAT_EQ(body->armsStrengthM, 0.25f);
   EXPECT_EQ(log.Count(LogLevel::Warning, "'NoSuchHandler' has no handler"), 1);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "SetupEarthquakeSlam: not built yet"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "not built yet"), 0);
 }
 
 TEST_F(SendAnimationMessagesTest, EveryClipNameHasAHandler) {
