@@ -220,8 +220,6 @@ void WarnOnceFor(const char* handler, const char* what, const char* target = "")
 }
 }  // namespace
 
-void SendAnimationMessages::NotBuilt(const char* handler) { WarnOnceFor(handler, ": not built yet"); }
-
 void SendAnimationMessages::MissingTarget(const char* handler, const char* target) {
   WarnOnceFor(handler, ": the character has no ", target);
 }

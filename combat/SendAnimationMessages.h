@@ -25,10 +25,12 @@ class Unit;
 // Each handler acts on its own character (pushes body parts, sets the torso's constraints, arms hit
 // volumes, sets timers, tunes the body) or runs an area move against others.
 //
-// Split by handler family: SendAnimationMessages.cpp has set-up, the table and the families still
-// to come; SendAnimationMessagesLimbs.cpp the leg and arm pushes; SendAnimationMessagesBody.cpp the
-// whole-body motion, spins and torso locks; SendAnimationMessagesControl.cpp the control, hit-volume,
-// timer and body-tuning events; SendAnimationMessagesCrowd.cpp the crowd moves.
+// Split by handler family: SendAnimationMessages.cpp has set-up, the table and the sounds;
+// ...Limbs.cpp the leg and arm pushes; ...Body.cpp the whole-body motion, spins and torso locks;
+// ...Control.cpp the control, hit-volume, timer and body-tuning events; ...Weapons.cpp the held
+// weapons; ...Speech.cpp talking; ...Spawning.cpp spawned objects, the clothes line, stamps and
+// quakes; ...Blasts.cpp and ...Levitation.cpp the force blasts; ...Fart.cpp fart and barf;
+// ...Crowd.cpp the crowd moves.
 class SendAnimationMessages : public AnimationEventReceiver {
   CO_OBJECT(SendAnimationMessages, AnimationEventReceiver)
  public:
@@ -201,8 +203,7 @@ class SendAnimationMessages : public AnimationEventReceiver {
   // The information line of the jumps and lifts: "data.instantForce " and the vector.
   static void LogInstantForce(const AnimationMessageData& data);
 
-  // Logged once per handler: the family is still to come, or the character lacks its target.
-  static void NotBuilt(const char* handler);
+  // Logged once per handler: the character lacks the handler's target.
   static void MissingTarget(const char* handler, const char* target);
 
   // Crowd moves: the hostile characters a move reaches (HostileMask is the blasts'), and one
