@@ -1,6 +1,8 @@
 #include "building/FloorHolder.h"
 
+#include "building/Elevator.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 CO_REGISTER(FloorInfo, ScriptableObject) {}
@@ -22,3 +24,5 @@ bool FloorHolder::Contains(float y) const {
   const float base = transform()->position().y;
   return base < y && base + height > y;
 }
+
+void FloorHolder::Awake() { _elevator = Ref<Elevator>(GetComponentInChildren<Elevator>(true)); }

@@ -1,6 +1,9 @@
 #include "building/LevelGenerator.h"
 
+#include <cmath>
+
 #include "engine/base/FieldVisitor.h"
+#include "engine/scene/Transform.h"
 
 CO_REGISTER(LevelGenerator, SingletonBehaviour<LevelGenerator>) {}
 
@@ -12,5 +15,16 @@ void LevelGenerator::Fields(FieldVisitor& v) {
 FloorHolder* LevelGenerator::GetFloor(float y) const {
   for (const Ref<FloorHolder>& f : floors)
     if (f && f->Contains(y)) return f.get();
+  return nullptr;
+}
+
+FloorHolder* LevelGenerator::GetFloor(int floorNumber) const {
+  // Halves round to the even neighbour, as the building's floor numbers do.
+  for (const Ref<FloorHolder>& f : floors) {
+    if (!f) continue;
+    const float base = std::nearbyint(f->transform()->position().y * 0.25f);
+    const float height = std::nearbyint(f->height * 0.25f);
+    if (base + height > static_cast<float>(floorNumber)) return f.get();
+  }
   return nullptr;
 }

@@ -15,6 +15,9 @@ class LevelGenerator : public SingletonBehaviour<LevelGenerator> {
 
   // The first floor whose height band contains `y`; none when no floor does.
   FloorHolder* GetFloor(float y) const;
+  // The first floor whose rounded base height plus rounded height (both in floors of 4 m) passes
+  // `floorNumber`; none when no floor does.
+  FloorHolder* GetFloor(int floorNumber) const;
   // The same through the scene's generator; none without one.
   static FloorHolder* FloorAt(float y) { return HasInstance() ? Instance()->GetFloor(y) : nullptr; }
 };

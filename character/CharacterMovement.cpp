@@ -5,6 +5,7 @@
 #include "character/CharacterColors.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
+#include "character/CharacterWeaponVisibility.h"
 #include "character/FaceTarget.h"
 #include "character/HandGrabber.h"
 #include "character/HoldUpright.h"
@@ -107,8 +108,10 @@ void CharacterMovement::Awake() {
   _health = RefTo(GetComponent<Health>());
   _physics = RefTo(GetComponent<CharacterPhysics>());
   _playerInput = RefTo(GetComponent<PlayerInput>());
+  _weaponVisibility = RefTo(GetComponent<CharacterWeaponVisibility>());
+  if (_weaponVisibility) _weaponVisibility->HideAllWeapons();
   _characterColors = RefTo(GetComponent<::CharacterColors>());
-  // The enemy AI, the weapon display, resizing and the ladder guarantee join the
+  // The enemy AI, resizing and the ladder guarantee join the
   // set-up here as their classes arrive.
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));

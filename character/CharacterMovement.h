@@ -25,6 +25,7 @@ class HandGrabber;
 class MoveListObject;
 class SendAnimationMessages;
 class CharacterPhysics;
+class CharacterWeaponVisibility;
 class Collider;
 class Damage;
 class Health;
@@ -388,6 +389,10 @@ class CharacterMovement : public Behaviour {
   void MakeHeadBig();
   ConfigurableJoint* c_head() const;
   FloorHolder* CurrentFloorHolder() const { return _currentFloorHolder.get(); }
+
+  // Held objects: the hand's weapon slots, found at creation.
+  Ref<CharacterWeaponVisibility> _weaponVisibility;
+  CharacterWeaponVisibility* WeaponVisibility() const { return _weaponVisibility.get(); }
 
   // Hero only: the building floor the torso is in.
   Ref<FloorHolder> _currentFloorHolder;

@@ -10,6 +10,7 @@
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/CharacterWeaponVisibility.h"
 #include "character/HoldUpright.h"
 #include "character/ImpactFloorSounds.h"
 #include "character/LockTorsoHeight.h"
@@ -254,7 +255,8 @@ void CharacterMovement::Die(Damage& damage) {
   if (damage.damageType != DamageType::OutOfBounds)
     Knock(damage.damageVelocity, damage.damagePoint, damage.explosionForce,
           damage.data ? damage.data->spinForce : 0.0f);
-  // The enemy AI hears of the death and the held objects hide here once they exist.
+  // The enemy AI hears of the death here once it exists.
+  if (_weaponVisibility) _weaponVisibility->HideAllWeapons();
   _nextQueuedState = nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "presentation/CameraShake.h"
 #include "presentation/TimeManager.h"
 #include "sound/EffectSoundBankExtenstions.h"
 
@@ -165,7 +166,7 @@ void CollisionDamager::Sweep(Vector3 centre) {
 void CollisionDamager::LandHit(Health* h) {
   const DamageData* kind = _damageData.get();
   if (h->IsAlive()) {
-    // The camera rumbles here (0.26 s, strength 0.5, speed 1, distance 1) once the camera shake exists.
+    if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
     if (kind->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
     // Every hit that lands counts, whichever of the sweep or the contact finds the victim first
     // (each victim once per arming); counting only contacts would let a good sweep starve the combo.

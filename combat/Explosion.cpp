@@ -17,6 +17,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/CameraShake.h"
 #include "presentation/TimeManager.h"
 #include "sound/EffectSoundBankExtenstions.h"
 
@@ -104,7 +105,7 @@ void Explosion::DealDamageToAll(const std::vector<Collider*>& colliders, DamageD
       Unit* victim = h->GetUnit();
       if (!victim || (_unit && victim->Faction() == _unit->Faction()) || HasHit(h)) continue;
       if (h->IsAlive()) {
-        // The camera's rumble joins here once the camera shake exists.
+        if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
         if (damage->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
       }
       EffectSoundBankExtenstions::Play(damage->dealDamageToBodySound.get(), transform()->position());

@@ -49,6 +49,7 @@ class Health : public Behaviour {
   int XPPoints() const { return _xpPoints; }
   float DeathTime() const { return _deathTime; }
   float InvulnerabilityTime() const { return _invulnerabilityTime; }
+  float VulnerableTime() const { return _vulnerableTime; }
   // The character's colours, which flash on every hit of the living.
   CharacterColors* Colorizer() const { return _colorizer.get(); }
   Unit* GetUnit() const { return _unit.get(); }

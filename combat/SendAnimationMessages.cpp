@@ -10,6 +10,7 @@
 #include "combat/AnimationMessageData.h"
 #include "combat/AnimationMessageForcesData.h"
 #include "combat/AnimationMessageSpeachData.h"
+#include "combat/TalkingHead.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
@@ -29,7 +30,8 @@ void SendAnimationMessages::Fields(FieldVisitor& v) {
 
 void SendAnimationMessages::Start() {
   _movement = Ref<CharacterMovement>(GetComponentInParent<CharacterMovement>(true));
-  // The talking head joins the set-up when speech exists.
+  if (CharacterMovement* m = _movement.get())
+    _talkingHead = Ref<TalkingHead>(m->GetComponentInChildren<TalkingHead>(true));
 }
 
 // clang-format off
@@ -135,7 +137,7 @@ const AnimationHandlerTable& SendAnimationMessages::AnimationHandlers() const {
       .Add("SetupLeftFootStamp", &S::SetupLeftFootStamp)
       // Force blasts.
       .Add("Shout", &S::Shout)
-      .Add("ForcePush", &S::ForcePush)
+      .Add("ForcePush", static_cast<void (S::*)(AnimationMessageData*)>(&S::ForcePush))
       .Add("ForceSuction", &S::ForceSuction)
       .Add("CauseThunderClap", &S::CauseThunderClap)
       .Add("ForwardShockwave", &S::ForwardShockwave)
@@ -236,37 +238,9 @@ void SendAnimationMessages::PlaySound(EffectSoundBank* sound) {
   if (sound && m && m->Torso()) EffectSoundBankExtenstions::Play(sound, m->Torso()->worldCenterOfMass());
 }
 
-// Weapons, speech and spawning: still to come.
-void SendAnimationMessages::ShowWeapon(int) { NotBuilt("ShowWeapon"); }
-void SendAnimationMessages::FireWeapon() { NotBuilt("FireWeapon"); }
-void SendAnimationMessages::StartWeaponTargetting() { NotBuilt("StartWeaponTargetting"); }
-void SendAnimationMessages::StopWeaponTargetting() { NotBuilt("StopWeaponTargetting"); }
-void SendAnimationMessages::Talk(float) { NotBuilt("Talk"); }
-void SendAnimationMessages::SayWords(AnimationMessageSpeachData*) { NotBuilt("SayWords"); }
+// Spawning: still to come.
 void SendAnimationMessages::SpawnObject(GameObject*) { NotBuilt("SpawnObject"); }
 void SendAnimationMessages::SpawnObjectAtHands(GameObject*) { NotBuilt("SpawnObjectAtHands"); }
-void SendAnimationMessages::CreateSleepZ() { NotBuilt("CreateSleepZ"); }
-void SendAnimationMessages::SpawnEnemies(AnimationMessageData*) { NotBuilt("SpawnEnemies"); }
 void SendAnimationMessages::CreateClothesLine(AnimationMessageData*) { NotBuilt("CreateClothesLine"); }
 void SendAnimationMessages::SetupEarthquakeSlam() { NotBuilt("SetupEarthquakeSlam"); }
 void SendAnimationMessages::SetupLeftFootStamp(AnimationMessageData*) { NotBuilt("SetupLeftFootStamp"); }
-
-// Force blasts: still to come.
-void SendAnimationMessages::Shout(AnimationMessageData*) { NotBuilt("Shout"); }
-void SendAnimationMessages::ForcePush(AnimationMessageData*) { NotBuilt("ForcePush"); }
-void SendAnimationMessages::ForceSuction(AnimationMessageData*) { NotBuilt("ForceSuction"); }
-void SendAnimationMessages::CauseThunderClap(float) { NotBuilt("CauseThunderClap"); }
-void SendAnimationMessages::ForwardShockwave(AnimationMessageData*) { NotBuilt("ForwardShockwave"); }
-void SendAnimationMessages::LevitateEverything(AnimationMessageData*) { NotBuilt("LevitateEverything"); }
-
-// Fart and barf: still to come.
-void SendAnimationMessages::MakeFart(AnimationMessageData*) { NotBuilt("MakeFart"); }
-void SendAnimationMessages::Barf(AnimationMessageData*) { NotBuilt("Barf"); }
-
-// Crowd moves: still to come.
-void SendAnimationMessages::CauseGossip(AnimationMessageData*) { NotBuilt("CauseGossip"); }
-void SendAnimationMessages::CauseSleepiness(AnimationMessageData*) { NotBuilt("CauseSleepiness"); }
-void SendAnimationMessages::CauseMobJustice(AnimationMessageData*) { NotBuilt("CauseMobJustice"); }
-void SendAnimationMessages::FireEmployee(AnimationMessageData*) { NotBuilt("FireEmployee"); }
-void SendAnimationMessages::Point(AnimationMessageData*) { NotBuilt("Point"); }
-void SendAnimationMessages::CauseFloorWideHeadaches() { NotBuilt("CauseFloorWideHeadaches"); }

@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/time/Routine.h"
 
 class AnimationMessageData;
 class AnimationMessageForcesData;
@@ -14,6 +15,11 @@ class CharacterMovement;
 class EffectSoundBank;
 class GameObject;
 class Rigidbody;
+class DamageData;
+class Health;
+class TalkingHead;
+class Routine;
+class Unit;
 
 // The rig's receiver of animation events: the handler names are the vocabulary of every clip.
 // Each handler acts on its own character (pushes body parts, sets the torso's constraints, arms hit
@@ -22,7 +28,7 @@ class Rigidbody;
 // Split by handler family: SendAnimationMessages.cpp has set-up, the table and the families still
 // to come; SendAnimationMessagesLimbs.cpp the leg and arm pushes; SendAnimationMessagesBody.cpp the
 // whole-body motion, spins and torso locks; SendAnimationMessagesControl.cpp the control, hit-volume,
-// timer and body-tuning events.
+// timer and body-tuning events; SendAnimationMessagesCrowd.cpp the crowd moves.
 class SendAnimationMessages : public AnimationEventReceiver {
   CO_OBJECT(SendAnimationMessages, AnimationEventReceiver)
  public:
@@ -163,6 +169,11 @@ class SendAnimationMessages : public AnimationEventReceiver {
 
   void Start() override;
 
+  // Force blasts, fart, barf and speech: the push's own form (the event reaches the data form),
+  // and the talking head found at the first frame (may stay empty).
+  void ForcePush(float range, Vector3 velocity, float explosionForce);
+  TalkingHead* GetTalkingHead() const { return _talkingHead.get(); }
+
  private:
   // The facing sign: +1 facing +x, -1 facing -x (0 counts as +1).
   float F() const;
@@ -191,7 +202,34 @@ class SendAnimationMessages : public AnimationEventReceiver {
   static void NotBuilt(const char* handler);
   static void MissingTarget(const char* handler, const char* target);
 
+  // Crowd moves: the hostile characters a move reaches (HostileMask is the blasts'), and one
+  // firing hit with its routine.
+  std::vector<Unit*> UnitsInBox(Vector3 center, Vector3 halfExtents) const;
+  // The head's centre of mass in the play plane; false (and logged once) without a head or unit.
+  bool CrowdCentre(const char* handler, Vector3& centre) const;
+  void FireAt(Unit* target, AnimationMessageData* data);
+  Routine FireEmployeesRoutine(std::vector<Ref<Unit>> units, int count, float delay, Ref<AnimationMessageData> data);
+
   Ref<CharacterMovement> _movement;
   // Reused by every shake-off, so the event allocates nothing once it has run.
   std::vector<Ref<CharacterMovement>> _shakenOff;
+
+  // Force blasts, fart, barf and speech.
+  Unit* OwnUnit() const;
+  // The opponents' character layer: Enemy for a hero, Player for everyone else.
+  int32_t HostileMask() const;
+  int OwnFloor() const;
+  // A hit of type Force and no damage kind, which knocks and stuns without taking hit points.
+  static void ForceHit(Health* health, Unit* owner, Rigidbody* damagedBody, Vector3 point, Vector3 velocity,
+                       float explosionForce);
+  // The levitation's hit, stun and panic on one lifted unit.
+  void Levitate(Unit* unit, const AnimationMessageData& data, float k);
+  void FartCloud(const AnimationMessageData& data, bool grounded);
+  Routine ShockwaveDamageHealths(Ref<AnimationMessageData> data, bool fullRange, Vector3 force,
+                                 std::vector<Ref<Health>> healths, Ref<DamageData> damageData);
+  Routine LevitateRoutine(std::vector<Ref<Unit>> enemies, std::vector<Ref<Rigidbody>> alreadyMovedBodies,
+                          Ref<AnimationMessageData> data);
+  Routine EggMayoFartRoutine(Ref<AnimationMessageData> data);
+  Routine BarfRoutine(Ref<AnimationMessageData> data);
+  Ref<TalkingHead> _talkingHead;
 };

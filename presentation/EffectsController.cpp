@@ -2,12 +2,16 @@
 
 #include "combat/DamageNumber.h"
 #include "combat/Explosion.h"
+#include "combat/MindAttackRing.h"
+#include "combat/Projectile.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/FadeAfterTime.h"
 
 CO_REGISTER(EffectsController, SingletonBehaviour<EffectsController>) {}
 
@@ -22,6 +26,16 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("yellowSparks", yellowSparks);
   v.Field("fireSparks", fireSparks);
   v.Field("heroDamageNumberColors", heroDamageNumberColors);
+  v.Field("heroSparks", heroSparks);
+  v.Field("enemySparks", enemySparks);
+  v.Field("neutralSparks", neutralSparks);
+  v.Field("barfParticles", barfParticles);
+  v.Field("fartCloud", fartCloud);
+  v.Field("pooProjectile", pooProjectile);
+  v.Field("shockWaveLine", shockWaveLine);
+  v.Field("sleepZs", sleepZs);
+  v.Field("sleepLine", sleepLine);
+  v.Field("mindAttackRing", mindAttackRing);
 }
 
 namespace {
@@ -110,4 +124,116 @@ Explosion* EffectsController::SpawnExplosion(GameObject* explosionTemplate, Vect
   Explosion* e = copy ? copy->GetComponent<Explosion>() : nullptr;
   if (e) e->Setup(character);
   return e;
+}
+
+void EffectsController::MakeSparks(Transform* followTransform, Vector3 worldOffset, Vector3 velocity, int sparkCount,
+                                   float sizeM, FactionType faction) {
+  EffectsController* e = Instance();
+  if (!e || !followTransform) return;
+  ParticleSystem* sparks = faction == FactionType::Enemy  ? e->enemySparks.get()
+                           : faction == FactionType::Hero ? e->heroSparks.get()
+                                                          : e->neutralSparks.get();
+  if (!sparks) return;
+  e->StartCoroutine(e->MakeSparksRoutine(Ref<Transform>(followTransform), worldOffset, velocity, sparkCount, sizeM,
+                                         Ref<ParticleSystem>(sparks)));
+}
+
+Routine EffectsController::MakeSparksRoutine(Ref<Transform> followTransform, Vector3 worldOffset, Vector3 velocity,
+                                             int sparkCount, float sizeM, Ref<ParticleSystem> sparks) {
+  Vector3 position = followTransform ? followTransform->position() + worldOffset : worldOffset;
+  Vector3 v = velocity;
+  for (int k = 0; static_cast<float>(k) < 0.66f * static_cast<float>(sparkCount); k++) {
+    if (!sparks) co_return;
+    EmitParams p;
+    p.position = position;
+    p.velocity = v + RandomPlanar() * (v.magnitude() * 0.6f);
+    p.startSize = (0.06f + 0.03f * Random::value() * Random::value()) * sizeM;
+    sparks->Emit(p, 1);
+    if (k % 6 == 5) {
+      co_yield WaitForSeconds{0.033f};
+      if (followTransform) position = followTransform->position() + worldOffset;
+      v *= 0.85f;
+    }
+  }
+}
+
+void EffectsController::MakeBarfParticles(int count, Vector3 worldCenterOfMass, Vector3 velocity,
+                                          float explosionForce) {
+  EffectsController* e = Instance();
+  if (!e || !e->barfParticles || count < 1) return;
+  for (int i = 0; i < count; i++) {
+    EmitParams p;
+    p.position = worldCenterOfMass;
+    p.velocity = velocity * 2.0f + RandomPlanar() * explosionForce;
+    p.startSize = 0.06f + static_cast<float>(i) * 0.02f;
+    e->barfParticles->Emit(p, 1);
+  }
+}
+
+namespace {
+// A copy of an effect body under the controller, moving at `velocity`.
+GameObject* EffectBody(EffectsController* e, GameObject* original, Vector3 position, Quaternion rotation,
+                       Vector3 velocity) {
+  GameObject* copy = Instantiate(original, position, rotation, e->transform());
+  if (Rigidbody* rb = copy ? copy->GetComponent<Rigidbody>() : nullptr) rb->SetVelocity(velocity);
+  return copy;
+}
+}  // namespace
+
+void EffectsController::MakeShockWaveLine(Vector3 pos, Vector3 velocity, float lifeM) {
+  EffectsController* e = Instance();
+  if (!e || !e->shockWaveLine) return;
+  GameObject* copy = EffectBody(e, e->shockWaveLine.get(), pos, Quaternion::identity, velocity);
+  if (!copy) return;
+  if (velocity.x > 0.0f) {
+    Vector3 scale = copy->transform()->localScale();
+    scale.x = -scale.x;
+    copy->transform()->SetLocalScale(scale);
+  }
+  if (lifeM != 1.0f)
+    if (FadeAfterTime* fade = copy->GetComponent<FadeAfterTime>()) fade->MultiplyLife(lifeM);
+}
+
+void EffectsController::MakeFartCloud(Vector3 position, Vector3 velocity) {
+  EffectsController* e = Instance();
+  if (!e || !e->fartCloud) return;
+  GameObject* copy =
+      EffectBody(e, e->fartCloud.get(), position, Quaternion::LookRotation(Vector3::down, Vector3::back), velocity);
+  if (Rigidbody* rb = copy ? copy->GetComponent<Rigidbody>() : nullptr)
+    rb->SetAngularVelocity(Vector3(0.0f, 0.0f, 80.0f * Random::value() - 40.0f));
+}
+
+void EffectsController::MakePooProjectile(CharacterMovement* character, Vector3 position, Vector3 velocity) {
+  EffectsController* e = Instance();
+  if (!e || !e->pooProjectile) return;
+  const Quaternion look =
+      velocity.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(velocity, Vector3::up) : Quaternion::identity;
+  GameObject* copy = Instantiate(e->pooProjectile.get(), position, look);
+  Projectile* p = copy ? copy->GetComponent<Projectile>() : nullptr;
+  if (!p) return;
+  p->Setup(character);
+  p->CheckCurrentPositionForEnemies(0.2f);
+}
+
+void EffectsController::LevitateEffects(Unit*) {}
+// Crowd moves.
+void EffectsController::CreateSleepZ(Vector3 position) {
+  EffectsController* e = Instance();
+  if (!e || !e->sleepZs) return;
+  EmitParams p;
+  p.position = position;
+  e->sleepZs->Emit(p, 1);
+}
+
+void EffectsController::MakeSleepLine(Vector3 position, Vector3 velocity) {
+  EffectsController* e = Instance();
+  if (!e || !e->sleepLine) return;
+  EffectBody(e, e->sleepLine.get(), position, Quaternion::identity, velocity);
+}
+
+void EffectsController::MakeMindAttackRing(Vector3 position, int floor) {
+  EffectsController* e = Instance();
+  if (!e || !e->mindAttackRing) return;
+  GameObject* copy = Instantiate(e->mindAttackRing.get(), position, Quaternion::identity, e->transform());
+  if (MindAttackRing* ring = copy ? copy->GetComponent<MindAttackRing>() : nullptr) ring->Setup(position, floor);
 }

@@ -6,11 +6,14 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/time/Routine.h"
 
 class CharacterMovement;
 class Explosion;
 class GameObject;
 class ParticleSystem;
+class Transform;
+class Unit;
 
 // The scene's effects: damage numbers, blood, sparks. Each call does nothing when the scene has no
 // effects object or the effect's emitter is not authored.
@@ -26,6 +29,10 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<ParticleSystem> fireSparks;
   // The number colour of each player's hits (stands in for the hero look's own colour).
   std::vector<Color> heroDamageNumberColors;
+  // Crowd moves: the sleeping letters, the yawn's sleep-line body and the floor-wide ring.
+  Ref<ParticleSystem> sleepZs;
+  Ref<GameObject> sleepLine;
+  Ref<GameObject> mindAttackRing;
 
   void Fields(FieldVisitor& v) override;
 
@@ -40,4 +47,29 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   // object: a blast is gameplay, not decoration.
   static Explosion* SpawnExplosion(GameObject* explosionTemplate, Vector3 position, CharacterMovement* character);
   static Color HeroNumberColor(int playerNumber);
+  // Crowd moves.
+  static void CreateSleepZ(Vector3 position);
+  static void MakeSleepLine(Vector3 position, Vector3 velocity);
+  static void MakeMindAttackRing(Vector3 position, int floor);
+
+  // The special moves' effects: faction sparks, barf, the shock-wave line, fart clouds and their
+  // projectiles.
+  Ref<ParticleSystem> heroSparks, enemySparks, neutralSparks;
+  Ref<ParticleSystem> barfParticles;
+  Ref<GameObject> fartCloud;
+  Ref<GameObject> pooProjectile;
+  Ref<GameObject> shockWaveLine;
+  // A burst of the faction's sparks in batches of six, trailing `followTransform`.
+  static void MakeSparks(Transform* followTransform, Vector3 worldOffset, Vector3 velocity, int sparkCount, float sizeM,
+                         FactionType faction);
+  static void MakeBarfParticles(int count, Vector3 worldCenterOfMass, Vector3 velocity, float explosionForce);
+  static void MakeShockWaveLine(Vector3 pos, Vector3 velocity, float lifeM);
+  static void MakeFartCloud(Vector3 position, Vector3 velocity);
+  static void MakePooProjectile(CharacterMovement* character, Vector3 position, Vector3 velocity);
+  // Shows nothing: the levitation's look is its lift.
+  static void LevitateEffects(Unit* causingUnit);
+
+ private:
+  Routine MakeSparksRoutine(Ref<Transform> followTransform, Vector3 worldOffset, Vector3 velocity, int sparkCount,
+                            float sizeM, Ref<ParticleSystem> sparks);
 };

@@ -18,6 +18,7 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   bool AreOdoursToxic(int p) const;
   bool HasBigHead(int p) const;
   bool HasNinjaRun(int p) const;
+  bool HasLoudMouth(int p) const;
   bool CanMissOneMove(int p) const;
   bool HasDrunkenMaster(int p) const;
   bool CanCorpsesFart(int p) const;

@@ -2,6 +2,7 @@
 
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/CharacterWeaponVisibility.h"
 #include "character/PlayerInput.h"
 #include "combat/DamageData.h"
 #include "engine/anim/Animator.h"
@@ -132,7 +133,8 @@ void CharacterMovementState::EnterState(CharacterMovement& character, CharacterI
   physics.SetLegCorrectionShift(legCorrectionShift);
   physics.SetSpineDrag(spineDrag);
   character.ReleaseTorsoHeightLock();
-  // The held object shows here once the weapon display exists.
+  if (showWeaponType != WeaponType::None)
+    if (CharacterWeaponVisibility* w = character.WeaponVisibility()) w->ShowWeapon(showWeaponType);
   physics.SetMaintainHeightComponents(maintainHeights);
   const Vector3 at = torso ? torso->worldCenterOfMass() : character.transform()->position();
   EffectSoundBankExtenstions::Play(startSound.get(), at);
@@ -155,7 +157,8 @@ void CharacterMovementState::PlayAnimation(CharacterMovement&, CharacterPhysics&
 void CharacterMovementState::RunState(CharacterMovement&, CharacterInput&, CharacterPhysics&, float) {}
 
 void CharacterMovementState::ExitState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float time) {
-  // The held object hides here once the weapon display exists.
+  if (showWeaponType != WeaponType::None)
+    if (CharacterWeaponVisibility* w = character.WeaponVisibility()) w->HideWeapon(showWeaponType);
   if (canEndCombo) character.ConsiderEndingCombo(time);
   if (character.IsHero()) {
     if (Rigidbody* torso = character.Torso()) torso->SetConstraints(kHeroPlane);

@@ -79,13 +79,15 @@ TEST_F(SendAnimationMessagesTest, EachArgumentKindReachesItsHandlerThroughTheAni
       {"t": 0, "fn": "WeakenSpineForces"},
       {"t": 0, "fn": "SetStunInvulnerabilityTime", "float": 0.75},
       {"t": 0, "fn": "ShowWeapon", "int": 3},
+      {"t": 0, "fn": "SetupEarthquakeSlam"},
       {"t": 0, "fn": "MultiplyCharacterPhysicsForces", "asset": "Forces/Half"},
       {"t": 0, "fn": "MultiplyCharacterPhysicsForces", "asset": "Messages/Punch"},
       {"t": 0, "fn": "NoSuchHandler"}])");
   Frames(1);
   EXPECT_FLOAT_EQ(body->spineStrengthM, spineBefore * 0.3f);
   EXPECT_FLOAT_EQ(enemy->_stunInvulnerabilityTime, 0.75f);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "ShowWeapon: not built yet"), 1);
+  EXPECT_EQ(enemy->CurrentMovementState()->showWeaponType, WeaponType::MachineGun);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "SetupEarthquakeSlam: not built yet"), 1);
   // The data asset of the wrong kind arrives as none and changes nothing.
   EXPECT_FLOAT_EQ(body->armsStrengthM, 0.5f);
   EXPECT_EQ(log.Count(LogLevel::Warning, "does not take an asset like 'Messages/Punch'"), 1);
@@ -95,7 +97,7 @@ TEST_F(SendAnimationMessagesTest, EachArgumentKindReachesItsHandlerThroughTheAni
   Frames(1);
   EXPECT_FLOAT_EQ(body->armsStrengthM, 0.25f);
   EXPECT_EQ(log.Count(LogLevel::Warning, "'NoSuchHandler' has no handler"), 1);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "ShowWeapon: not built yet"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "SetupEarthquakeSlam: not built yet"), 1);
 }
 
 TEST_F(SendAnimationMessagesTest, EveryClipNameHasAHandler) {

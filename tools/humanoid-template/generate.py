@@ -99,6 +99,100 @@ STAND_SPRING = 1500
 ANGULAR_DRAG = 2.0
 
 
+# Held objects: one per weapon slot, all inactive inside the right hand until a state or an
+# animation event shows one. The hand's frame runs from the wrist down the arm (-y), the facing side
+# is +x, so barrels and blades point along -y and each muzzle looks along -y.
+GUN = [0.14, 0.14, 0.16, 1]
+STEEL = [0.72, 0.74, 0.78, 1]
+WOOD = [0.5, 0.32, 0.18, 1]
+RIGHT_HAND = ["Torso", "Spine1", "Spine2", "RightShoulder", "RightArm", "RightHand"]
+MUZZLE = [90, 0, 0]
+SHOT = "Templates/Projectiles/"
+GUNSHOT = "SoundBanks/Gunshot"
+SWISH = "SoundBanks/Whoosh"
+
+# slot field, object name, parts (shape, centre, size, colour[, rotation]), muzzle position, weapon fields.
+HELD_OBJECTS = [
+    ("pistol", "Pistol", [("Cube", [0, -0.1, 0], [0.05, 0.16, 0.04], GUN),
+                          ("Cube", [-0.04, -0.04, 0], [0.07, 0.04, 0.035], GUN)], [0, -0.2, 0],
+     {"projectile": SHOT + "Pistol Bullet", "_fireSound": GUNSHOT, "_alwaysFireAtTarget": True}),
+    ("machineGun", "MachineGun", [("Cube", [0, -0.14, 0], [0.07, 0.3, 0.05], GUN),
+                                  ("Cylinder", [0, -0.33, 0], [0.025, 0.05, 0.025], STEEL),
+                                  ("Cube", [-0.06, -0.1, 0], [0.08, 0.04, 0.03], GUN)], [0, -0.4, 0],
+     {"projectile": SHOT + "Machine Gun Bullet", "_fireSound": GUNSHOT, "_ammoCount": 6, "_fireRate": 0.08,
+      "_alwaysFireHorizontal": True, "_screenshake": 0.2}),
+    ("stapler", "Stapler", [("Cube", [0, -0.09, 0], [0.05, 0.18, 0.05], [0.2, 0.2, 0.22, 1])], [0, -0.2, 0],
+     {"projectile": SHOT + "Stapler Staple", "_fireSound": SWISH, "_ammoCount": 3, "_fireRate": 0.12,
+      "_alwaysFireHorizontal": True, "_screenshake": 0}),
+    ("coffeeMug", "CoffeeMug", [("Cylinder", [0, -0.06, 0], [0.08, 0.05, 0.08], [0.95, 0.95, 0.92, 1])],
+     [0, -0.06, 0], {"_screenshake": 0}),
+    ("coffeeMugDrink", "CoffeeMugDrink", [("Cylinder", [0, -0.06, 0], [0.08, 0.05, 0.08], [0.3, 0.5, 0.8, 1])],
+     [0, -0.06, 0], {"_screenshake": 0}),
+    ("paperCupDrink", "PaperCupDrink", [("Cylinder", [0, -0.06, 0], [0.07, 0.06, 0.07], [0.95, 0.95, 0.95, 1])],
+     [0, -0.06, 0], {"_screenshake": 0}),
+    ("redBullDrink", "RedBullDrink", [("Cylinder", [0, -0.06, 0], [0.055, 0.07, 0.055], [0.2, 0.3, 0.75, 1])],
+     [0, -0.06, 0], {"_screenshake": 0}),
+    ("throwingKnife", "ThrowingKnife", [("Cube", [0, -0.03, 0], [0.03, 0.07, 0.02], WOOD),
+                                        ("Cube", [0, -0.13, 0], [0.035, 0.14, 0.006], STEEL)], [0, -0.16, 0],
+     {"projectile": SHOT + "Thrown Knife", "_fireSound": SWISH, "_alwaysFireHorizontal": True,
+      "_disableAfterFiring": True, "_projectileInitialOverlapRange": 0.3, "_screenshake": 0}),
+    ("taserGun", "TaserGun", [("Cube", [0, -0.1, 0], [0.05, 0.16, 0.04], [0.9, 0.75, 0.1, 1]),
+                              ("Cube", [-0.04, -0.04, 0], [0.07, 0.04, 0.035], GUN)], [0, -0.2, 0],
+     {"_fireSound": GUNSHOT}),
+    ("ninjaStar", "NinjaStar", [("Cube", [0, -0.08, 0], [0.1, 0.1, 0.008], STEEL),
+                                ("Cube", [0, -0.08, 0], [0.1, 0.1, 0.008], STEEL, [0, 0, 45])], [0, -0.1, 0],
+     {"projectile": SHOT + "Ninja Star", "_fireSound": SWISH, "_ammoCount": 3, "_fireRate": 0.1,
+      "_alwaysFireHorizontal": True, "_disableAfterFiring": True, "_screenshake": 0}),
+    ("hammer", "Hammer", [("Cylinder", [0, -0.12, 0], [0.025, 0.14, 0.025], WOOD),
+                          ("Cube", [0, -0.26, 0], [0.14, 0.06, 0.06], GUN)], [0, -0.26, 0],
+     {"_isMelee": True, "_fireSound": SWISH}),
+    ("axe", "Axe", [("Cylinder", [0, -0.15, 0], [0.025, 0.19, 0.025], WOOD),
+                    ("Cube", [0.06, -0.3, 0], [0.12, 0.1, 0.015], STEEL)], [0.08, -0.3, 0],
+     {"_isMelee": True, "_fireSound": SWISH}),
+    ("deliveryBox", "DeliveryBox", [("Cube", [0, -0.1, 0], [0.25, 0.2, 0.25], [0.62, 0.46, 0.28, 1])],
+     [0, -0.1, 0], {"_screenshake": 0}),
+    ("miniGun", "MiniGun", [("Cube", [0, -0.15, 0], [0.1, 0.3, 0.1], GUN),
+                            ("Cylinder", [0, -0.38, 0], [0.07, 0.1, 0.07], STEEL)], [0, -0.5, 0],
+     {"projectile": SHOT + "Machine Gun Bullet", "_fireSound": GUNSHOT, "_ammoCount": 12, "_fireRate": 0.05,
+      "_alwaysFireHorizontal": True, "_screenshake": 0.2}),
+    ("chainSaw", "Chainsaw", [("Cube", [0, -0.06, 0], [0.1, 0.12, 0.08], [0.9, 0.45, 0.1, 1]),
+                              ("Cube", [0, -0.3, 0], [0.06, 0.36, 0.015], STEEL)], [0, -0.36, 0],
+     {"_isMelee": True, "_doesntNeedToBeFast": True, "_multiMeleeHit": True}),
+    ("hadoken", "Hadoken", [("Sphere", [0, -0.1, 0], [0.2, 0.2, 0.2], [0.3, 0.6, 1, 1])], [0, -0.1, 0],
+     {"_screenshake": 0}),
+    ("banana", "Banana", [("Capsule", [0, -0.08, 0], [0.04, 0.08, 0.04], [0.95, 0.85, 0.2, 1], [0, 0, 20])],
+     [0, -0.08, 0], {"_screenshake": 0}),
+    ("glueGun", "GlueGun", [("Cube", [0, -0.1, 0], [0.05, 0.18, 0.04], [0.2, 0.6, 0.3, 1]),
+                            ("Cylinder", [0, -0.22, 0], [0.015, 0.04, 0.015], STEEL)], [0, -0.26, 0],
+     {"projectile": SHOT + "Glue", "_fireSound": SWISH, "_ammoCount": 3, "_fireRate": 0.1,
+      "_alwaysFireHorizontal": True, "_screenshake": 0}),
+    ("mailBomb", "MailBomb", [("Cube", [0, -0.08, 0], [0.16, 0.1, 0.02], [0.85, 0.8, 0.65, 1])], [0, -0.12, 0],
+     {"projectile": SHOT + "Mail Bomb", "_fireSound": SWISH, "_alwaysFireHorizontal": True,
+      "_disableAfterFiring": True, "_screenshake": 0}),
+    ("pistolSuicide", "PistolSuicide", [("Cube", [0, -0.1, 0], [0.05, 0.16, 0.04], GUN),
+                                        ("Cube", [-0.04, -0.04, 0], [0.07, 0.04, 0.035], GUN)], [0, -0.2, 0],
+     {"projectile": SHOT + "Pistol Bullet", "_fireSound": GUNSHOT, "_canDoSelfHarm": True}),
+]
+
+
+def held_objects():
+    """The hand's inactive held objects and the root's slot component that names them."""
+    nodes, slots = [], {"$type": "CharacterWeaponVisibility"}
+    for slot, name, parts, muzzle, fields in HELD_OBJECTS:
+        children = []
+        for i, (shape, centre, size, colour, *rotation) in enumerate(parts):
+            part = visual(name + "Look" + str(i), shape, centre, size, colour, "Weapon")
+            if rotation:
+                part["transform"]["rotation"] = rotation[0]
+            children.append(part)
+        children.append({"name": "FirePoint", "transform": {"position": muzzle, "rotation": MUZZLE}})
+        path = "#" + "/".join(RIGHT_HAND + [name])
+        weapon = {"$type": "Weapon", "firePoint": path + "/FirePoint", **fields}
+        nodes.append({"name": name, "tag": "Weapon", "active": False, "components": [weapon], "children": children})
+        slots[slot] = path
+    return nodes, slots
+
+
 def drive(d):
     return {"positionSpring": d[0], "positionDamper": d[1], "maximumForce": d[2]}
 
@@ -120,6 +214,17 @@ def visual(name, shape, centre, size, colour, tag=None):
     if tag:
         node["tag"] = tag
     return node
+
+
+MOUTH = [0.35, 0.05, 0.06, 1]
+
+
+def talking_head(node, path):
+    """The head's mouth: a dark slit on the face, hidden until the character talks."""
+    mouth = visual("Mouth", "Cube", [0.121, 0.06, 0], [0.012, 0.02, 0.07], MOUTH)
+    mouth["active"] = False
+    node["children"].append(mouth)
+    node["components"].append({"$type": "TalkingHead", "_bottomHalfPivot": "#" + "/".join(path + ["Mouth"])})
 
 
 def body_node(name, bone_position, children_of, path):
@@ -153,11 +258,15 @@ def body_node(name, bone_position, children_of, path):
     for i, (shape, centre, size, colour) in enumerate(spec.get("look", [])):
         tag = "Decoration" if colour is TIE else None
         node["children"].append(visual(name + "Look" + str(i), shape, centre, size, colour, tag))
+    if name == "Head":
+        talking_head(node, path)
     if "sphere" in spec:
         c, r = spec["sphere"]
         hand = "LeftHand" if name.startswith("Left") else "RightHand"
         node["children"].append({"name": hand, "layer": BODY_LAYER, "transform": {"position": c},
                                  "components": [{"$type": "SphereCollider", "radius": r}]})
+        if hand == RIGHT_HAND[-1]:
+            node["children"][-1]["children"] = held_objects()[0]
     if "end" in spec:
         end, at = spec["end"]
         node["children"].append({"name": end, "transform": {"position": at}})
@@ -230,6 +339,30 @@ def add_looks_and_sounds(template):
     walk(template["children"][0])
 
 
+# The feet alone stand on one-way platforms: their bodies sit on the feet layer, which meets everything
+# a body meets plus the platforms, and a component lets them through platforms when dropping or rising.
+FEET_LAYER = 16
+
+
+def one_way_platform_feet(template):
+    feet = []
+
+    def walk(node, path):
+        if node["name"] in FEET:
+            node["layer"] = FEET_LAYER
+            feet.append(path)
+        for child in node.get("children", []):
+            walk(child, path + [child["name"]])
+
+    body = template["children"][0]
+    walk(body, [body["name"]])
+    # Heights are read from the lower legs: a landing presses a foot's own centre below the top it
+    # lands on, which would let it through.
+    template["components"].append({"$type": "FeetVersusOneWayPlatforms",
+                                   "_feetColliders": ["#" + "/".join(p) for p in feet],
+                                   "_rigidbodies": ["#" + "/".join(p[:-1]) for p in feet]})
+
+
 def main():
     with open(SKELETON) as f:
         bones = json.load(f)["bones"]
@@ -251,10 +384,12 @@ def main():
                                                  "frictionCombine": "Minimum"}},
                        # Switched on by the states that stand still.
                        {"$type": "LegCorrection", "enabled": False, "_torso": "#Torso", "_legForce": 100,
-                        "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"}],
+                        "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"},
+                       held_objects()[1]],
         "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones)],
     }
     add_looks_and_sounds(template)
+    one_way_platform_feet(template)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w") as f:
         json.dump(template, f, indent=1)

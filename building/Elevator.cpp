@@ -1,0 +1,3 @@
+#include "building/Elevator.h"
+
+CO_REGISTER(Elevator, Behaviour) {}

@@ -1,0 +1,75 @@
+// The camera's rumble: requests extend it and keep the larger strength, it runs through hit-stops,
+// and the camera ends exactly where its rig put it.
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "presentation/CameraShake.h"
+#include "support/EngineTest.h"
+
+namespace {
+class CameraShakeTest : public EngineTest {
+ protected:
+  CameraShake* shake = nullptr;
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameObject* camera = GameObject::Create("Camera");
+    camera->transform()->SetPosition(Vector3(2, 3, -9));
+    shake = camera->AddComponent<CameraShake>();
+    Frame();
+  }
+  void TearDown() override {
+    Time::SetTimeScale(1);
+    EngineTest::TearDown();
+  }
+  static void Frame() { FrameLoop::RunFrame(1.0f / 60); }
+};
+
+TEST_F(CameraShakeTest, RequestsExtendTheRumbleAndKeepTheLargerStrength) {
+  struct Request {
+    float duration, strength, speed, distance;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Request> requests;
+    float time, strength, speed;
+  };
+  const Case cases[] = {
+      {"a very short one lasts 0.06 s", {{0.01f, 0.5f, 1, 1}}, 0.06f, 0.5f, 22},
+      {"the distance shortens and weakens", {{0.4f, 0.8f, 2, 0.5f}}, 0.2f, 0.4f, 44},
+      {"no distance, nothing", {{0.4f, 0.8f, 1, 0}}, 0, 0, 30},
+      {"no duration, nothing", {{0, 0.8f, 1, 1}}, 0, 0, 30},
+      {"a weaker, shorter one keeps both", {{0.3f, 0.8f, 1, 1}, {0.1f, 0.2f, 1, 1}}, 0.3f, 0.8f, 22},
+  };
+  for (const Case& c : cases) {
+    shake->rumbleShakeTime = 0;
+    shake->rumbleStengthM = 0;
+    shake->rumbleShakeSpeed = 30;
+    for (const Request& r : c.requests) shake->ShakeRumble(r.duration, r.strength, r.speed, r.distance);
+    EXPECT_FLOAT_EQ(shake->rumbleShakeTime, c.time) << c.name;
+    EXPECT_FLOAT_EQ(shake->rumbleStengthM, c.strength) << c.name;
+    EXPECT_FLOAT_EQ(shake->rumbleShakeSpeed, c.speed) << c.name;
+  }
+}
+
+TEST_F(CameraShakeTest, TheCameraShakesThroughAHitStopAndSettlesWhereItsRigPutIt) {
+  shake->ShakeRumble(0.3f, 1, 1, 1);
+  Time::SetTimeScale(0);
+  float moved = 0;
+  for (int i = 0; i < 10; i++) {
+    Frame();
+    moved = std::max(moved, (shake->transform()->position() - Vector3(2, 3, -9)).magnitude());
+  }
+  EXPECT_GT(moved, 0.01f);
+  Time::SetTimeScale(1);
+  // The rig moves the camera between frames; the rumble rides on top and never accumulates.
+  shake->transform()->SetPosition(shake->transform()->position() + Vector3(1, 0, 0));
+  for (int i = 0; i < 120; i++) Frame();
+  const Vector3 p = shake->transform()->position();
+  EXPECT_NEAR(p.x, 3, 1e-4f);
+  EXPECT_NEAR(p.y, 3, 1e-4f);
+  EXPECT_NEAR(p.z, -9, 1e-4f);
+}
+}  // namespace
