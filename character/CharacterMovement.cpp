@@ -1,5 +1,6 @@
 #include "character/CharacterMovement.h"
 
+#include "building/GuaranteeClimbingLadder.h"
 #include "character/AssignCharacterLayers.h"
 #include "character/BodyPartSound.h"
 #include "character/CharacterColors.h"
@@ -111,7 +112,8 @@ void CharacterMovement::Awake() {
   _weaponVisibility = RefTo(GetComponent<CharacterWeaponVisibility>());
   if (_weaponVisibility) _weaponVisibility->HideAllWeapons();
   _characterColors = RefTo(GetComponent<::CharacterColors>());
-  // The enemy AI, resizing and the ladder guarantee join the
+  _guaranteeClimbingLadder = RefTo(GetComponent<GuaranteeClimbingLadder>());
+  // The enemy AI and resizing join the
   // set-up here as their classes arrive.
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));
@@ -246,6 +248,7 @@ void CharacterMovement::Update() {
   if (IsHero() && PauseMenuContoller::HasInstance() && !PauseMenuContoller::MenuShown() && !TimeManager::GamePaused())
     TryCollectCollectibles();
   // Heroes sit down and jump over enemies here, and the enemy AI takes its step.
+  if (IsHero() && input->PressMelee() && !IsBusyWorking() && !TimeManager::GamePaused()) TrySitOnChair();
   running = _currentMovementState.get();
   if (_stillPerformingMove && _currentMovementStateTimer > 0.05f && (!running || !running->takeFullControl))
     _stillPerformingMove = false;

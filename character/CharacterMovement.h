@@ -37,6 +37,8 @@ class PlayerInput;
 class Rigidbody;
 class Transform;
 class Unit;
+class GuaranteeClimbingLadder;
+class OfficeChair;
 
 // The state slots, in declared order, around the two exit-stun arrays.
 // clang-format off
@@ -407,6 +409,18 @@ class CharacterMovement : public Behaviour {
   ::CharacterColors* CharacterColors() const { return _characterColors.get(); }
   // A corpse screams once at a nearby hero, and starts fading out once its colours have faded.
   void RunCorpse();
+
+  // Climbing and desk work: the ladder guarantee (found at creation, may be none), the chair the
+  // character sits on, the ladder grab of the default choice and the chair probe of a melee press.
+  Ref<GuaranteeClimbingLadder> _guaranteeClimbingLadder;
+  Ref<OfficeChair> _sittingOnChair;
+  void GuanteeClimbingLadder();
+  bool IsGuaranteeingLadderClimb() const;
+  OfficeChair* SittingOnChair() const { return _sittingOnChair.get(); }
+  void SetSittingOnChair(OfficeChair* chair);
+  // True when the grab decided this choice (whether or not the climb could be played).
+  bool TryGrabLadder();
+  void TrySitOnChair();
 
   void Start() override;
   void Update() override;

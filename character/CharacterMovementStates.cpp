@@ -134,7 +134,7 @@ void CharacterMovement::CalculateState() {
   }
   const float dt = Time::deltaTime();
   const Vector3 v = torso->velocity();
-  // The ladder grab runs here once ladders exist.
+  if (TryGrabLadder()) return;
   if (v.y > 5.0f || IsInAir(1.2f, 0.0f)) {
     if (!IsHero() || torso->useGravity()) {
       if (v.y > 0.5f) {

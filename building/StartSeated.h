@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/scene/Behaviour.h"
+
+class CharacterMovementState;
+class OfficeChair;
+
+// A character that begins the scene seated: on its chair, or on the first chair found just ahead
+// of it.
+class StartSeated : public Behaviour {
+  CO_OBJECT(StartSeated, Behaviour)
+ public:
+  Ref<OfficeChair> _chair;
+  Ref<CharacterMovementState> _seatedState;
+  bool _hasSeated = false;
+
+  void Fields(FieldVisitor& v) override;
+  void Update() override;
+};

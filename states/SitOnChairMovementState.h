@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "states/CharacterMovementState.h"
+
+class Collider;
+class ConfigurableJoint;
+
+// Seated at a desk on a rolling chair: the torso is tied to the seat by a spring joint, the chair
+// rolls in to the desk, the hands type, a sleeper shows Z's, and an attack press gets up.
+class SitOnChairMovementState : public CharacterMovementState {
+  CO_OBJECT(SitOnChairMovementState, CharacterMovementState)
+ public:
+  std::string exitStateName;
+  bool teleportToSitting = false;
+  bool isSleeping = false;
+
+  int _sittingActionCount = 0;
+  Ref<OfficeChair> _chair;
+  Ref<ConfigurableJoint> _chairJoint;
+  std::vector<Ref<Collider>> characterColliders;
+  std::vector<Ref<Collider>> tableColliders;
+  float _exitTime = 0.0f;
+  bool _isExiting = false;
+  bool _ignoredTable = false;
+  float _leftDownTime = 0.0f;
+  float _rightDownTime = 0.0f;
+  bool _hasTeleported = false;
+  float _sleepingCounter = 0.0f;
+  bool isRight = false;
+  bool isLeft = false;
+
+  void Fields(FieldVisitor& v) override;
+  void CopyValues(const CharacterMovementState& source) override;
+  void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
+  void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
+  void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
+  void SetChair(CharacterMovement& character, OfficeChair* chair) override;
+  void PerformAction(CharacterMovement& character, CharacterPhysics& physics, int actionCount,
+                     AnimationMessageData* data) override;
+  bool IsWorking() override { return true; }
+
+ private:
+  void IgnoreTable(bool ignore);
+  void FaceAlongChair(CharacterMovement& character) const;
+  void Type(CharacterMovement& character, CharacterInput& input, float dt);
+};

@@ -1,0 +1,140 @@
+// Seated desk work with the game's own fighters and chair templates: a worker that starts seated,
+// is rolled in to its desk, types and gets up when hit; a hero that sits down at a chair, types on
+// its own and gets up on an attack press.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "building/OfficeChair.h"
+#include "building/OfficeTable.h"
+#include "building/StartSeated.h"
+#include "combat/Damage.h"
+#include "combat/Health.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "states/SitOnChairMovementState.h"
+#include "support/FighterFixture.h"
+
+namespace {
+class DeskWorkTest : public DriverTest {
+ protected:
+  OfficeChair* chair = nullptr;
+  OfficeTable* table = nullptr;
+
+  // The desk template at `x`, its chair pulled out from the slot by `out` along the play depth.
+  void PlaceDesk(float x, float out) {
+    GameObject* original = Resources::Load<GameObject>("Templates/Props/Desk");
+    ASSERT_TRUE(original);
+    GameObject* desk = Instantiate(original, Vector3(x, 0, 1.6f), Quaternion::identity);
+    table = desk->GetComponent<OfficeTable>();
+    chair = desk->GetComponentInChildren<OfficeChair>();
+    ASSERT_TRUE(table && chair);
+    ASSERT_EQ(chair->Table(), table);
+    chair->transform()->SetPosition(table->ChairPosition() - table->ChairForward() * out);
+  }
+  static SitOnChairMovementState* Seated(const CharacterMovement* c) {
+    return dynamic_cast<SitOnChairMovementState*>(c->CurrentMovementState());
+  }
+  static ConfigurableJoint* SeatJoint(const CharacterMovement* c) {
+    return c->Torso()->GetComponent<ConfigurableJoint>();
+  }
+  static bool DepthFrozen(const CharacterMovement* c) {
+    const auto z = static_cast<uint32_t>(RigidbodyConstraints::FreezePositionZ);
+    return (static_cast<uint32_t>(c->Torso()->constraints()) & z) == z;
+  }
+  float SlotDistance() const { return Vector3::Distance(chair->transform()->position(), table->ChairPosition()); }
+  static float HandLift(const CharacterMovement* c) {
+    return c->LeftHandEnd()->position().y - c->RightHandEnd()->position().y;
+  }
+};
+}  // namespace
+
+TEST_F(DeskWorkTest, AWorkerSitsIsRolledInTypesAndGetsUpWhenHit) {
+  PlaceDesk(2.0f, 0.6f);
+  CharacterMovement* worker = Spawn("Worker", 2.0f);
+  ASSERT_TRUE(worker);
+  auto* start = worker->gameObject()->AddComponent<StartSeated>();
+  start->_chair = Ref<OfficeChair>(chair);
+  start->_seatedState =
+      Ref<CharacterMovementState>(Resources::Load<CharacterMovementState>("MovementStates/WorkAtDesk"));
+  const float before = SlotDistance();
+  Frames(2);
+  SitOnChairMovementState* seated = Seated(worker);
+  ASSERT_TRUE(seated);
+  EXPECT_EQ(worker->SittingOnChair(), chair);
+  // Snapped straight into the seat, facing along the chair; no walk up to it.
+  EXPECT_EQ(seated->_sittingActionCount, 3);
+  ConfigurableJoint* joint = SeatJoint(worker);
+  ASSERT_TRUE(joint);
+  EXPECT_EQ(joint->connectedBody(), chair->Body());
+  EXPECT_EQ(worker->FacingDirection(), 1);
+
+  Frames(FramesFor(3.0f));
+  ASSERT_EQ(Seated(worker), seated);
+  EXPECT_TRUE(worker->IsBusyWorking());
+  EXPECT_LT(SlotDistance(), before - 0.3f) << "the chair rolled in to the desk";
+  EXPECT_LT(Vector3::Distance(TorsoPosition(worker), chair->ButtPosition()), 0.6f) << "the worker rides the seat";
+  EXPECT_GT(TorsoPosition(worker).z, 0.3f);
+
+  // Typing: a held direction raises that hand, and it comes back down once released.
+  CharacterInput* input = worker->Input();
+  const float rest = HandLift(worker);
+  input->left = true;
+  Frames(FramesFor(0.15f));
+  input->left = false;
+  EXPECT_GT(HandLift(worker), rest + 0.05f) << "the left hand is up";
+  EXPECT_NEAR(seated->_leftDownTime, 0.15f, 0.05f);
+  Frames(FramesFor(0.6f));
+  EXPECT_LT(HandLift(worker), rest + 0.1f) << "and back down";
+
+  Damage hit(nullptr, 0.5f, DamageType::Melee, worker->Torso(), TorsoPosition(worker), Vector3(-3, 0, 0), nullptr, 0.0f,
+             nullptr);
+  worker->GetHealth()->TakeDamage(hit);
+  Frames(2);
+  EXPECT_FALSE(Seated(worker)) << "the hit got the worker out of the chair";
+  EXPECT_FALSE(SeatJoint(worker));
+  EXPECT_FALSE(worker->IsBusyWorking());
+  EXPECT_TRUE(DepthFrozen(worker));
+  EXPECT_NEAR(worker->Torso()->transform()->position().z, 0.0f, 0.05f);
+}
+
+TEST_F(DeskWorkTest, AHeroSitsDownTypesWithEachHandInTurnAndGetsUpOnAnAttack) {
+  PlaceDesk(1.0f, 0.4f);
+  CharacterMovement* hero = Standing("Hero", 0.6f);
+  ASSERT_TRUE(hero);
+  Key(KeyCode::C, true);
+  Frames(3);
+  Key(KeyCode::C, false);
+  SitOnChairMovementState* seated = Seated(hero);
+  ASSERT_TRUE(seated) << "a melee press beside a free chair sits down";
+  Frames(FramesFor(1.0f));
+  ASSERT_EQ(Seated(hero), seated);
+  EXPECT_EQ(seated->_sittingActionCount, 3) << "the sit-down animation seated the hero";
+  ASSERT_TRUE(SeatJoint(hero));
+  EXPECT_LT(Vector3::Distance(TorsoPosition(hero), chair->ButtPosition()), 0.6f);
+
+  // Each hand in turn: the hand whose turn it is stands higher than the other.
+  float leftTurn = 0.0f, rightTurn = 0.0f;
+  int leftFrames = 0, rightFrames = 0;
+  for (int i = 0; i < FramesFor(2.0f); i++) {
+    Frames(1);
+    if (seated->isLeft == seated->isRight) continue;
+    (seated->isLeft ? leftTurn : rightTurn) += HandLift(hero);
+    (seated->isLeft ? leftFrames : rightFrames)++;
+  }
+  ASSERT_GT(leftFrames, 10);
+  ASSERT_GT(rightFrames, 10);
+  EXPECT_GT(leftTurn / static_cast<float>(leftFrames), rightTurn / static_cast<float>(rightFrames) + 0.05f);
+
+  Key(KeyCode::Space, true);
+  Frames(3);
+  Key(KeyCode::Space, false);
+  ASSERT_EQ(Seated(hero), seated);
+  EXPECT_TRUE(seated->_isExiting);
+  Frames(1);
+  EXPECT_FALSE(SeatJoint(hero)) << "the joint goes as the hero gets up";
+  Frames(FramesFor(0.5f));
+  EXPECT_FALSE(Seated(hero));
+  EXPECT_NEAR(hero->Torso()->transform()->position().z, 0.0f, 0.05f);
+  EXPECT_TRUE(DepthFrozen(hero));
+}
