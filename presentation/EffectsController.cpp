@@ -41,6 +41,8 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("sleepZs", sleepZs);
   v.Field("sleepLine", sleepLine);
   v.Field("mindAttackRing", mindAttackRing);
+  v.Field("stinkLines", stinkLines);
+  v.Field("smallWhiteRing", smallWhiteRing);
 }
 
 namespace {
@@ -241,4 +243,25 @@ void EffectsController::MakeMindAttackRing(Vector3 position, int floor) {
   if (!e || !e->mindAttackRing) return;
   GameObject* copy = Instantiate(e->mindAttackRing.get(), position, Quaternion::identity, e->transform());
   if (MindAttackRing* ring = copy ? copy->GetComponent<MindAttackRing>() : nullptr) ring->Setup(position, floor);
+}
+
+void EffectsController::MakeStinkLines(Vector3 position, Vector3 direction, float count, float radius) {
+  EffectsController* e = Instance();
+  if (!e || !e->stinkLines) return;
+  for (int k = 0; static_cast<float>(k) < count; k++) {
+    Vector3 u = Random::onUnitSphere();
+    u.z = 0.0f;
+    EmitParams p;
+    p.position = position + u * radius;
+    p.velocity = direction * 3.0f + u;
+    p.startSize = 0.06f;
+    e->stinkLines->Emit(p, 1);
+  }
+}
+
+void EffectsController::CreateSmallWhiteRing(Vector3 position) {
+  EffectsController* e = Instance();
+  if (!e || !e->smallWhiteRing) return;
+  // Facing the camera (-z), up axis up.
+  Instantiate(e->smallWhiteRing.get(), position, Quaternion::LookRotation(Vector3::back, Vector3::up), e->transform());
 }

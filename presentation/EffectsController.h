@@ -40,6 +40,9 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<ParticleSystem> sleepZs;
   Ref<GameObject> sleepLine;
   Ref<GameObject> mindAttackRing;
+  // The teleport's smell cloud and its small ring.
+  Ref<ParticleSystem> stinkLines;
+  Ref<GameObject> smallWhiteRing;
 
   void Fields(FieldVisitor& v) override;
 
@@ -58,6 +61,10 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   static void CreateSleepZ(Vector3 position);
   static void MakeSleepLine(Vector3 position, Vector3 velocity);
   static void MakeMindAttackRing(Vector3 position, int floor);
+  // `count` lines (a real bound: 2.5 makes three) from a planar ring of `radius` round the position,
+  // drifting along `direction`.
+  static void MakeStinkLines(Vector3 position, Vector3 direction, float count, float radius);
+  static void CreateSmallWhiteRing(Vector3 position);
 
   // Stamps, quakes and attack indicators.
   static void EarthQuakeEffects(Unit* causingUnit);

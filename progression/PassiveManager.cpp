@@ -20,6 +20,7 @@ bool PassiveManager::Any(int p, bool PassiveCards::*flag) const {
 
 bool PassiveManager::AreOdoursToxic(int p) const { return Any(p, &PassiveCards::toxicOdours); }
 bool PassiveManager::HasBigHead(int p) const { return Any(p, &PassiveCards::bigHead); }
+bool PassiveManager::DoesHeroSmellBad(int p) const { return Any(p, &PassiveCards::bodyOdour); }
 bool PassiveManager::HasNinjaRun(int p) const { return Any(p, &PassiveCards::ninjaRun); }
 bool PassiveManager::HasLoudMouth(int p) const { return Any(p, &PassiveCards::loudMouth); }
 bool PassiveManager::IgnoreDamageWhenIdle(int p) const { return Any(p, &PassiveCards::ignoreAllDamageWhenIdle); }

@@ -16,6 +16,7 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
 
   // One player: true when an active card of player `p` has the flag.
   bool AreOdoursToxic(int p) const;
+  bool DoesHeroSmellBad(int p) const;
   bool HasBigHead(int p) const;
   bool HasNinjaRun(int p) const;
   bool HasLoudMouth(int p) const;

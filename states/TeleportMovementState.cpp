@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "presentation/EffectsController.h"
 #include "presentation/TimeManager.h"
+#include "progression/PassiveManager.h"
 #include "sound/EffectSoundBankExtenstions.h"
 #include "states/ShoveEnemies.h"
 
@@ -96,6 +97,18 @@ void TeleportMovementState::KnockAwayEnemies(CharacterMovement& character, Vecto
   }
 }
 
+void TeleportMovementState::LeaveSmellCloud(CharacterMovement& character) {
+  EffectsController::MakeStinkLines(teleportPoint, Vector3::up, 20.0f, 0.6f);
+  std::vector<Health*> healths;
+  FindEnemyHealthsNear(teleportPoint, 1.6f, healths);
+  for (Health* h : healths) {
+    CharacterMovement* enemy = h->IsAlive() ? h->GetComponent<CharacterMovement>() : nullptr;
+    if (!enemy) continue;
+    enemy->Knock(Vector3::zero, teleportPoint, 5.0f, 0.0f);
+    enemy->ReactToSmell(&character);
+  }
+}
+
 void TeleportMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
   CharacterMovementState::EnterState(character, input, physics);
   if (auto* layers = character.GetComponent<AssignCharacterLayers>())
@@ -132,6 +145,7 @@ void TeleportMovementState::RunState(CharacterMovement& character, CharacterInpu
     torso->SetVelocity(v);
   }
   if (!_hasShovedEnemies && time > teleportTime - 0.15f) {
+    if (teleportParticles) EffectsController::CreateSmallWhiteRing(CentreOfMass(character));
     _hasShovedEnemies = true;
     ShakeOff(character);
     if (knockAwayEnemies) KnockAwayEnemies(character, teleportPoint, 1.2f, 9.0f);
@@ -145,12 +159,15 @@ void TeleportMovementState::RunState(CharacterMovement& character, CharacterInpu
                   Quaternion::identity);
     ShakeOff(character);
     if (knockAwayEnemies) KnockAwayEnemies(character, com + Vector3::up * 0.2f, 0.4f, -3.0f);
+    if (teleportParticles) EffectsController::CreateSmallWhiteRing(teleportPoint);
     Vector3 by = teleportPoint - com;
     by.z = 0.0f;
     physics.TeleportPosition(by, false);
     EffectSoundBankExtenstions::Play(teleportSound.get(), teleportPoint);
     if (teleportParticles) EffectsController::MakeWhiteparks(teleportPoint, 0.4f, Vector3::up, 12.0f, 15, 1.0f);
     if (TimeManager::HasInstance()) TimeManager::Instance()->Stutter(0.12f);
+    if (PassiveManager::HasInstance() && PassiveManager::Instance()->DoesHeroSmellBad(character.PlayerNumber()))
+      LeaveSmellCloud(character);
   }
   if (time >= teleportTime) {
     if (auto* colors = character.GetComponent<CharacterColors>()) colors->Flash();

@@ -40,4 +40,8 @@ class TeleportMovementState : public CharacterMovementState {
   // A harmless Force hit on each enemy within `range` of `point`: positive `force` pushes away from
   // the point, negative pulls towards it.
   static void KnockAwayEnemies(CharacterMovement& character, Vector3 point, float range, float force);
+
+ private:
+  // A smelly hero's arrival: stink lines, and the enemies close by are knocked back and disgusted.
+  void LeaveSmellCloud(CharacterMovement& character);
 };

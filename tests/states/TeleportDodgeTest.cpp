@@ -8,12 +8,17 @@
 #include "character/CharacterPhysics.h"
 #include "character/LayerMasks.h"
 #include "character/UnitManager.h"
+#include "engine/assets/ScriptableObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "presentation/EffectsController.h"
 #include "presentation/TimeManager.h"
+#include "progression/PassiveCards.h"
+#include "progression/PassiveManager.h"
 #include "states/AirSwimmingMovementState.h"
 #include "states/DodgingMovementState.h"
 #include "states/RollingMovementState.h"
@@ -231,5 +236,50 @@ TEST_F(TeleportDodgeTest, TeleportShoveDirectionFollowsTheSideAndTheForce) {
     TeleportMovementState::KnockAwayEnemies(*hero, at, 1.2f, c.force);
     EXPECT_EQ(enemy->Torso()->velocity().x - before > 0.0f ? 1.0f : -1.0f, c.side) << c.what;
     EXPECT_TRUE(enemy->IsStunned()) << c.what;
+  }
+}
+
+// A hero with body odour leaves a cloud where it arrives: stink lines there, and an enemy within
+// reach of the arrival point is disgusted; a hero without the passive leaves nothing, and an enemy
+// beyond the cloud is left alone.
+TEST_F(TeleportDodgeTest, ASmellyHeroLeavesACloudThatDisgustsEnemiesAtTheArrival) {
+  struct Case {
+    const char* what;
+    bool smells;
+    float enemyX;
+    bool lines, disgusted;
+  };
+  const Case cases[] = {{"smelly, enemy at the arrival", true, 2.8f, true, true},
+                        {"no passive, enemy at the arrival", false, 2.8f, false, false},
+                        {"smelly, enemy beyond the cloud", true, 4.4f, true, false}};
+  for (const Case& c : cases) {
+    Reset(0.008f);
+    GameObject::Create("Units")->AddComponent<UnitManager>();
+    auto* passives = GameObject::Create("Passives")->AddComponent<PassiveManager>();
+    auto* card = ScriptableObject::CreateInstance<PassiveCards>();
+    card->bodyOdour = c.smells;
+    passives->activePassiveDictionary[0].emplace_back(card);
+    auto* effects = GameObject::Create("Effects")->AddComponent<EffectsController>();
+    GameObject* stink = GameObject::Create("Stink");
+    stink->transform()->SetParent(effects->transform());
+    auto* lines = stink->AddComponent<ParticleSystem>();
+    lines->main.startLifetime = 100;
+    lines->DisableEmission();
+    effects->stinkLines = Ref<ParticleSystem>(lines);
+    hero = Standing("Hero");
+    CharacterMovement* enemy = Standing("Enemy", c.enemyX);
+    ASSERT_TRUE(hero && enemy) << c.what;
+    ASSERT_EQ(hero->PlayerNumber(), 0) << c.what;
+    ASSERT_FALSE(enemy->IsStunned()) << c.what;
+    auto* teleport = State<TeleportMovementState>("Blink");
+    teleport->teleportTime = 0.2f;
+    teleport->teleportDistance = 2.0f;
+    teleport->raiseFromGround = 1.0f;
+    teleport->canInterrupt = false;
+    hero->ForceFacingDirection(1);
+    ASSERT_TRUE(hero->PlayMovementState(teleport, true)) << c.what;
+    RunUntilLeft(hero, "Blink", 1.0f);
+    EXPECT_EQ(lines->particleCount(), c.lines ? 20 : 0) << c.what;
+    EXPECT_EQ(enemy->IsStunned(), c.disgusted) << c.what;
   }
 }
