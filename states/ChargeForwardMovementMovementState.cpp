@@ -17,6 +17,11 @@
 
 CO_REGISTER(ChargeForwardMovementMovementState, SlowMovementMovementState) {}
 
+namespace {
+// The first moment of the charge keeps the entry aim, so the dash commits before it steers.
+constexpr float kReaimAfter = 0.2f;
+}  // namespace
+
 void ChargeForwardMovementMovementState::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("attackState", attackState);
@@ -57,6 +62,7 @@ void ChargeForwardMovementMovementState::EnterState(CharacterMovement& character
                                                     CharacterPhysics& physics) {
   SlowMovementMovementState::EnterState(character, input, physics);
   const float x = character.Position().x;
+  counter = 0.0f;
   startingXPosition = x;
   direction = character.FacingDirection();
   const float dir = static_cast<float>(direction);
@@ -96,6 +102,8 @@ void ChargeForwardMovementMovementState::Attack(CharacterMovement& character) {
 void ChargeForwardMovementMovementState::RunState(CharacterMovement& character, CharacterInput& input,
                                                   CharacterPhysics& physics, float time) {
   SlowMovementMovementState::RunState(character, input, physics, time);
+  counter += Time::fixedDeltaTime();
+  if (counter > kReaimAfter) Reaim(character);
   const float x = character.Position().x;
   if (std::fabs(targetX - x) < 0.5f) {
     Attack(character);
@@ -108,6 +116,20 @@ void ChargeForwardMovementMovementState::RunState(CharacterMovement& character, 
     v.x = Mathf::Lerp(v.x, chargeSpeed * static_cast<float>(direction), 20.0f * Time::fixedDeltaTime());
     torso->SetVelocity(v);
   }
+}
+
+void ChargeForwardMovementMovementState::Reaim(CharacterMovement& character) {
+  const UnitManager* units = UnitManager::HasInstance() ? UnitManager::Instance() : nullptr;
+  const float dir = static_cast<float>(direction);
+  if (furtherest) {
+    const Unit* e = units ? units->GetFurthestEnemyOnFloor(character.GetUnit(), direction) : nullptr;
+    if (e && std::fabs(targetX - startingXPosition) < 7.0f) targetX = e->X();
+  } else if (closest) {
+    const Unit* e = units ? units->GetClosestEnemyOnFloor(character.GetUnit(), direction) : nullptr;
+    if (e && std::fabs(e->X() - startingXPosition) < maxDistance + 2.0f) targetX = e->X() - 2.2f * dir;
+  }
+  if (minDistance > 0.3f && std::fabs(targetX - startingXPosition) < minDistance)
+    targetX = startingXPosition + minDistance * static_cast<float>(character.FacingDirection());
 }
 
 void ChargeForwardMovementMovementState::PerformAction(CharacterMovement& character, CharacterPhysics&, int,

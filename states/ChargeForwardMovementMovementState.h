@@ -10,12 +10,13 @@ class ChargeForwardMovementMovementState : public SlowMovementMovementState {
   float chargeSpeed = 20.0f;
   bool furtherest = true;
   bool closest = false;
-  // Only read by the re-aiming, which `counter` (never advanced) keeps off.
+  // Above 0.3, the shortest charge once it re-aims.
   float minDistance = 0.0f;
   float maxDistance = 5.0f;
   float maxTime = 2.0f;
   float pausedStartTime = 0.0f;
   float zOffset = 0.0f;
+  // Seconds since entry; past kReaimAfter the target follows the enemies every step.
   float counter = 0.0f;
   float targetX = 0.0f;
   int direction = 0;
@@ -31,4 +32,5 @@ class ChargeForwardMovementMovementState : public SlowMovementMovementState {
 
  private:
   void Attack(CharacterMovement& character);
+  void Reaim(CharacterMovement& character);
 };

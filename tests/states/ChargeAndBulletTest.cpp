@@ -2,7 +2,10 @@
 
 #include "character/AssignCharacterLayers.h"
 #include "character/CharacterMovement.h"
+#include "character/CharacterPhysics.h"
 #include "character/LayerMasks.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "states/ChargeForwardMovementMovementState.h"
@@ -54,6 +57,56 @@ TEST_F(ChargeAndBulletTest, ChargeAimsWithinItsLongestDistance) {
     auto* s = Running<ChargeForwardMovementMovementState>();
     ASSERT_TRUE(s);
     EXPECT_NEAR(s->targetX - s->startingXPosition, c.expectedAhead, 1e-4f) << c.what;
+  }
+}
+
+// For its first 0.2 s the charge keeps its entry aim; from then on it follows the enemies every step
+// (the farthest while the aim is within 7 of the start, or 2.2 short of the nearest while that one is
+// within the longest distance plus 2), and a minimum distance above 0.3 keeps a short aim from ending
+// the charge at once.
+TEST_F(ChargeAndBulletTest, ChargeReaimsAtMovingEnemiesAfterItsFirstMoment) {
+  enum class Aim { Entry, Farthest, ShortOfClosest, MinDistance };
+  struct Case {
+    const char* what;
+    bool furtherest, closest;
+    float enemyAhead, enemyMovesBy, minDistance;
+    Aim aim;
+  };
+  const Case cases[] = {
+      {"farthest follows the enemy away", true, false, 4.0f, 2.0f, 0.0f, Aim::Farthest},
+      {"closest follows the enemy in", false, true, 6.0f, -1.5f, 0.0f, Aim::ShortOfClosest},
+      {"closest ignores an enemy past the reach", false, true, 6.0f, 1.5f, 0.0f, Aim::Entry},
+      {"a short aim is stretched to the minimum", false, true, 4.0f, 0.0f, 3.0f, Aim::MinDistance},
+      {"a minimum of 0.3 does nothing", false, true, 2.4f, 0.0f, 0.3f, Aim::ShortOfClosest},
+  };
+  for (const Case& c : cases) {
+    Reset(0.008f);
+    GameObject::Create("Game")->AddComponent<UnitManager>();
+    hero = Standing("Hero", 1.0f);
+    ASSERT_TRUE(hero) << c.what;
+    CharacterMovement* enemy = Standing("Enemy", 1.0f + c.enemyAhead);
+    ASSERT_TRUE(enemy) << c.what;
+    hero->ForceFacingDirection(1);
+    auto* charge = Charge(c.furtherest, c.closest);
+    // No drive: the hero stays put while the aim is watched.
+    charge->pausedStartTime = 100.0f;
+    charge->minDistance = c.minDistance;
+    ASSERT_TRUE(hero->PlayMovementState(charge, true)) << c.what;
+    auto* s = Running<ChargeForwardMovementMovementState>();
+    ASSERT_TRUE(s) << c.what;
+    const float entryTarget = s->targetX;
+    enemy->GetCharacterPhysics()->TeleportPosition(Vector3(c.enemyMovesBy, 0, 0), true);
+    Frames(FramesFor(0.1f));
+    ASSERT_EQ(Running<ChargeForwardMovementMovementState>(), s) << c.what;
+    EXPECT_FLOAT_EQ(s->targetX, entryTarget) << c.what << ": re-aimed too early";
+    Frames(FramesFor(0.2f));
+    ASSERT_EQ(Running<ChargeForwardMovementMovementState>(), s) << c.what;
+    const float enemyX = enemy->GetUnit()->X();
+    const float expected = c.aim == Aim::Farthest         ? enemyX
+                           : c.aim == Aim::ShortOfClosest ? enemyX - 2.2f
+                           : c.aim == Aim::MinDistance    ? s->startingXPosition + c.minDistance
+                                                          : entryTarget;
+    EXPECT_NEAR(s->targetX, expected, 0.05f) << c.what;
   }
 }
 
