@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "building/GuaranteeClimbingLadder.h"
 #include "building/Ladder.h"
 #include "character/CharacterInput.h"
+#include "character/CharacterPhysics.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "states/ClimbingMovementState.h"
 #include "support/FighterFixture.h"
 
@@ -185,4 +190,41 @@ TEST_F(ClimbingTest, ALedgeGrappleEndsAsSoonAsTheFighterTurnsAway) {
   Frames(3);
   EXPECT_NE(StateName(hero), "LedgeGrapple");
   Key(KeyCode::A, false);
+}
+
+// Over the top of a ladder the assist takes the arms' colliders away and lifts the torso while the
+// feet are still under the floor above; with no one-way floor over the feet it lets go at its first
+// step, and once it lets go the arms get their colliders back.
+TEST_F(ClimbingTest, TheClimbAssistLiftsOnlyWhileTheFeetAreUnderTheFloorAbove) {
+  for (bool floorAbove : {true, false}) {
+    SCOPED_TRACE(floorAbove ? "a floor above" : "nothing above");
+    Reset(0.008f);
+    CharacterMovement* hero = Standing("Hero", 0.0f);
+    ASSERT_TRUE(hero);
+    if (floorAbove) Block(-3.0f, 2.6f, 3.0f, 2.8f, kOneWayPlatform);
+    const auto& arms = hero->GetCharacterPhysics()->ArmColliders();
+    ASSERT_FALSE(arms.empty());
+    const auto armsOn = [&](bool on) {
+      return std::all_of(arms.begin(), arms.end(), [&](const Ref<Collider>& c) { return c->enabled() == on; });
+    };
+    auto* assist = hero->gameObject()->AddComponent<GuaranteeClimbingLadder>();
+    const float startY = hero->Torso()->worldCenterOfMass().y;
+    assist->TurnOn();
+    EXPECT_TRUE(armsOn(false));
+    Frames(FramesFor(0.1f));
+    EXPECT_EQ(assist->IsTurnedOn(), floorAbove);
+    EXPECT_TRUE(armsOn(!floorAbove));
+    const float rise = hero->Torso()->worldCenterOfMass().y - startY;
+    if (floorAbove) {
+      // The standing balance pulls against the lift, so it shows as a clear rise, not the full 15.
+      EXPECT_GT(rise, 0.1f) << "lifted";
+      EXPECT_GT(hero->Torso()->velocity().y, 2.0f) << "lifted";
+    } else {
+      EXPECT_LT(std::fabs(rise), 0.03f) << "no lift";
+    }
+    // At most a second, then the arms are back.
+    Frames(FramesFor(1.0f));
+    EXPECT_FALSE(assist->IsTurnedOn());
+    EXPECT_TRUE(armsOn(true));
+  }
 }
