@@ -83,7 +83,7 @@ TEST_F(RollingBallTest, TheBallRollsForwardUnlessAWallIsInTheWay) {
       box->SetLayer(c.movable ? 0 : kGround);
       box->transform()->SetPosition(start + Vector3(c.facing * (c.obstacleAhead + 0.3f), 0, 0));
       box->AddComponent<BoxCollider>()->SetSize(Vector3(0.4f, 0.4f, 1.0f));
-      if (c.movable) box->AddComponent<Rigidbody>()->SetIsKinematic(true);
+      if (c.movable) box->AddComponent<Rigidbody>()->SetUseGravity(false);
     }
     Frames(FramesFor(0.25f));
     const Vector3 now = ball->transform()->position();

@@ -395,14 +395,14 @@ def one_way_platform_feet(template):
                                    "_rigidbodies": ["#" + "/".join(p[:-1]) for p in feet]})
 
 
-# The roll's ball: a kinematic sphere the roll animation moves along the floor, off between rolls.
+# The roll's ball: a weightless sphere the roll animation moves along the floor, off between rolls.
 BALL_RADIUS = 0.2
 
 
 def rolling_ball():
     return {"name": "RollingBall", "layer": BODY_LAYER, "active": False,
             "components": [{"$type": "SphereCollider", "radius": BALL_RADIUS},
-                           {"$type": "Rigidbody", "mass": 5, "isKinematic": True, "useGravity": False},
+                           {"$type": "Rigidbody", "mass": 5, "useGravity": False},
                            {"$type": "RollingBall"}],
             "children": [visual("RollingBallLook", "Sphere", [0, 0, 0], [2 * BALL_RADIUS] * 3, SHIRT)]}
 
