@@ -31,6 +31,7 @@
 #include "presentation/TimeManager.h"
 #include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
+#include "states/RollingBall.h"
 
 // After the input (which reads first) and before the body, which rewrites its drives from the
 // multipliers the states set.
@@ -119,6 +120,7 @@ void CharacterMovement::Awake() {
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));
   _lockTorsoHeight = RefTo(GetComponentInChildren<LockTorsoHeight>(true));
   sendAnim = RefTo(GetComponentInChildren<SendAnimationMessages>(true));
+  rollingBall = RefTo(GetComponentInChildren<RollingBall>(true));
   _leftHandGrabber = RefTo(_leftArm ? _leftArm->GetComponentInChildren<HandGrabber>(true) : nullptr);
   _rightHandGrabber = RefTo(_rightArm ? _rightArm->GetComponentInChildren<HandGrabber>(true) : nullptr);
   CollidersOf(_leftArm, c_leftArm);

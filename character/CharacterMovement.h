@@ -24,6 +24,7 @@ class DamageData;
 class HandGrabber;
 class MoveListObject;
 class SendAnimationMessages;
+class RollingBall;
 class CharacterPhysics;
 class CharacterWeaponVisibility;
 class Collider;
@@ -139,6 +140,7 @@ class CharacterMovement : public Behaviour {
   Ref<CharacterInput> _input;
   Ref<PlayerInput> _playerInput;
   Ref<SendAnimationMessages> sendAnim;
+  Ref<RollingBall> rollingBall;
   // The hero's combo, shared with the move-list screens; none for enemies and workers.
   std::shared_ptr<MoveListObject> _moveList;
   int _moveListIndex = 0;

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "states/RollingBall.h"
 
 namespace {
 constexpr float kShakeOffRadius = 1.2f;
@@ -163,15 +164,18 @@ void SendAnimationMessages::MultiplyCharacterPhysicsForces(AnimationMessageForce
   if (b && data) b->armsStrengthM *= data->armsForcesM;
 }
 
-// The rolling ball and body resizing arrive with their components.
+// Body resizing arrives with its component.
 void SendAnimationMessages::Shock() {
   Health* h = HealthOf(Character());
   if (CharacterColors* colors = h ? h->Colorizer() : nullptr) colors->Flash();
   else if (Character()) MissingTarget("Shock", "CharacterColors");
 }
 
-void SendAnimationMessages::RollForward(AnimationMessageData*) {
-  if (Character()) MissingTarget("RollForward", "RollingBall");
+void SendAnimationMessages::RollForward(AnimationMessageData* data) {
+  CharacterMovement* m = Character();
+  if (!m) return;
+  if (RollingBall* ball = m->rollingBall.get()) ball->BecomeBallForTime(data);
+  else MissingTarget("RollForward", "RollingBall");
 }
 
 void SendAnimationMessages::GetSwoll(AnimationMessageData* data) {

@@ -21,6 +21,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Debug.h"
+#include "states/RollingBall.h"
 
 namespace {
 class SendAnimationMessagesTest : public RigEventTest {
@@ -270,6 +271,8 @@ TEST_F(SendAnimationMessagesTest, TimersAndHealingReachTheCharacter) {
 TEST_F(SendAnimationMessagesTest, AMissingTargetIsLoggedOnceAndARigWithoutACharacterDoesNothing) {
   CharacterMovement* enemy = Fighter("Enemy");
   ASSERT_TRUE(enemy && Rig(enemy));
+  // A character built without a rolling ball.
+  enemy->rollingBall = nullptr;
   LogCapture log;
   Rig(enemy)->RollForward(nullptr);
   Rig(enemy)->RollForward(nullptr);

@@ -395,6 +395,18 @@ def one_way_platform_feet(template):
                                    "_rigidbodies": ["#" + "/".join(p[:-1]) for p in feet]})
 
 
+# The roll's ball: a weightless sphere the roll animation moves along the floor, off between rolls.
+BALL_RADIUS = 0.2
+
+
+def rolling_ball():
+    return {"name": "RollingBall", "layer": BODY_LAYER, "active": False,
+            "components": [{"$type": "SphereCollider", "radius": BALL_RADIUS},
+                           {"$type": "Rigidbody", "mass": 5, "useGravity": False},
+                           {"$type": "RollingBall"}],
+            "children": [visual("RollingBallLook", "Sphere", [0, 0, 0], [2 * BALL_RADIUS] * 3, SHIRT)]}
+
+
 def main():
     with open(SKELETON) as f:
         bones = json.load(f)["bones"]
@@ -418,7 +430,7 @@ def main():
                        {"$type": "LegCorrection", "enabled": False, "_torso": "#Torso", "_legForce": 100,
                         "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"},
                        held_objects()[1]],
-        "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones)],
+        "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones), rolling_ball()],
     }
     add_looks_and_sounds(template)
     one_way_platform_feet(template)
