@@ -1,5 +1,5 @@
-// The camera's rumble: requests extend it and keep the larger strength, it runs through hit-stops,
-// and the camera ends exactly where its rig put it.
+// The camera's rumble and its vertical bounce: requests extend them, the rumble runs through
+// hit-stops, and the camera ends exactly where its rig put it.
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
@@ -25,6 +25,7 @@ class CameraShakeTest : public EngineTest {
     EngineTest::TearDown();
   }
   static void Frame() { FrameLoop::RunFrame(1.0f / 60); }
+  float Height() const { return shake->transform()->position().y - 3.0f; }
 };
 
 TEST_F(CameraShakeTest, RequestsExtendTheRumbleAndKeepTheLargerStrength) {
@@ -71,5 +72,38 @@ TEST_F(CameraShakeTest, TheCameraShakesThroughAHitStopAndSettlesWhereItsRigPutIt
   EXPECT_NEAR(p.x, 3, 1e-4f);
   EXPECT_NEAR(p.y, 3, 1e-4f);
   EXPECT_NEAR(p.z, -9, 1e-4f);
+}
+
+// The vertical bounce: its least length, its start direction, a request joining a running bounce.
+TEST_F(CameraShakeTest, ABounceLastsAtLeastItsLeastTimeAndAJoiningOneKeepsPhaseAndLength) {
+  const float idle = shake->yShakeTime;
+  shake->ShakeY(0, 1, 1, false);
+  EXPECT_FLOAT_EQ(shake->yShakeTime, idle);
+  shake->ShakeY(0.1f, 1, 1, false);
+  EXPECT_FLOAT_EQ(shake->yShakeTime, 0.3f);
+  for (int i = 0; i < 20; i++) Frame();
+  shake->ShakeY(1, 1, 1, true);
+  EXPECT_FLOAT_EQ(shake->yShakeCounter, 3.14159274f);
+  Frame();
+  const float phase = shake->yShakeCounter;
+  shake->ShakeY(0.2f, 0.5f, 2, false);
+  EXPECT_FLOAT_EQ(shake->yShakeCounter, phase);
+  EXPECT_FLOAT_EQ(shake->yShakeTime, 1.0f - 1.0f / 60);
+  EXPECT_FLOAT_EQ(shake->yStengthM, 1.0f);
+  EXPECT_FLOAT_EQ(shake->yShakeSpeed, 60.0f);
+}
+
+// A reversed bounce first drops the camera, a plain one first lifts it; either way the camera ends
+// where it started.
+TEST_F(CameraShakeTest, AReversedBounceStartsDownwardAndTheCameraSettlesBack) {
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "reversed" : "plain");
+    shake->ShakeY(1, 2, 0.4f, reversed);
+    Frame();
+    if (reversed) EXPECT_LT(Height(), 0.0f);
+    else EXPECT_GT(Height(), 0.0f);
+    for (int i = 0; i < 90; i++) Frame();
+    EXPECT_NEAR(Height(), 0.0f, 1e-4f);
+  }
 }
 }  // namespace

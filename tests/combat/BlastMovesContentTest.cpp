@@ -12,10 +12,10 @@
 #include "states/CharacterMovementState.h"
 
 namespace {
-class SpecialMovesContentTest : public RigEventTest {};
+class BlastMovesContentTest : public RigEventTest {};
 }  // namespace
 
-TEST_F(SpecialMovesContentTest, EachMoveReachesTheEnemyItAimsAt) {
+TEST_F(BlastMovesContentTest, EachMoveReachesTheEnemyItAimsAt) {
   struct Case {
     const char* state;
     bool hitsAhead, hitsBehind, barfs;
