@@ -250,7 +250,8 @@ def visual(name, shape, centre, size, colour, tag=None):
 MOUTH = [0.35, 0.05, 0.06, 1]
 BUBBLE = [0.98, 0.98, 0.96, 1]
 BUBBLE_TEXT = [0.1, 0.1, 0.14, 1]
-HEAD_CENTRE = [0.01, 0.13, 0]
+# The talking halves meet at the mouth, where both pivots hinge.
+MOUTH_LINE = [0.01, 0.06, 0]
 # Bubble units: the caps' rounded ends sit 0.9 outside their pivots, where the bubble places them
 # for the text's width; the text is drawn at twice the bubble's scale, so it ends under the round.
 CAP_REACH = 0.9
@@ -294,16 +295,16 @@ def speech(template):
 
     half_w = 0.11
     top_half = {"name": "TopHalf", "children": [
-        visual("TopSkin", "Cube", [-half_w, 0.025, 0], [0.22, 0.19, 0.2], SKIN),
-        visual("TopHair", "Cube", [-half_w, 0.135, 0], [0.24, 0.05, 0.22], HAIR),
-        visual("EyeNear", "Cube", [-half_w, 0.035, 0.1], [0.035, 0.035, 0.01], SHOES),
-        visual("EyeFar", "Cube", [-half_w, 0.035, -0.1], [0.035, 0.035, 0.01], SHOES)]}
+        visual("TopSkin", "Cube", [-half_w, 0.095, 0], [0.22, 0.19, 0.2], SKIN),
+        visual("TopHair", "Cube", [-half_w, 0.205, 0], [0.24, 0.05, 0.22], HAIR),
+        visual("EyeNear", "Cube", [-half_w, 0.105, 0.1], [0.035, 0.035, 0.01], SHOES),
+        visual("EyeFar", "Cube", [-half_w, 0.105, -0.1], [0.035, 0.035, 0.01], SHOES)]}
     top_pivot = {"name": "TopHalfPivot", "transform": {"position": [half_w, 0, 0]}, "children": [top_half]}
-    bottom_pivot = {"name": "BottomHalfPivot", "transform": {"position": [half_w, -0.07, 0]}, "children": [
+    bottom_pivot = {"name": "BottomHalfPivot", "transform": {"position": [half_w, 0, 0]}, "children": [
         visual("Jaw", "Cube", [-half_w, -0.0275, 0], [0.22, 0.055, 0.2], SKIN),
         visual("MouthInside", "Cube", [-half_w - 0.01, 0.004, 0], [0.19, 0.008, 0.17], MOUTH)]}
     talker = "/".join(head_path + ["TalkingHead"])
-    head["children"].append({"name": "TalkingHead", "transform": {"position": HEAD_CENTRE},
+    head["children"].append({"name": "TalkingHead", "transform": {"position": MOUTH_LINE},
                              "components": [{"$type": "TalkingHead", "_bubble": "#Torso/SpeechBubble",
                                              "_sphereRenderer": "#" + "/".join(head_path + ["HeadLook0"]),
                                              "_topHalfPivot": "#" + talker + "/TopHalfPivot",
