@@ -7,17 +7,9 @@
 
 CO_REGISTER(MoveSettings, Behaviour) {}
 
-namespace {
-void PictureField(FieldVisitor& v, const char* name, std::shared_ptr<Texture2D>& picture) {
-  Texture2D* t = picture.get();
-  v.Field(name, t);
-  if (t != picture.get()) picture = t ? t->weak_from_this().lock() : nullptr;
-}
-}  // namespace
-
 void MoveSettings::Fields(FieldVisitor& v) {
-  PictureField(v, "_checkedIcon", _checkedIcon);
-  PictureField(v, "_uncheckedIcon", _uncheckedIcon);
+  v.Field("_checkedIcon", _checkedIcon);
+  v.Field("_uncheckedIcon", _uncheckedIcon);
   v.Field("_buttonImage", _buttonImage);
 }
 
