@@ -11,6 +11,7 @@
 #include "combat/SpeechBubble.h"
 #include "combat/TalkingHead.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
@@ -118,6 +119,32 @@ TEST_F(TalkingTest, ALineTalksForItsLengthAndTheBubbleStaysLonger) {
     EXPECT_TRUE(Shown(Bubble(c)));
     Frames(FramesFor(0.1f));
     EXPECT_FALSE(Shown(Bubble(c)));
+  }
+}
+
+// While it talks the head turns to the camera, upright, with its face toward the side the
+// character faces (the halves' face is on their -x side); silent again, it turns back.
+TEST_F(TalkingTest, ATalkingHeadTurnsToTheCamera) {
+  for (int facing : {1, -1}) {
+    SCOPED_TRACE(facing);
+    Reset(0.008f);
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>();
+    cam->transform()->SetPosition(Vector3(0, 2, -9));
+    CharacterMovement* c = Fighter("Enemy");
+    ASSERT_TRUE(c);
+    c->ForceFacingDirection(facing);
+    TalkingHead* head = Head(c);
+    head->Talk(0.5f);
+    Frames(1);
+    Transform* t = head->transform();
+    const Vector3 toCamera = (cam->transform()->position() - t->position()).normalized();
+    EXPECT_NEAR(Vector3::Dot(t->forward(), toCamera), facing > 0 ? 1.0f : -1.0f, 1e-3f);
+    EXPECT_NEAR(t->up().y, 1.0f, 0.02f);
+    EXPECT_LT(Vector3::Dot(t->right(), Vector3::right) * facing, -0.99f);
+    Frames(FramesFor(0.6f));
+    EXPECT_NEAR(Quaternion::Angle(t->localRotation(), Quaternion::identity), 0.0f, 1e-3f);
   }
 }
 
