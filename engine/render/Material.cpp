@@ -19,7 +19,7 @@ CO_REGISTER(Material, Object) {}
 namespace {
 // Materials authored as files ("Materials/HeroBody"), shared by every renderer that names them.
 [[maybe_unused]] const bool kMaterialProvider =
-    FileAssets<Material>::Provide([](const nlohmann::ordered_json& j, const std::string& path) {
+    FileAssets<Material>::ProvideJson([](const nlohmann::ordered_json& j, const std::string& path) {
       auto m = Material::Create();
       m->SetName(AssetPaths::BaseName(path));
       JsonFields::FromJson(j, *m, path + ".json");

@@ -44,7 +44,7 @@ struct MeshRecipe {
 };
 
 [[maybe_unused]] const bool kMeshProvider =
-    FileAssets<Mesh>::Provide([](const nlohmann::ordered_json& j, const std::string& path) {
+    FileAssets<Mesh>::ProvideJson([](const nlohmann::ordered_json& j, const std::string& path) {
       MeshRecipe recipe;
       JsonFields::FromJson(j, recipe, path + ".json");
       // Its own copy: the asset's path names this mesh, not every primitive of its colour.

@@ -11,9 +11,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 
-// Render assets authored as small JSON files ("Materials/HeroBody", "Meshes/Characters/Glove"): read
-// once per path and shared by every reference to it until the assets unload. A file that fails is
-// remembered with its reason, and a broken one is logged once.
+// Render assets kept as files (materials and meshes as small JSON objects, pictures as PNG): read once
+// per path and shared by every reference to it until the assets unload. A file that fails is
+// remembered with its reason, and a broken JSON one is logged once.
 template <class T>
 struct FileAssets {
   struct Entry {
@@ -25,14 +25,14 @@ struct FileAssets {
     return loaded;
   }
 
-  // `make(json, path)` builds the asset from its file's object.
-  template <class Make>
-  static bool Provide(Make make) {
+  // Registers T's provider: `read(path)` gives the asset or the reason there is none, once per path.
+  template <class Read>
+  static bool Provide(Read read) {
     Resources::Provider p;
-    p.load = [make](const std::string& path, std::string& error) -> Object* {
+    p.load = [read](const std::string& path, std::string& error) -> Object* {
       auto& loaded = Loaded();
       auto it = loaded.find(path);
-      if (it == loaded.end()) it = loaded.emplace(path, Read(path, make)).first;
+      if (it == loaded.end()) it = loaded.emplace(path, read(path)).first;
       error = it->second.error;
       return it->second.asset.get();
     };
@@ -46,9 +46,15 @@ struct FileAssets {
     return true;
   }
 
+  // The same for a JSON file holding one object: `make(json, path)` builds the asset from it.
+  template <class Make>
+  static bool ProvideJson(Make make) {
+    return Provide([make](const std::string& path) { return ReadJson(path, make); });
+  }
+
  private:
   template <class Make>
-  static Entry Read(const std::string& path, const Make& make) {
+  static Entry ReadJson(const std::string& path, const Make& make) {
     const std::string file = Resources::FileOf(path);
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return {nullptr, "missing asset '" + path + "'"};
