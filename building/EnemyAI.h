@@ -38,6 +38,9 @@ class EnemyAI : public Behaviour {
   void TransitionToFleeingState(float time);
   void Update() override;
 
+  // Boss and dancer moves: how far the target is; 100000 for a non-enemy or an AI with no target.
+  float GetTargetDistance();
+
  private:
   float _panicDelay = 0.0f;
   void UpdateFleeing(float dt);
