@@ -28,6 +28,6 @@ void PlayAnimation::Update() {
     Debug::LogWarning("play animation: no character on " + gameObject()->name());
     return;
   }
-  if (_facingDirection != 0) character->ForceFacingDirection(_facingDirection < 0 ? -1 : 1);
   if (CharacterMovementState* state = _movementState.get()) character->PlayMovementState(state, false);
+  if (_facingDirection != 0) character->ForceFacingDirection(_facingDirection < 0 ? -1 : 1);
 }

@@ -41,8 +41,9 @@ bool DancingMovementState::HeroIsNear(CharacterMovement& character) {
   EnemyAI* ai = _ai.get();
   const Unit* unit = character.GetUnit();
   if (!ai || !unit || !UnitManager::HasInstance()) return false;
-  if (!UnitManager::Instance()->FindNearestEnemyUnit(unit, 0, character.Floor())) return false;
-  return ai->GetTargetDistance() < kNearDistance;
+  // The AI's distance first: it is the cheaper of the two tests.
+  return ai->GetTargetDistance() < kNearDistance &&
+         UnitManager::Instance()->FindNearestEnemyUnit(unit, 0, character.Floor()) != nullptr;
 }
 
 void DancingMovementState::RunState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float time) {

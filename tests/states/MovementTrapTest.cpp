@@ -9,6 +9,7 @@
 #include "combat/DamageData.h"
 #include "combat/Health.h"
 #include "engine/base/Debug.h"
+#include "presentation/ShrinkAfterTime.h"
 #include "states/EnemyMovementTrigger.h"
 #include "support/HeroStateFixture.h"
 
@@ -147,5 +148,37 @@ TEST_F(MovementTrapTest, DamageWithoutAnOwnerIsSkippedAndTheRestStillHappens) {
   Frames(1);
   EXPECT_TRUE(owned->HasCaught(c));
   EXPECT_LT(c->GetHealth()->CurrentHealth(), health);
+}
+
+// At the end of its life a trap with a shrinking component hands over to it (which shrinks the
+// object away and switches it off); one without goes at once.
+TEST_F(MovementTrapTest, EndOfLifeShrinksAwayOrGoes) {
+  for (bool shrinks : {true, false}) {
+    SCOPED_TRACE(shrinks);
+    EnemyMovementTrigger* trap = Trap(Vector3(-20, 1, 0), [&](EnemyMovementTrigger& t) {
+      t._life = 0.5f;
+      if (!shrinks) return;
+      ShrinkAfterTime* shrink = t.gameObject()->AddComponent<ShrinkAfterTime>();
+      shrink->SetEnabled(false);
+      shrink->lifeTime = 0.0f;
+      shrink->shrinkTime = 0.3f;
+    });
+    Ref<GameObject> object(trap->gameObject());
+    Frames(FramesFor(0.4f));
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(trap->enabled());
+    Frames(FramesFor(0.2f));
+    if (!shrinks) {
+      EXPECT_FALSE(object);
+      continue;
+    }
+    ASSERT_TRUE(object);
+    EXPECT_FALSE(trap->enabled());
+    EXPECT_LT(object->transform()->localScale().x, 1.0f);
+    Frames(FramesFor(0.4f));
+    ASSERT_TRUE(object);
+    EXPECT_FALSE(object->activeSelf());
+    Object::DestroyImmediate(object.get());
+  }
 }
 }  // namespace
