@@ -62,6 +62,14 @@ void EnemyAI::TransitionToFleeingState(float time) {
   _fleeDirectionX = 0.0f;
 }
 
+float EnemyAI::GetTargetDistance() {
+  constexpr float kFar = 100000.0f;
+  const Unit* own = OwnUnit();
+  const Unit* target = _targetUnit.get();
+  if (!own || own->Faction() != FactionType::Enemy || !target) return kFar;
+  return (own->Position() - target->Position()).magnitude();
+}
+
 void EnemyAI::Update() {
   const float dt = Time::deltaTime();
   if (_pauseTime > 0.0f) _pauseTime -= dt;

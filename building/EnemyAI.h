@@ -54,6 +54,8 @@ class EnemyAI : public Behaviour {
   void ChangeOverridenAttacks(const std::vector<Ref<CharacterMovementState>>& closeRange,
                               const std::vector<Ref<CharacterMovementState>>& longRange);
   int RangedAttackCounter() const { return _rangedAttackCounter; }
+  // Boss and dancer moves: how far the target is; 100000 for a non-enemy or an AI with no target.
+  float GetTargetDistance();
 
  private:
   bool _agressive = false;
