@@ -38,6 +38,12 @@ class EnemyAI : public Behaviour {
   void TransitionToFleeingState(float time);
   void Update() override;
 
+  // Ladders: whether the approach may climb them (glue takes it away for a while).
+  bool _canUseLadders = true;
+  bool CanClimbLadders() const { return _canUseLadders; }
+  void SetAblilityToClimblLadders(bool ability) { _canUseLadders = ability; }
+  void Fields(FieldVisitor& v) override;
+
  private:
   float _panicDelay = 0.0f;
   void UpdateFleeing(float dt);

@@ -395,6 +395,27 @@ def one_way_platform_feet(template):
                                    "_rigidbodies": ["#" + "/".join(p[:-1]) for p in feet]})
 
 
+# Sticking and grabbing: hands, feet and head may stick to a wall they hit (a hero's parts never do),
+# and each hand grabs with its palm, the hand sphere's centre.
+STICKY_PARTS = ["Head", "LeftArm", "RightArm", "LeftFoot", "RightFoot"]
+GRABBING_HANDS = {"LeftArm": "LeftHand", "RightArm": "RightHand"}
+
+
+def sticking_and_grabbing(template):
+    def walk(node, path):
+        name = node["name"]
+        if name in STICKY_PARTS:
+            node["components"].append({"$type": "ConsiderStickingBodyPart", "_stickSound": "SoundBanks/GlueStick"})
+        if name in GRABBING_HANDS:
+            node["components"].append({"$type": "HandGrabber", "_grabSound": "SoundBanks/Grab",
+                                       "_grabDummy": "#" + "/".join(path + [GRABBING_HANDS[name]])})
+        for child in node.get("children", []):
+            walk(child, path + [child["name"]])
+
+    body = template["children"][0]
+    walk(body, [body["name"]])
+
+
 # The roll's ball: a weightless sphere the roll animation moves along the floor, off between rolls.
 BALL_RADIUS = 0.2
 
@@ -434,6 +455,7 @@ def main():
     }
     add_looks_and_sounds(template)
     one_way_platform_feet(template)
+    sticking_and_grabbing(template)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w") as f:
         json.dump(template, f, indent=1)
