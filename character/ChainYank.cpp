@@ -34,8 +34,9 @@ void ChainYank::Awake() {
   if (joints.size() > 1) tighteningJoint = Ref<ConfigurableJoint>(joints[1]);
   if (tighteningJoint) drive = tighteningJoint->xDrive;
   _rigidbody = Ref<Rigidbody>(GetComponent<Rigidbody>());
-  for (const Ref<Rigidbody>& link : chainBodies)
-    if (link) link->SetIsKinematic(true);
+  // The end freezes with its links: a moving end would keep the links frozen once seen, since only
+  // a frozen end thaws them.
+  if (_rigidbody) SetKinematic(true);
 }
 
 void ChainYank::SetKinematic(bool on) {

@@ -1,5 +1,6 @@
 // The chain prop: frozen while unseen, it ties itself to its enemy over four visible seconds; then
-// a hard pull makes the enemy slip, but never twice within two seconds.
+// a hard pull makes the enemy slip, but never twice within two seconds. Its end is authored as a
+// moving body, and still the links thaw with it the first time the chain is seen.
 #include <vector>
 
 #include "character/ChainYank.h"
@@ -19,6 +20,16 @@ class ChainYankTest : public DriverTest {
   // The enemy runs away from the post as a knock would send it.
   static void Pull(ChainYank* chain) { chain->chainedCharacter->AddVelocityToAllBodies(Vector3(5, 0, 0)); }
 };
+
+TEST_F(ChainYankTest, AChainSeenFromTheStartMovesAsAWhole) {
+  GameObject::Create("Camera")->AddComponent<CameraManager>();
+  ChainYank* chain = Chain();
+  ASSERT_NE(chain, nullptr);
+  Frames(1);
+  EXPECT_FALSE(chain->_rigidbody->isKinematic());
+  for (const Ref<Rigidbody>& link : chain->chainBodies) EXPECT_FALSE(link->isKinematic());
+  EXPECT_GT(chain->tighteningTime, 0.0f);
+}
 
 TEST_F(ChainYankTest, AChainTightensWhileSeenAndYanksAtMostEveryTwoSeconds) {
   auto* camera = GameObject::Create("Camera")->AddComponent<CameraManager>();
