@@ -416,6 +416,22 @@ def sticking_and_grabbing(template):
     walk(body, [body["name"]])
 
 
+# The parts a hero's looks dress (the hair, the hands, the lower legs, hips and chest, the cloak) name
+# their mesh filter and renderer up front: the primitive adds none until the body is created, and
+# the looks' slots refer to them in the template.
+LOOK_SLOTS = ["HeadLook1", "LeftArmLook1", "RightArmLook1", "LeftLegLook0", "RightLegLook0", "TorsoLook0",
+              "Spine1Look0", "Spine2Look0", "Cloak"]
+
+
+def hero_look_slots(template):
+    def walk(node):
+        if node.get("name") in LOOK_SLOTS:
+            node["components"][:0] = [{"$type": "MeshFilter"}, {"$type": "MeshRenderer"}]
+        for child in node.get("children", []):
+            walk(child)
+    walk(template["children"][0])
+
+
 # The roll's ball: a weightless sphere the roll animation moves along the floor, off between rolls.
 BALL_RADIUS = 0.2
 
@@ -456,6 +472,7 @@ def main():
     add_looks_and_sounds(template)
     one_way_platform_feet(template)
     sticking_and_grabbing(template)
+    hero_look_slots(template)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w") as f:
         json.dump(template, f, indent=1)
