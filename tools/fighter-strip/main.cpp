@@ -1,7 +1,8 @@
 // Renders the fighter as the game draws it into one PNG strip: a panel per moment of a short run
 // scripted through the keyboard (standing, running, stopping, jumping, landing), side-on, the
-// camera on the torso. --reaction knockdown, fallover, getup-back or death draws instead what happens from 1 s:
-// the tumble or the fall and the get-up, a get-up from the back, or the death and the corpse.
+// camera on the torso. --reaction knockdown, fallover, getup-back, death, electric or fire draws instead what
+// happens from 1 s: the tumble or the fall and the get-up, a get-up from the back, the death and the corpse,
+// or an electrocution or a burning and the recovery.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -72,12 +73,15 @@ constexpr float kHitTime = 1.0f;
 
 // The hit of --reaction: an uppercut that sends the fighter tumbling, a blow that takes its feet
 // away (as leg correction does when the body is knocked off them), a get-up from the back, or a
-// killing blow.
+// killing blow; or an electric or a fire hit.
 void Hit(CharacterMovement* c, const std::string& reaction) {
   Rigidbody* torso = c->Torso();
   const bool kill = reaction == "death";
-  Damage d(nullptr, kill ? 1000.0f : 0.0f, DamageType::Melee, torso,
-           torso->worldCenterOfMass() + Vector3(0.1f, 0.6f, 0), Vector3(-4, kill ? 2 : 5, 0), nullptr, 0.0f, nullptr);
+  const DamageType type = reaction == "electric" ? DamageType::Electric
+                          : reaction == "fire"   ? DamageType::Fire
+                                                 : DamageType::Melee;
+  Damage d(nullptr, kill ? 1000.0f : 0.0f, type, torso, torso->worldCenterOfMass() + Vector3(0.1f, 0.6f, 0),
+           Vector3(-4, kill ? 2 : 5, 0), nullptr, 0.0f, nullptr);
   if (kill && c->GetHealth()) {
     c->GetHealth()->TakeDamage(d);
   } else if (reaction == "fallover") {
@@ -95,7 +99,7 @@ void Hit(CharacterMovement* c, const std::string& reaction) {
 int Usage() {
   std::fprintf(stderr,
                "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
-               "[--reaction knockdown|fallover|getup-back|death] --out FILE.png\n");
+               "[--reaction knockdown|fallover|getup-back|death|electric|fire] --out FILE.png\n");
   return 2;
 }
 
@@ -128,7 +132,8 @@ int main(int argc, char** argv) {
       (a == "--out" ? out : templ) = argv[++i];
     } else if (a == "--reaction" && i + 1 < argc) {
       reaction = argv[++i];
-      if (reaction != "knockdown" && reaction != "fallover" && reaction != "getup-back" && reaction != "death")
+      if (reaction != "knockdown" && reaction != "fallover" && reaction != "getup-back" && reaction != "death" &&
+          reaction != "electric" && reaction != "fire")
         return Usage();
     } else if (a == "--step" && i + 1 < argc) {
       char* end = nullptr;
