@@ -3,6 +3,7 @@
 // 30 enemies and workers brawling close together, against N bare test ragdolls on Bullet in the same
 // run. Prints, per N, the whole cost of a step, the cost per fighter and the ratios to the bare
 // ragdolls.
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -138,6 +139,7 @@ void BM_Brawl(benchmark::State& state) {
     return;
   }
   std::vector<Health*> healths;
+  std::vector<Rigidbody*> torsos;
   for (int i = 0; i < kBrawlers; i++) {
     const float x = kBrawlSpacing * (static_cast<float>(i) - static_cast<float>(kBrawlers - 1) / 2);
     GameObject* copy = Instantiate(i % 2 == 0 ? enemy : worker, Vector3(x, 0, 0), Quaternion::identity);
@@ -146,6 +148,7 @@ void BM_Brawl(benchmark::State& state) {
       h->SetCurrentHealth(1e6f);
       healths.push_back(h);
     }
+    if (auto* m = copy->GetComponent<CharacterMovement>(); m && m->Torso()) torsos.push_back(m->Torso());
     copy->AddComponent<BrawlScript>()->home = x;
   }
   FrameLoop::RunFrames(120, kStep);  // stand up
@@ -167,6 +170,14 @@ void BM_Brawl(benchmark::State& state) {
   state.counters["fighters"] = kBrawlers;
   // Hit points the fighters took off each other while timed: shows that the fight is a fight.
   state.counters["damage"] = before - hitPoints();
+  // Where the torsos ended up, summed: a fight replayed exactly ends with the same figure, and the
+  // smallest difference in a step shows in it (a change meant to keep behaviour keeps it).
+  double pose = 0;
+  for (const Rigidbody* t : torsos) {
+    const Vector3 p = t->worldCenterOfMass();
+    pose += std::abs(p.x) + std::abs(p.y) + std::abs(p.z);
+  }
+  state.counters["pose"] = pose;
   Engine::ResetForTests();
 }
 BENCHMARK(BM_Brawl)->Iterations(kBrawlSteps)->Unit(benchmark::kMicrosecond);
