@@ -62,6 +62,14 @@ void EnemyAI::TransitionToFleeingState(float time) {
   _fleeDirectionX = 0.0f;
 }
 
+float EnemyAI::GetTargetDistance() {
+  constexpr float kFar = 100000.0f;
+  const Unit* own = OwnUnit();
+  const Unit* target = _targetUnit.get();
+  if (!own || own->Faction() != FactionType::Enemy || !target) return kFar;
+  return (own->Position() - target->Position()).magnitude();
+}
+
 void EnemyAI::Update() {
   const float dt = Time::deltaTime();
   if (_pauseTime > 0.0f) _pauseTime -= dt;
@@ -91,6 +99,23 @@ void EnemyAI::UpdateFleeing(float dt) {
     return;
   }
   _fleeDirectionX = dx < -0.2f ? 1.0f : dx > 0.2f ? -1.0f : 0.0f;
+}
+
+void EnemyAI::LookForEnemy() {
+  if (_lockedOnTarget && _targetUnit) return;
+  _targetUnit = Ref<Unit>(UnitManager::HasInstance() ? UnitManager::Instance()->GetHero() : nullptr);
+}
+
+void EnemyAI::TransitionToAgressiveState() {
+  _fleeing = false;
+  _agressive = true;
+}
+
+void EnemyAI::ChangeOverridenAttacks(const std::vector<Ref<CharacterMovementState>>& closeRange,
+                                     const std::vector<Ref<CharacterMovementState>>& longRange) {
+  closeRangeAttacks = closeRange;
+  longRangeAttacks = longRange;
+  _rangedAttackCounter = -1;
 }
 
 void EnemyAI::Panic() { _panicDelay = 0.1f + Random::value() * 0.5f; }

@@ -40,6 +40,7 @@ class Transform;
 class Unit;
 class GuaranteeClimbingLadder;
 class OfficeChair;
+class TalkingHead;
 
 // The state slots, in declared order, around the two exit-stun arrays.
 // clang-format off
@@ -423,6 +424,10 @@ class CharacterMovement : public Behaviour {
   // True when the grab decided this choice (whether or not the climb could be played).
   bool TryGrabLadder();
   void TrySitOnChair();
+
+  // Speech: the talking head in the hierarchy (inactive ones included), found at creation.
+  Ref<TalkingHead> talkingHead;
+  TalkingHead* GetTalkingHead() const { return talkingHead.get(); }
 
   void Start() override;
   void Update() override;
