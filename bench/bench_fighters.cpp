@@ -3,6 +3,7 @@
 // 30 enemies and workers brawling close together, against N bare test ragdolls on Bullet in the same
 // run. Prints, per N, the whole cost of a step, the cost per fighter and the ratios to the bare
 // ragdolls.
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -118,9 +119,11 @@ constexpr int kBrawlSeed = 20260;
 // Two seconds of fighting before the timing starts, so stuns, tumbles and get-ups are under way.
 constexpr int kBrawlWarmUp = 250;
 constexpr int kBrawlSteps = 1000;
+constexpr float kBrawlHealth = 10.0f;
 
 // The brawl: enemies and workers (two factions that hit each other) in turn along one floor, each
-// driven by its script, with more hit points than a brawl can take so that all of them stay in it.
+// driven by its script and healed after every frame, so that all of them stay in it (a hit takes
+// one of the ten points an enemy's bar shows; none stuns by its size alone).
 // A fixed number of steps from a fixed seed, so every run of the program times the same fight (a
 // repetition inside one run starts from the physics world the previous one left, and differs).
 void BM_Brawl(benchmark::State& state) {
@@ -138,35 +141,53 @@ void BM_Brawl(benchmark::State& state) {
     return;
   }
   std::vector<Health*> healths;
+  std::vector<Rigidbody*> torsos;
   for (int i = 0; i < kBrawlers; i++) {
     const float x = kBrawlSpacing * (static_cast<float>(i) - static_cast<float>(kBrawlers - 1) / 2);
     GameObject* copy = Instantiate(i % 2 == 0 ? enemy : worker, Vector3(x, 0, 0), Quaternion::identity);
     if (Health* h = copy->GetComponent<Health>()) {
-      h->SetMaxHealth(1e6f);
-      h->SetCurrentHealth(1e6f);
+      h->SetMaxHealth(kBrawlHealth);
+      h->SetCurrentHealth(kBrawlHealth);
       healths.push_back(h);
     }
+    if (auto* m = copy->GetComponent<CharacterMovement>(); m && m->Torso()) torsos.push_back(m->Torso());
     copy->AddComponent<BrawlScript>()->home = x;
   }
+  // Every fighter is healed after each frame; the hit points it had lost are the frame's damage.
+  auto heal = [&healths] {
+    double lost = 0;
+    for (Health* h : healths) {
+      lost += h->maxHealth - h->CurrentHealth();
+      h->SetCurrentHealth(h->maxHealth);
+    }
+    return lost;
+  };
   FrameLoop::RunFrames(120, kStep);  // stand up
   Random::InitState(kBrawlSeed);
-  FrameLoop::RunFrames(kBrawlWarmUp, kStep);
-  auto hitPoints = [&healths] {
-    double sum = 0;
-    for (const Health* h : healths) sum += h->CurrentHealth();
-    return sum;
-  };
-  const double before = hitPoints();
+  for (int i = 0; i < kBrawlWarmUp; i++) {
+    FrameLoop::RunFrame(kStep);
+    heal();
+  }
+  double damage = 0;
   int steps = 0;
   for (auto _ : state) {
     FrameLoop::RunFrame(kStep);
     steps += FrameLoop::LastPhysicsSteps();
+    damage += heal();
   }
   // A hit's slow motion would leave frames without a step; this shows it.
   state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
   state.counters["fighters"] = kBrawlers;
   // Hit points the fighters took off each other while timed: shows that the fight is a fight.
-  state.counters["damage"] = before - hitPoints();
+  state.counters["damage"] = damage;
+  // Where the torsos ended up, summed: a fight replayed exactly ends with the same figure, and the
+  // smallest difference in a step shows in it (a change meant to keep behaviour keeps it).
+  double pose = 0;
+  for (const Rigidbody* t : torsos) {
+    const Vector3 p = t->worldCenterOfMass();
+    pose += std::abs(p.x) + std::abs(p.y) + std::abs(p.z);
+  }
+  state.counters["pose"] = pose;
   Engine::ResetForTests();
 }
 BENCHMARK(BM_Brawl)->Iterations(kBrawlSteps)->Unit(benchmark::kMicrosecond);

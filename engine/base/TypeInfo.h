@@ -6,13 +6,20 @@
 
 class Object;
 
-// Which per-frame hooks a behaviour type declares; found at registration so the frame loop only
-// visits behaviours that have something to do.
+// Which per-frame and contact hooks a behaviour type declares; found at registration so the frame
+// loop and the contact diff only visit behaviours that have something to do.
 enum HookFlags : unsigned {
   kHookNone = 0,
   kHookUpdate = 1u << 0,
   kHookFixedUpdate = 1u << 1,
   kHookLateUpdate = 1u << 2,
+  // Contact hooks: the physics step builds a contact report only for behaviours that take it.
+  kHookCollisionEnter = 1u << 3,
+  kHookCollisionStay = 1u << 4,
+  kHookCollisionExit = 1u << 5,
+  kHookTriggerEnter = 1u << 6,
+  kHookTriggerStay = 1u << 7,
+  kHookTriggerExit = 1u << 8,
 };
 
 // Run-time description of a registered class: name, base chain, interfaces, factory, order.

@@ -31,6 +31,14 @@ class Behaviour : public Component {
     if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) h |= kHookUpdate;
     if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) h |= kHookFixedUpdate;
     if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) h |= kHookLateUpdate;
+    using CollisionHook = void (Behaviour::*)(const Collision&);
+    using TriggerHook = void (Behaviour::*)(Collider*);
+    if (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook>) h |= kHookCollisionEnter;
+    if (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook>) h |= kHookCollisionStay;
+    if (!std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>) h |= kHookCollisionExit;
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook>) h |= kHookTriggerEnter;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) h |= kHookTriggerStay;
+    if (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>) h |= kHookTriggerExit;
     return h;
   }
 

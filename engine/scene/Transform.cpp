@@ -9,7 +9,12 @@
 
 CO_REGISTER(Transform, Component) {}
 
-Transform::Transform() = default;
+namespace {
+// Every transform's own stamp is drawn from here; 0 is never drawn.
+uint64_t g_stamps = 0;
+}  // namespace
+
+Transform::Transform() : _ownStamp(++g_stamps) {}
 Transform::~Transform() = default;
 
 void Transform::DestroyNow() { Component::DestroyNow(); }
@@ -141,10 +146,11 @@ void Transform::DetachChildren() {
   while (!_children.empty()) _children.back()->transform()->SetParent(nullptr, true);
 }
 
-void Transform::MarkChanged() {
-  _hasChanged = true;
-  _changeStamp++;
-  for (auto& c : _children) c->transform()->MarkChanged();
+void Transform::MarkChanged() { _ownStamp = ++g_stamps; }
+
+void Transform::SetHasChanged(bool v) {
+  _hasChangedSet = v;
+  if (!v) _seenStamp = ChangeStamp();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -161,15 +167,37 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-  return _parent ? _parent->localToWorldMatrix() * local : local;
+  const uint64_t stamp = ChangeStamp();
+  if (_worldStamp != stamp) {
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    _world = _parent ? _parent->localToWorldMatrix() * local : local;
+    _worldStamp = stamp;
+  }
+  return _world;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  const uint64_t stamp = ChangeStamp();
+  if (_inverseStamp != stamp) {
+    _inverse = localToWorldMatrix().inverse();
+    _inverseStamp = stamp;
+  }
+  return _inverse;
 }
 
 Vector3 Transform::position() const {
   return _parent ? _parent->localToWorldMatrix().MultiplyPoint3x4(_localPosition) : _localPosition;
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+  if (!_parent) return _localRotation;
+  const uint64_t stamp = ChangeStamp();
+  if (_rotationStamp != stamp) {
+    _worldRotation = _parent->rotation() * _localRotation;
+    _rotationStamp = stamp;
+  }
+  return _worldRotation;
+}
 
 Vector3 Transform::lossyScale() const {
   if (!_parent) return _localScale;

@@ -62,7 +62,7 @@ class Transform : public Component {
   void SetUp(const Vector3& u) { SetRotation(Quaternion::FromToRotation(Vector3::up, u)); }
 
   Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
 
   Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -81,10 +81,15 @@ class Transform : public Component {
   void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up) { LookAt(target->position(), worldUp); }
 
   // Set whenever this transform or an ancestor moves; whoever watches clears it.
-  bool hasChanged() const { return _hasChanged; }
-  void SetHasChanged(bool v) { _hasChanged = v; }
-  // Bumped on every change of this transform or an ancestor (physics compares it).
-  uint64_t ChangeStamp() const { return _changeStamp; }
+  bool hasChanged() const { return _hasChangedSet || ChangeStamp() != _seenStamp; }
+  void SetHasChanged(bool v);
+  // Grows on every change of this transform or an ancestor (physics compares it): the newest of the
+  // chain's own stamps, which all come from one counter, so a move costs nothing below it.
+  uint64_t ChangeStamp() const {
+    uint64_t s = _ownStamp;
+    for (const Transform* t = _parent; t; t = t->_parent) s = t->_ownStamp > s ? t->_ownStamp : s;
+    return s;
+  }
 
   // Children, in sibling order (owned).
   const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
@@ -103,6 +108,12 @@ class Transform : public Component {
   Vector3 _localPosition;
   Quaternion _localRotation = Quaternion::identity;
   Vector3 _localScale = Vector3::one;
-  bool _hasChanged = true;
-  uint64_t _changeStamp = 1;
+  uint64_t _ownStamp;
+  bool _hasChangedSet = true;
+  uint64_t _seenStamp = 0;
+  // The world pose as last computed, kept while the chain's stamp is the one it was computed at
+  // (0: none). The same products in the same order as computing it afresh.
+  mutable uint64_t _worldStamp = 0, _inverseStamp = 0, _rotationStamp = 0;
+  mutable Matrix4x4 _world, _inverse;
+  mutable Quaternion _worldRotation;
 };

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/physics/Collider.h"
@@ -51,10 +52,8 @@ struct Filter : btOverlapFilterCallback {
     const uint32_t bits1 = static_cast<uint32_t>(o1->getUserIndex2());
     PhysicsWorld& w = PhysicsWorld::Get();
     bool meet = false;
-    for (int l = 0; l < 32 && !meet; l++)
-      if ((bits0 >> l) & 1u)
-        for (int m = 0; m < 32 && !meet; m++)
-          if (((bits1 >> m) & 1u) && w.LayersCollide(l, m)) meet = true;
+    for (uint32_t rest = bits0; rest && !meet; rest &= rest - 1)
+      meet = (w.LayersMeeting(std::countr_zero(rest)) & bits1) != 0;
     if (!meet) return false;
     // A single collider on each side: the pair ignore decides here.
     Collider* c0 = PhysicsWorld::ColliderOf(o0, 0);

@@ -21,6 +21,7 @@ class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 class btTransform;
+class Behaviour;
 
 // The one dynamics world: the records of bodies, colliders and joints with their Bullet objects, the
 // step, the layer rules and the contact diff. Created on first use; engine/Engine.cpp steps it each
@@ -79,6 +80,8 @@ class PhysicsWorld {
 
   // Layer rules.
   bool LayersCollide(int a, int b) const { return (_matrix[a & 31] >> (b & 31)) & 1u; }
+  // The layers that layer `a` meets, one bit each.
+  uint32_t LayersMeeting(int a) const { return _matrix[a & 31]; }
   void SetLayersCollide(int a, int b, bool on);
   const std::array<std::string, 32>& LayerNames() const { return _layerNames; }
   bool Ignored(const Collider* a, const Collider* b) const;
@@ -99,7 +102,7 @@ class PhysicsWorld {
   static btTransform BodyFrameOffset(const BodyRecord& rb);
 
   // A collision report for `self` from the points and impulse seen from the pair's first collider.
-  void FillCollision(Collision& col, Collider* self, Collider* other, const std::vector<ContactPoint>& pointsOfA,
+  void FillCollision(Collision& col, Collider* self, Collider* other, const ContactPoint* pointsOfA, size_t count,
                      Vector3 impulseOnA, bool selfIsA) const;
 
   // Back to an empty world with the game's settings (tests).
@@ -178,9 +181,38 @@ class PhysicsWorld {
   std::array<std::string, 32> _layerNames;
   std::unordered_set<uint64_t> _ignored;
 
+  // The pairs touching after the last step, sorted by key.
   struct PairState {
+    uint64_t key = 0;
     Ref<Collider> a, b;  // a has the lower instance id
     bool trigger = false;
   };
-  std::unordered_map<uint64_t, PairState> _pairs;
+  std::vector<PairState> _pairs;
+  // The contact diff's lists, kept from step to step so that a step allocates nothing once they
+  // have grown to the scene's size.
+  struct PointNow {
+    uint64_t key = 0;
+    uint32_t order = 0;     // as found
+    Collider* a = nullptr;  // lower instance id
+    Collider* b = nullptr;
+    bool trigger = false;
+    ContactPoint point;  // seen from a; none for a trigger
+    float impulse = 0.0f;
+  };
+  enum class ContactKind { Enter, Stay, Exit };
+  struct ContactEvent {
+    ContactKind kind = ContactKind::Enter;
+    bool trigger = false;
+    Ref<Collider> a, b;
+    uint32_t firstPoint = 0, pointCount = 0;  // in _eventPoints
+    Vector3 impulse;
+  };
+  std::vector<PointNow> _pointsNow;
+  std::vector<PairState> _pairsNow;
+  std::vector<ContactPoint> _eventPoints;
+  std::vector<ContactEvent> _events;
+  std::vector<Behaviour*> _receivers;
+  std::vector<Ref<Behaviour>> _receiverRefs;
+  bool IsTouching(uint64_t key) const;
+  void Deliver(const ContactEvent& e, const ContactPoint* points, Collider* self, Collider* other, bool selfIsA);
 };

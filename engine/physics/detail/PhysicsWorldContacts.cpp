@@ -16,72 +16,72 @@ using physics_internal::kKeepOffset;
 using physics_internal::PairKey;
 
 namespace {
-// The behaviours on the collider's object and on the object of the body it moves with.
-std::vector<Behaviour*> Receivers(Collider* c, const BodyRecord* body) {
-  std::vector<Behaviour*> out;
-  GameObject* go = c->gameObject();
-  if (go && go->IsAlive() && go->activeInHierarchy()) go->GetComponents(out);
-  GameObject* bodyObject = body ? body->component->gameObject() : nullptr;
-  if (bodyObject && bodyObject != go && bodyObject->activeInHierarchy()) bodyObject->GetComponents(out);
-  return out;
+ColliderRecord* ById(const std::unordered_map<int, ColliderRecord*>& m, uint32_t id) {
+  auto it = m.find(static_cast<int>(id));
+  return it == m.end() ? nullptr : it->second;
+}
+
+// Of the behaviours on `go`, those whose type takes the hook (a behaviour without a type of its own
+// reports its base's and is always asked).
+void AppendReceivers(const GameObject* go, unsigned hook, std::vector<Behaviour*>& out) {
+  const size_t from = out.size();
+  go->GetComponents(out);
+  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                           [hook](const Behaviour* b) {
+                             const TypeInfo& t = b->GetType();
+                             return &t != &Behaviour::StaticType() && !(t.Hooks() & hook);
+                           }),
+            out.end());
 }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Contacts
 
-namespace {
-struct PairNow {
-  Collider* a = nullptr;  // lower instance id
-  Collider* b = nullptr;
-  bool trigger = false;
-  std::vector<ContactPoint> points;  // seen from a
-  Vector3 impulse;                   // on a
-};
-
-ColliderRecord* ById(const std::unordered_map<int, ColliderRecord*>& m, uint32_t id) {
-  auto it = m.find(static_cast<int>(id));
-  return it == m.end() ? nullptr : it->second;
-}
-
-enum class Kind { Enter, Stay, Exit };
-struct Event {
-  Kind kind;
-  bool trigger;
-  Ref<Collider> a, b;
-  std::vector<ContactPoint> points;
-  Vector3 impulse;
-};
-
-void Deliver(const PhysicsWorld& w, const Event& e, Collider* self, const BodyRecord* selfBody, Collider* other,
-             bool selfIsA) {
-  std::vector<Behaviour*> receivers = Receivers(self, selfBody);
-  if (receivers.empty()) return;
-  std::vector<Ref<Behaviour>> refs(receivers.begin(), receivers.end());
+// The behaviours on the collider's object and on the object of the body it moves with that take
+// the event's hook; the report is built only when one of them does.
+void PhysicsWorld::Deliver(const ContactEvent& e, const ContactPoint* points, Collider* self, Collider* other,
+                           bool selfIsA) {
+  const ColliderRecord* r = ById(_byId, static_cast<uint32_t>(self->GetInstanceID()));
+  const BodyRecord* body = r ? r->body : nullptr;
+  const bool enter = e.kind == ContactKind::Enter, stay = e.kind == ContactKind::Stay;
+  const unsigned hook = e.trigger ? (enter  ? kHookTriggerEnter
+                                     : stay ? kHookTriggerStay
+                                            : kHookTriggerExit)
+                                  : (enter  ? kHookCollisionEnter
+                                     : stay ? kHookCollisionStay
+                                            : kHookCollisionExit);
+  _receivers.clear();
+  GameObject* go = self->gameObject();
+  if (go && go->IsAlive() && go->activeInHierarchy()) AppendReceivers(go, hook, _receivers);
+  GameObject* bodyObject = body ? body->component->gameObject() : nullptr;
+  if (bodyObject && bodyObject != go && bodyObject->activeInHierarchy()) AppendReceivers(bodyObject, hook, _receivers);
+  if (_receivers.empty()) return;
+  // Handlers may destroy what they are told about: held as handles, and the lists are this call's.
+  std::vector<Ref<Behaviour>> refs(_receivers.begin(), _receivers.end());
   if (e.trigger) {
-    for (auto& r : refs) {
-      Behaviour* b = r.get();
+    for (auto& ref : refs) {
+      Behaviour* b = ref.get();
       if (!b || !b->isActiveAndEnabled() || !other->IsAlive()) continue;
-      if (e.kind == Kind::Enter) b->OnTriggerEnter(other);
-      else if (e.kind == Kind::Stay) b->OnTriggerStay(other);
+      if (e.kind == ContactKind::Enter) b->OnTriggerEnter(other);
+      else if (e.kind == ContactKind::Stay) b->OnTriggerStay(other);
       else b->OnTriggerExit(other);
     }
     return;
   }
   Collision col;
-  w.FillCollision(col, self, other, e.points, e.impulse, selfIsA);
-  for (auto& r : refs) {
-    Behaviour* b = r.get();
+  FillCollision(col, self, other, points, e.pointCount, e.impulse, selfIsA);
+  for (auto& ref : refs) {
+    Behaviour* b = ref.get();
     if (!b || !b->isActiveAndEnabled()) continue;
-    if (e.kind == Kind::Enter) b->OnCollisionEnter(col);
-    else if (e.kind == Kind::Stay) b->OnCollisionStay(col);
+    if (e.kind == ContactKind::Enter) b->OnCollisionEnter(col);
+    else if (e.kind == ContactKind::Stay) b->OnCollisionStay(col);
     else b->OnCollisionExit(col);
   }
 }
-}  // namespace
 
-void PhysicsWorld::FillCollision(Collision& col, Collider* self, Collider* other,
-                                 const std::vector<ContactPoint>& pointsOfA, Vector3 impulseOnA, bool selfIsA) const {
+void PhysicsWorld::FillCollision(Collision& col, Collider* self, Collider* other, const ContactPoint* pointsOfA,
+                                 size_t count, Vector3 impulseOnA, bool selfIsA) const {
   col._collider = other;
   col._rigidbody = other->attachedRigidbody();
   // Velocities before the solver; a kinematic body's own velocity.
@@ -93,8 +93,9 @@ void PhysicsWorld::FillCollision(Collision& col, Collider* self, Collider* other
   };
   col._relativeVelocity = velocity(other) - velocity(self);
   col._impulse = selfIsA ? impulseOnA : -impulseOnA;
-  col._contacts.reserve(pointsOfA.size());
-  for (const ContactPoint& p : pointsOfA) {
+  col._contacts.reserve(count);
+  for (size_t i = 0; i < count; i++) {
+    const ContactPoint& p = pointsOfA[i];
     ContactPoint q = p;
     q.thisCollider = self;
     q.otherCollider = other;
@@ -138,12 +139,15 @@ void PhysicsWorld::RefreshMaterials() {
   }
 }
 
+bool PhysicsWorld::IsTouching(uint64_t key) const {
+  auto it =
+      std::lower_bound(_pairs.begin(), _pairs.end(), key, [](const PairState& p, uint64_t k) { return p.key < k; });
+  return it != _pairs.end() && it->key == key;
+}
+
 void PhysicsWorld::DiffContacts() {
-  auto BodyOfCollider = [this](const Collider* c) -> const BodyRecord* {
-    const ColliderRecord* r = ById(_byId, static_cast<uint32_t>(c->GetInstanceID()));
-    return r ? r->body : nullptr;
-  };
-  std::unordered_map<uint64_t, PairNow> now;
+  // Every touching point, in the order Bullet holds them.
+  _pointsNow.clear();
   const int n = _dispatcher->getNumManifolds();
   for (int i = 0; i < n; i++) {
     btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
@@ -182,56 +186,95 @@ void PhysicsWorld::DiffContacts() {
       if (!c0 || !c1 || c0 == c1) continue;
       // Touching starts inside the contact offset and lasts while Bullet keeps the point.
       const uint64_t key = PairKey(c0->GetInstanceID(), c1->GetInstanceID());
-      const bool known = _pairs.count(key) != 0;
-      if (p.getDistance() > (trigger ? 0.0f : known ? kKeepOffset : kContactOffset)) continue;
+      if (p.getDistance() > (trigger ? 0.0f : IsTouching(key) ? kKeepOffset : kContactOffset)) continue;
       const bool aIs0 = c0->GetInstanceID() < c1->GetInstanceID();
-      PairNow& pn = now[key];
+      PointNow& pn = _pointsNow.emplace_back();
+      pn.key = key;
+      pn.order = static_cast<uint32_t>(_pointsNow.size());
       pn.a = aIs0 ? c0 : c1;
       pn.b = aIs0 ? c1 : c0;
       pn.trigger = trigger;
       if (trigger) continue;
       // Bullet's normal points from body 1 toward body 0.
       const Vector3 normal0 = FromBt(p.m_normalWorldOnB);
-      ContactPoint cp;
-      cp.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-      cp.normal = aIs0 ? normal0 : -normal0;
-      cp.separation = p.getDistance();
-      pn.points.push_back(cp);
-      pn.impulse += cp.normal * p.m_appliedImpulse;
+      pn.point.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+      pn.point.normal = aIs0 ? normal0 : -normal0;
+      pn.point.separation = p.getDistance();
+      pn.impulse = p.m_appliedImpulse;
     }
   }
+  // By pair, each pair's points in the order found (a stable sort would want a buffer each step).
+  std::sort(_pointsNow.begin(), _pointsNow.end(),
+            [](const PointNow& x, const PointNow& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
 
-  std::vector<Event> events;
-  for (auto& [key, pn] : now) {
-    auto it = _pairs.find(key);
-    const bool known = it != _pairs.end() && it->second.trigger == pn.trigger;
-    events.push_back({known ? Kind::Stay : Kind::Enter, pn.trigger, Ref<Collider>(pn.a), Ref<Collider>(pn.b),
-                      std::move(pn.points), pn.impulse});
+  // Enter or stay for each pair now touching, exit for each that no longer is.
+  _events.clear();
+  _eventPoints.clear();
+  _pairsNow.clear();
+  for (size_t i = 0; i < _pointsNow.size();) {
+    const PointNow& first = _pointsNow[i];
+    ContactEvent e;
+    e.trigger = first.trigger;
+    e.firstPoint = static_cast<uint32_t>(_eventPoints.size());
+    size_t end = i;
+    for (; end < _pointsNow.size() && _pointsNow[end].key == first.key; end++) {
+      const PointNow& p = _pointsNow[end];
+      e.trigger = p.trigger;
+      if (p.trigger) continue;
+      _eventPoints.push_back(p.point);
+      e.impulse += p.point.normal * p.impulse;
+    }
+    e.pointCount = static_cast<uint32_t>(_eventPoints.size()) - e.firstPoint;
+    auto it = std::lower_bound(_pairs.begin(), _pairs.end(), first.key,
+                               [](const PairState& q, uint64_t k) { return q.key < k; });
+    const bool known = it != _pairs.end() && it->key == first.key && it->trigger == e.trigger;
+    e.kind = known ? ContactKind::Stay : ContactKind::Enter;
+    e.a = Ref<Collider>(first.a);
+    e.b = Ref<Collider>(first.b);
+    _pairsNow.push_back(PairState{first.key, e.a, e.b, e.trigger});
+    _events.push_back(std::move(e));
+    i = end;
   }
-  for (auto& [key, ps] : _pairs) {
-    auto it = now.find(key);
-    if (it != now.end() && it->second.trigger == ps.trigger) continue;
-    if (ps.a && ps.b) events.push_back({Kind::Exit, ps.trigger, ps.a, ps.b, {}, Vector3::zero});
+  for (const PairState& ps : _pairs) {
+    auto it = std::lower_bound(_pairsNow.begin(), _pairsNow.end(), ps.key,
+                               [](const PairState& q, uint64_t k) { return q.key < k; });
+    if (it != _pairsNow.end() && it->key == ps.key && it->trigger == ps.trigger) continue;
+    if (!ps.a || !ps.b) continue;
+    ContactEvent e;
+    e.kind = ContactKind::Exit;
+    e.trigger = ps.trigger;
+    e.a = ps.a;
+    e.b = ps.b;
+    _events.push_back(std::move(e));
   }
-  _pairs.clear();
-  for (auto& [key, pn] : now) _pairs[key] = PairState{Ref<Collider>(pn.a), Ref<Collider>(pn.b), pn.trigger};
+  _pairs.swap(_pairsNow);
 
-  // Stable order: by the pair's instance ids, exits last.
-  std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-    if ((x.kind == Kind::Exit) != (y.kind == Kind::Exit)) return y.kind == Kind::Exit;
+  // Stable order: by the pair's instance ids, exits last. No two events that are delivered compare
+  // equal (one per pair and kind; an event with a side gone is skipped), so a plain sort will do.
+  std::sort(_events.begin(), _events.end(), [](const ContactEvent& x, const ContactEvent& y) {
+    if ((x.kind == ContactKind::Exit) != (y.kind == ContactKind::Exit)) return y.kind == ContactKind::Exit;
     const int xa = x.a ? x.a->GetInstanceID() : 0, ya = y.a ? y.a->GetInstanceID() : 0;
     if (xa != ya) return xa < ya;
     const int xb = x.b ? x.b->GetInstanceID() : 0, yb = y.b ? y.b->GetInstanceID() : 0;
     return xb < yb;
   });
-  for (const Event& e : events) {
+  // A handler may step the world again (Physics::Simulate): the lists being delivered are taken out
+  // of the world first, and given back with their room afterwards.
+  std::vector<ContactEvent> events;
+  std::vector<ContactPoint> points;
+  events.swap(_events);
+  points.swap(_eventPoints);
+  for (const ContactEvent& e : events) {
     Collider* a = e.a.get();
     Collider* b = e.b.get();
     if (!a || !b) continue;
-    Deliver(*this, e, a, BodyOfCollider(a), b, true);
+    Deliver(e, points.data() + e.firstPoint, a, b, true);
     a = e.a.get();
     b = e.b.get();
     if (!a || !b) continue;
-    Deliver(*this, e, b, BodyOfCollider(b), a, false);
+    Deliver(e, points.data() + e.firstPoint, b, a, false);
   }
+  events.clear();
+  if (events.capacity() > _events.capacity()) _events.swap(events);
+  if (points.capacity() > _eventPoints.capacity()) _eventPoints.swap(points);
 }

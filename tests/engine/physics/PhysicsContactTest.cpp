@@ -111,3 +111,53 @@ TEST_F(PhysicsTest, DestroyedBodyLeavesNoContactBehind) {
   FrameLoop::RunFrames(3, 1.0f / 60);
   EXPECT_EQ(PhysicsWorld::Get().ContactPairCount(), 0u);
 }
+
+namespace {
+// Behaviours that take one contact hook each, and one whose type is not registered (it reports its
+// base's type, which takes none of them).
+class TakesEnter : public Behaviour {
+  CO_OBJECT(TakesEnter, Behaviour)
+ public:
+  int calls = 0;
+  void OnCollisionEnter(const Collision&) override { calls++; }
+};
+CO_REGISTER(TakesEnter, Behaviour) {}
+class TakesStay : public Behaviour {
+  CO_OBJECT(TakesStay, Behaviour)
+ public:
+  int calls = 0;
+  void OnCollisionStay(const Collision&) override { calls++; }
+};
+CO_REGISTER(TakesStay, Behaviour) {}
+class TakesExit : public Behaviour {
+  CO_OBJECT(TakesExit, Behaviour)
+ public:
+  int calls = 0;
+  void OnCollisionExit(const Collision&) override { calls++; }
+};
+CO_REGISTER(TakesExit, Behaviour) {}
+class Unregistered : public Behaviour {
+ public:
+  int calls = 0;
+  void OnCollisionEnter(const Collision&) override { calls++; }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, EachContactHookReachesTheBehavioursThatTakeIt) {
+  Floor();
+  GameObject* box = Box("Box", Vector3(0, 0.6f, 0), Vector3(1, 1, 1), 1);
+  auto* enter = box->AddComponent<TakesEnter>();
+  auto* stay = box->AddComponent<TakesStay>();
+  auto* exit = box->AddComponent<TakesExit>();
+  auto* unregistered = box->AddComponent<Unregistered>();
+  FrameLoop::RunFrames(30, 1.0f / 60);
+  EXPECT_EQ(enter->calls, 1);
+  EXPECT_EQ(unregistered->calls, 1);
+  EXPECT_GT(stay->calls, 10);
+  EXPECT_EQ(exit->calls, 0);
+  box->GetComponent<Rigidbody>()->SetIsKinematic(true);
+  box->transform()->SetPosition(Vector3(0, 5, 0));
+  FrameLoop::RunFrames(5, 1.0f / 60);
+  EXPECT_EQ(exit->calls, 1);
+  EXPECT_EQ(enter->calls, 1);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/detail/SceneRuntime.h"
 #include "engine/time/Routine.h"
@@ -385,3 +387,69 @@ TEST_F(Scenes, ApplicationHooksReachActiveEnabledBehavioursOnly) {
   EXPECT_TRUE(hidden->heard.empty());
 }
 }  // namespace
+
+// A transform keeps its world pose between changes; each way an ancestor can move must reach the
+// grandchild's pose and change stamp. A copy of the chain built afresh after the change (never asked
+// before) gives the exact values the kept ones must equal.
+TEST_F(Scenes, WorldPoseAndChangeStampFollowEveryChangeAbove) {
+  struct Case {
+    const char* what;
+    void (*change)(Transform* top, Transform* middle, Transform* other);
+  };
+  const Case cases[] = {
+      {"top moves", [](Transform* top, Transform*, Transform*) { top->SetPosition(Vector3(3, -1, 2)); }},
+      {"top turns", [](Transform* top, Transform*, Transform*) { top->SetRotation(Quaternion::Euler(10, 70, -20)); }},
+      {"top grows", [](Transform* top, Transform*, Transform*) { top->SetLocalScale(Vector3(2, 1, 3)); }},
+      {"middle moves and turns",
+       [](Transform*, Transform* middle, Transform*) {
+         middle->SetPositionAndRotation(Vector3(0, 4, 1), Quaternion::Euler(0, 0, 45));
+       }},
+      {"middle changes parent",
+       [](Transform*, Transform* middle, Transform* other) { middle->SetParent(other, false); }},
+  };
+  auto build = [](const char* prefix) {
+    Transform* top = GameObject::Create(std::string(prefix) + "top")->transform();
+    Transform* middle = GameObject::Create(std::string(prefix) + "middle")->transform();
+    Transform* leaf = GameObject::Create(std::string(prefix) + "leaf")->transform();
+    Transform* other = GameObject::Create(std::string(prefix) + "other")->transform();
+    top->SetPositionAndRotation(Vector3(1, 2, 3), Quaternion::Euler(0, 30, 0));
+    other->SetPositionAndRotation(Vector3(-5, 0, 0), Quaternion::Euler(90, 0, 0));
+    middle->SetParent(top, false);
+    middle->SetLocalPosition(Vector3(0, 1, 0));
+    middle->SetLocalRotation(Quaternion::Euler(20, 0, 0));
+    leaf->SetParent(middle, false);
+    leaf->SetLocalPosition(Vector3(0.5f, 0, 0.25f));
+    leaf->SetLocalRotation(Quaternion::Euler(0, 0, 15));
+    return std::array<Transform*, 4>{top, middle, leaf, other};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto [top, middle, leaf, other] = build("kept ");
+    // Asked before the change, so that a stale pose would be there to be returned.
+    const Vector3 before = leaf->position();
+    (void)leaf->rotation();
+    (void)leaf->worldToLocalMatrix();
+    const uint64_t stamp = leaf->ChangeStamp();
+    leaf->SetHasChanged(false);
+    c.change(top, middle, other);
+    EXPECT_NE(leaf->ChangeStamp(), stamp);
+    EXPECT_TRUE(leaf->hasChanged());
+
+    auto [top2, middle2, leaf2, other2] = build("fresh ");
+    c.change(top2, middle2, other2);
+    EXPECT_FALSE(leaf->position() == before);
+    // Exactly: the kept pose is the same arithmetic, not an approximation of it.
+    const Vector3 p = leaf->position(), p2 = leaf2->position();
+    EXPECT_TRUE(p.x == p2.x && p.y == p2.y && p.z == p2.z);
+    const Quaternion q = leaf->rotation(), q2 = leaf2->rotation();
+    EXPECT_TRUE(q.x == q2.x && q.y == q2.y && q.z == q2.z && q.w == q2.w);
+    const Matrix4x4 kept = leaf->worldToLocalMatrix(), fresh = leaf2->worldToLocalMatrix();
+    for (int i = 0; i < 16; i++) EXPECT_EQ(kept[i], fresh[i]) << i;
+    // Nothing above changes: the stamp stays.
+    leaf->SetHasChanged(false);
+    const uint64_t settled = leaf->ChangeStamp();
+    (void)top->position();
+    EXPECT_EQ(leaf->ChangeStamp(), settled);
+    EXPECT_FALSE(leaf->hasChanged());
+  }
+}
