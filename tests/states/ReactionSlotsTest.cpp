@@ -41,19 +41,7 @@ const SlotCase kSlots[] = {
     {"rollForwardState", &CharacterMovement::rollForwardState, "RollingMovementState"},
 };
 
-class ReactionSlotsTest : public DriverTest {
- protected:
-  static bool IsStanding(const CharacterMovement* c) { return TorsoUp(c) > 0.8f && TorsoPosition(c).y > 0.8f; }
-  // Whole frames until the fighter runs a state other than `name`, at most `seconds`.
-  static float SecondsIn(CharacterMovement* c, const std::string& name, float seconds) {
-    int n = 0;
-    while (StateName(c) == name && n < FramesFor(seconds)) {
-      Frames(1);
-      n++;
-    }
-    return static_cast<float>(n) * kFrame;
-  }
-};
+class ReactionSlotsTest : public DriverTest {};
 }  // namespace
 
 TEST_F(ReactionSlotsTest, EveryFighterCarriesEachReactionWithAClipTheControllerHas) {

@@ -36,16 +36,6 @@ class ReactionStatesTest : public DriverTest {
     c->GetCharacterPhysics()->TeleportToPosition(lie, Vector3(c->Torso()->worldCenterOfMass().x, 0.25f, 0), true);
   }
   static float TorsoHeight(const CharacterMovement* c) { return TorsoPosition(c).y; }
-  // Whole frames until the fighter runs a state other than `name`, at most `seconds`.
-  static float SecondsIn(CharacterMovement* c, const std::string& name, float seconds) {
-    int n = 0;
-    while (StateName(c) == name && n < FramesFor(seconds)) {
-      Frames(1);
-      n++;
-    }
-    return static_cast<float>(n) * kFrame;
-  }
-  static bool IsStanding(const CharacterMovement* c) { return TorsoUp(c) > 0.8f && TorsoHeight(c) > 0.8f; }
   // Over the next seconds the enemy lies flat, plays its get-up and ends standing and idle.
   void KnockedFlatAndUp(const char* what);
 };

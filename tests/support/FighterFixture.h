@@ -82,4 +82,14 @@ class DriverTest : public ::testing::Test {
     const CharacterMovementState* s = c->CurrentMovementState();
     return s && s->sourceAsset ? s->sourceAsset->name() : "none";
   }
+  // Whole frames until the fighter runs a state other than `name`, at most `seconds`.
+  static float SecondsIn(CharacterMovement* c, const std::string& name, float seconds) {
+    int n = 0;
+    while (StateName(c) == name && n < FramesFor(seconds)) {
+      Frames(1);
+      n++;
+    }
+    return static_cast<float>(n) * kFrame;
+  }
+  static bool IsStanding(const CharacterMovement* c) { return TorsoUp(c) > 0.8f && TorsoPosition(c).y > 0.8f; }
 };
