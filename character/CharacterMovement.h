@@ -35,6 +35,7 @@ class HoldUpright;
 class LockTorsoHeight;
 class MaintainHeight;
 class PlayerInput;
+class ResizePhysicsCharacter;
 class Rigidbody;
 class Transform;
 class Unit;
@@ -423,6 +424,15 @@ class CharacterMovement : public Behaviour {
   // True when the grab decided this choice (whether or not the climb could be played).
   bool TryGrabLadder();
   void TrySitOnChair();
+
+  // Body resizing: the own resizer, found at creation (none when the template has none).
+  Ref<ResizePhysicsCharacter> _resizeCharacter;
+  ResizePhysicsCharacter* ResizeCharacter() const { return _resizeCharacter.get(); }
+  // Floor rescue: the body's size against its own (1 unless resized), and whether ground lies near
+  // any inside-floor test point, for test spheres of that size (one query, its list reused).
+  float BodySize() const;
+  bool GroundNearBodyPartTests(float size) const;
+  mutable std::vector<Collider*> _groundNearby;
 
   void Start() override;
   void Update() override;
