@@ -1,21 +1,64 @@
 // One physics step of N fighters (the game's enemy template: the jointed body, its balance forces,
-// the driver and its states) standing or running in one scene at the game's step (0.008 s), against
-// N bare test ragdolls on Bullet in the same run. Prints, per N, the whole cost of a step, the cost
-// per fighter and the ratio to the bare ragdolls.
+// the driver and its states) standing or running in one scene at the game's step (0.008 s), and of
+// 30 enemies and workers brawling close together, against N bare test ragdolls on Bullet in the same
+// run. Prints, per N, the whole cost of a step, the cost per fighter and the ratios to the bare
+// ragdolls.
 #include <cstdio>
 #include <vector>
 
 #include "bench/BareRagdoll.h"
+#include "building/EnemyAI.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
+#include "character/UnitManager.h"
+#include "combat/Health.h"
 #include "engine/Engine.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+
+// A brawler's script in the enemy AI's seat: every few tenths of a second of game time it draws
+// from the shared generator whether to run left, right or stand, and whether to punch or jump this
+// frame. It keeps within a step or two of its own spot, so the line stays packed, neighbours of the
+// other faction stay in reach and nobody wanders off the floor.
+class BrawlScript : public EnemyAI {
+  CO_OBJECT(BrawlScript, EnemyAI)
+ public:
+  float home = 0.0f;
+
+  void GetInput(bool& up, bool& down, bool& left, bool& right, bool& primary, bool& melee, bool& jump, bool& facingUp,
+                bool& facingDown) override {
+    up = down = primary = melee = jump = facingUp = facingDown = false;
+    if (!_movement) _movement = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
+    _untilNext -= Time::deltaTime();
+    if (_untilNext <= 0.0f) {
+      _untilNext = Random::Range(0.15f, 0.6f);
+      const Rigidbody* torso = _movement ? _movement->Torso() : nullptr;
+      const float x = torso ? torso->worldCenterOfMass().x : home;
+      const float draw = Random::value();
+      if (x > home + kReach) _run = -1;
+      else if (x < home - kReach) _run = 1;
+      else _run = draw < 0.35f ? -1 : draw < 0.7f ? 1 : 0;
+      primary = Random::value() < 0.6f;
+      jump = Random::value() < 0.08f;
+    }
+    left = _run < 0;
+    right = _run > 0;
+  }
+
+ private:
+  static constexpr float kReach = 1.5f;
+  Ref<CharacterMovement> _movement;
+  float _untilNext = 0.0f;
+  int _run = 0;
+};
+CO_REGISTER(BrawlScript, EnemyAI) {}
 
 namespace {
 constexpr float kStep = 0.01f * 0.8f;
@@ -69,6 +112,65 @@ void BM_Fighters(benchmark::State& state) {
 }
 BENCHMARK(BM_Fighters)->ArgsProduct({{1, 10, 30}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+constexpr int kBrawlers = 30;
+constexpr float kBrawlSpacing = 1.2f;
+constexpr int kBrawlSeed = 20260;
+// Two seconds of fighting before the timing starts, so stuns, tumbles and get-ups are under way.
+constexpr int kBrawlWarmUp = 250;
+constexpr int kBrawlSteps = 1000;
+
+// The brawl: enemies and workers (two factions that hit each other) in turn along one floor, each
+// driven by its script, with more hit points than a brawl can take so that all of them stay in it.
+// A fixed number of steps from a fixed seed, so every run of the program times the same fight (a
+// repetition inside one run starts from the physics world the previous one left, and differs).
+void BM_Brawl(benchmark::State& state) {
+  Engine::ResetForTests();
+  Time::SetFixedDeltaTime(kStep);
+  GameObject::Create("Units")->AddComponent<UnitManager>();
+  GameObject* floor = GameObject::Create("Floor");
+  floor->SetLayer(kGroundLayer);
+  floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
+  floor->AddComponent<BoxCollider>()->SetSize(Vector3(kBrawlSpacing * kBrawlers + 40, 1, 10));
+  GameObject* enemy = Resources::Load<GameObject>("Templates/Characters/Enemy");
+  GameObject* worker = Resources::Load<GameObject>("Templates/Characters/Worker");
+  if (!enemy || !worker) {
+    state.SkipWithError("no fighter template");
+    return;
+  }
+  std::vector<Health*> healths;
+  for (int i = 0; i < kBrawlers; i++) {
+    const float x = kBrawlSpacing * (static_cast<float>(i) - static_cast<float>(kBrawlers - 1) / 2);
+    GameObject* copy = Instantiate(i % 2 == 0 ? enemy : worker, Vector3(x, 0, 0), Quaternion::identity);
+    if (Health* h = copy->GetComponent<Health>()) {
+      h->SetMaxHealth(1e6f);
+      h->SetCurrentHealth(1e6f);
+      healths.push_back(h);
+    }
+    copy->AddComponent<BrawlScript>()->home = x;
+  }
+  FrameLoop::RunFrames(120, kStep);  // stand up
+  Random::InitState(kBrawlSeed);
+  FrameLoop::RunFrames(kBrawlWarmUp, kStep);
+  auto hitPoints = [&healths] {
+    double sum = 0;
+    for (const Health* h : healths) sum += h->CurrentHealth();
+    return sum;
+  };
+  const double before = hitPoints();
+  int steps = 0;
+  for (auto _ : state) {
+    FrameLoop::RunFrame(kStep);
+    steps += FrameLoop::LastPhysicsSteps();
+  }
+  // A hit's slow motion would leave frames without a step; this shows it.
+  state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+  state.counters["fighters"] = kBrawlers;
+  // Hit points the fighters took off each other while timed: shows that the fight is a fight.
+  state.counters["damage"] = before - hitPoints();
+  Engine::ResetForTests();
+}
+BENCHMARK(BM_Brawl)->Iterations(kBrawlSteps)->Unit(benchmark::kMicrosecond);
+
 void BM_Bullet(benchmark::State& state) { bare::RunBullet(state, kStep); }
 BENCHMARK(BM_Bullet)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
 }  // namespace
@@ -77,9 +179,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   bare::TableReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  // The ratio is the running fighters' step over the bare ragdolls' step.
-  std::printf("\n%9s %15s %17s %14s %16s %15s %8s\n", "fighters", "stand us/step", "stand us/fighter", "run us/step",
-              "run us/fighter", "bullet us/step", "ratio");
+  // Each ratio is the fighters' step over the bare ragdolls' step at the same N.
+  std::printf("\n%9s %15s %17s %12s %14s %16s %10s %15s\n", "fighters", "stand us/step", "stand us/fighter",
+              "stand ratio", "run us/step", "run us/fighter", "run ratio", "bullet us/step");
   for (int n : {1, 10, 30}) {
     char standName[40], runName[40], bareName[40];
     std::snprintf(standName, sizeof standName, "BM_Fighters/%d/0", n);
@@ -89,9 +191,18 @@ int main(int argc, char** argv) {
     auto run = reporter.us.find(runName);
     auto bullet = reporter.us.find(bareName);
     if (stand == reporter.us.end() || run == reporter.us.end() || bullet == reporter.us.end()) continue;
-    std::printf("%9d %15.1f %17.2f %14.1f %16.2f %15.1f %8.2f\n", n, stand->second, stand->second / n, run->second,
-                run->second / n, bullet->second, run->second / bullet->second);
+    std::printf("%9d %15.1f %17.2f %12.2f %14.1f %16.2f %10.2f %15.1f\n", n, stand->second, stand->second / n,
+                stand->second / bullet->second, run->second, run->second / n, run->second / bullet->second,
+                bullet->second);
   }
+  char brawlName[40], bareName[40];
+  std::snprintf(brawlName, sizeof brawlName, "BM_Brawl/iterations:%d", kBrawlSteps);
+  std::snprintf(bareName, sizeof bareName, "BM_Bullet/%d", kBrawlers);
+  auto brawl = reporter.us.find(brawlName);
+  auto bullet = reporter.us.find(bareName);
+  if (brawl != reporter.us.end() && bullet != reporter.us.end())
+    std::printf("\n%9s %15s %17s %12s\n%9d %15.1f %17.2f %12.2f\n", "brawlers", "brawl us/step", "brawl us/fighter",
+                "brawl ratio", kBrawlers, brawl->second, brawl->second / kBrawlers, brawl->second / bullet->second);
   benchmark::Shutdown();
   return 0;
 }

@@ -45,7 +45,7 @@ int Unit::Floor() const {
 
 void Unit::AssignNewFaction(FactionType newFaction, float duration) {
   _factionType = newFaction;
-  _switchTime = duration;
+  _factionSwitchTime = duration;
   RecolourCharacter();
 }
 
@@ -57,9 +57,9 @@ void Unit::RecolourCharacter() {
 }
 
 void Unit::Update() {
-  if (_switchTime <= 0.0f) return;
-  _switchTime -= Time::deltaTime();
-  if (_switchTime <= 0.0f) {
+  if (_factionSwitchTime <= 0.0f) return;
+  _factionSwitchTime -= Time::deltaTime();
+  if (_factionSwitchTime <= 0.0f) {
     _factionType = _originalFaction;
     RecolourCharacter();
   }

@@ -29,7 +29,7 @@ class Unit : public Behaviour {
   float X() const { return _x; }
   // The driver's floor index, or the one under the unit's position without a driver.
   int Floor() const;
-  float SwitchTime() const { return _switchTime; }
+  float SwitchTime() const { return _factionSwitchTime; }
 
   // Another faction for `duration` seconds; the lists the unit is in stay as they are.
   void AssignNewFaction(FactionType newFaction, float duration);
@@ -50,7 +50,7 @@ class Unit : public Behaviour {
   FactionType _factionType = FactionType::Neutral;
   bool _isBoss = false;
   FactionType _originalFaction = FactionType::Neutral;
-  float _switchTime = 0.0f;
+  float _factionSwitchTime = 0.0f;
   Ref<CharacterMovement> _movement;
   Ref<Health> _health;
   Ref<PlayerInput> _playerInput;

@@ -81,11 +81,24 @@ Unit* UnitManager::GetHero(int playerNumber) const {
   return nullptr;
 }
 
+namespace {
+CharacterMovement* ChosenHeroMovement(const UnitManager& units, int heroIndex) {
+  Unit* hero = units.GetHero(heroIndex);
+  if (!hero) hero = units.GetHero();
+  return hero ? hero->Movement() : nullptr;
+}
+}  // namespace
+
 std::optional<int> UnitManager::GetMoveIndex(int heroIndex) const {
-  Unit* hero = GetHero(heroIndex);
-  if (!hero) hero = GetHero();
-  if (!hero || !hero->Movement()) return std::nullopt;
-  return hero->Movement()->MoveIndex();
+  CharacterMovement* hero = ChosenHeroMovement(*this, heroIndex);
+  if (!hero) return std::nullopt;
+  return hero->MoveIndex();
+}
+
+std::optional<int> UnitManager::GetCurrentlyPerformingMoveOrMoveIndex(int heroIndex) const {
+  CharacterMovement* hero = ChosenHeroMovement(*this, heroIndex);
+  if (!hero) return std::nullopt;
+  return hero->CurrentlyPerformingMoveOrMoveIndex();
 }
 
 Unit* UnitManager::GetOtherHero(int thisPlayerNum) const {

@@ -37,6 +37,8 @@ class UnitManager : public SingletonBehaviour<UnitManager> {
   Vector3 GetHeroCenter() const;
   // The move-list counter of the hero with that player number, else of the first hero.
   std::optional<int> GetMoveIndex(int heroIndex) const;
+  // The same hero's move in progress, or its next move when none is.
+  std::optional<int> GetCurrentlyPerformingMoveOrMoveIndex(int heroIndex) const;
   bool IsHeroHurt() const;
   bool IsHeroSeriouslyHurt() const;
   bool IsHeroNearby(Vector3 point, float distance) const;

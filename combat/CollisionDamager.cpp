@@ -15,6 +15,8 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -44,11 +46,14 @@ void CollisionDamager::Fields(FieldVisitor& v) {
   v.Field("endCollider", endCollider);
   v.Field("_minVelocity", _minVelocity);
   v.Field("_localOffset", _localOffset);
+  v.Field("_normalMaterial", _normalMaterial);
+  v.Field("_hilightMaterial", _hilightMaterial);
+  v.Field("_renderer", _renderer);
 }
 
 void CollisionDamager::Awake() { Setup(); }
 
-// The damager materials join here once they exist; the effects service leaves them empty anyway.
+// The effects service leaves the authored damager materials as they are, so they are used as authored.
 void CollisionDamager::Setup() {
   if (_hasSetup) return;
   _hasSetup = true;
@@ -59,6 +64,7 @@ void CollisionDamager::Setup() {
   _overlaps.reserve(32);
   _alreadyHitHealths.reserve(8);
   TakeAttackIndicator();
+  if (_renderer && _normalMaterial) _renderer->SetSharedMaterial(_normalMaterial);
 }
 
 // Also tried again at each arming until it succeeds: a scene may create its effects object after
@@ -76,6 +82,7 @@ void CollisionDamager::Enable(float time) {
   Setup();
   TakeAttackIndicator();
   if (AttackIndicator* indicator = _attackIndicator.get()) indicator->Appear();
+  if (_renderer && _hilightMaterial) _renderer->SetSharedMaterial(_hilightMaterial);
   _enableTime = time;
   SetEnabled(true);
   _isMovingFastAndTrue = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -11,7 +12,9 @@ class Collider;
 class Damage;
 class DamageData;
 class Health;
+class Material;
 class PhysicMaterial;
+class Renderer;
 class Rigidbody;
 class Unit;
 
@@ -39,6 +42,9 @@ class CollisionDamager : public Behaviour {
   float _minVelocity = 1.0f;
   // Sweep centre in the part's own space.
   Vector3 _localOffset = Vector3(0, 0.33f, 0);
+  // The part's look at rest and while armed, shown on `_renderer`; disarming keeps the armed look.
+  std::shared_ptr<Material> _normalMaterial, _hilightMaterial;
+  Ref<Renderer> _renderer;
 
   void Fields(FieldVisitor& v) override;
 

@@ -4,6 +4,7 @@
 
 #include "combat/DamageType.h"
 #include "core/enums/ScriptableEnum.h"
+#include "core/enums/ScriptableEnumMask.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "sound/EffectSoundBank.h"
@@ -55,3 +56,6 @@ class DamageData : public ScriptableEnum {
   static DamageData* GrenadeFireDamage();
   static DamageData* EnemyDamage();
 };
+
+// A set of damage kinds for authored data.
+class DamageDataMask : public ScriptableEnumMask<DamageData> {};

@@ -227,8 +227,11 @@ void Health::Die(Damage& damage) {
       Debug::Log("bosses defeated " + std::to_string(PlayerPromotion::bossesDefeated));
     }
     Unit* owner = damage.owner.get();
-    if (owner && owner->GetPlayerInput() && PassiveManager::HasInstance())
-      PassiveManager::Instance()->VampirePassive(owner->Movement() ? owner->Movement()->PlayerNumber() : 0);
+    if (owner && owner->GetPlayerInput() && PassiveManager::HasInstance()) {
+      const int p = owner->Movement() ? owner->Movement()->PlayerNumber() : 0;
+      PassiveManager::Instance()->VampirePassive(p);
+      PassiveManager::Instance()->ConsiderSpawningLuckyBullet(damage.damagePoint, p);
+    }
   }
 }
 

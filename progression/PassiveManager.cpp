@@ -5,10 +5,41 @@
 #include "character/UnitManager.h"
 #include "combat/ComboManager.h"
 #include "combat/Health.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/base/FieldVisitor.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectQueries.h"
+#include "engine/scene/Transform.h"
 #include "flow/PlayerManager.h"
 #include "progression/PassiveCards.h"
 
 CO_REGISTER(PassiveManager, SingletonBehaviour<PassiveManager>) {}
+
+void PassiveManager::Fields(FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("_luckyBulletPrefab", _luckyBulletPrefab);
+}
+
+void PassiveManager::ConsiderSpawningLuckyBullet(Vector3 position, int p) const {
+  auto it = activePassiveDictionary.find(p);
+  if (it == activePassiveDictionary.end()) return;
+  int cards = 0;
+  for (const Ref<PassiveCards>& card : it->second)
+    if (card && card->luckyBullet) cards++;
+  const float chance = 0.2f * static_cast<float>(cards);
+  if (!(chance > Random::value()) || !_luckyBulletPrefab) return;
+  GameObject* pickup = Instantiate(_luckyBulletPrefab.get(), position, Quaternion::identity);
+  Vector3 throwDirection = Random::onUnitSphere();
+  throwDirection.z = 0.0f;
+  throwDirection.y *= 0.6f;
+  if (Rigidbody* body = pickup->GetComponent<Rigidbody>()) {
+    body->SetVelocity(throwDirection + Vector3::up * 3.0f);
+    body->SetAngularVelocity(Random::onUnitSphere() * 10.0f);
+  }
+  pickup->transform()->Rotate(Vector3(0, 0, Random::Range(0.0f, 360.0f)));
+}
 
 bool PassiveManager::Any(int p, bool PassiveCards::*flag) const {
   auto it = activePassiveDictionary.find(p);

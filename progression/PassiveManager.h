@@ -5,7 +5,9 @@
 #include "combat/DamageType.h"
 #include "core/singletons/SingletonBehaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/math/Vector3.h"
 
+class GameObject;
 class PassiveCards;
 
 // The players' active passive cards and the questions the fighters ask of them.
@@ -13,6 +15,10 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   CO_OBJECT(PassiveManager, SingletonBehaviour<PassiveManager>)
  public:
   std::map<int, std::vector<Ref<PassiveCards>>> activePassiveDictionary;
+  // The pickup a lucky kill may drop.
+  Ref<GameObject> _luckyBulletPrefab;
+
+  void Fields(FieldVisitor& v) override;
 
   // One player: true when an active card of player `p` has the flag.
   bool AreOdoursToxic(int p) const;
@@ -45,6 +51,8 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   void VampirePassive(int p) const;
   // Heals player `p`'s hero by the cards' stealHealthGroin.
   void GroinVampirePassive(int p) const;
+  // A kill by player `p` may drop a lucky-bullet pickup at `position`: a chance of 0.2 per card.
+  void ConsiderSpawningLuckyBullet(Vector3 position, int p) const;
 
  private:
   std::map<int, int> _ignoreDamageFloor;

@@ -6,13 +6,20 @@
 #include "character/PlayerInput.h"
 #include "combat/DamageData.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Transform.h"
 #include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(CharacterMovementState, ScriptableObject) {}
+
+std::shared_ptr<Texture2D> CharacterMovementState::iconNew() const {
+  Texture2D* icon = Resources::Load<Texture2D>("skill/" + std::to_string(indexIcon));
+  return icon ? icon->shared_from_this() : nullptr;
+}
 
 namespace {
 constexpr RigidbodyConstraints kHeroPlane = RigidbodyConstraints::FreezePositionZ |

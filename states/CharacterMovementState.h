@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class DamageData;
 class Ladder;
 class OfficeChair;
 class Rigidbody;
+class Texture2D;
 
 // One thing a character can do, authored as a data asset. The asset never runs: each play makes a
 // fresh copy (CreateInstanceFromPrefab), which the driver enters, runs every physics step and exits.
@@ -58,6 +60,8 @@ class CharacterMovementState : public ScriptableObject {
   int _comboIndex = -1;
   bool allowWoundedFloppiness = false;
   Vector3 attackIndicatorOffset;
+  // The move's icon, the packaged picture "skill/<indexIcon>"; none when there is no such picture.
+  std::shared_ptr<Texture2D> iconNew() const;
   bool isAttack = false;
 
   void Fields(FieldVisitor& v) override;

@@ -1,10 +1,13 @@
 #include "engine/render/Texture2D.h"
 
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
 #include "engine/render/RenderTexture.h"
@@ -115,4 +118,75 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
   if (written) written = Files::WriteAllBytes(path, bytes);
   if (!written) Debug::LogError("render: write: failed to write '" + path + "': " + written.message);
   return written.ok;
+}
+
+// Pictures packaged as PNG files ("skill/3" -> "<asset root>/skill/3.png"), loaded through
+// Resources like any other asset and kept until the assets unload.
+namespace {
+struct LoadedTexture {
+  std::shared_ptr<Texture2D> texture;
+  std::string error;
+};
+std::map<std::string, LoadedTexture>& LoadedTextures() {
+  static std::map<std::string, LoadedTexture> loaded;
+  return loaded;
+}
+
+// Pictures larger than this are refused rather than decoded into a huge buffer.
+constexpr uint64_t kMaxPngBytes = 16u << 20;
+
+LoadedTexture ReadTexture(const std::string& path) {
+  std::string normal;
+  if (!Resources::NormalisePath(path, normal)) return {nullptr, "bad asset path '" + path + "'"};
+  const std::string file = Resources::Root() + "/" + normal + ".png";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return {nullptr, "missing asset '" + path + "'"};
+  std::vector<uint8_t> bytes;
+  if (Status read = Files::ReadAllBytes(file, bytes, kMaxPngBytes); !read) return {nullptr, read.message};
+  auto texture = DecodePNG(bytes);
+  if (!texture) return {nullptr, path + ".png is not a readable PNG"};
+  texture->SetName(normal.substr(normal.find_last_of('/') + 1));
+  return {texture, {}};
+}
+
+[[maybe_unused]] const bool kTextureProvider = [] {
+  Resources::Provider p;
+  p.load = [](const std::string& path, std::string& error) -> Object* {
+    auto& loaded = LoadedTextures();
+    auto it = loaded.find(path);
+    if (it == loaded.end()) it = loaded.emplace(path, ReadTexture(path)).first;
+    error = it->second.error;
+    return it->second.texture.get();
+  };
+  p.pathOf = [](const Object& obj) {
+    for (auto& [path, entry] : LoadedTextures())
+      if (entry.texture.get() == &obj) return path;
+    return std::string();
+  };
+  p.unload = [] { LoadedTextures().clear(); };
+  Resources::AddProvider(Texture2D::StaticType(), std::move(p));
+  return true;
+}();
+}  // namespace
+
+std::shared_ptr<Texture2D> DecodePNG(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty() || bytes.size() > kMaxPngBytes) return nullptr;
+  int w = 0, h = 0, comp = 0;
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &comp, 4);
+  if (!data) return nullptr;
+  if (w < 1 || h < 1 || w > 8192 || h > 8192) {
+    stbi_image_free(data);
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture2D>(w, h);
+  std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+  // PNG rows run from the top; ours from the bottom.
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      const stbi_uc* s = data + (static_cast<size_t>(h - 1 - y) * w + x) * 4;
+      pixels[static_cast<size_t>(y) * w + x] = Color32(s[0], s[1], s[2], s[3]);
+    }
+  stbi_image_free(data);
+  texture->SetPixels32(pixels);
+  return texture;
 }

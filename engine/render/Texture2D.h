@@ -54,5 +54,8 @@ class Texture2D : public Object, public std::enable_shared_from_this<Texture2D> 
   uint64_t _gpuGeneration = 0;
 };
 
+// A picture from PNG bytes; nullptr when they are not a readable PNG.
+std::shared_ptr<Texture2D> DecodePNG(const std::vector<uint8_t>& bytes);
+
 // Writes bytes to a file; false (and a logged reason) on failure, leaving nothing half-written.
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);

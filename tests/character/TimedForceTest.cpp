@@ -4,8 +4,11 @@
 #include "character/AddTorqueForTime.h"
 #include "character/AlterAnimationSpeed.h"
 #include "character/FighterTestSupport.h"
+#include "character/PlayFromSeconds.h"
 #include "character/SlowAngularVelocityForTime.h"
 #include "character/SlowXForTime.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace {
@@ -119,6 +122,21 @@ TEST_F(TimedForceTest, TheAnimatorSpeedIsPinnedEveryFrame) {
   animator->SetSpeed(3);
   Frames(1);
   EXPECT_FLOAT_EQ(animator->speed(), 1.2f);
+}
+
+TEST_F(TimedForceTest, ASourceStartsPartWayIntoItsClip) {
+  auto clip = AudioClip::Create("bed", 44100 * 30, 1, 44100);
+  for (bool playOnAwake : {false, true}) {
+    GameObject* go = GameObject::Create("Music");
+    AudioSource* source = go->AddComponent<AudioSource>();
+    source->SetClip(clip.get());
+    if (playOnAwake) source->Play();
+    go->AddComponent<PlayFromSeconds>();
+    Frames(1);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 15.0f, 0.1f) << "playing already: " << playOnAwake;
+    Object::DestroyImmediate(go);
+  }
 }
 
 // Removal waits for the frame's end; the steps left in that frame must not push again.

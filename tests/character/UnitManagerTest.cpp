@@ -78,6 +78,15 @@ TEST_F(UnitManagerTest, NoHeroMeansNoneAndNoCrash) {
   EXPECT_EQ(units->GetOtherHero(0), nullptr);
   EXPECT_EQ(units->GetHighestHero(), nullptr);
   EXPECT_EQ(units->GetHeroCenter(), Vector3::zero);
+  EXPECT_EQ(units->GetMoveIndex(0), std::nullopt);
+  EXPECT_EQ(units->GetCurrentlyPerformingMoveOrMoveIndex(0), std::nullopt);
+}
+
+TEST_F(UnitManagerTest, MoveQueriesAskTheChosenHeroElseTheFirst) {
+  Unit* hero = Add(F::Hero, 0);
+  hero->Movement()->SetMoveListIndexTo(2);
+  EXPECT_EQ(units->GetMoveIndex(1), 2) << "no hero of player 1: the first hero answers";
+  EXPECT_EQ(units->GetCurrentlyPerformingMoveOrMoveIndex(1), 2) << "no move in progress: the next move";
 }
 
 TEST_F(UnitManagerTest, QueriesOnASmallFloor) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "combat/DamagerFixture.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 // A breakable thing that counts the hits it takes.
@@ -203,4 +205,20 @@ TEST_F(DamagerTest, AContactDamagesAPropAndTheBodyItBelongsTo) {
   Step(fist, Vector3(3, 0, 0), 12);
   EXPECT_EQ(Lost(enemy), kind->GetDamage(0, 0));
   EXPECT_EQ(prop->hits, 1);
+}
+
+// Arming shows the part's armed look; disarming leaves it on, as the look is authored to do.
+TEST_F(DamagerTest, ArmingShowsTheArmedLookAndDisarmingKeepsIt) {
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 2, 0));
+  CollisionDamager* fist = Fist(hero, Vector3(0.5f, 0, 0));
+  auto* look = fist->gameObject()->AddComponent<MeshRenderer>();
+  auto normal = Material::Create(), armed = Material::Create();
+  look->SetSharedMaterial(normal);
+  fist->_renderer = look;
+  fist->_normalMaterial = normal;
+  fist->_hilightMaterial = armed;
+  Arm(hero, fist, Kind());
+  EXPECT_EQ(look->sharedMaterial(), armed);
+  fist->Disable();
+  EXPECT_EQ(look->sharedMaterial(), armed);
 }

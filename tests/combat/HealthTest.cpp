@@ -7,11 +7,17 @@
 #include "character/UnitManager.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
+#include "engine/assets/ScriptableObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "progression/Experience.h"
+#include "progression/PassiveCards.h"
+#include "progression/PassiveManager.h"
 #include "progression/PlayerPromotion.h"
 
 namespace {
@@ -146,5 +152,29 @@ TEST_F(HealthTest, WasRecentlyAliveCountsFromTheDeath) {
   EXPECT_TRUE(corpse);
   Frames(60 + 2);
   EXPECT_FALSE(corpse);
+}
+// A lucky kill drops the pickup with a chance of 0.2 per card: five cards always drop it.
+TEST_F(HealthTest, ALuckyKillDropsThePickupThrownUpward) {
+  auto* passives = GameObject::Create("Passives")->AddComponent<PassiveManager>();
+  GameObject* pickup = GameObject::Create("Lucky Bullet");
+  pickup->AddComponent<SphereCollider>();
+  pickup->AddComponent<Rigidbody>();
+  passives->_luckyBulletPrefab = pickup;
+  const auto drops = [] { return GameObject::Find("Lucky Bullet(Clone)") != nullptr; };
+  passives->ConsiderSpawningLuckyBullet(Vector3(1, 2, 0), 0);
+  EXPECT_FALSE(drops()) << "no cards, no chance";
+  auto* card = ScriptableObject::CreateInstance<PassiveCards>();
+  card->luckyBullet = true;
+  for (int i = 0; i < 5; i++) passives->activePassiveDictionary[0].push_back(Ref<PassiveCards>(card));
+  passives->ConsiderSpawningLuckyBullet(Vector3(1, 2, 0), 1);
+  EXPECT_FALSE(drops()) << "another player's cards";
+  passives->ConsiderSpawningLuckyBullet(Vector3(1, 2, 0), 0);
+  GameObject* dropped = GameObject::Find("Lucky Bullet(Clone)");
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_EQ(dropped->transform()->position(), Vector3(1, 2, 0));
+  const Vector3 v = dropped->GetComponent<Rigidbody>()->velocity();
+  EXPECT_NEAR(v.z, 0.0f, 1e-5f);
+  EXPECT_GE(v.y, 3.0f - 0.6f - 1e-4f);
+  EXPECT_LE(v.y, 3.0f + 0.6f + 1e-4f);
 }
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/scene/Behaviour.h"
+
+// Starts the audio source beside it part-way into its clip (a music bed that should not open on
+// its intro).
+class PlayFromSeconds : public Behaviour {
+  CO_OBJECT(PlayFromSeconds, Behaviour)
+ public:
+  float _seconds = 15.0f;
+
+  void Fields(FieldVisitor& v) override;
+  void Start() override;
+};
