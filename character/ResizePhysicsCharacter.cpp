@@ -97,6 +97,14 @@ void ResizePhysicsCharacter::FixedUpdate() {
   _resizeCount = 0;
 }
 
+float ResizePhysicsCharacter::LowestFoot() const {
+  const CharacterMovement* c = _character.get();
+  const Transform* left = c ? c->_leftFootEnd.get() : nullptr;
+  const Transform* right = c ? c->_rightFootEnd.get() : nullptr;
+  if (!left || !right) return 0;
+  return std::min(left->position().y, right->position().y);
+}
+
 void ResizePhysicsCharacter::Apply() {
   const float extra = _currentSize - _initialSize;
   if (CharacterMovement* c = _character.get()) c->_extraHeight = _baseExtraHeight + extra;
@@ -105,8 +113,14 @@ void ResizePhysicsCharacter::Apply() {
     // A big body is twice as much stronger; a small one loses strength one for one.
     p->extraStrengthM = extra > 0 ? 2.0f * extra : extra;
   }
+  // The body scales about the torso; it is then moved so that its lower foot stays where it was,
+  // or a growing fighter would push its feet into the floor and hop, and a shrinking one drop.
+  const float feetBefore = LowestFoot();
   for (size_t i = 0; i < childTransforms.size(); i++)
     if (Transform* child = childTransforms[i].get()) child->SetLocalScale(_scales[i] * _currentSize);
+  const float lift = feetBefore - LowestFoot();
+  for (const Ref<Transform>& child : childTransforms)
+    if (child) child->SetPosition(child->position() + Vector3(0, lift, 0));
   for (size_t i = 0; i < _joints.size(); i++) {
     ConfigurableJoint* joint = _joints[i].get();
     if (joint && !joint->autoConfigureConnectedAnchor()) joint->SetConnectedAnchor(_connectedAnchors[i]);

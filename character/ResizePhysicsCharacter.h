@@ -57,6 +57,8 @@ class ResizePhysicsCharacter : public Behaviour {
  private:
   void RecordBody();
   void Apply();
+  // World height of the lower foot end (0 without feet).
+  float LowestFoot() const;
   // The ground probes' length as authored, which the size adds to.
   float _baseExtraHeight = 0.0f;
 };

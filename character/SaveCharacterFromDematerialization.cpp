@@ -1,6 +1,7 @@
 #include "character/SaveCharacterFromDematerialization.h"
 
 #include "character/CharacterMovement.h"
+#include "character/CharacterPhysics.h"
 #include "character/LayerMasks.h"
 #include "core/strings/TextForm.h"
 #include "engine/base/Debug.h"
@@ -34,6 +35,9 @@ void SaveCharacterFromDematerialization::Awake() {
 void SaveCharacterFromDematerialization::FixedUpdate() {
   CharacterMovement* c = _character.get();
   if (!c) return;
+  // A frozen body (asleep off screen, or playing dead) can neither sink nor be dragged: its bodies
+  // are kinematic. Waiting costs nothing, which matters for a floor full of sleeping enemies.
+  if (const CharacterPhysics* body = c->GetCharacterPhysics(); body && body->IsFrozen()) return;
   if (_draggingTime <= 0) Watch(*c);
   if (_draggingTime > 0) Drag(*c);
 }

@@ -64,7 +64,7 @@ TEST_F(FloorRescueTest, AFighterOnItsFloorIsLeftAlone) {
   }
 }
 
-// Held fast in the slab (bodies frozen), the rescue keeps trying: every 0.4 s drag a new save starts
+// Held fast in the slab (every body kinematic), the rescue keeps trying: every 0.4 s drag a new save starts
 // after three steps stuck, within 0.7 s of the last, so the count climbs and the direction turns
 // after the first run of attempts. From the lower part of a storey the first drag is upward, from
 // the upper part downward (with its log line).
@@ -84,9 +84,15 @@ TEST_F(FloorRescueTest, AStuckBodyIsDraggedOutFirstOneWayThenTheOther) {
     GroundSlab(c.slabBottom, c.slabTop);
     CharacterMovement* enemy = SpawnAt(c.spawnY);
     ASSERT_TRUE(enemy);
-    enemy->GetCharacterPhysics()->FreezeBodies();
     SaveCharacterFromDematerialization* rescue = Rescue(enemy);
     ASSERT_TRUE(rescue);
+    // Frozen (asleep off screen), it is left as it is.
+    enemy->GetCharacterPhysics()->FreezeBodies();
+    Frames(FramesFor(0.3f));
+    EXPECT_FALSE(rescue->IsDragging());
+    EXPECT_EQ(rescue->_brokenCharacterFrames, 0);
+    enemy->GetCharacterPhysics()->UnfreezeJoints();
+    for (const Ref<Rigidbody>& rb : enemy->_allRigidbodies) rb->SetIsKinematic(true);
     LogCapture log;
     std::vector<int> directions;
     bool wasDragging = false;
