@@ -144,3 +144,20 @@ TEST_F(ResizeTest, TheSwellingEventResizesItsCharacter) {
   EXPECT_FLOAT_EQ(resize->_targetSize, 1.5f);
   EXPECT_EQ(hero->GetExtraDamage(), 4);
 }
+
+// The shipped move: its clip's event swells the hero by the move's data, and the move ends.
+TEST_F(ResizeTest, TheGetSwollMoveGrowsTheHero) {
+  CharacterMovement* hero = Standing("Hero");
+  ASSERT_TRUE(hero);
+  auto* move = Resources::Load<CharacterMovementState>("MovementStates/GetSwoll");
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(hero->PlayMovementState(move, true));
+  Frames(FramesFor(1.2f));
+  ResizePhysicsCharacter* resize = Resizer(hero);
+  EXPECT_TRUE(resize->IsOversized());
+  EXPECT_FLOAT_EQ(resize->_currentSize, 1.5f);
+  EXPECT_FALSE(hero->IsRunning(Ref<CharacterMovementState>(move)));
+  Frames(FramesFor(5.0f));
+  EXPECT_EQ(resize->_currentSize, 1);
+  EXPECT_GT(TorsoUp(hero), 0.9f);
+}
