@@ -93,4 +93,21 @@ void EnemyAI::UpdateFleeing(float dt) {
   _fleeDirectionX = dx < -0.2f ? 1.0f : dx > 0.2f ? -1.0f : 0.0f;
 }
 
+void EnemyAI::LookForEnemy() {
+  if (_lockedOnTarget && _targetUnit) return;
+  _targetUnit = Ref<Unit>(UnitManager::HasInstance() ? UnitManager::Instance()->GetHero() : nullptr);
+}
+
+void EnemyAI::TransitionToAgressiveState() {
+  _fleeing = false;
+  _agressive = true;
+}
+
+void EnemyAI::ChangeOverridenAttacks(const std::vector<Ref<CharacterMovementState>>& closeRange,
+                                     const std::vector<Ref<CharacterMovementState>>& longRange) {
+  closeRangeAttacks = closeRange;
+  longRangeAttacks = longRange;
+  _rangedAttackCounter = -1;
+}
+
 void EnemyAI::Panic() { _panicDelay = 0.1f + Random::value() * 0.5f; }

@@ -1,10 +1,12 @@
 #pragma once
 #include <limits>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
 class CharacterMovement;
+class CharacterMovementState;
 class Unit;
 
 // The enemy AI of a non-hero character. Its states, targeting and timers come with the building's
@@ -38,7 +40,25 @@ class EnemyAI : public Behaviour {
   void TransitionToFleeingState(float time);
   void Update() override;
 
+  // Scripted reactions: turning on the hero and new attacks. The AI's attack states come with the
+  // enemy waves; until then the aggressive switch and the attack lists are kept for them.
+  bool _canUseLadders = false;
+  bool _lockedOnTarget = false;
+  std::vector<Ref<CharacterMovementState>> closeRangeAttacks, longRangeAttacks;
+  // Targets the hero unless locked onto a target it has.
+  void LookForEnemy();
+  void TransitionToAgressiveState();
+  bool IsAgressive() const { return _agressive; }
+  // The path-following searcher (ladders allowed) or the straight charger.
+  bool IsSearching() const { return _agressive && _canUseLadders; }
+  void ChangeOverridenAttacks(const std::vector<Ref<CharacterMovementState>>& closeRange,
+                              const std::vector<Ref<CharacterMovementState>>& longRange);
+  int RangedAttackCounter() const { return _rangedAttackCounter; }
+
  private:
+  bool _agressive = false;
+  int _rangedAttackCounter = 0;
+
   float _panicDelay = 0.0f;
   void UpdateFleeing(float dt);
   // The own character and unit, taken when first needed.

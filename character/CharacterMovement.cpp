@@ -20,6 +20,7 @@
 #include "combat/CollisionDamager.h"
 #include "combat/Health.h"
 #include "combat/SendAnimationMessages.h"
+#include "combat/TalkingHead.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Collider.h"
@@ -122,6 +123,7 @@ void CharacterMovement::Awake() {
   _lockTorsoHeight = RefTo(GetComponentInChildren<LockTorsoHeight>(true));
   sendAnim = RefTo(GetComponentInChildren<SendAnimationMessages>(true));
   rollingBall = RefTo(GetComponentInChildren<RollingBall>(true));
+  talkingHead = RefTo(GetComponentInChildren<TalkingHead>(true));
   _leftHandGrabber = RefTo(_leftArm ? _leftArm->GetComponentInChildren<HandGrabber>(true) : nullptr);
   _rightHandGrabber = RefTo(_rightArm ? _rightArm->GetComponentInChildren<HandGrabber>(true) : nullptr);
   CollidersOf(_leftArm, c_leftArm);

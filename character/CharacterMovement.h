@@ -41,6 +41,7 @@ class Transform;
 class Unit;
 class GuaranteeClimbingLadder;
 class OfficeChair;
+class TalkingHead;
 
 // The state slots, in declared order, around the two exit-stun arrays.
 // clang-format off
@@ -433,6 +434,10 @@ class CharacterMovement : public Behaviour {
   float BodySize() const;
   bool GroundNearBodyPartTests(float size) const;
   mutable std::vector<Collider*> _groundNearby;
+
+  // Speech: the talking head in the hierarchy (inactive ones included), found at creation.
+  Ref<TalkingHead> talkingHead;
+  TalkingHead* GetTalkingHead() const { return talkingHead.get(); }
 
   void Start() override;
   void Update() override;

@@ -1,32 +1,49 @@
 #pragma once
+#include <string>
+
+#include "character/FactionType.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
 class CharacterMovement;
 class CharacterMovementState;
 class EffectSoundBank;
+class TalkingHead;
 
-// A one-shot voice line after a delay: the character says `_voiceLine` and plays `playState`. So far
-// the quick reaction that moves add at run time; the scripted speech comes with the talking heads.
+// A one-shot line or voice after a delay. Placed on a character in a scene it waits until the hero
+// is on its floor; added by a move or the enemy AI (`Setup`) it is a quick voice reaction.
 class DelayedTalking : public Behaviour {
   CO_OBJECT(DelayedTalking, Behaviour)
  public:
+  Ref<CharacterMovement> _character;
   float _delay = 1.0f;
+  std::string message;
   Ref<CharacterMovementState> playState;
   Ref<EffectSoundBank> _voiceLine;
-  bool _destroyAfterwards = false;
+  // 0: face the middle of the building; otherwise -1 or 1.
+  int forceFacingDirection = 0;
   bool _waitForEnabledAI = true;
+  bool _waitForNotWorkingPlayer = false;
+  // None: any faction may say it.
+  FactionType _onlyIfFaction = FactionType::None;
+  bool _destroyAfterwards = false;
   bool _becomeAgressive = true;
+  // Voice and mouth only, with no conditions.
   bool _autoTalk = false;
+  // The line also comes while the character works at a desk or the hero's driver is off.
+  bool _autoTalkNew = false;
+  Ref<TalkingHead> talkingHead;
 
   void Fields(FieldVisitor& v) override;
   // A quick voice reaction: speaks after `delay`, without conditions, and removes itself.
   void Setup(float delay, EffectSoundBank* sound, CharacterMovementState* movementState);
+  float Delay() const { return _delay; }
+
+  void Start() override;
   void Update() override;
-  bool HasTalked() const { return _talked; }
 
  private:
-  void Talk();
-
-  bool _talked = false;
+  bool CanCountDown() const;
+  void Voice();
+  void AfterTalking();
 };

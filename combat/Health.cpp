@@ -5,6 +5,7 @@
 
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
+#include "character/ControlHealthEnemy.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -38,6 +39,7 @@ void Health::Fields(FieldVisitor& v) {
   v.Field("_isFragile", _isFragile);
   v.Field("_xpPoints", _xpPoints);
   v.Field("isBoss", isBoss);
+  v.Field("controlHealth", controlHealth);
 }
 
 void Health::Awake() {
@@ -51,12 +53,21 @@ void Health::Awake() {
 void Health::Start() {
   if (!IsHeroUnit()) {
     SetHealth(maxHealth);
-    return;
+  } else {
+    _playerInput = Ref<PlayerInput>(GetComponent<PlayerInput>());
+    const float saved = DataManager::CurrentHP();
+    SetHealth(saved > 0.0f ? saved : maxHealth);
+    // The HUD's health bar shows them here once it exists.
   }
-  _playerInput = Ref<PlayerInput>(GetComponent<PlayerInput>());
-  const float saved = DataManager::CurrentHP();
-  SetHealth(saved > 0.0f ? saved : maxHealth);
-  // The HUD's health bar and the enemy's own bar are shown here once they exist.
+  CreatHealthBar();
+}
+
+void Health::MinusHealth(int count) {
+  if (controlHealth) controlHealth->MinusHealth(count);
+}
+
+void Health::CreatHealthBar() {
+  if (controlHealth) controlHealth->CreatHealthBar(static_cast<int>(maxHealth));
 }
 
 void Health::SetHealth(float value) {
@@ -133,7 +144,7 @@ void Health::TakeDamage(Damage& damage) {
   float current = before - damage.damageAmount;
   if (_isFragile) current = std::min(current, 0.0f);
   SetHealth(current);
-  // The enemy's own health bar takes the whole-number damage here once it exists.
+  MinusHealth(static_cast<int>(damage.damageAmount));
 
   const bool wasDead = before <= 0.0f;
   if (wasDead && damage.damageType != DamageType::Bullet) {

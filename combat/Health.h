@@ -7,6 +7,7 @@
 class CharacterColors;
 class CharacterMovement;
 class CharacterOnFire;
+class ControlHealthEnemy;
 class Damage;
 class GameObject;
 class PlayerInput;
@@ -39,6 +40,11 @@ class Health : public Behaviour {
   void SetVulnerable(float duration) { _vulnerableTime = duration; }
   void AddEmbeddedObject(GameObject* gO);
   void RemoveEmbeddedObjects();
+
+  // The enemy's own segmented health bar (optional): built at the first frame, one segment per hit point.
+  Ref<ControlHealthEnemy> controlHealth;
+  void MinusHealth(int count);
+  void CreatHealthBar();
 
   float CurrentHealth() const { return healthNew; }
   bool IsAlive() const { return healthNew > 0.0f; }

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "character/SwitchHeroControl.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -136,7 +139,9 @@ void ControlHero::RestartScene() {
 
 void ControlHero::TestSwitchHero() {
   t += 1;
-  // Hands the highest hero (UnitManager::GetHighestHero) to player t mod 2 once hero switching is built.
+  Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHighestHero() : nullptr;
+  SwitchHeroControl* looks = hero ? hero->GetComponent<SwitchHeroControl>() : nullptr;
+  if (looks) looks->SetHero(t % 2, false, false);
 }
 
 void ControlHero::TestDoor() {

@@ -1,6 +1,5 @@
 #include "engine/render/Material.h"
 
-#include <filesystem>
 #include <map>
 
 #include "engine/assets/AssetPaths.h"
@@ -9,6 +8,7 @@
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/FileAssets.h"
 
 CO_ENUM_NAMES(ShaderKind, {ShaderKind::Lit, "Lit"}, {ShaderKind::Unlit, "Unlit"});
 CO_ENUM_NAMES(BlendMode, {BlendMode::Opaque, "Opaque"}, {BlendMode::Transparent, "Transparent"},
@@ -17,54 +17,14 @@ CO_ENUM_NAMES(BlendMode, {BlendMode::Opaque, "Opaque"}, {BlendMode::Transparent,
 CO_REGISTER(Material, Object) {}
 
 namespace {
-// Materials authored as files ("Materials/HeroBody"): shared by every renderer that names them, kept
-// until the assets unload. A file that fails is remembered with its reason.
-struct LoadedMaterial {
-  std::shared_ptr<Material> material;
-  std::string error;
-};
-std::map<std::string, LoadedMaterial>& LoadedMaterials() {
-  static std::map<std::string, LoadedMaterial> loaded;
-  return loaded;
-}
-
-LoadedMaterial ReadMaterial(const std::string& path) {
-  const std::string file = Resources::FileOf(path);
-  std::error_code ec;
-  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return {nullptr, "missing asset '" + path + "'"};
-  nlohmann::ordered_json j;
-  // A broken file is logged here, once; references to it then say it could not be loaded.
-  std::string broken;
-  if (Status read = ReadJsonFile(file, j, path + ".json"); !read) broken = read.message;
-  else if (!j.is_object()) broken = path + ".json: expected an object";
-  if (!broken.empty()) {
-    Debug::LogError("assets: " + broken);
-    return {nullptr, "asset '" + path + "' could not be loaded"};
-  }
-  auto m = Material::Create();
-  m->SetName(AssetPaths::BaseName(path));
-  JsonFields::FromJson(j, *m, path + ".json");
-  return {m, {}};
-}
-
-[[maybe_unused]] const bool kMaterialProvider = [] {
-  Resources::Provider p;
-  p.load = [](const std::string& path, std::string& error) -> Object* {
-    auto& loaded = LoadedMaterials();
-    auto it = loaded.find(path);
-    if (it == loaded.end()) it = loaded.emplace(path, ReadMaterial(path)).first;
-    error = it->second.error;
-    return it->second.material.get();
-  };
-  p.pathOf = [](const Object& obj) {
-    for (auto& [path, entry] : LoadedMaterials())
-      if (entry.material.get() == &obj) return path;
-    return std::string();
-  };
-  p.unload = [] { LoadedMaterials().clear(); };
-  Resources::AddProvider(Material::StaticType(), std::move(p));
-  return true;
-}();
+// Materials authored as files ("Materials/HeroBody"), shared by every renderer that names them.
+[[maybe_unused]] const bool kMaterialProvider =
+    FileAssets<Material>::ProvideJson([](const nlohmann::ordered_json& j, const std::string& path) {
+      auto m = Material::Create();
+      m->SetName(AssetPaths::BaseName(path));
+      JsonFields::FromJson(j, *m, path + ".json");
+      return m;
+    });
 }  // namespace
 
 void Material::Fields(FieldVisitor& v) {

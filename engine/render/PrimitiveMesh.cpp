@@ -4,11 +4,14 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/detail/FileAssets.h"
 #include "engine/scene/GameObject.h"
 
 CO_ENUM_NAMES(PrimitiveType, {PrimitiveType::Sphere, "Sphere"}, {PrimitiveType::Capsule, "Capsule"},
@@ -28,6 +31,27 @@ std::shared_ptr<Mesh> ColouredMesh(PrimitiveType shape, Color color) {
   }
   return m;
 }
+
+// A mesh file ("Meshes/Characters/Glove"): a built-in shape in one vertex colour, for looks that
+// swap a part's mesh and leave its material to the faction colours.
+struct MeshRecipe {
+  PrimitiveType shape = PrimitiveType::Cube;
+  Color color = Color::white;
+  void Fields(FieldVisitor& v) {
+    v.Field("shape", shape);
+    v.Field("color", color);
+  }
+};
+
+[[maybe_unused]] const bool kMeshProvider =
+    FileAssets<Mesh>::ProvideJson([](const nlohmann::ordered_json& j, const std::string& path) {
+      MeshRecipe recipe;
+      JsonFields::FromJson(j, recipe, path + ".json");
+      // Its own copy: the asset's path names this mesh, not every primitive of its colour.
+      std::shared_ptr<Mesh> m = ColouredMesh(recipe.shape, recipe.color)->Clone();
+      m->SetName(AssetPaths::BaseName(path));
+      return m;
+    });
 }  // namespace
 
 void PrimitiveMesh::Fields(FieldVisitor& v) {

@@ -11,6 +11,7 @@
 #include "engine/base/Debug.h"
 #include "engine/platform/Files.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/detail/FileAssets.h"
 #include "engine/render/detail/GL.h"
 #include "engine/render/detail/GpuContext.h"
 #include "engine/render/detail/RenderPipeline.h"
@@ -123,14 +124,7 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
 // Pictures packaged as PNG files ("skill/3" -> "<asset root>/skill/3.png"), loaded through
 // Resources like any other asset and kept until the assets unload.
 namespace {
-struct LoadedTexture {
-  std::shared_ptr<Texture2D> texture;
-  std::string error;
-};
-std::map<std::string, LoadedTexture>& LoadedTextures() {
-  static std::map<std::string, LoadedTexture> loaded;
-  return loaded;
-}
+using LoadedTexture = FileAssets<Texture2D>::Entry;
 
 // Pictures larger than this are refused rather than decoded into a huge buffer.
 constexpr uint64_t kMaxPngBytes = 16u << 20;
@@ -149,24 +143,7 @@ LoadedTexture ReadTexture(const std::string& path) {
   return {texture, {}};
 }
 
-[[maybe_unused]] const bool kTextureProvider = [] {
-  Resources::Provider p;
-  p.load = [](const std::string& path, std::string& error) -> Object* {
-    auto& loaded = LoadedTextures();
-    auto it = loaded.find(path);
-    if (it == loaded.end()) it = loaded.emplace(path, ReadTexture(path)).first;
-    error = it->second.error;
-    return it->second.texture.get();
-  };
-  p.pathOf = [](const Object& obj) {
-    for (auto& [path, entry] : LoadedTextures())
-      if (entry.texture.get() == &obj) return path;
-    return std::string();
-  };
-  p.unload = [] { LoadedTextures().clear(); };
-  Resources::AddProvider(Texture2D::StaticType(), std::move(p));
-  return true;
-}();
+[[maybe_unused]] const bool kTextureProvider = FileAssets<Texture2D>::Provide(ReadTexture);
 }  // namespace
 
 std::shared_ptr<Texture2D> DecodePNG(const std::vector<uint8_t>& bytes) {

@@ -7,10 +7,12 @@
 #include "combat/AnimationMessageData.h"
 #include "combat/AnimationMessageSpeachData.h"
 #include "combat/RigEventTest.h"
+#include "combat/SpeechBubble.h"
 #include "combat/TalkingHead.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "presentation/EffectsController.h"
 
@@ -49,8 +51,8 @@ TEST_F(SpeechEventTest, TalkMovesTheMouthForItsTime) {
   EXPECT_FALSE(MouthShown(head));
 }
 
-// Each line is said in turn, the last one repeating, and talks for 0.5 s plus 0.045 s a character;
-// the asset's state plays with it.
+// Each line is said in turn, the last one repeating, shows in the bubble and talks for 0.5 s plus
+// 0.045 s a character; the asset's state plays with it.
 TEST_F(SpeechEventTest, SayWordsSaysTheNextLineAndPlaysItsState) {
   CharacterMovement* c = Fighter("Enemy");
   ASSERT_TRUE(c);
@@ -59,13 +61,11 @@ TEST_F(SpeechEventTest, SayWordsSaysTheNextLineAndPlaysItsState) {
   auto* state = ScriptableObject::CreateInstance<CharacterMovementState>();
   state->SetName("Gesture");
   lines.playMovementState = Ref<CharacterMovementState>(state);
-  LogCapture log;
   for (const char* expected : {"Hey!", "Get back to work", "Get back to work"}) {
     Rig(c)->SayWords(&lines);
     EXPECT_FLOAT_EQ(Rig(c)->GetTalkingHead()->TalkTime(), 0.5f + 0.045f * std::string(expected).size());
+    EXPECT_EQ(Rig(c)->GetTalkingHead()->_bubble->text->text(), expected);
   }
-  EXPECT_EQ(log.Count("Hey!"), 1);
-  EXPECT_EQ(log.Count("Get back to work"), 2);
   EXPECT_EQ(StateName(c), "Gesture");
 }
 

@@ -4,9 +4,14 @@
 #include <string>
 
 #include "character/PlayerInput.h"
+#include "character/SwitchHeroControl.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/ScriptableObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +21,9 @@
 #include "flow/ControlHero.h"
 #include "flow/FlexibleJoystick.h"
 #include "flow/PlayerManager.h"
+#include "progression/DataManager.h"
+#include "progression/PartHeroItem.h"
+#include "progression/PartItemManager.h"
 #include "support/InputEngineTest.h"
 
 namespace {
@@ -190,4 +198,29 @@ TEST_F(TouchPanelTest, ThePanelsTemplateWiresItsButtonsAndJoystick) {
   loaded->rightButton->onUp()();
   Frame();
   EXPECT_FALSE(player->right);
+}
+
+// The developer button dresses the highest hero in looks 0 and 1 in turn, each kept.
+TEST_F(TouchPanelTest, TheSwitchHeroButtonTakesTheLooksInTurn) {
+  PlayerPrefs::DeleteKey("currentHero");
+  GameObject::Create("Units")->AddComponent<UnitManager>();
+  auto* catalogue = GameObject::Create("Looks")->AddComponent<PartItemManager>();
+  for (const char* name : {"Tie", "Cloak"}) {
+    auto* look = ScriptableObject::CreateInstance<PartHeroItem>();
+    look->SetName(name);
+    catalogue->listPartHeroItem.emplace_back(look);
+  }
+  GameObject* heroObject = GameObject::Create("Switched Hero");
+  heroObject->SetActive(false);
+  heroObject->AddComponent<Unit>()->AssignNewFaction(FactionType::Hero, 0.0f);
+  auto* looks = heroObject->AddComponent<SwitchHeroControl>();
+  heroObject->SetActive(true);
+  FrameLoop::RunFrame(1.0f / 60.0f);
+  for (const char* wearing : {"Tie", "Cloak", "Tie"}) {
+    panel->TestSwitchHero();
+    ASSERT_TRUE(looks->partHeroItem);
+    EXPECT_EQ(looks->partHeroItem->name(), wearing);
+    EXPECT_EQ(DataManager::CurrentHero(), std::string(wearing) == "Cloak" ? 1 : 0);
+  }
+  PlayerPrefs::DeleteKey("currentHero");
 }

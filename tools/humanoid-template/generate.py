@@ -248,14 +248,99 @@ def visual(name, shape, centre, size, colour, tag=None):
 
 
 MOUTH = [0.35, 0.05, 0.06, 1]
+BUBBLE = [0.98, 0.98, 0.96, 1]
+BUBBLE_TEXT = [0.1, 0.1, 0.14, 1]
+# The talking halves meet at the mouth, where both pivots hinge.
+MOUTH_LINE = [0.01, 0.06, 0]
+# Bubble units: the caps' rounded ends sit 0.9 outside their pivots, where the bubble places them
+# for the text's width; the text is drawn at twice the bubble's scale, so it ends under the round.
+CAP_REACH = 0.9
+BUBBLE_HEIGHT = 0.9
 
 
-def talking_head(node, path):
-    """The head's mouth: a dark slit on the face, hidden until the character talks."""
-    mouth = visual("Mouth", "Cube", [0.121, 0.06, 0], [0.012, 0.02, 0.07], MOUTH)
-    mouth["active"] = False
-    node["children"].append(mouth)
-    node["components"].append({"$type": "TalkingHead", "_bottomHalfPivot": "#" + "/".join(path + ["Mouth"])})
+def speech(template):
+    """The talking head and the speech bubble.
+
+    Silent, the head shows its closed look (HeadLook0, which carries the hair and eyes). Talking,
+    that gives way to two halves under the TalkingHead node, which turns to the camera with the
+    face on its -x side: the top half hinges on whichever side its pivot is on (the pivot swaps
+    sides and turns 180 degrees once per mouth cycle, so the top half is symmetric in x and z), the
+    jaw hinges at the back. The bubble rides on the torso and appears at its anchor above the head.
+    """
+    torso = template["children"][0]
+
+    def find(node, name, path):
+        if node["name"] == name:
+            return node, path
+        for child in node.get("children", []):
+            found = find(child, name, path + [child["name"]])
+            if found:
+                return found
+        return None
+
+    head, head_path = find(torso, "Head", [torso["name"]])
+    looks = {c["name"]: c for c in head["children"]}
+    closed = looks["HeadLook0"]
+    # The head names its renderer, which the primitive would only add when the copy wakes: the
+    # renderer comes first, and the primitive takes it on.
+    closed["components"].insert(0, {"$type": "MeshRenderer"})
+    p0, s0 = closed["transform"]["position"], closed["transform"]["scale"]
+    for name in ["HeadLook1", "HeadLook2", "HeadLook3", "HeadLook4"]:
+        look = looks[name]
+        t = look["transform"]
+        t["position"] = [(t["position"][i] - p0[i]) / s0[i] for i in range(3)]
+        t["scale"] = [t["scale"][i] / s0[i] for i in range(3)]
+        head["children"].remove(look)
+        closed.setdefault("children", []).append(look)
+
+    half_w = 0.11
+    top_half = {"name": "TopHalf", "children": [
+        visual("TopSkin", "Cube", [-half_w, 0.095, 0], [0.22, 0.19, 0.2], SKIN),
+        visual("TopHair", "Cube", [-half_w, 0.205, 0], [0.24, 0.05, 0.22], HAIR),
+        visual("EyeNear", "Cube", [-half_w, 0.105, 0.1], [0.035, 0.035, 0.01], SHOES),
+        visual("EyeFar", "Cube", [-half_w, 0.105, -0.1], [0.035, 0.035, 0.01], SHOES)]}
+    top_pivot = {"name": "TopHalfPivot", "transform": {"position": [half_w, 0, 0]}, "children": [top_half]}
+    bottom_pivot = {"name": "BottomHalfPivot", "transform": {"position": [half_w, 0, 0]}, "children": [
+        visual("Jaw", "Cube", [-half_w, -0.0275, 0], [0.22, 0.055, 0.2], SKIN),
+        visual("MouthInside", "Cube", [-half_w - 0.01, 0.004, 0], [0.19, 0.008, 0.17], MOUTH)]}
+    talker = "/".join(head_path + ["TalkingHead"])
+    head["children"].append({"name": "TalkingHead", "transform": {"position": MOUTH_LINE},
+                             "components": [{"$type": "TalkingHead", "_bubble": "#Torso/SpeechBubble",
+                                             "_sphereRenderer": "#" + "/".join(head_path + ["HeadLook0"]),
+                                             "_topHalfPivot": "#" + talker + "/TopHalfPivot",
+                                             "_topHalfHolder": "#" + talker + "/TopHalfPivot/TopHalf",
+                                             "_bottomHalfPivot": "#" + talker + "/BottomHalfPivot"}],
+                             "children": [top_pivot, bottom_pivot]})
+
+    def part(name, shape, centre, size, rotation=None):
+        node = visual(name, shape, centre, size, BUBBLE, "Ignore")
+        if rotation:
+            node["transform"]["rotation"] = rotation
+        return node
+
+    def cap(name, side):
+        # The straight piece reaches from the pivot to the rounded end.
+        return {"name": name, "tag": "Ignore", "transform": {"position": [side * 0.5, 0, 0]}, "children": [
+            part(name + "Bar", "Cube", [side * CAP_REACH / 2, 0, 0], [CAP_REACH, BUBBLE_HEIGHT, 0.05]),
+            part(name + "Round", "Cylinder", [side * CAP_REACH, 0, 0], [BUBBLE_HEIGHT, 0.025, BUBBLE_HEIGHT],
+                 [90, 0, 0])]}
+
+    bubble = {"name": "SpeechBubble", "tag": "Ignore",
+              "transform": {"position": [0, 1.35, 0], "scale": [0.35, 0.35, 0.35]},
+              "components": [{"$type": "SpeechBubble", "followObject": "#Torso/SpeechBubble/Anchor",
+                              "_leftBubbleSide": "#Torso/SpeechBubble/LeftSide",
+                              "_rightBubbleSide": "#Torso/SpeechBubble/RightSide",
+                              "_bubbleMiddle": "#Torso/SpeechBubble/Middle"}],
+              "children": [
+                  {"name": "Anchor", "transform": {"position": [0, 0, 0]}},
+                  cap("LeftSide", -1), cap("RightSide", 1),
+                  part("Middle", "Cube", [0, 0, 0], [1, BUBBLE_HEIGHT, 0.05]),
+                  part("Tail", "Cube", [-0.25, -0.45, 0], [0.3, 0.3, 0.05], [0, 0, 45]),
+                  {"name": "Text", "transform": {"position": [0, 0.02, -0.08], "scale": [2, 2, 2]},
+                   "components": [{"$type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.06,
+                                   "anchor": "MiddleCenter", "alignment": "Center", "fontStyle": "Bold",
+                                   "color": BUBBLE_TEXT}]}]}
+    torso["children"].append(bubble)
 
 
 def body_node(name, bone_position, children_of, path):
@@ -290,8 +375,6 @@ def body_node(name, bone_position, children_of, path):
         tag = "Decoration" if colour is TIE else None
         node["children"].append(visual(name + "Look" + str(i), shape, centre, size, colour, tag))
     node["children"] += cloth_children(name)
-    if name == "Head":
-        talking_head(node, path)
     if "sphere" in spec:
         c, r = spec["sphere"]
         hand = "LeftHand" if name.startswith("Left") else "RightHand"
@@ -411,6 +494,22 @@ def foot_ends_on_the_toe_caps(template):
     walk(template["children"][0])
 
 
+# The parts a hero's looks dress (the hair, the hands, the lower legs, hips and chest, the cloak) name
+# their mesh filter and renderer up front: the primitive adds none until the body is created, and
+# the looks' slots refer to them in the template.
+LOOK_SLOTS = ["HeadLook1", "LeftArmLook1", "RightArmLook1", "LeftLegLook0", "RightLegLook0", "TorsoLook0",
+              "Spine1Look0", "Spine2Look0", "Cloak"]
+
+
+def hero_look_slots(template):
+    def walk(node):
+        if node.get("name") in LOOK_SLOTS:
+            node["components"][:0] = [{"$type": "MeshFilter"}, {"$type": "MeshRenderer"}]
+        for child in node.get("children", []):
+            walk(child)
+    walk(template["children"][0])
+
+
 # The roll's ball: a weightless sphere the roll animation moves along the floor, off between rolls.
 BALL_RADIUS = 0.2
 
@@ -448,9 +547,11 @@ def main():
                        held_objects()[1]],
         "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones), rolling_ball()],
     }
+    speech(template)
     add_looks_and_sounds(template)
     one_way_platform_feet(template)
     foot_ends_on_the_toe_caps(template)
+    hero_look_slots(template)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w") as f:
         json.dump(template, f, indent=1)

@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Primitives.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -68,6 +69,33 @@ TEST_F(MaterialFileTest, ABrokenOrMissingMaterialIsReportedAndNamesNothing) {
   ASSERT_NE(lamp, nullptr);
   EXPECT_EQ(lamp->GetComponent<MeshRenderer>()->sharedMaterial(), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error, "missing asset 'Materials/Nothing'"), 1);
+}
+
+// Mesh files hold a built-in shape in one vertex colour: a look swaps a part's mesh with one, and the
+// mesh filter takes it by reference like a material.
+TEST_F(MaterialFileTest, AMeshFileIsAColouredShapeSharedByEveryReference) {
+  std::filesystem::create_directories(dir / "Meshes");
+  TempDir::Write(dir / "Meshes/Glove.json", R"({"shape": "Cube", "color": [0.1, 0.2, 0.3, 1]})");
+  TempDir::Write(dir / "Meshes/Odd.json", R"({"shape": "Teapot"})");
+  TempDir::Write(dir / "Templates/Hand.json", R"({"$type": "GameObject", "name": "Hand", "components": [
+                     {"$type": "MeshFilter", "mesh": "Meshes/Glove"}]})");
+  LogCapture log;
+  Mesh* glove = Resources::Load<Mesh>("Meshes/Glove");
+  ASSERT_NE(glove, nullptr);
+  EXPECT_EQ(glove->name(), "Glove");
+  EXPECT_EQ(Resources::GetPath(glove), "Meshes/Glove");
+  const Mesh* cube = Primitives::GetMesh(PrimitiveType::Cube).get();
+  EXPECT_EQ(glove->vertexCount(), cube->vertexCount());
+  ASSERT_EQ(glove->colors().size(), static_cast<size_t>(glove->vertexCount()));
+  EXPECT_EQ(glove->colors().back(), Color(0.1f, 0.2f, 0.3f, 1));
+  EXPECT_TRUE(cube->colors().empty()) << "the built-in cube is left white";
+  GameObject* hand = Instantiate(Resources::Load<GameObject>("Templates/Hand"));
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(hand->GetComponent<MeshFilter>()->sharedMesh().get(), glove);
+  // An unknown shape is reported and the file keeps the default cube; a missing file is nothing.
+  ASSERT_NE(Resources::Load<Mesh>("Meshes/Odd"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error, "Meshes/Odd.json: shape"), 1);
+  EXPECT_EQ(Resources::Load<Mesh>("Meshes/Nothing"), nullptr);
 }
 
 TEST_F(EngineTest, AVertexColouredPrimitiveKeepsItsColourUnderASharedWhiteMaterial) {

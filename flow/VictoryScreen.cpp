@@ -1,0 +1,5 @@
+#include "flow/VictoryScreen.h"
+
+CO_REGISTER(VictoryScreen, SingletonBehaviour<VictoryScreen>) {}
+
+void VictoryScreen::StartVictory() { _gameWon = true; }
