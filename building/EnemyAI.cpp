@@ -5,11 +5,17 @@
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
+#include "engine/base/FieldVisitor.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 CO_REGISTER(EnemyAI, Behaviour) {}
+
+void EnemyAI::Fields(FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("_canUseLadders", _canUseLadders);
+}
 
 namespace {
 // The AI re-targets every 0.4 s of its think counter.
@@ -60,6 +66,14 @@ void EnemyAI::TransitionToFleeingState(float time) {
   _fleeing = true;
   _fleeTime = time;
   _fleeDirectionX = 0.0f;
+}
+
+float EnemyAI::GetTargetDistance() {
+  constexpr float kFar = 100000.0f;
+  const Unit* own = OwnUnit();
+  const Unit* target = _targetUnit.get();
+  if (!own || own->Faction() != FactionType::Enemy || !target) return kFar;
+  return (own->Position() - target->Position()).magnitude();
 }
 
 void EnemyAI::Update() {

@@ -42,7 +42,6 @@ class EnemyAI : public Behaviour {
 
   // Scripted reactions: turning on the hero and new attacks. The AI's attack states come with the
   // enemy waves; until then the aggressive switch and the attack lists are kept for them.
-  bool _canUseLadders = false;
   bool _lockedOnTarget = false;
   std::vector<Ref<CharacterMovementState>> closeRangeAttacks, longRangeAttacks;
   // Targets the hero unless locked onto a target it has.
@@ -54,6 +53,13 @@ class EnemyAI : public Behaviour {
   void ChangeOverridenAttacks(const std::vector<Ref<CharacterMovementState>>& closeRange,
                               const std::vector<Ref<CharacterMovementState>>& longRange);
   int RangedAttackCounter() const { return _rangedAttackCounter; }
+  // Boss and dancer moves: how far the target is; 100000 for a non-enemy or an AI with no target.
+  float GetTargetDistance();
+  // Ladders: whether the approach may climb them (glue takes it away for a while).
+  bool _canUseLadders = true;
+  bool CanClimbLadders() const { return _canUseLadders; }
+  void SetAblilityToClimblLadders(bool ability) { _canUseLadders = ability; }
+  void Fields(FieldVisitor& v) override;
 
  private:
   bool _agressive = false;

@@ -22,6 +22,7 @@ class OfficeArchitype;
 class SkippedEnemy;
 class DamageData;
 class HandGrabber;
+class StickBodyPartToWall;
 class MoveListObject;
 class SendAnimationMessages;
 class RollingBall;
@@ -414,6 +415,11 @@ class CharacterMovement : public Behaviour {
   // A corpse screams once at a nearby hero, and starts fading out once its colours have faded.
   void RunCorpse();
 
+  // Sticking: the body parts stuck to walls (at most two), all unstuck when the character dies.
+  std::vector<Ref<StickBodyPartToWall>> _stickingBodyParts;
+  int StickingBodyPartCount() const { return static_cast<int>(_stickingBodyParts.size()); }
+  void AddStickyBodyPart(StickBodyPartToWall* sticky);
+  void RemoveStickyBodyPart(StickBodyPartToWall* sticky);
   // Climbing and desk work: the ladder guarantee (found at creation, may be none), the chair the
   // character sits on, the ladder grab of the default choice and the chair probe of a melee press.
   Ref<GuaranteeClimbingLadder> _guaranteeClimbingLadder;

@@ -15,6 +15,7 @@
 #include "character/ImpactFloorSounds.h"
 #include "character/LockTorsoHeight.h"
 #include "character/MaintainHeight.h"
+#include "character/StickBodyPartToWall.h"
 #include "character/Unit.h"
 #include "combat/Damage.h"
 #include "combat/DamageData.h"
@@ -251,13 +252,23 @@ void CharacterMovement::Die(Damage& damage) {
   }
   DisarmIfEnemy();
   if (_characterColors) _characterColors->Fade();
-  // Unsticking stuck parts joins here with sticking.
+  // Unsticking takes each part off the list, so go from the back.
+  for (size_t i = _stickingBodyParts.size(); i-- > 0;) {
+    if (i >= _stickingBodyParts.size()) continue;
+    if (StickBodyPartToWall* sticky = _stickingBodyParts[i].get()) sticky->UnStick();
+  }
   if (damage.damageType != DamageType::OutOfBounds)
     Knock(damage.damageVelocity, damage.damagePoint, damage.explosionForce,
           damage.data ? damage.data->spinForce : 0.0f);
   // The enemy AI hears of the death here once it exists.
   if (_weaponVisibility) _weaponVisibility->HideAllWeapons();
   _nextQueuedState = nullptr;
+}
+
+void CharacterMovement::AddStickyBodyPart(StickBodyPartToWall* sticky) { _stickingBodyParts.emplace_back(sticky); }
+
+void CharacterMovement::RemoveStickyBodyPart(StickBodyPartToWall* sticky) {
+  std::erase_if(_stickingBodyParts, [sticky](const Ref<StickBodyPartToWall>& s) { return !s || s.get() == sticky; });
 }
 
 void CharacterMovement::StartPanicking(bool forced, float time) {

@@ -1,16 +1,46 @@
 #pragma once
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
-// A hand that may hold on to what it touches for its grab time. The driver sets the time and lets
-// go; the joint that holds arrives with grabbing and yanking.
+class Collider;
+class ConfigurableJoint;
+class EffectSoundBank;
+class Rigidbody;
+class Transform;
+class Unit;
+
+// A hand that holds on to a hostile body within reach of its grab point for its grab time. The
+// driver sets the time and lets go; the joint that holds removes itself when the time runs out.
 class HandGrabber : public Behaviour {
   CO_OBJECT(HandGrabber, Behaviour)
  public:
+  // Reach of the grab point.
+  static constexpr float kGrabRadius = 0.15f;
+
+  Ref<ConfigurableJoint> _grabJoint;
   float _grabTime = 0.0f;
+  Ref<Unit> _unit;
+  Ref<Transform> _grabDummy;
+  Ref<EffectSoundBank> _grabSound;
   bool _canBeBroken = true;
+  float _stunTime = 0.0f;
 
   void Fields(FieldVisitor& v) override;
-  bool HasGrabbed() const { return false; }
+  bool HasGrabbed() const { return static_cast<bool>(_grabJoint); }
   bool CanBeBroken() const { return _canBeBroken; }
-  void Release() { _grabTime = 0.0f; }
+  void TryGrab(float time) { _grabTime = time; }
+  void Release();
+
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
+  // Reused by the search in every step.
+  std::vector<Collider*> _hits;
+  Transform* GrabPoint();
+  void Search();
+  void Grab(Rigidbody* body, Vector3 point);
 };

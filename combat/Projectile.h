@@ -87,6 +87,8 @@ class Projectile : public Behaviour {
   float SinceLastHit() const;
   void DamageOne(Health* health, Rigidbody* damagedBody, bool countCombo);
   void DamageAround(Vector3 centre);
+  // Glue on the struck part and on every part of an enemy close to where it struck.
+  void GlueAround(Collider* collider, const Collision* collision);
   void End();
   void Embed(Vector3 point, Collider* collider, Rigidbody* otherBody, Health* health);
   void IgnoreCollisionsWith(const std::vector<Collider*>& others);

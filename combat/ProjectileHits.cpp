@@ -2,6 +2,7 @@
 // projectile itself (bounce, pass-through, destruction with its explosion, embedding).
 #include "character/AddForceForTime.h"
 #include "character/CharacterMovement.h"
+#include "character/ConsiderStickingBodyPart.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "combat/ComboCounter.h"
@@ -30,6 +31,8 @@ constexpr int kGroundLayer = 8;
 constexpr int kEnemyMask = 1 << 10;
 constexpr int kGroundMask = 1 << kGroundLayer;
 const Vector3 kRadiusHalfExtents(1.8f, 1.0f, 5.0f);
+// Glue splashes onto the parts this close to where it struck.
+constexpr float kGlueRadius = 0.3f;
 
 }  // namespace
 
@@ -76,8 +79,20 @@ void Projectile::TryDealDamage(Collider* collider, Health* health, const Collisi
   EffectSoundBankExtenstions::Play(_bodyImpactSound.get(), transform()->position());
   if (_causeStickiness) {
     Debug::Log("Cause stickiness ");
-    // Struck parts become sticky here once the sticking body parts exist.
+    GlueAround(collider, collision);
   }
+}
+
+void Projectile::GlueAround(Collider* collider, const Collision* collision) {
+  if (!collision) {
+    if (auto* part = collider->GetComponentInParent<ConsiderStickingBodyPart>()) part->GuaranteeSticking();
+    return;
+  }
+  if (Rigidbody* body = collision->rigidbody())
+    if (auto* part = body->GetComponent<ConsiderStickingBodyPart>()) part->GuaranteeSticking();
+  if (collision->contactCount() == 0) return;
+  for (Collider* c : Physics::OverlapSphere(collision->GetContact(0).point, kGlueRadius, kEnemyMask))
+    if (auto* part = c ? c->GetComponentInParent<ConsiderStickingBodyPart>() : nullptr) part->GuaranteeSticking();
 }
 
 void Projectile::DealWithCollision(Vector3 point, Collider* collider, Rigidbody* otherBody, Health* health) {

@@ -40,6 +40,8 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   bool ScreamingCorpses() const;
   // Any player holds a clumsy-enemies card.
   bool EnemiesAreClumsy() const;
+  // Any player holds a card that makes stunned enemies stick to walls.
+  bool EnemiesStickToWalls() const;
   // True when player `p`'s double-damage window is open and a card has caffeineHigh.
   bool HasCaffeineHigh(int p) const;
   // True once per floor above the last one where it fired, for an ignoreFirstDamageOnFloor card.

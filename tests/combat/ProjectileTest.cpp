@@ -1,5 +1,6 @@
 // Shots: a fast one stops at a thin wall instead of skipping it; what a hit does follows the
 // projectile's kind (end, bounce, pass on, embed); the hostility rule decides who can be hurt.
+#include "character/ConsiderStickingBodyPart.h"
 #include "combat/DamagerFixture.h"
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
@@ -170,5 +171,26 @@ TEST_F(ProjectileTest, TheSpawnProbeHurtsOnlyWhomTheFactionsAllow) {
   EXPECT_EQ(q->Faction(), FactionType::Enemy);
   q->CheckCurrentPositionForEnemies(0.5f);
   EXPECT_GT(Lost(ally), 0.0f);
+}
+// A glue shot covers the part it strikes and every enemy part within 0.3 m of where it struck;
+// parts farther off stay clean.
+TEST_F(ProjectileTest, AGlueShotCoversTheStruckPartAndItsNeighbours) {
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
+  Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(3, 1, 0));
+  auto sticky = [&](const std::string& name, Vector3 at) {
+    GameObject* part = Box(name, at, Vector3(0.1f, 0.1f, 0.1f), 0, kEnemy);
+    part->transform()->SetParent(enemy.movement->transform());
+    return part->AddComponent<ConsiderStickingBodyPart>();
+  };
+  auto* struck = enemy.torso->gameObject()->AddComponent<ConsiderStickingBodyPart>();
+  ConsiderStickingBodyPart* near = sticky("Near", Vector3(2.8f, 1.25f, 0));
+  ConsiderStickingBodyPart* far = sticky("Far", Vector3(2.8f, 1.6f, 0));
+  Projectile* p = Shot(hero, Vector3(0, 1, 0), 20);
+  p->_causeStickiness = true;
+  for (int i = 0; i < 25 && !struck->IsCoveredInGlue(); i++) Frames(1);
+  EXPECT_TRUE(struck->IsCoveredInGlue());
+  EXPECT_TRUE(near->IsCoveredInGlue());
+  EXPECT_FALSE(far->IsCoveredInGlue());
+  EXPECT_GT(struck->_chanceToStick, 1.0f);
 }
 }  // namespace

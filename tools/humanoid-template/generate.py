@@ -494,6 +494,27 @@ def foot_ends_on_the_toe_caps(template):
     walk(template["children"][0])
 
 
+# Sticking and grabbing: hands, feet and head may stick to a wall they hit (a hero's parts never do),
+# and each hand grabs with its palm, the hand sphere's centre.
+STICKY_PARTS = ["Head", "LeftArm", "RightArm", "LeftFoot", "RightFoot"]
+GRABBING_HANDS = {"LeftArm": "LeftHand", "RightArm": "RightHand"}
+
+
+def sticking_and_grabbing(template):
+    def walk(node, path):
+        name = node["name"]
+        if name in STICKY_PARTS:
+            node["components"].append({"$type": "ConsiderStickingBodyPart", "_stickSound": "SoundBanks/GlueStick"})
+        if name in GRABBING_HANDS:
+            node["components"].append({"$type": "HandGrabber", "_grabSound": "SoundBanks/Grab",
+                                       "_grabDummy": "#" + "/".join(path + [GRABBING_HANDS[name]])})
+        for child in node.get("children", []):
+            walk(child, path + [child["name"]])
+
+    body = template["children"][0]
+    walk(body, [body["name"]])
+
+
 # The parts a hero's looks dress (the hair, the hands, the lower legs, hips and chest, the cloak) name
 # their mesh filter and renderer up front: the primitive adds none until the body is created, and
 # the looks' slots refer to them in the template.
@@ -551,6 +572,7 @@ def main():
     add_looks_and_sounds(template)
     one_way_platform_feet(template)
     foot_ends_on_the_toe_caps(template)
+    sticking_and_grabbing(template)
     hero_look_slots(template)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w") as f:

@@ -40,8 +40,9 @@ TEST_F(AssetTest, SceneLoadsFromItsFileThroughTheBuildList) {
 TEST_F(AssetTest, GameScenesLoadFromTheRepositoryAssets) {
   ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
   LogCapture log;
-  // Boot, Menu, Run, the interface demonstration and the fighters' one- and two-hero Sandboxes.
-  ASSERT_EQ(SceneFiles::RegisterBuildList(), 6);
+  // Boot, Menu, Run, the interface demonstration, the fighters' one- and two-hero Sandboxes and the
+  // boss's Boardroom.
+  ASSERT_EQ(SceneFiles::RegisterBuildList(), 7);
   const char* names[] = {"Boot", "Menu", "Run"};
   for (int i = 0; i < 3; i++) {
     EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(i), names[i]);

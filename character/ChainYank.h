@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/physics/JointTypes.h"
+#include "engine/scene/Behaviour.h"
+
+class CharacterMovement;
+class CharacterMovementState;
+class ConfigurableJoint;
+class Rigidbody;
+
+// The end of a chain tied to a character. Once the tie has tightened, a hard pull on it makes the
+// character slip. The chain freezes while it is off screen.
+class ChainYank : public Behaviour {
+  CO_OBJECT(ChainYank, Behaviour)
+ public:
+  // Visible seconds for the tie to reach its full pull, and that pull (spring and force).
+  static constexpr float kTighteningSeconds = 4.0f;
+  static constexpr float kTightPull = 600.0f;
+
+  Ref<ConfigurableJoint> tighteningJoint;
+  float tighteningTime = 0.0f;
+  JointDrive drive;
+  Ref<Rigidbody> _rigidbody;
+  bool hasConnected = false;
+  float chainTriggerForce = 900.0f;
+  float chainTriggerDelay = 2.0f;
+  float _lastYankTime = 0.0f;
+  std::vector<Ref<Rigidbody>> chainBodies;
+  Ref<CharacterMovementState> slipState;
+  Ref<CharacterMovement> chainedCharacter;
+
+  void Fields(FieldVisitor& v) override;
+  void Update() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SetKinematic(bool on);
+  void Tighten(ConfigurableJoint& joint);
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Behaviour.h"
+
+class ConsiderStickingBodyPart;
+
+// Wears the glue off every sticky part of its character.
+class ReduceStickinessOverTime : public Behaviour {
+  CO_OBJECT(ReduceStickinessOverTime, Behaviour)
+ public:
+  // Chance to stick lost per second.
+  float reduceSpeed = 0.1f;
+  std::vector<Ref<ConsiderStickingBodyPart>> stickyParts;
+
+  void Fields(FieldVisitor& v) override;
+  void Start() override;
+  void Update() override;
+};

@@ -1,0 +1,76 @@
+// The chain prop: frozen while unseen, it ties itself to its enemy over four visible seconds; then
+// a hard pull makes the enemy slip, but never twice within two seconds. Its end is authored as a
+// moving body, and still the links thaw with it the first time the chain is seen.
+#include <vector>
+
+#include "character/ChainYank.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "presentation/CameraManager.h"
+#include "support/FighterFixture.h"
+
+namespace {
+class ChainYankTest : public DriverTest {
+ protected:
+  static ChainYank* Chain() {
+    GameObject* original = Resources::Load<GameObject>("Templates/Props/Chain");
+    if (!original) return nullptr;
+    GameObject* copy = Instantiate(original, Vector3::zero, Quaternion::identity);
+    return copy ? copy->GetComponentInChildren<ChainYank>() : nullptr;
+  }
+  // The enemy runs away from the post as a knock would send it.
+  static void Pull(ChainYank* chain) { chain->chainedCharacter->AddVelocityToAllBodies(Vector3(5, 0, 0)); }
+};
+
+TEST_F(ChainYankTest, AChainSeenFromTheStartMovesAsAWhole) {
+  GameObject::Create("Camera")->AddComponent<CameraManager>();
+  ChainYank* chain = Chain();
+  ASSERT_NE(chain, nullptr);
+  Frames(1);
+  EXPECT_FALSE(chain->_rigidbody->isKinematic());
+  for (const Ref<Rigidbody>& link : chain->chainBodies) EXPECT_FALSE(link->isKinematic());
+  EXPECT_GT(chain->tighteningTime, 0.0f);
+}
+
+TEST_F(ChainYankTest, AChainTightensWhileSeenAndYanksAtMostEveryTwoSeconds) {
+  auto* camera = GameObject::Create("Camera")->AddComponent<CameraManager>();
+  camera->_minX = 100;
+  camera->_maxX = 120;
+  ChainYank* chain = Chain();
+  ASSERT_NE(chain, nullptr);
+  ASSERT_TRUE(chain->chainedCharacter);
+  ASSERT_TRUE(chain->tighteningJoint);
+  Frames(FramesFor(1.0f));
+  EXPECT_EQ(chain->tighteningTime, 0.0f);
+  EXPECT_TRUE(chain->_rigidbody->isKinematic());
+  for (const Ref<Rigidbody>& link : chain->chainBodies) EXPECT_TRUE(link->isKinematic());
+
+  camera->_minX = -20;
+  camera->_maxX = 20;
+  Frames(FramesFor(4.2f));
+  EXPECT_TRUE(chain->hasConnected);
+  EXPECT_FALSE(chain->_rigidbody->isKinematic());
+  for (const Ref<Rigidbody>& link : chain->chainBodies) EXPECT_FALSE(link->isKinematic());
+  EXPECT_EQ(chain->tighteningJoint->xMotion, ConfigurableJointMotion::Locked);
+  EXPECT_EQ(chain->tighteningJoint->xDrive.positionSpring, ChainYank::kTightPull);
+  EXPECT_EQ(chain->_lastYankTime, 0.0f);
+
+  // Pulls every half second for 8 s: the first yanks at once, and no two yanks (by a pull or by
+  // the tension of the fallen enemy) come within 2 s of each other.
+  std::vector<float> yanks;
+  for (int pull = 0; pull < 16; pull++) {
+    Pull(chain);
+    for (int i = 0; i < FramesFor(0.5f); i++) {
+      Frames(1);
+      if (chain->_lastYankTime == 0.0f || (!yanks.empty() && chain->_lastYankTime == yanks.back())) continue;
+      yanks.push_back(chain->_lastYankTime);
+      if (yanks.size() == 1) {
+        EXPECT_EQ(pull, 0);
+        EXPECT_EQ(StateName(chain->chainedCharacter.get()), "SlipBackwards");
+      }
+    }
+  }
+  EXPECT_GE(yanks.size(), 2u);
+  for (size_t i = 1; i < yanks.size(); i++) EXPECT_GT(yanks[i] - yanks[i - 1], chain->chainTriggerDelay);
+  EXPECT_TRUE(IsFinite(TorsoPosition(chain->chainedCharacter.get())));
+}
+}  // namespace
