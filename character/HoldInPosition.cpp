@@ -2,6 +2,7 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 

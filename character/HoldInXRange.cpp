@@ -3,6 +3,7 @@
 #include "combat/Health.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 

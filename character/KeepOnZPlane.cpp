@@ -4,6 +4,7 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectQueries.h"
 #include "engine/time/Time.h"
 
 CO_REGISTER(KeepOnZPlane, Behaviour) {}

@@ -2,6 +2,7 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectQueries.h"
 
 CO_REGISTER(LimitFallSpeed, Behaviour) {}
 
