@@ -14,6 +14,7 @@
 #include "character/LockTorsoHeight.h"
 #include "character/MaintainHeight.h"
 #include "character/PlayerInput.h"
+#include "character/ResizePhysicsCharacter.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/CollisionDamager.h"
@@ -115,8 +116,8 @@ void CharacterMovement::Awake() {
   if (_weaponVisibility) _weaponVisibility->HideAllWeapons();
   _characterColors = RefTo(GetComponent<::CharacterColors>());
   _guaranteeClimbingLadder = RefTo(GetComponent<GuaranteeClimbingLadder>());
-  // The enemy AI and resizing join the
-  // set-up here as their classes arrive.
+  // The enemy AI joins the set-up here as its class arrives.
+  _resizeCharacter = RefTo(GetComponent<ResizePhysicsCharacter>());
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));
   _lockTorsoHeight = RefTo(GetComponentInChildren<LockTorsoHeight>(true));

@@ -36,6 +36,7 @@ class HoldUpright;
 class LockTorsoHeight;
 class MaintainHeight;
 class PlayerInput;
+class ResizePhysicsCharacter;
 class Rigidbody;
 class Transform;
 class Unit;
@@ -430,6 +431,15 @@ class CharacterMovement : public Behaviour {
   // True when the grab decided this choice (whether or not the climb could be played).
   bool TryGrabLadder();
   void TrySitOnChair();
+
+  // Body resizing: the own resizer, found at creation (none when the template has none).
+  Ref<ResizePhysicsCharacter> _resizeCharacter;
+  ResizePhysicsCharacter* ResizeCharacter() const { return _resizeCharacter.get(); }
+  // Floor rescue: the body's size against its own (1 unless resized), and whether ground lies near
+  // any inside-floor test point, for test spheres of that size (one query, its list reused).
+  float BodySize() const;
+  bool GroundNearBodyPartTests(float size) const;
+  mutable std::vector<Collider*> _groundNearby;
 
   // Speech: the talking head in the hierarchy (inactive ones included), found at creation.
   Ref<TalkingHead> talkingHead;

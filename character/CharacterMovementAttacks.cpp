@@ -5,6 +5,7 @@
 #include "character/CharacterPhysics.h"
 #include "character/HandGrabber.h"
 #include "character/PlayerInput.h"
+#include "character/ResizePhysicsCharacter.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/CollisionDamager.h"
@@ -153,8 +154,7 @@ DamageData* CharacterMovement::GetDamageData() const {
   return s ? s->damageData.get() : nullptr;
 }
 
-// Body resizing adds damage once it exists.
-int CharacterMovement::GetExtraDamage() const { return 0; }
+int CharacterMovement::GetExtraDamage() const { return _resizeCharacter ? _resizeCharacter->GetExtraDamage() : 0; }
 
 float CharacterMovement::DamageBonus() const { return _health ? _health->damageBonus : 0.0f; }
 

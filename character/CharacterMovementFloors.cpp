@@ -1,5 +1,6 @@
 // The driver's floors, collectibles, pacifist skips and the archetype body set-up.
 #include <algorithm>
+#include <array>
 
 #include "building/FloorHolder.h"
 #include "building/ICollectible.h"
@@ -8,10 +9,12 @@
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/ResizePhysicsCharacter.h"
 #include "character/UnitManager.h"
 #include "combat/Health.h"
 #include "core/extensions/MiscExtensionsPhysics.h"
 #include "engine/base/Debug.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -69,14 +72,49 @@ bool CharacterMovement::SomeBodyPartsAreOnDifferentFloors() const {
 
 bool CharacterMovement::SomeBodyPartsAreInsideFloor() const {
   if (IsHero()) return false;
+  const float k = BodySize();
+  if (!GroundNearBodyPartTests(k)) return false;
+  const float r = 0.05f * k;
   for (const Ref<Transform>* end : {&_leftFistEnd, &_rightFistEnd})
-    if (*end && TouchesGround((*end)->position(), 0.05f)) return true;
+    if (*end && TouchesGround((*end)->position(), r)) return true;
   for (const Ref<Rigidbody>* part : {&_rigidbody, &_spine1, &_spine2, &_leftThigh, &_rightThigh})
-    if (*part && TouchesGround((*part)->worldCenterOfMass(), 0.05f)) return true;
+    if (*part && TouchesGround((*part)->worldCenterOfMass(), r)) return true;
   for (const Ref<Transform>* end : {&_leftFootEnd, &_rightFootEnd})
-    if (*end && TouchesGround((*end)->position(), 0.05f)) return true;
-  if (_head && TouchesGround(_head->worldCenterOfMass(), 0.05f)) return true;
-  return _rigidbody && TouchesGround(_rigidbody->worldCenterOfMass(), 0.08f);
+    if (*end && TouchesGround((*end)->position(), r)) return true;
+  if (_head && TouchesGround(_head->worldCenterOfMass(), r)) return true;
+  return _rigidbody && TouchesGround(_rigidbody->worldCenterOfMass(), 0.08f * k);
+}
+
+// The test spheres are sized for a fighter of its own size; a resized body's limbs are nearer to
+// (or further from) the floor it stands on by the same factor, so the spheres scale with it.
+float CharacterMovement::BodySize() const {
+  const ResizePhysicsCharacter* r = _resizeCharacter.get();
+  return r && r->_initialSize > 0 ? r->_currentSize / r->_initialSize : 1.0f;
+}
+
+// The inside-floor test runs every physics step on every enemy. One query fetches the ground
+// around the body; a test sphere that meets none of those colliders' boxes cannot touch them, so a
+// body clear of the ground costs this query and a little arithmetic, and only a body with a test
+// point near the ground pays for the sphere checks, whose answer this never changes.
+bool CharacterMovement::GroundNearBodyPartTests(float size) const {
+  std::array<Vector3, 10> points;
+  size_t n = 0;
+  for (const Ref<Transform>* end : {&_leftFistEnd, &_rightFistEnd, &_leftFootEnd, &_rightFootEnd})
+    if (*end) points[n++] = (*end)->position();
+  for (const Ref<Rigidbody>* part : {&_rigidbody, &_spine1, &_spine2, &_leftThigh, &_rightThigh, &_head})
+    if (*part) points[n++] = (*part)->worldCenterOfMass();
+  if (n == 0) return false;
+  Bounds around(points[0], Vector3::zero);
+  for (size_t i = 1; i < n; i++) around.Encapsulate(points[i]);
+  // The largest test sphere, and room for the boxes' rounding.
+  const float reach = 0.08f * size + 0.02f;
+  Physics::OverlapSphere(around.center, around.extents.magnitude() + reach, _groundNearby, kGroundMask);
+  for (const Collider* ground : _groundNearby) {
+    const Bounds box = ground->bounds();
+    for (size_t i = 0; i < n; i++)
+      if (box.SqrDistance(points[i]) <= reach * reach) return true;
+  }
+  return false;
 }
 
 void CharacterMovement::FindBodyPartsInsideGroundOrOnOtherFloor(std::vector<Collider*>& colliders) const {
@@ -102,13 +140,14 @@ void CharacterMovement::FindBodyPartsInsideGroundOrOnOtherFloor(std::vector<Coll
     for (const Ref<Collider>& c : list)
       if (c) colliders.push_back(c.get());
   };
+  const float k = BodySize();
   for (const PartTest& t : tests) {
     if (!t.part) continue;
     const Vector3 centre = t.part->worldCenterOfMass();
     const Vector3 point = t.testPoint && *t.testPoint ? (*t.testPoint)->position() : centre;
-    if (TouchesGround(point, 0.05f) || FloorOf(centre.y) != _floor) append(t.list);
+    if (TouchesGround(point, 0.05f * k) || FloorOf(centre.y) != _floor) append(t.list);
   }
-  if (_rigidbody && TouchesGround(_rigidbody->worldCenterOfMass(), 0.1f)) append(c_rigidbody);
+  if (_rigidbody && TouchesGround(_rigidbody->worldCenterOfMass(), 0.1f * k)) append(c_rigidbody);
 }
 
 void CharacterMovement::TryCollectCollectibles() { CollectNearby(1.5f, false); }

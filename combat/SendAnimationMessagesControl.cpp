@@ -6,6 +6,7 @@
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/ResizePhysicsCharacter.h"
 #include "combat/AnimationMessageData.h"
 #include "combat/AnimationMessageForcesData.h"
 #include "combat/Health.h"
@@ -179,7 +180,10 @@ void SendAnimationMessages::RollForward(AnimationMessageData* data) {
 }
 
 void SendAnimationMessages::GetSwoll(AnimationMessageData* data) {
-  if (Character() && data) MissingTarget("GetSwoll", "ResizePhysicsCharacter");
+  CharacterMovement* m = Character();
+  if (!m || !data) return;
+  if (ResizePhysicsCharacter* resize = m->ResizeCharacter()) resize->Resize(data->size, data->time);
+  else MissingTarget("GetSwoll", "ResizePhysicsCharacter");
 }
 
 void SendAnimationMessages::SnortCocaine() {

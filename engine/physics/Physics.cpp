@@ -311,7 +311,9 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
 }
 
 bool Physics::CheckSphere(Vector3 position, float radius, int32_t layerMask, QueryTriggerInteraction q) {
-  return !OverlapSphere(position, radius, layerMask, q).empty();
+  // Main thread only; kept between calls so a per-step check allocates nothing.
+  static std::vector<Collider*> found;
+  return OverlapSphere(position, radius, found, layerMask, q) > 0;
 }
 
 Vector3 Physics::ClosestPoint(Vector3 point, Collider* collider, Vector3 position, Quaternion rotation) {

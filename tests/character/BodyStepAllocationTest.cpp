@@ -1,11 +1,13 @@
 // The body's per-physics-step work runs on prepared records: no allocation in any step.
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
+#include "character/CharacterMovement.h"
 #include "character/FighterTestSupport.h"
 #include "character/FollowAnimation.h"
 #include "character/FollowAnimationFacing.h"
 #include "character/HoldUpright.h"
 #include "character/LegCorrection.h"
+#include "character/SaveCharacterFromDematerialization.h"
 #include "character/SlowXForTime.h"
 #include "support/CountingAllocator.h"
 
@@ -34,4 +36,30 @@ TEST_F(FighterTest, TheBodysStepsAllocateNothing) {
     for (Behaviour* b : steps) b->FixedUpdate();
   counting_allocator::counting = false;
   EXPECT_EQ(counting_allocator::allocations, 0);
+}
+
+// The floor rescue runs every step on every enemy: its watch allocates nothing, neither for a
+// fighter standing on its floor nor for one stuck in it (the ground checks keep their lists).
+TEST_F(FighterTest, TheFloorRescuesWatchAllocatesNothing) {
+  Floor();
+  GameObject* original = Resources::Load<GameObject>("Templates/Characters/Enemy");
+  ASSERT_TRUE(original);
+  auto* standing =
+      Instantiate(original, Vector3::zero, Quaternion::identity)->GetComponent<SaveCharacterFromDematerialization>();
+  GameObject* sunk = Instantiate(original, Vector3(5, -0.45f, 0), Quaternion::identity);
+  for (Rigidbody* rb : sunk->GetComponentsInChildren<Rigidbody>(true)) rb->SetIsKinematic(true);
+  auto* stuck = sunk->GetComponent<SaveCharacterFromDematerialization>();
+  ASSERT_TRUE(standing && stuck);
+  Seconds(1.0f);
+  ASSERT_TRUE(sunk->GetComponent<CharacterMovement>()->SomeBodyPartsAreInsideFloor());
+  for (SaveCharacterFromDematerialization* rescue : {standing, stuck}) {
+    rescue->_draggingTime = 0;
+    rescue->_brokenCharacterFrames = 0;
+    counting_allocator::allocations = 0;
+    counting_allocator::counting = true;
+    // Three steps of counting: the fourth would start a save.
+    for (int i = 0; i < 3; i++) rescue->FixedUpdate();
+    counting_allocator::counting = false;
+    EXPECT_EQ(counting_allocator::allocations, 0) << rescue->gameObject()->name();
+  }
 }

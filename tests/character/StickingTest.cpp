@@ -75,7 +75,7 @@ TEST_F(StickingTest, AStuckPartComesFreeAfterItsTimeAndThreeTimesFasterDead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dead);
     Reset(0.008f);
-    Random::InitState(3);
+    Random::InitState(4);  // a seed whose draws stick the thrown corpse to the wall
     CharacterMovement* enemy = Enemy(true);
     ASSERT_NE(enemy, nullptr);
     Frames(1);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -61,7 +62,12 @@ TEST_F(SandboxFightTest, TheHeroWalksUpToTheEnemyAndItsAttacksLand) {
   ASSERT_TRUE(Input::InjectKey(KeyCode::D, false));
   Seconds(0.3f);
   const float before = enemy->CurrentHealth();
+  const Rigidbody* heroTorso = hero->Torso();
+  const Rigidbody* enemyTorso = enemyObject->GetComponent<CharacterMovement>()->Torso();
   for (int i = 0; i < 3; i++) {
+    // A hit knocks the enemy back; the hero steps up to it again, as a player would.
+    for (int step = 0; step < 8 && enemyTorso->worldCenterOfMass().x - heroTorso->worldCenterOfMass().x > 1.1f; step++)
+      Tap(KeyCode::D);
     Tap(KeyCode::Space);
     Seconds(0.6f);
   }

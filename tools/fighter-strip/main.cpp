@@ -2,7 +2,8 @@
 // scripted through the keyboard (standing, running, stopping, jumping, landing), side-on, the
 // camera on the torso. --reaction knockdown, fallover, getup-back, death, electric or fire draws instead what
 // happens from 1 s: the tumble or the fall and the get-up, a get-up from the back, the death and the corpse,
-// or an electrocution or a burning and the recovery.
+// or an electrocution or a burning and the recovery; grow or shrink draws the fighter growing or shrinking by
+// half for 3 s and returning to its size.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/ResizePhysicsCharacter.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
 #include "engine/Engine.h"
@@ -86,6 +88,8 @@ void Hit(CharacterMovement* c, const std::string& reaction) {
     c->GetHealth()->TakeDamage(d);
   } else if (reaction == "fallover") {
     c->TumbleFromStanding();
+  } else if (reaction == "grow" || reaction == "shrink") {
+    if (ResizePhysicsCharacter* r = c->ResizeCharacter()) r->Resize(reaction == "grow" ? 0.5f : -0.5f, 3);
   } else if (reaction == "getup-back") {
     // Laid flat on the back, at rest, and told to get up.
     c->GetCharacterPhysics()->TeleportToPosition(Quaternion::Euler(0, 0, 90),
@@ -99,7 +103,7 @@ void Hit(CharacterMovement* c, const std::string& reaction) {
 int Usage() {
   std::fprintf(stderr,
                "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
-               "[--reaction knockdown|fallover|getup-back|death|electric|fire] --out FILE.png\n");
+               "[--reaction knockdown|fallover|getup-back|death|electric|fire|grow|shrink] --out FILE.png\n");
   return 2;
 }
 
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
     } else if (a == "--reaction" && i + 1 < argc) {
       reaction = argv[++i];
       if (reaction != "knockdown" && reaction != "fallover" && reaction != "getup-back" && reaction != "death" &&
-          reaction != "electric" && reaction != "fire")
+          reaction != "electric" && reaction != "fire" && reaction != "grow" && reaction != "shrink")
         return Usage();
     } else if (a == "--step" && i + 1 < argc) {
       char* end = nullptr;
@@ -196,7 +200,8 @@ int main(int argc, char** argv) {
         hit = true;
       }
       if (fighter) at = fighter->Torso()->position();
-      eye->transform()->SetPosition(Vector3(at.x, std::max(1.05f, at.y + 0.1f), -4.2f));
+      // Further back for a grown fighter, so it stays in the panel.
+      eye->transform()->SetPosition(Vector3(at.x, std::max(1.05f, at.y + 0.1f), reaction == "grow" ? -6.3f : -4.2f));
       FrameLoop::RunFrame(kFrame);
       now += kFrame;
     }

@@ -478,6 +478,22 @@ def one_way_platform_feet(template):
                                    "_rigidbodies": ["#" + "/".join(p[:-1]) for p in feet]})
 
 
+# The foot ends sit on the top of the toe caps. The floor rescue tests them with a 5 cm sphere for
+# a foot sunk into the ground; at the sole that sphere would be in the floor whenever a foot stands
+# on it. The stomp's probe between the two feet hardly moves.
+FOOT_END_HEIGHT = 0.03
+
+
+def foot_ends_on_the_toe_caps(template):
+    def walk(node):
+        if node["name"] in ("LeftFootEnd", "RightFootEnd"):
+            node["transform"]["position"][1] = FOOT_END_HEIGHT
+        for child in node.get("children", []):
+            walk(child)
+
+    walk(template["children"][0])
+
+
 # Sticking and grabbing: hands, feet and head may stick to a wall they hit (a hero's parts never do),
 # and each hand grabs with its palm, the hand sphere's centre.
 STICKY_PARTS = ["Head", "LeftArm", "RightArm", "LeftFoot", "RightFoot"]
@@ -555,6 +571,7 @@ def main():
     speech(template)
     add_looks_and_sounds(template)
     one_way_platform_feet(template)
+    foot_ends_on_the_toe_caps(template)
     sticking_and_grabbing(template)
     hero_look_slots(template)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+class Transform;
+
+// Sits at a fixed world offset from its leader after each frame and takes its rotation. Without a
+// leader set in the template it looks one up by its own name under `followDummy`.
+class FollowAtOffset : public Behaviour {
+  CO_OBJECT(FollowAtOffset, Behaviour)
+ public:
+  Vector3 offset = Vector3(1, 0, 0);
+  Ref<FollowAtOffset> sameOffsetAs;
+  Ref<Transform> followDummy;
+  Ref<Transform> followTransform;
+
+  void Fields(FieldVisitor& v) override;
+  Vector3 Offset() const { return offset; }
+
+  void Awake() override;
+  void LateUpdate() override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/scene/Behaviour.h"
+
+class Rigidbody;
+
+// Springs its body back to the depth `zPos` each physics step, damping its depth speed while it
+// is far from it.
+class KeepOnZPlane : public Behaviour {
+  CO_OBJECT(KeepOnZPlane, Behaviour)
+ public:
+  float zPos = 0.0f;
+  Ref<Rigidbody> _rigidbody;
+  float force = 10.0f;
+
+  void Fields(FieldVisitor& v) override;
+  void Start() override;
+  void FixedUpdate() override;
+};

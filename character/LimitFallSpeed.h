@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/scene/Behaviour.h"
+
+class Rigidbody;
+
+// Caps how fast its body falls.
+class LimitFallSpeed : public Behaviour {
+  CO_OBJECT(LimitFallSpeed, Behaviour)
+ public:
+  Ref<Rigidbody> _rigidbody;
+  float maxFallSpeed = -10.0f;
+
+  void Fields(FieldVisitor& v) override;
+  void Start() override;
+  void FixedUpdate() override;
+};
