@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "character/CharacterMovement.h"
+#include "combat/CharacterOnFire.h"
+#include "combat/Health.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 #include "progression/PassiveManager.h"
@@ -21,8 +23,11 @@ void MovementStateCondition::Fields(FieldVisitor& v) {
 bool MovementStateCondition::Evaluate(CharacterMovement& character) const {
   if (_isInAir && character.IsInAir(1.1f, 0.0f)) return true;
   if (_isOnGround && !character.IsInAir(1.0f, 0.0f)) return true;
-  // Nothing burns before fire damage exists, so the not-on-fire test always passes.
-  if (_isNotOnFire) return true;
+  if (_isNotOnFire) {
+    const Health* health = character.GetHealth();
+    const CharacterOnFire* fire = health ? health->GetCharacterOnFire() : nullptr;
+    if (!fire || !fire->IsBurning()) return true;
+  }
   if (_isNotTumbling && !character.IsInAir(1.0f, 0.0f)) {
     Rigidbody* torso = character.Torso();
     if (torso) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/CharacterOnFire.h"
 #include "combat/Damage.h"
 #include "combat/DamageData.h"
 #include "combat/Health.h"
@@ -13,6 +14,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/ScriptableObject.h"
 #include "states/FallingMovementState.h"
+#include "states/MovementStateCondition.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -128,4 +130,22 @@ TEST_F(ReactionSlotsTest, AReactionRunsItsCourseAndTheFighterStandsAgain) {
     EXPECT_TRUE(IsStanding(enemy)) << "up " << TorsoUp(enemy) << ", height " << TorsoPosition(enemy).y;
     EXPECT_TRUE(IsFinite(TorsoPosition(enemy)));
   }
+}
+
+// A fire hit sets a fighter burning; while it burns the not-on-fire condition fails, so a state
+// guarded by it gives way to its alternate.
+TEST_F(ReactionSlotsTest, ABurningFighterFailsTheNotOnFireCondition) {
+  CharacterMovement* enemy = Standing("Enemy", 0.0f);
+  ASSERT_TRUE(enemy);
+  MovementStateCondition notOnFire;
+  notOnFire._isNotOnFire = true;
+  EXPECT_TRUE(notOnFire.Evaluate(*enemy));
+  Rigidbody* torso = enemy->Torso();
+  Damage d(nullptr, 0.0f, DamageType::Fire, torso, torso->worldCenterOfMass(), Vector3::zero, nullptr, 0.0f, nullptr);
+  enemy->GetHealth()->TakeDamage(d);
+  ASSERT_TRUE(enemy->GetHealth()->GetCharacterOnFire());
+  EXPECT_TRUE(enemy->GetHealth()->GetCharacterOnFire()->IsBurning());
+  EXPECT_FALSE(notOnFire.Evaluate(*enemy));
+  Frames(FramesFor(2.2f));
+  EXPECT_TRUE(notOnFire.Evaluate(*enemy)) << "the fire has gone out";
 }
