@@ -146,6 +146,9 @@ TEST_F(ReactionSlotsTest, ABurningFighterFailsTheNotOnFireCondition) {
   ASSERT_TRUE(enemy->GetHealth()->GetCharacterOnFire());
   EXPECT_TRUE(enemy->GetHealth()->GetCharacterOnFire()->IsBurning());
   EXPECT_FALSE(notOnFire.Evaluate(*enemy));
-  Frames(FramesFor(2.2f));
+  // Past the hit's short stun it is still in its fire state.
+  Frames(FramesFor(0.5f));
+  EXPECT_EQ(StateName(enemy), "OnFire");
+  Frames(FramesFor(1.7f));
   EXPECT_TRUE(notOnFire.Evaluate(*enemy)) << "the fire has gone out";
 }
