@@ -182,8 +182,8 @@ void CharacterMovement::CollectNearby(float radius, bool collectFirstAtOnce) {
     if (immediate ||
         (c->ReadyForCollection() && DataManager::SceneKind() == CurrentScence::GamePlay && elevatorFloor)) {
       // A moment's delay before the first ride lets a co-op partner catch up.
-      DataManager* data = DataManager::instance.get();
-      if (!data || data->delayElevator) c->Collect(this);
+      DataManager* data = DataManager::Instance();
+      if (!data || data->CanCollect()) c->Collect(this);
       else data->DelayElevator(1.0f);
       break;
     }

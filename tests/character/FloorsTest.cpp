@@ -100,8 +100,8 @@ TEST_F(FloorsTest, AReadyElevatorIsTakenAfterTheDelayOnlyInRange) {
     Reset(0.008f);
     GameObject::Create("Pause")->AddComponent<PauseMenuContoller>();
     auto* data = GameObject::Create("Data")->AddComponent<DataManager>();
-    data->currentScence = CurrentScence::GamePlay;
-    data->delayElevator = false;
+    data->SetCurrentScence(CurrentScence::GamePlay);
+    data->SetDelayElevator(false);
     Building();
     CharacterMovement* hero = Standing("Hero");
     ASSERT_TRUE(hero);
