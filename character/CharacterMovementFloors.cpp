@@ -178,7 +178,7 @@ void CharacterMovement::CollectNearby(float radius, bool collectFirstAtOnce) {
       break;
     }
     const FloorHolder* holder = _currentFloorHolder.get();
-    const bool elevatorFloor = holder && holder->GetFloorInfo() && holder->GetFloorInfo()->alwaysUseElevator;
+    const bool elevatorFloor = holder && holder->GetFloorInfo() && holder->GetFloorInfo()->AlwaysUseElevator();
     if (immediate ||
         (c->ReadyForCollection() && DataManager::SceneKind() == CurrentScence::GamePlay && elevatorFloor)) {
       // A moment's delay before the first ride lets a co-op partner catch up.
@@ -201,6 +201,7 @@ void CharacterMovement::KeepFloorHolder(int previousFloor) {
   if (!IsHero() || !_rigidbody) return;
   const Ref<FloorHolder> remembered = _currentFloorHolder;
   _currentFloorHolder = Ref<FloorHolder>(LevelGenerator::FloorAt(_rigidbody->worldCenterOfMass().y));
+  if (auto* generator = LevelGenerator::Instance()) generator->ConsiderAlteringLevel();
   FloorHolder* current = _currentFloorHolder.get();
   if (!remembered || !current || remembered.get() == current) return;
   PassiveManager* passives = PassiveManager::Instance();

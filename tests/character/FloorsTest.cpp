@@ -17,6 +17,7 @@
 #include "progression/OfficeArchitype.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
+#include "support/BuildingTestAccess.h"
 #include "support/FighterFixture.h"
 
 // A collectible that counts what the hero does to it; once collected it is no longer ready.
@@ -54,10 +55,9 @@ class FloorsTest : public DriverTest {
       GameObject* go = GameObject::Create("Floor" + std::to_string(n));
       go->transform()->SetPosition(Vector3(0, 4.0f * static_cast<float>(n), 0));
       auto* holder = go->AddComponent<FloorHolder>();
-      holder->_floorNumber = n;
-      holder->floorInfo = Ref<FloorInfo>(ScriptableObject::CreateInstance<FloorInfo>());
-      holder->floorInfo->alwaysUseElevator = n == 0;
-      generator->floors.push_back(Ref<FloorHolder>(holder));
+      BuildingTestAccess::SetFloorNumber(holder, n);
+      holder->SetFloorInfo(BuildingTestAccess::Info(n == 0));
+      BuildingTestAccess::AddFloor(generator, holder);
     }
   }
   static FloorsTestCollectible* Collectible(float x, bool immediate) {
