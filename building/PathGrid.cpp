@@ -75,8 +75,10 @@ void PathGrid::Rescan() {
     for (int c = 0; c < width; c++) {
       PathNode& n = *Cell(c, r);
       if (!n.standing && !n.ladder) continue;
+      // Sideways between places to stand or climb: off a ladder's top onto the floor beside it.
       for (int dc : {-1, 1})
-        if (PathNode* s = Cell(c + dc, r); s && n.standing && s->standing) n.neighbours.push_back(s);
+        if (PathNode* s = Cell(c + dc, r); s && (s->standing || s->ladder) && (n.standing || s->standing))
+          n.neighbours.push_back(s);
       for (int dr : {-1, 1})
         if (PathNode* s = Cell(c, r + dr); s && n.ladder && s->ladder) n.neighbours.push_back(s);
     }

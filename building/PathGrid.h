@@ -20,9 +20,9 @@ struct PathNode : IAStarNode<PathNode> {
   float GetAStarTraversalCost(PathNode* neighbour) override;
 };
 
-// The enemies' path graph over the play plane: unit cells, standing cells linked along their row,
-// ladder cells linked up and down, so floors meet only through ladders. Rebuilt after each building
-// pass around a centre height that follows the hero.
+// The enemies' path graph over the play plane: unit cells, standing cells linked along their row (and to a ladder
+// beside them), ladder cells linked up and down, so floors meet only through ladders. Rebuilt after each building pass
+// around a centre height that follows the hero.
 class PathGrid : public SingletonBehaviour<PathGrid> {
   CO_OBJECT(PathGrid, SingletonBehaviour<PathGrid>)
  public:

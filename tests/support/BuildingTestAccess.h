@@ -27,6 +27,9 @@ class BuildingTestAccess {
     generator->_floorInfo = std::move(table);
     generator->_endY = endY;
   }
+  static void SetGroundPiece(LevelGenerator* generator, GameObject* piece) {
+    generator->FloorUnder = Ref<GameObject>(piece);
+  }
   static void SetWorkers(FloorHolder* floor, int count, float outMin, float outMax) {
     floor->countEnemy = count;
     floor->randomOutMin = outMin;
