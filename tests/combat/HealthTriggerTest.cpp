@@ -116,7 +116,8 @@ TEST_F(HealthTriggerTest, EndingTheLevelWithoutAWipeStillRunsTheRest) {
     EnemyAI* ai = c->gameObject()->AddComponent<EnemyAI>();
     auto* t = c->gameObject()->AddComponent<CharacterHealthTrigger>();
     ASSERT_TRUE(JsonFields::FromJson(
-        {{"_triggerWhenHurt", true}, {"_endLevel", true}, {"_spawnPresent", true}, {"_becomeEnemy", true}}, *t, "test"));
+        {{"_triggerWhenHurt", true}, {"_endLevel", true}, {"_spawnPresent", true}, {"_becomeEnemy", true}}, *t,
+        "test"));
     Frames(2);
     LogCapture log;
     SetHealth(c, c->GetHealth()->CurrentHealth() * 0.5f);

@@ -156,7 +156,8 @@ TEST_F(WeaponTest, TheSpawnProbeLooksBehindTheMuzzleOnlyWithTheWiderRange) {
     Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(c.enemyX, 1, 0), Vector3(0.1f, 1, 0.3f));
     GameObject* shot = ShotTemplate();
     Weapon* w = Show(Held(Fist(hero, Vector3(-2.5f, 1, 0)), Vector3(1, 1, 0), shot));
-    ASSERT_TRUE(JsonFields::FromJson({{"_projectileInitialOverlapRange", c.range}, {"_screenshake", 0.0f}}, *w, "test"));
+    ASSERT_TRUE(
+        JsonFields::FromJson({{"_projectileInitialOverlapRange", c.range}, {"_screenshake", 0.0f}}, *w, "test"));
     // A hit only counts as one once the game has run a little.
     Frames(10);
     w->Fire(hero.movement);
