@@ -19,6 +19,7 @@ class EarthquakeCollisionTriggerer : public Behaviour {
   void Update() override;
   void OnCollisionEnter(const Collision& collision) override;
 
+  // The last quake's time, shared by every quake.
   static void SetLastEarthquakeTime(float time) { _lastEarthquakeTime = time; }
 
  private:

@@ -26,6 +26,7 @@ class StampCollisionTriggerer : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionStay(const Collision& collision) override;
 
+  // The last stamp's time, shared by every stamp.
   static float LastStampTime() { return _lastStampTime; }
   static void SetLastStampTime(float time) { _lastStampTime = time; }
 
