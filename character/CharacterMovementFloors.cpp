@@ -200,7 +200,8 @@ void CharacterMovement::CollectNearby(float radius, bool collectFirstAtOnce) {
 void CharacterMovement::KeepFloorHolder(int previousFloor) {
   if (!IsHero() || !_rigidbody) return;
   const Ref<FloorHolder> remembered = _currentFloorHolder;
-  _currentFloorHolder = Ref<FloorHolder>(LevelGenerator::FloorAt(_rigidbody->worldCenterOfMass().y));
+  const LevelGenerator* generator = LevelGenerator::Instance();
+  _currentFloorHolder = Ref<FloorHolder>(generator ? generator->GetFloor(_rigidbody->worldCenterOfMass().y) : nullptr);
   FloorHolder* current = _currentFloorHolder.get();
   if (!remembered || !current || remembered.get() == current) return;
   PassiveManager* passives = PassiveManager::Instance();
@@ -287,7 +288,8 @@ void CharacterMovement::SetupArchitype(OfficeArchitype* architype) {
   if (!passives.empty() && passives.front() && passives.front()->name() == "Big Head") MakeHeadBig();
   Debug::Log("Setup architype " + architype->name());
   if (!_health) _health = Ref<Health>(GetComponent<Health>());
-  const bool gameModeScreen = PlayerManager::HasInstance() && PlayerManager::Instance()->isGameModeScreen;
+  const PlayerManager* players = PlayerManager::Instance();
+  const bool gameModeScreen = players && players->isGameModeScreen;
   if (!gameModeScreen && _health) _health->maxHealth = static_cast<float>(architype->StartingHealth());
 }
 

@@ -195,7 +195,8 @@ bool CharacterMovement::TryJumpOffEnemies(bool isTouchingGround, bool& grappleOv
 
 bool CharacterMovement::TryJumpOffOtherPlayer(bool isTouchingGround, bool& grappleOverHero) {
   grappleOverHero = false;
-  Unit* other = UnitManager::HasInstance() ? UnitManager::Instance()->GetOtherHero(_playerNumber) : nullptr;
+  UnitManager* units = UnitManager::Instance();
+  Unit* other = units ? units->GetOtherHero(_playerNumber) : nullptr;
   CharacterMovement* o = other ? other->Movement() : nullptr;
   if (!o || o == this) return false;
   const Vector3 own = Position();

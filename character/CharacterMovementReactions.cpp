@@ -148,9 +148,10 @@ void CharacterMovement::Hurt(Damage& damage, bool mustStun) {
     }
     if (IsGroinHit(damage, g, g.magnitude())) {
       PlayMovementState(groinPainState.get(), true);
-      if (PassiveManager::HasInstance() && (!_resistMultipleStunnings || _stunTime <= 0.0f)) {
-        _stunTime += PassiveManager::Instance()->ExtraGroinPain(_playerNumber) + 1.0f;
-        PassiveManager::Instance()->GroinVampirePassive(_playerNumber);
+      PassiveManager* passives = PassiveManager::Instance();
+      if (passives && (!_resistMultipleStunnings || _stunTime <= 0.0f)) {
+        _stunTime += passives->ExtraGroinPain(_playerNumber) + 1.0f;
+        passives->GroinVampirePassive(_playerNumber);
       }
       if (_ballsSound) _ballsSound->PlaySound(damage.damageVelocity.magnitude() * 1.4f);
       DisarmIfEnemy();
@@ -238,7 +239,7 @@ void CharacterMovement::Die(Damage& damage) {
   if (_rigidbody && _releaseZConstraintsOnDeath) _rigidbody->SetConstraints(RigidbodyConstraints::None);
   const Vector3 centre = _rigidbody ? _rigidbody->worldCenterOfMass() : Position();
   const Vector3 g = centre - damage.damagePoint;
-  PassiveManager* passives = PassiveManager::HasInstance() ? PassiveManager::Instance() : nullptr;
+  PassiveManager* passives = PassiveManager::Instance();
   if (damage.damageType == DamageType::Slap && damage.data && damage.data->special && !IsInAir(1.3f, 0.0f)) {
     _stunTime += 0.35f;
   } else if (passives && passives->HasGroinVampirePassive(_playerNumber) && IsGroinHit(damage, g, g.magnitude())) {
@@ -329,7 +330,8 @@ void CharacterMovement::ReactToSmell(CharacterMovement* other) {
   const float otherX = other && other->Torso() ? other->Torso()->worldCenterOfMass().x : 0.0f;
   const float ownX = _rigidbody ? _rigidbody->worldCenterOfMass().x : 0.0f;
   const float s = static_cast<float>(Sign(otherX - ownX));
-  if (PassiveManager::HasInstance() && PassiveManager::Instance()->AreOdoursToxic(_playerNumber)) {
+  const PassiveManager* passives = PassiveManager::Instance();
+  if (passives && passives->AreOdoursToxic(_playerNumber)) {
     Debug::Log("Vomit?");
     PlayMovementState(vomitState.get(), true);
     HeadBecomeFragile();

@@ -124,7 +124,7 @@ void PlayerInput::Start() {
 }
 
 PlayerInput::Layout PlayerInput::ChooseLayout() const {
-  if (PlayerManager::IsOnePlayer()) return Layout::S;
+  if (const PlayerManager* players = PlayerManager::Instance(); players && players->totalPlayers < 2) return Layout::S;
   if (isDummy) return Layout::B;
   if (_playerNumber == 0) return Layout::A;
   if (_playerNumber == 1) return Layout::B;
@@ -175,7 +175,8 @@ void PlayerInput::Update() {
   if (GamepadDevice* pad = InputDevice()) ReadGamepad(*pad);
   ControlHero* panel = ControlHero::Instance();
   ReadKeyboard(ChooseLayout(), panel);
-  if (PauseMenuContoller::MenuShown()) secondary = melee = primary = false;
+  if (const PauseMenuContoller* menu = PauseMenuContoller::Instance(); menu && menu->IsMenuOpen())
+    secondary = melee = primary = false;
   if (panel) panel->attackPress = 0;
 }
 

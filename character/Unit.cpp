@@ -22,11 +22,11 @@ void Unit::Fields(FieldVisitor& v) {
 }
 
 void Unit::Awake() {
-  if (UnitManager::HasInstance()) UnitManager::Instance()->RegisterUnit(this);
+  if (auto* units = UnitManager::Instance()) units->RegisterUnit(this);
   _movement = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
   _health = Ref<Health>(GetComponent<Health>());
   _playerInput = Ref<PlayerInput>(GetComponent<PlayerInput>());
-  if (_playerInput && PlayerManager::HasInstance()) PlayerManager::Instance()->RegisterPlayerUnit(this);
+  if (auto* players = PlayerManager::Instance(); players && _playerInput) players->RegisterPlayerUnit(this);
   _originalFaction = _factionType;
 }
 
@@ -71,7 +71,7 @@ void Unit::Leave() {
   // While a scene is being unloaded nothing is removed.
   const Scene* s = gameObject()->scene();
   if (s && !s->isLoaded()) return;
-  if (UnitManager::HasInstance()) UnitManager::Instance()->RemoveUnit(this);
+  if (auto* units = UnitManager::Instance()) units->RemoveUnit(this);
 }
 
 void Unit::OnDisable() { Leave(); }

@@ -339,8 +339,9 @@ Routine FloorWideHeadachesRoutine(UnitManager* manager, Ref<Unit> source) {
   std::vector<Ref<Unit>> affected;
   float distance = 1.0f, time = 0.0f, counter = 0.3f;
   int attempts = 20;
-  const bool hasBigHead = source->IsHero() && PassiveManager::HasInstance() && source->Movement() &&
-                          PassiveManager::Instance()->HasBigHead(source->Movement()->PlayerNumber());
+  const PassiveManager* passives = PassiveManager::Instance();
+  const bool hasBigHead =
+      source->IsHero() && passives && source->Movement() && passives->HasBigHead(source->Movement()->PlayerNumber());
   while (!enemies.empty() && attempts > 0 && distance < 40.0f) {
     const float dt = Time::deltaTime();
     if (time < 1.1f) {

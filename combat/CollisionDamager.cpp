@@ -187,12 +187,12 @@ void CollisionDamager::Sweep(Vector3 centre) {
 void CollisionDamager::LandHit(Health* h) {
   const DamageData* kind = _damageData.get();
   if (h->IsAlive()) {
-    if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
-    if (kind->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+    if (auto* shake = CameraShake::Instance()) shake->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
+    if (auto* timeManager = TimeManager::Instance(); timeManager && kind->causeStutter) timeManager->Stutter();
     // Every hit that lands counts, whichever of the sweep or the contact finds the victim first
     // (each victim once per arming); counting only contacts would let a good sweep starve the combo.
-    if (kind->isHeroDamage && ComboManager::HasInstance())
-      if (ComboCounter* counter = ComboManager::Instance()->Counter(PlayerNumber())) counter->IncreaseComboCount(1);
+    if (auto* combos = ComboManager::Instance(); combos && kind->isHeroDamage)
+      if (ComboCounter* counter = combos->Counter(PlayerNumber())) counter->IncreaseComboCount(1);
   }
 }
 

@@ -105,8 +105,8 @@ void Explosion::DealDamageToAll(const std::vector<Collider*>& colliders, DamageD
       Unit* victim = h->GetUnit();
       if (!victim || (_unit && victim->Faction() == _unit->Faction()) || HasHit(h)) continue;
       if (h->IsAlive()) {
-        if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
-        if (damage->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+        if (auto* shake = CameraShake::Instance()) shake->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
+        if (auto* timeManager = TimeManager::Instance(); timeManager && damage->causeStutter) timeManager->Stutter();
       }
       EffectSoundBankExtenstions::Play(damage->dealDamageToBodySound.get(), transform()->position());
       Debug::Log("Deal damage " + h->gameObject()->name() + "  " + TypeName(damage->damageType));

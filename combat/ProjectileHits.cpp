@@ -42,8 +42,8 @@ void Projectile::DamageOne(Health* health, Rigidbody* damagedBody, bool countCom
   int player = 0;
   if (kind->isHeroDamage && _unit) {
     if (const PlayerInput* input = _unit->GetComponentInParent<PlayerInput>()) player = input->PlayerNumber();
-    if (countCombo && ComboManager::HasInstance())
-      if (ComboCounter* counter = ComboManager::Instance()->Counter(player)) counter->IncreaseComboCount(1);
+    if (auto* combos = ComboManager::Instance(); combos && countCombo)
+      if (ComboCounter* counter = combos->Counter(player)) counter->IncreaseComboCount(1);
   }
   const float bonus = shooter ? shooter->DamageBonus() : 0.0f;
   const int s = _rb ? DamageSide(_rb->velocity().x) : 0;

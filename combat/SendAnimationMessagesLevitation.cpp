@@ -80,12 +80,12 @@ void SendAnimationMessages::Levitate(Unit* unit, const AnimationMessageData& dat
 }
 
 void SendAnimationMessages::LevitateEverything(AnimationMessageData* data) {
-  if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeY(1.0f, 2.0f, 0.4f, true);
+  if (auto* shake = CameraShake::Instance()) shake->ShakeY(1.0f, 2.0f, 0.4f, true);
   CharacterMovement* m = Character();
   Rigidbody* torso = m ? m->Torso() : nullptr;
   Unit* own = OwnUnit();
-  if (!data || !torso || !own || !UnitManager::HasInstance()) return;
   const UnitManager* units = UnitManager::Instance();
+  if (!data || !torso || !own || !units) return;
   const std::vector<Unit*> found = data->specialEffect ? units->GetAllOtherUnitsOnFloor(OwnFloor(), own, true)
                                                        : units->GetAllEnemiesOnFloor(own, true);
   std::vector<Ref<Unit>> enemies;
@@ -132,8 +132,9 @@ Routine SendAnimationMessages::LevitateRoutine(std::vector<Ref<Unit>> enemies,
         specialCounter -= 0.3f;
         // Newcomers in the play plane join the lift.
         Unit* own = OwnUnit();
-        if (own && UnitManager::HasInstance() && data)
-          for (Unit* u : UnitManager::Instance()->GetAllOtherUnitsOnFloor(OwnFloor(), own, true)) {
+        const UnitManager* units = UnitManager::Instance();
+        if (own && units && data)
+          for (Unit* u : units->GetAllOtherUnitsOnFloor(OwnFloor(), own, true)) {
             if (Contains(enemies, u) || std::abs(u->Position().z) >= 0.2f) continue;
             Levitate(u, *data, 0.1f);
             if (u->Movement() && !OnPlayerLayer(u)) u->Movement()->ApplyGravityToAllBodies(false);

@@ -70,14 +70,14 @@ void StampCollisionTriggerer::TryStamp(const Collision& collision) {
   const bool onFloor = layer == LayerMasks::kGroundLayer && contact.normal.y > 0.2f;
   if (!onFloor && layer != LayerMasks::kEnemyLayer) return;
   if (!FloorSlam::Ready(_lastStampTime, Time::time(), 0.4f)) return;
-  if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeY(0.8f, 0.6f, 1.3f, false);
-  if (TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+  if (auto* shake = CameraShake::Instance()) shake->ShakeY(0.8f, 0.6f, 1.3f, false);
+  if (auto* timeManager = TimeManager::Instance()) timeManager->Stutter();
 
   const float stamperX = stamper->Position().x;
-  if (UnitManager::HasInstance()) {
+  if (auto* units = UnitManager::Instance()) {
     const float bonus = m->DamageBonus();
     const int player = m->PlayerNumber();
-    for (Unit* victim : UnitManager::Instance()->GetNearbyEnemiesOnFloor(stamper, _xRange, true)) {
+    for (Unit* victim : units->GetNearbyEnemiesOnFloor(stamper, _xRange, true)) {
       Vector3 point = contact.point;
       point.x = victim->Position().x;
       DamageData* kind = _damageData.get();

@@ -66,7 +66,7 @@ void ChargeForwardMovementMovementState::EnterState(CharacterMovement& character
   startingXPosition = x;
   direction = character.FacingDirection();
   const float dir = static_cast<float>(direction);
-  const UnitManager* units = UnitManager::HasInstance() ? UnitManager::Instance() : nullptr;
+  const UnitManager* units = UnitManager::Instance();
   if (furtherest) {
     const Unit* e = units ? units->GetFurthestEnemyOnFloor(character.GetUnit(), direction) : nullptr;
     if (e) {
@@ -119,7 +119,7 @@ void ChargeForwardMovementMovementState::RunState(CharacterMovement& character, 
 }
 
 void ChargeForwardMovementMovementState::Reaim(CharacterMovement& character) {
-  const UnitManager* units = UnitManager::HasInstance() ? UnitManager::Instance() : nullptr;
+  const UnitManager* units = UnitManager::Instance();
   const float dir = static_cast<float>(direction);
   if (furtherest) {
     const Unit* e = units ? units->GetFurthestEnemyOnFloor(character.GetUnit(), direction) : nullptr;

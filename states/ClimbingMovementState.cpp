@@ -130,8 +130,8 @@ void ClimbingMovementState::RunState(CharacterMovement& character, CharacterInpu
       EffectSoundBankExtenstions::Play(ladderClimbSound.get(), p);
       _armCounter -= _climbRate;
       if (_rungIndex < 3) {
-        if (!character.IsHero() && PassiveManager::HasInstance() && PassiveManager::Instance()->EnemiesAreClumsy())
-          character.ClumsyMissedEnemyAttack(false);
+        const PassiveManager* passives = PassiveManager::Instance();
+        if (!character.IsHero() && passives && passives->EnemiesAreClumsy()) character.ClumsyMissedEnemyAttack(false);
         character.ExitState();
         return;
       }

@@ -20,7 +20,8 @@ CO_REGISTER(DodgingMovementState, CharacterMovementState) {}
 
 namespace {
 void AskTimeScale(CharacterMovement& character, float scale) {
-  if (character.IsHero() && TimeManager::HasInstance()) TimeManager::Instance()->TrySnapTimeScaleTo(scale);
+  if (auto* timeManager = TimeManager::Instance(); timeManager && character.IsHero())
+    timeManager->TrySnapTimeScaleTo(scale);
 }
 
 // Comes out of the roll: most of the forward speed and spin is taken away.

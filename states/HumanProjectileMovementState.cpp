@@ -80,7 +80,8 @@ void HumanProjectileMovementState::RunState(CharacterMovement& character, Charac
 
   v.x *= 1.0f - 22.0f * dt;
   torso->SetVelocity(v);
-  const Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHero() : nullptr;
+  const UnitManager* units = UnitManager::Instance();
+  const Unit* hero = units ? units->GetHero() : nullptr;
   Vector3 t = (hero ? hero->Position() : torso->worldCenterOfMass()) - torso->worldCenterOfMass();
   t.z = 0.0f;
   t = t.normalized();

@@ -120,9 +120,9 @@ void TeleportMovementState::EnterState(CharacterMovement& character, CharacterIn
   const float arrival = static_cast<float>(character.Floor()) * kFloorHeight + raiseFromGround;
   const int facing = character.FacingDirection();
   Unit* self = character.GetUnit();
-  Unit* enemy = teleportToEnemy && self && UnitManager::HasInstance()
-                    ? UnitManager::Instance()->FindNearestEnemyUnit(self, facing, character.Floor())
-                    : nullptr;
+  UnitManager* units = UnitManager::Instance();
+  Unit* enemy =
+      teleportToEnemy && self && units ? units->FindNearestEnemyUnit(self, facing, character.Floor()) : nullptr;
   if (enemy) {
     const CharacterMovement* e = enemy->GetComponent<CharacterMovement>();
     const float lead = e && e->Torso() ? 0.05f * e->Torso()->velocity().x : 0.0f;
@@ -165,9 +165,9 @@ void TeleportMovementState::RunState(CharacterMovement& character, CharacterInpu
     physics.TeleportPosition(by, false);
     EffectSoundBankExtenstions::Play(teleportSound.get(), teleportPoint);
     if (teleportParticles) EffectsController::MakeWhiteparks(teleportPoint, 0.4f, Vector3::up, 12.0f, 15, 1.0f);
-    if (TimeManager::HasInstance()) TimeManager::Instance()->Stutter(0.12f);
-    if (PassiveManager::HasInstance() && PassiveManager::Instance()->DoesHeroSmellBad(character.PlayerNumber()))
-      LeaveSmellCloud(character);
+    if (auto* timeManager = TimeManager::Instance()) timeManager->Stutter(0.12f);
+    const PassiveManager* passives = PassiveManager::Instance();
+    if (passives && passives->DoesHeroSmellBad(character.PlayerNumber())) LeaveSmellCloud(character);
   }
   if (time >= teleportTime) {
     if (auto* colors = character.GetComponent<CharacterColors>()) colors->Flash();
