@@ -13,6 +13,7 @@
 #include "character/CharacterWeaponVisibility.h"
 #include "character/HoldUpright.h"
 #include "character/ImpactFloorSounds.h"
+#include "character/LayerMasks.h"
 #include "character/LockTorsoHeight.h"
 #include "character/MaintainHeight.h"
 #include "character/StickBodyPartToWall.h"
@@ -21,6 +22,7 @@
 #include "combat/DamageData.h"
 #include "combat/Health.h"
 #include "engine/base/Debug.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -32,7 +34,6 @@
 #include "states/CharacterMovementState.h"
 
 namespace {
-int Sign(float v) { return v >= 0.0f ? 1 : -1; }
 
 void TimedTorque(Rigidbody* body, int axis, float amount, float seconds) {
   if (body) AddTorqueForTime::AddTorque(body->gameObject(), axis, amount, seconds, 0.0f);
@@ -82,7 +83,7 @@ bool CharacterMovement::IsGroinHit(const Damage& damage, Vector3 groinDiff, floa
 }
 
 void CharacterMovement::PlaySlapParade(const Damage& damage) {
-  _facingDirection = Sign(damage.damageVelocity.x);
+  _facingDirection = static_cast<int>(Mathf::Sign(damage.damageVelocity.x));
   if (_unit) _unit->AssignNewFaction(FactionType::Neutral, 0.4f);
   PlayMovementState(slapParade.get(), true);
   TimedTorque(_rigidbody.get(), AddTorqueForTime::kAxisY, 45.0f, 0.4f);
@@ -285,7 +286,7 @@ void CharacterMovement::TumbleOutOfAir() {
 
 void CharacterMovement::TumbleFromStanding() {
   const float vx = _rigidbody ? _rigidbody->velocity().x : 0.0f;
-  AddTorque(static_cast<float>(Sign(vx)) * -2.0f, 4, 0.3f);
+  AddTorque(Mathf::Sign(vx) * -2.0f, 4, 0.3f);
   PlayMovementState(IsRunning(headacheState) ? fallOverHeadacheState.get() : fallOverState.get(), true);
   _stunTime = 0.7f;
 }
@@ -310,7 +311,7 @@ void CharacterMovement::CausePainfulHeadache(Unit* source) {
   const float ownX = _unit ? _unit->X() : Position().x;
   Rigidbody* sourceHead = source && source->Movement() ? source->Movement()->Head() : nullptr;
   Damage damage(source, 1.0f, DamageType::Force, _head.get(), source ? source->Position() : Position(),
-                Vector3(static_cast<float>(Sign(ownX - sourceX)), 0.2f, 0.0f), sourceHead, 0.1f, nullptr);
+                Vector3(Mathf::Sign(ownX - sourceX), 0.2f, 0.0f), sourceHead, 0.1f, nullptr);
   _health->TakeDamage(damage);
   if (IsAlive()) PlayMovementState(headacheState.get(), true);
 }
@@ -329,7 +330,7 @@ void CharacterMovement::ReleaseElectricity() {
 void CharacterMovement::ReactToSmell(CharacterMovement* other) {
   const float otherX = other && other->Torso() ? other->Torso()->worldCenterOfMass().x : 0.0f;
   const float ownX = _rigidbody ? _rigidbody->worldCenterOfMass().x : 0.0f;
-  const float s = static_cast<float>(Sign(otherX - ownX));
+  const float s = Mathf::Sign(otherX - ownX);
   const PassiveManager* passives = PassiveManager::Instance();
   if (passives && passives->AreOdoursToxic(_playerNumber)) {
     Debug::Log("Vomit?");
@@ -347,7 +348,7 @@ void CharacterMovement::ReactToSmell(CharacterMovement* other) {
 
 void CharacterMovement::TryDislodgeClimbingEnemies(Vector3 pos, bool canKnockStandingEnemies) {
   CharacterMovement* handled = nullptr;
-  for (Collider* c : Physics::OverlapSphere(pos, 0.5f, 1 << 10)) {
+  for (Collider* c : Physics::OverlapSphere(pos, 0.5f, LayerMasks::Enemy)) {
     CharacterMovement* other = c ? c->GetComponentInParent<CharacterMovement>() : nullptr;
     // A character's colliders come one after another; hurt it once.
     if (!other || other == handled) continue;

@@ -13,6 +13,10 @@
 #include "progression/DataManager.h"
 
 CO_REGISTER(PlayerInput, CharacterInput) { t.SetExecutionOrder(-100); }
+CO_RESET_STATICS(PlayerInput) {
+  _playerInputs.clear();
+  _stickThreshold = 0.5f;
+}
 
 namespace {
 // Up to two keys per flag in a layout; None fills the gap.

@@ -1,5 +1,6 @@
 #include "combat/EarthquakeCollisionTriggerer.h"
 
+#include "building/Floors.h"
 #include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -14,6 +15,7 @@
 #include "presentation/TimeManager.h"
 
 CO_REGISTER(EarthquakeCollisionTriggerer, Behaviour) {}
+CO_RESET_STATICS(EarthquakeCollisionTriggerer) { _lastEarthquakeTime = 0.0f; }
 
 float EarthquakeCollisionTriggerer::_lastEarthquakeTime = 0.0f;
 
@@ -46,7 +48,7 @@ void EarthquakeCollisionTriggerer::OnCollisionEnter(const Collision& collision) 
       FloorSlam::Knock(slammer, victim, at, 0.0f, 2.6f, 3.0f);
     }
   }
-  FloorSlam::TossLooseBodies(Vector3(0.0f, slammer->Floor() * 4.0f + 1.5f, 0.0f), Vector3(10.0f, 2.0f, 6.0f), 4.0f,
-                             slammer->Position().x, _tossed);
+  FloorSlam::TossLooseBodies(Vector3(0.0f, Floors::BaseHeight(slammer->Floor()) + 1.5f, 0.0f),
+                             Vector3(10.0f, 2.0f, 6.0f), 4.0f, slammer->Position().x, _tossed);
   EffectsController::EarthQuakeEffects(slammer);
 }

@@ -21,6 +21,8 @@ class EarthquakeCollisionTriggerer : public Behaviour {
 
   // Shared by every quake of every character: at most one quake in any 0.6 s.
   static float _lastEarthquakeTime;
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
  private:
   float _life = 0.6f;

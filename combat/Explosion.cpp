@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "combat/Damage.h"
@@ -24,9 +25,9 @@
 CO_REGISTER(Explosion, Behaviour) {}
 
 namespace {
-constexpr int kGroundMask = 1 << 8;
-constexpr int kDamageMask = (1 << 9) | (1 << 10);
-constexpr int kKnockMask = (1 << 0) | (1 << 8) | (1 << 9) | (1 << 10);
+constexpr int kGroundMask = LayerMasks::Ground;
+constexpr int kDamageMask = LayerMasks::Player | LayerMasks::Enemy;
+constexpr int kKnockMask = LayerMasks::Default | LayerMasks::Ground | LayerMasks::Player | LayerMasks::Enemy;
 
 const char* TypeName(DamageType t) {
   for (const auto& [value, name] : EnumNames<DamageType>::Get())
@@ -132,7 +133,7 @@ int Explosion::PlayerNumber(const DamageData* kind) const {
 }
 
 float Explosion::OwnerBonus() const {
-  const CharacterMovement* m = _unit ? _unit->GetComponent<CharacterMovement>() : nullptr;
+  const CharacterMovement* m = _unit ? _unit->Movement() : nullptr;
   return m ? m->DamageBonus() : 0.0f;
 }
 
@@ -144,7 +145,7 @@ void Explosion::TryDealDamage(Health* health, DamageData* damage) {
   Damage hit(_unit.get(), damage->GetDamage(OwnerBonus(), player), damage->damageType, nullptr, transform()->position(),
              damage->GetExtraForce(s, s, player), nullptr, damage->explosionForce, damage);
   health->TakeDamage(hit);
-  if (CharacterMovement* m = _unit ? _unit->GetComponent<CharacterMovement>() : nullptr) m->HasDealtDamageTo(health);
+  if (CharacterMovement* m = _unit ? _unit->Movement() : nullptr) m->HasDealtDamageTo(health);
   EffectSoundBankExtenstions::Play(_bodyImpactSound.get(), transform()->position());
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "building/Floors.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
 #include "character/PlayerInput.h"
@@ -40,7 +41,7 @@ bool Contains(const std::vector<Rigidbody*>& list, const Rigidbody* b) {
 }
 CharacterMovement* CharacterOf(const Health* h) { return h ? h->GetComponent<CharacterMovement>() : nullptr; }
 // The floor of a loose body: floors are 4 m high.
-int FloorOf(const Rigidbody* body) { return Mathf::FloorToInt(body->worldCenterOfMass().y * 0.25f); }
+int FloorOf(const Rigidbody* body) { return Floors::OfHeight(body->worldCenterOfMass().y); }
 }  // namespace
 
 Unit* SendAnimationMessages::OwnUnit() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "building/EnemyAI.h"
+#include "building/Floors.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
 #include "character/Unit.h"
@@ -94,7 +95,7 @@ void SendAnimationMessages::LevitateEverything(AnimationMessageData* data) {
     enemies.emplace_back(u);
   }
   std::vector<Ref<Rigidbody>> moved;
-  const Vector3 centre(0.0f, static_cast<float>(OwnFloor()) * 4.0f + 1.5f, 0.0f);
+  const Vector3 centre(0.0f, Floors::BaseHeight(OwnFloor()) + 1.5f, 0.0f);
   for (Collider* col : Physics::OverlapBox(centre, Vector3(10.0f, 2.0f, 6.0f), Quaternion::identity, kScenery,
                                            QueryTriggerInteraction::Ignore)) {
     Rigidbody* body = col->GetComponentInParent<Rigidbody>();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "building/Floors.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
 #include "character/Unit.h"
@@ -24,6 +25,7 @@
 #include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(StampCollisionTriggerer, Behaviour) {}
+CO_RESET_STATICS(StampCollisionTriggerer) { _lastStampTime = 0.0f; }
 
 float StampCollisionTriggerer::_lastStampTime = 0.0f;
 
@@ -86,11 +88,11 @@ void StampCollisionTriggerer::TryStamp(const Collision& collision) {
         m->HasDealtDamageTo(victim->GetHealth());
     }
   }
-  FloorSlam::TossLooseBodies(Vector3(contact.point.x, stamper->Floor() * 4.0f + 1.5f, 0.0f),
+  FloorSlam::TossLooseBodies(Vector3(contact.point.x, Floors::BaseHeight(stamper->Floor()) + 1.5f, 0.0f),
                              Vector3(_xRange - 0.2f, 2.0f, 6.0f), 2.0f, stamperX, _tossed);
   // The floor's level: 4 x the nearest whole number to y / 4, a half to the even neighbour.
   Vector3 dust = contact.point;
-  dust.y = 4.0f * std::nearbyint(contact.point.y * 0.25f);
+  dust.y = Floors::kHeight * Floors::InStoreys(contact.point.y);
   EffectsController::StampEffects(stamper, dust, _xRange * 0.5f);
   if (_sound) EffectSoundBankExtenstions::Play(_sound.get(), contact.point);
   HopBack();

@@ -28,6 +28,8 @@ class StampCollisionTriggerer : public Behaviour {
 
   // Shared by every stamp of every character: at most one stamp in any 0.4 s.
   static float _lastStampTime;
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
  private:
   void TryStamp(const Collision& collision);

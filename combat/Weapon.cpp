@@ -2,6 +2,7 @@
 
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/CollisionDamager.h"
@@ -26,8 +27,8 @@
 CO_REGISTER(Weapon, Behaviour) {}
 
 namespace {
-constexpr int kPlayerLayer = 9;
-constexpr int kEnemyLayer = 10;
+constexpr int kPlayerLayer = LayerMasks::kPlayerLayer;
+constexpr int kEnemyLayer = LayerMasks::kEnemyLayer;
 constexpr float kSightXDistance = 28.0f;
 // Our arm bodies run from the elbow (local +y) to the hand (local -y): the aiming couple pulls the
 // hand end toward the aim and pushes the elbow end away, so the held object turns to the target.

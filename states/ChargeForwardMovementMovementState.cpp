@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "character/AssignCharacterLayers.h"
-#include "character/BodyForces.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -107,7 +106,7 @@ void ChargeForwardMovementMovementState::RunState(CharacterMovement& character, 
   const float x = character.Position().x;
   if (std::fabs(targetX - x) < 0.5f) {
     Attack(character);
-  } else if (BodyForces::Sign(targetX - x) != static_cast<float>(direction) || time > maxTime) {
+  } else if (Mathf::Sign(targetX - x) != static_cast<float>(direction) || time > maxTime) {
     Attack(character);
   }
   Rigidbody* torso = character.Torso();

@@ -54,7 +54,7 @@ void DodgingMovementState::KnockAwayEnemies(CharacterMovement& character, Vector
   FindEnemyHealthsNear(point, range, healths);
   for (Health* h : healths) {
     const float dx = TorsoCentreX(*h) - point.x;
-    ShoveWithForce(character, *h, point, Vector3(dx + 1.5f * SignOrPlus(dx), 2.5f, 0), 3.0f);
+    ShoveWithForce(character, *h, point, Vector3(dx + 1.5f * Mathf::Sign(dx), 2.5f, 0), 3.0f);
   }
 }
 

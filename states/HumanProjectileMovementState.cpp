@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "character/AddForceForTime.h"
-#include "character/BodyForces.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/Unit.h"
@@ -100,7 +99,7 @@ void HumanProjectileMovementState::RunState(CharacterMovement& character, Charac
     spine2->AddForceAtPosition(-g, st->TransformPoint(Vector3::back), ForceMode::Impulse);
   }
   const float z = torso->transform()->position().z;
-  const float toPlane = BodyForces::Sign(-z);
+  const float toPlane = Mathf::Sign(-z);
   v = torso->velocity();
   if (std::fabs(z) > 1.0f) {
     v.z = Mathf::Lerp(v.z, toPlane * 4.0f, 12.0f * dt);
