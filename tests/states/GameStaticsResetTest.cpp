@@ -35,10 +35,10 @@ TEST(GameStaticsResetTest, EveryRegisteredStaticIsBackToItsStartAfterTheReset) {
        [] { return PlayerInput::_playerInputs.empty(); }},
       {"stick threshold", [] { PlayerInput::_stickThreshold = 0.9f; },
        [] { return PlayerInput::_stickThreshold == 0.5f; }},
-      {"last stamp", [] { StampCollisionTriggerer::_lastStampTime = 12.0f; },
-       [] { return StampCollisionTriggerer::_lastStampTime == 0.0f; }},
-      {"last earthquake", [] { EarthquakeCollisionTriggerer::_lastEarthquakeTime = 12.0f; },
-       [] { return EarthquakeCollisionTriggerer::_lastEarthquakeTime == 0.0f; }},
+      {"last stamp", [] { StampCollisionTriggerer::SetLastStampTime(12.0f); },
+       [] { return StampCollisionTriggerer::LastStampTime() == 0.0f; }},
+      {"last earthquake", [] { EarthquakeCollisionTriggerer::SetLastEarthquakeTime(12.0f); },
+       [] { return EarthquakeCollisionTriggerer::LastEarthquakeTime() == 0.0f; }},
   };
   for (const Case& c : cases) {
     c.spoil();
