@@ -62,11 +62,6 @@ EnemyType* EnemyType::Find(const std::string& name) {
   return nullptr;
 }
 
-void EnemyType::ForgetValues() {
-  Kept().clear();
-  KeptAll().clear();
-}
-
 EnemyType* EnemyType::AxeEnemy() { return Named("AxeEnemy"); }
 EnemyType* EnemyType::BasicEnemy() { return Named("BasicEnemy"); }
 EnemyType* EnemyType::BigGuyEnemy() { return Named("BigGuyEnemy"); }
@@ -84,3 +79,8 @@ EnemyType* EnemyType::RangedEnemy() { return Named("RangedEnemy"); }
 EnemyType* EnemyType::SecurityGuardBoss() { return Named("SecurityGuardBoss"); }
 EnemyType* EnemyType::SmallSwoleBoss() { return Named("SmallSwoleBoss"); }
 EnemyType* EnemyType::Wait() { return Named("Wait"); }
+
+CO_RESET_STATICS(EnemyType) {
+  Kept().clear();
+  KeptAll().clear();
+}

@@ -52,8 +52,7 @@ class EnemyType : public ScriptableEnum {
 
   // The kind whose asset name is exactly `name`; none when no kind has it.
   static EnemyType* Find(const std::string& name);
-  // Forgets the kept look-ups (between tests).
-  static void ForgetValues();
+  static void ResetStatics();
 
   void Fields(FieldVisitor& v) override;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "building/FloorInfo.h"
+#include "building/Floors.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
@@ -16,9 +17,6 @@ class Transform;
 class FloorHolder : public Behaviour {
   CO_OBJECT(FloorHolder, Behaviour)
  public:
-  // Every floor of the building is this high; a height's floor is its whole part over this.
-  static constexpr float kFloorHeight = 4.0f;
-  static int FloorOfHeight(float y) { return static_cast<int>(y * 0.25f); }
   // The sign's text for floor `num`: "GROUND FLOOR", else the number and its ordinal suffix.
   static std::string FloorSignText(int num);
 
@@ -57,7 +55,7 @@ class FloorHolder : public Behaviour {
 
   int _floorNumber = -1;
   bool _hasElevatorUp = false;
-  float height = kFloorHeight;
+  float height = Floors::kHeight;
   Ref<TextMesh> textFloor;
   Ref<GameObject> _ladderCeilingFill;
   int countEnemy = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "building/Floors.h"
+
 #include "building/CustomGameManager.h"
 #include "building/Elevator.h"
 #include "building/PathGrid.h"
@@ -17,6 +19,7 @@
 #include "progression/DataManager.h"
 
 CO_REGISTER(LevelGenerator, SingletonBehaviour<LevelGenerator>) {}
+CO_RESET_STATICS(LevelGenerator) { _generationCount = -1; }
 
 void LevelGenerator::Fields(FieldVisitor& v) {
   Super::Fields(v);
@@ -38,7 +41,7 @@ void LevelGenerator::Start() {
     under = Ref<GameObject>(
         Instantiate(FloorUnder.get(), Vector3(0, _startY - 4.0f, 0), Quaternion::identity, transform()));
   GenerateBuildingUntil(target);
-  _currentGeneratedFromFloor = FloorHolder::FloorOfHeight(_startY);
+  _currentGeneratedFromFloor = Floors::OfHeight(_startY);
   _generationCount += 1;
   // The start-of-run elevator ride and the banner advert come with the elevators and adverts.
 }
@@ -148,8 +151,8 @@ FloorHolder* LevelGenerator::GetFloor(int floorNumber) const {
   // Halves round to the even neighbour, as the building's floor numbers do.
   for (const Ref<FloorHolder>& f : _floors) {
     if (!f) continue;
-    const float base = std::nearbyint(f->BaseY() * 0.25f);
-    const float height = std::nearbyint(f->Height() * 0.25f);
+    const float base = Floors::InStoreys(f->BaseY());
+    const float height = Floors::InStoreys(f->Height());
     if (base + height > static_cast<float>(floorNumber)) return f.get();
   }
   return nullptr;

@@ -36,14 +36,9 @@ class LevelGenerator : public SingletonBehaviour<LevelGenerator> {
   float CurrentBuildingY() const { return _currentBuildingY; }
   float EndY() const { return _endY; }
 
-  // The same through the scene's generator; none without one.
-  static FloorHolder* FloorAt(float y) {
-    if (auto* g = Instance()) return g->GetFloor(y);
-    return nullptr;
-  }
   // How many buildings have been finished since the program started (-1 before the first).
   static int GenerationCount() { return _generationCount; }
-  static void ResetStatics() { _generationCount = -1; }
+  static void ResetStatics();
 
   void Fields(FieldVisitor& v) override;
 

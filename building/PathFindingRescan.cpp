@@ -1,8 +1,9 @@
 #include "building/PathFindingRescan.h"
 
+#include <cmath>
 #include <string>
 
-#include "building/FloorHolder.h"
+#include "building/Floors.h"
 #include "building/PathGrid.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -22,7 +23,7 @@ void PathFindingRescan::Update() {
   if (!hero) return;
   const float y = hero->Position().y;
   if (y <= grid->CenterY() + static_cast<float>(grid->Depth()) - 100.0f) return;
-  grid->SetCenterY(static_cast<float>(FloorHolder::FloorOfHeight(y)) * FloorHolder::kFloorHeight);
+  grid->SetCenterY(std::trunc(y / Floors::kHeight) * Floors::kHeight);
   grid->Rescan();
   Debug::Log("path grid depth " + std::to_string(grid->Depth()));
 }

@@ -23,6 +23,10 @@
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(GameProgressManager, SingletonBehaviour<GameProgressManager>) {}
+CO_RESET_STATICS(GameProgressManager) {
+  _gameState.reset();
+  _startingScene.clear();
+}
 
 void GameProgressManager::Fields(FieldVisitor& v) {
   Super::Fields(v);
@@ -48,11 +52,6 @@ T* FindByName(const std::vector<Ref<T>>& all, const std::string& name) {
   return nullptr;
 }
 }  // namespace
-
-void GameProgressManager::ResetStatics() {
-  _gameState.reset();
-  _startingScene.clear();
-}
 
 GameStatePlayerData GameProgressManager::EntryFor(OfficeArchitype* archetype) {
   GameStatePlayerData entry;

@@ -37,7 +37,6 @@ class GameProgressManager : public SingletonBehaviour<GameProgressManager> {
   static void FindCombinedMovesRecursively(std::vector<Ref<CharacterMovementState>>& list,
                                            CharacterMovementState* move);
 
-  // Forgets the run state (a test's clean start).
   static void ResetStatics();
 
   OfficeArchitype* StartingArchitype() const { return startingArchitype.get(); }

@@ -13,7 +13,7 @@ MoveObject::MoveObject(CharacterMovementState* state, bool temporary)
   maxAmmo = currentAmmo = state->maxAmmo;
   isGun = state->isGun;
   icon = state->iconNew();
-  if (PassiveManager::HasInstance()) RecalculateAmmo();
+  if (PassiveManager::Instance()) RecalculateAmmo();
 }
 
 void MoveObject::RecalculateAmmo() {

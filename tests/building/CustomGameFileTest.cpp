@@ -17,7 +17,6 @@ class CustomGameFileTest : public EngineTest {
     ASSERT_TRUE(PersistentData::SetDataDir(_dir.path()));
   }
   void TearDown() override {
-    EnemyType::ForgetValues();
     EngineTest::TearDown();
     PersistentData::UseDefaultDir();
   }

@@ -6,13 +6,7 @@
 #include "support/EngineTest.h"
 
 namespace {
-class EnemyTypeTest : public EngineTest {
- protected:
-  void TearDown() override {
-    EnemyType::ForgetValues();
-    EngineTest::TearDown();
-  }
-};
+class EnemyTypeTest : public EngineTest {};
 
 TEST_F(EnemyTypeTest, EveryNamedKindIsPackagedUnderItsOwnName) {
   struct Case {

@@ -15,10 +15,6 @@
 namespace {
 class LevelGeneratorTest : public SavedRunTest {
  protected:
-  void TearDown() override {
-    LevelGenerator::ResetStatics();
-    SavedRunTest::TearDown();
-  }
   static Ref<GameObject> Template(const char* name) {
     return Ref<GameObject>(Resources::Load<GameObject>(std::string("Templates/Floors/") + name));
   }

@@ -1,6 +1,7 @@
 // Shots: a fast one stops at a thin wall instead of skipping it; what a hit does follows the
 // projectile's kind (end, bounce, pass on, embed); the hostility rule decides who can be hurt.
 #include "character/ConsiderStickingBodyPart.h"
+#include "character/LayerMasks.h"
 #include "combat/DamagerFixture.h"
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
@@ -11,8 +12,8 @@
 namespace {
 class ProjectileTest : public DamagerTest {
  protected:
-  static constexpr int kGround = 8;
-  static constexpr int kPlayerProjectile = 11;
+  static constexpr int kGround = LayerMasks::kGroundLayer;
+  static constexpr int kPlayerProjectile = LayerMasks::kPlayerProjectileLayer;
 
   // A small ball shot flying along +x from `at`, set up for `shooter`.
   // `authored` adds to the shot's authored fields, read before its first frame.

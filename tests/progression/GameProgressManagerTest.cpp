@@ -9,10 +9,6 @@
 namespace {
 class GameProgressManagerTest : public SavedRunTest {
  protected:
-  void TearDown() override {
-    GameProgressManager::ResetStatics();
-    SavedRunTest::TearDown();
-  }
   // A run scene's manager that knows the moves PunchRight, PunchLeft and Kick.
   static GameProgressManager* RunScene() {
     GameObject* go = GameObject::Create("Progress");
