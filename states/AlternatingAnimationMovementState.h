@@ -12,6 +12,5 @@ class AlternatingAnimationMovementState : public SlowMovementMovementState {
   static inline int _playCount = 0;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void PlayAnimation(CharacterMovement& character, CharacterPhysics& physics) override;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "character/WeaponType.h"
+#include "engine/assets/FieldCopy.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
@@ -70,9 +71,9 @@ class CharacterMovementState : public ScriptableObject {
   virtual void PlayAnimation(CharacterMovement& character, CharacterPhysics& physics);
   virtual void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time);
   virtual void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time);
-  // Fills a fresh copy from `source`, an asset of the same class; subclasses copy their own fields
-  // after calling this.
-  virtual void CopyValues(const CharacterMovementState& source);
+  // Fills a fresh copy from `source`, an asset of the same class, through the field list: every
+  // field but those NotCopied() names.
+  void CopyValues(const CharacterMovementState& source);
   virtual void PreUpdate(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics);
   // Called on the asset: a new copy, a copy of the first failing condition's alternate, or none.
   virtual CharacterMovementState* CreateInstanceFromPrefab(CharacterMovement& character);
@@ -95,6 +96,10 @@ class CharacterMovementState : public ScriptableObject {
  protected:
   // Per play, never copied.
   bool _animationMissing = false;
+
+  // The fields a fresh copy leaves at its construction defaults. A class that keeps more of its own
+  // from the copy adds them after its base's.
+  virtual void NotCopied(FieldCopy::Names& names) const;
 
   // Multiplies a body's velocity by `m` (a missing body is skipped).
   static void ScaleVelocity(Rigidbody* body, float m);

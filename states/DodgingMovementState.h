@@ -16,7 +16,6 @@ class DodgingMovementState : public CharacterMovementState {
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
-  void CopyValues(const CharacterMovementState& source) override;
   bool IsDodging() override { return true; }
 
   // A harmless Force shove away from the dodger, and a little up, on each enemy within `range` of

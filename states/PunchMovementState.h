@@ -22,7 +22,6 @@ class PunchMovementState : public CharacterMovementState {
   bool hasTriedToDealDamage = false;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   // The swing.

@@ -30,7 +30,6 @@ class TeleportMovementState : public CharacterMovementState {
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
-  void CopyValues(const CharacterMovementState& source) override;
   bool IsDodging() override { return true; }
 
   // The first spot near `distance` ahead of `com` (at height `arrivalHeight`) where a sphere of 0.5
