@@ -9,7 +9,6 @@ class Elevator;
 class FloorHolder : public Behaviour {
   CO_OBJECT(FloorHolder, Behaviour)
  public:
-  int _floorNumber = 0;
   float height = 4.0f;
   Ref<FloorInfo> floorInfo;
 
@@ -25,5 +24,6 @@ class FloorHolder : public Behaviour {
   void Fields(FieldVisitor& v) override;
 
  private:
+  int _floorNumber = 0;
   Ref<Elevator> _elevator;
 };

@@ -15,8 +15,6 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   CO_OBJECT(PassiveManager, SingletonBehaviour<PassiveManager>)
  public:
   std::map<int, std::vector<Ref<PassiveCards>>> activePassiveDictionary;
-  // The pickup a lucky kill may drop.
-  Ref<GameObject> _luckyBulletPrefab;
 
   void Fields(FieldVisitor& v) override;
 
@@ -57,6 +55,8 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   void ConsiderSpawningLuckyBullet(Vector3 position, int p) const;
 
  private:
+  // The pickup a lucky kill may drop.
+  Ref<GameObject> _luckyBulletPrefab;
   std::map<int, int> _ignoreDamageFloor;
   bool Any(int p, bool PassiveCards::*flag) const;
   bool AnyPlayer(bool PassiveCards::*flag) const;

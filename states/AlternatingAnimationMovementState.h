@@ -8,9 +8,12 @@
 class AlternatingAnimationMovementState : public SlowMovementMovementState {
   CO_OBJECT(AlternatingAnimationMovementState, SlowMovementMovementState)
  public:
-  std::string _alternateAnimationName;
-  static inline int _playCount = 0;
-
   void Fields(FieldVisitor& v) override;
   void PlayAnimation(CharacterMovement& character, CharacterPhysics& physics) override;
+  // The count outlives scenes: back to the first play.
+  static void ResetForTests() { _playCount = 0; }
+
+ private:
+  std::string _alternateAnimationName;
+  static inline int _playCount = 0;
 };

@@ -52,13 +52,11 @@ class CharacterMovementState : public ScriptableObject {
   bool canEndCombo = false;
   // The damage kind of the state's hits.
   Ref<DamageData> damageData;
-  std::vector<MovementStateCondition> _conditions;
   Ref<CharacterMovementState> combinedMove;
   bool isGun = false;
   int maxAmmo = 0;
   bool autoPlayInCombo = false;
   bool isDummyUpgrade = false;
-  int _comboIndex = -1;
   bool allowWoundedFloppiness = false;
   Vector3 attackIndicatorOffset;
   // The move's icon, the packaged picture "skill/<indexIcon>"; none when there is no such picture.
@@ -88,6 +86,10 @@ class CharacterMovementState : public ScriptableObject {
   virtual bool CannotBeInterruptedByDamage() { return false; }
 
   int ComboIndex() const { return _comboIndex; }
+  // Tried in order when a play starts (see CreateInstanceFromPrefab).
+  const std::vector<MovementStateCondition>& Conditions() const { return _conditions; }
+  // A state built in code takes its conditions here, as a loaded one takes them from its file.
+  void AddCondition(const MovementStateCondition& condition) { _conditions.push_back(condition); }
   // This play's animator state was not in the controller, so the body holds the pose it had.
   bool AnimationMissing() const { return _animationMissing; }
   // The asset this copy plays, or this asset itself when it is not a copy.
@@ -106,4 +108,8 @@ class CharacterMovementState : public ScriptableObject {
 
   // A new object of this copy's own class with its construction defaults, filled from `source`.
   static CharacterMovementState* MakeCopyOf(const CharacterMovementState& source);
+
+ private:
+  std::vector<MovementStateCondition> _conditions;
+  int _comboIndex = -1;
 };

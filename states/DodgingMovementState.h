@@ -10,7 +10,6 @@ class DodgingMovementState : public CharacterMovementState {
   float forceDodgeTime = 1.0f;
   float spinForce = 22.0f;
   float rollSpeed = 6.0f;
-  bool _hasShovedEnemies = false;
 
   void Fields(FieldVisitor& v) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
@@ -21,4 +20,7 @@ class DodgingMovementState : public CharacterMovementState {
   // A harmless Force shove away from the dodger, and a little up, on each enemy within `range` of
   // `point`.
   static void KnockAwayEnemies(CharacterMovement& character, Vector3 point, float range);
+
+ private:
+  bool _hasShovedEnemies = false;
 };

@@ -12,11 +12,7 @@ class Texture2D;
 class MoveSettings : public Behaviour {
   CO_OBJECT(MoveSettings, Behaviour)
  public:
-  static inline bool _canPlaceMoves = false;
   static constexpr const char* kPreferenceKey = "Settings__canPlaceMoves";
-
-  std::shared_ptr<Texture2D> _checkedIcon, _uncheckedIcon;
-  Ref<Image> _buttonImage;
 
   void Fields(FieldVisitor& v) override;
   void Start() override;
@@ -24,4 +20,13 @@ class MoveSettings : public Behaviour {
   void CanPlaceMoves();
   // Shows the checked or unchecked icon for the flag.
   void SetMoveSettings();
+  // The flag every toggle shows: upgrade moves are placed by hand.
+  static bool PlacesMovesByHand() { return _canPlaceMoves; }
+  // The flag outlives scenes: back to off.
+  static void ResetForTests() { _canPlaceMoves = false; }
+
+ private:
+  static inline bool _canPlaceMoves = false;
+  std::shared_ptr<Texture2D> _checkedIcon, _uncheckedIcon;
+  Ref<Image> _buttonImage;
 };

@@ -22,8 +22,6 @@ class TeleportMovementState : public CharacterMovementState {
   bool teleportParticles = false;
   bool teleportToEnemy = false;
   bool knockAwayEnemies = false;
-  bool _hasShovedEnemies = false;
-  bool _hasTeleported = false;
   Vector3 teleportPoint;
 
   void Fields(FieldVisitor& v) override;
@@ -41,6 +39,8 @@ class TeleportMovementState : public CharacterMovementState {
   static void KnockAwayEnemies(CharacterMovement& character, Vector3 point, float range, float force);
 
  private:
+  bool _hasShovedEnemies = false;
+  bool _hasTeleported = false;
   // A smelly hero's arrival: stink lines, and the enemies close by are knocked back and disgusted.
   void LeaveSmellCloud(CharacterMovement& character);
 };

@@ -17,6 +17,7 @@
 #include "progression/OfficeArchitype.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
+#include "support/AuthoredFields.h"
 #include "support/FighterFixture.h"
 
 // A collectible that counts what the hero does to it; once collected it is no longer ready.
@@ -54,7 +55,7 @@ class FloorsTest : public DriverTest {
       GameObject* go = GameObject::Create("Floor" + std::to_string(n));
       go->transform()->SetPosition(Vector3(0, 4.0f * static_cast<float>(n), 0));
       auto* holder = go->AddComponent<FloorHolder>();
-      holder->_floorNumber = n;
+      Author(*holder, "_floorNumber", n);
       holder->floorInfo = Ref<FloorInfo>(ScriptableObject::CreateInstance<FloorInfo>());
       holder->floorInfo->alwaysUseElevator = n == 0;
       generator->floors.push_back(Ref<FloorHolder>(holder));

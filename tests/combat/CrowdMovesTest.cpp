@@ -21,6 +21,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
+#include "support/AuthoredFields.h"
 
 namespace {
 class CrowdMovesTest : public RigEventTest {
@@ -84,7 +85,7 @@ class CrowdMovesTest : public RigEventTest {
       e->AddComponent<Elevator>();
     }
     FloorHolder* holder = floorObject->AddComponent<FloorHolder>();
-    holder->_floorNumber = floorNumber;
+    Author(*holder, "_floorNumber", floorNumber);
     Generator()->floors.emplace_back(holder);
     EnemySpawner* spawner = GameObject::Create("Spawner")->AddComponent<EnemySpawner>();
     GameObject* prefab = Resources::Load<GameObject>("Templates/Characters/" + wave);
