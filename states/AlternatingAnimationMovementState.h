@@ -10,8 +10,10 @@ class AlternatingAnimationMovementState : public SlowMovementMovementState {
  public:
   void Fields(FieldVisitor& v) override;
   void PlayAnimation(CharacterMovement& character, CharacterPhysics& physics) override;
-  // The count outlives scenes: back to the first play.
-  static void ResetForTests() { _playCount = 0; }
+  // Plays of this class so far in the run; an odd count plays the alternate next.
+  static int PlayCount() { return _playCount; }
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
  private:
   std::string _alternateAnimationName;

@@ -13,5 +13,5 @@ void ExperienceIncreaseMovementState::Fields(FieldVisitor& v) {
 void ExperienceIncreaseMovementState::PerformAction(CharacterMovement& character, CharacterPhysics& physics,
                                                     int actionCount, AnimationMessageData* data) {
   SlowMovementMovementState::PerformAction(character, physics, actionCount, data);
-  if (Experience::HasInstance()) Experience::Instance()->DoubleExperienceFor(numberOfDeaths);
+  if (auto* xp = Experience::Instance()) xp->DoubleExperienceFor(numberOfDeaths);
 }

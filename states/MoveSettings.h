@@ -22,8 +22,8 @@ class MoveSettings : public Behaviour {
   void SetMoveSettings();
   // The flag every toggle shows: upgrade moves are placed by hand.
   static bool PlacesMovesByHand() { return _canPlaceMoves; }
-  // The flag outlives scenes: back to off.
-  static void ResetForTests() { _canPlaceMoves = false; }
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
  private:
   static inline bool _canPlaceMoves = false;

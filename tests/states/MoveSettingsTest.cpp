@@ -19,7 +19,6 @@ class MoveSettingsTest : public EngineTest {
   }
   void TearDown() override {
     PlayerPrefs::DeleteKey(MoveSettings::kPreferenceKey);
-    MoveSettings::ResetForTests();
     EngineTest::TearDown();
   }
 };

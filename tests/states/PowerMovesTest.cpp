@@ -150,7 +150,6 @@ TEST_F(PowerMovesTest, AlternatingAnimationsShareOneCountAcrossCharacters) {
   s->fullBodyAnimationState = "Idle";
   Author(*s, "_alternateAnimationName", "Land");
   s->canInterruptWithSameState = true;
-  AlternatingAnimationMovementState::ResetForTests();
   std::vector<std::string> played;
   for (CharacterMovement* who : {hero, enemy, hero}) {
     ASSERT_TRUE(who->PlayMovementState(s, true));
@@ -177,5 +176,4 @@ TEST_F(PowerMovesTest, AdjustedAnimationSpeedFollowsDifficultyAndResetsOnExit) {
     hero->ExitState();
     EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
   }
-  PlayerPromotion::difficultyLevel = 0;
 }
