@@ -23,7 +23,6 @@ class EnemyAI : public Behaviour {
   float PanicDelay() const { return _panicDelay; }
 
   // Crowd moves: the target, pause, desk and fleeing controls the hero's office-politics moves use.
-  Ref<Unit> _targetUnit;
   Unit* TargetUnit() const { return _targetUnit.get(); }
   float ThinkCounter() const { return _thinkCounter; }
   float PauseTime() const { return _pauseTime; }
@@ -42,7 +41,6 @@ class EnemyAI : public Behaviour {
 
   // Scripted reactions: turning on the hero and new attacks. The AI's attack states come with the
   // enemy waves; until then the aggressive switch and the attack lists are kept for them.
-  bool _lockedOnTarget = false;
   std::vector<Ref<CharacterMovementState>> closeRangeAttacks, longRangeAttacks;
   // Targets the hero unless locked onto a target it has.
   void LookForEnemy();
@@ -56,12 +54,14 @@ class EnemyAI : public Behaviour {
   // Boss and dancer moves: how far the target is; 100000 for a non-enemy or an AI with no target.
   float GetTargetDistance();
   // Ladders: whether the approach may climb them (glue takes it away for a while).
-  bool _canUseLadders = true;
   bool CanClimbLadders() const { return _canUseLadders; }
   void SetAblilityToClimblLadders(bool ability) { _canUseLadders = ability; }
   void Fields(FieldVisitor& v) override;
 
  private:
+  Ref<Unit> _targetUnit;
+  bool _lockedOnTarget = false;
+  bool _canUseLadders = true;
   bool _agressive = false;
   int _rangedAttackCounter = 0;
 

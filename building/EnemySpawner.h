@@ -14,13 +14,9 @@ class Routine;
 class EnemySpawner : public SingletonBehaviour<EnemySpawner> {
   CO_OBJECT(EnemySpawner, SingletonBehaviour<EnemySpawner>)
  public:
-  // Played by each released character as it steps out.
-  Ref<CharacterMovementState> _exitElevatorState;
   // Only the first entry of each list is used.
   std::vector<Ref<GameObject>> enemyPrefab;
   std::vector<Ref<GameObject>> neutralPrefabs;
-  // Seconds before the next endless wave may start.
-  float _spawnDelay = 1.0f;
 
   void Fields(FieldVisitor& v) override;
 
@@ -30,6 +26,10 @@ class EnemySpawner : public SingletonBehaviour<EnemySpawner> {
   void SpawnNeutralWave(FloorHolder* floor, int count);
 
  private:
+  // Played by each released character as it steps out.
+  Ref<CharacterMovementState> _exitElevatorState;
+  // Seconds before the next endless wave may start.
+  float _spawnDelay = 1.0f;
   void StartBonus(const std::vector<Ref<GameObject>>& prefabs, FloorHolder* floor, int count);
   Routine SpawnBonusEnemies(Ref<GameObject> prefab, Ref<FloorHolder> floor, int count);
 

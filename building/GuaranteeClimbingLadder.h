@@ -11,6 +11,12 @@ class Transform;
 class GuaranteeClimbingLadder : public Behaviour {
   CO_OBJECT(GuaranteeClimbingLadder, Behaviour)
  public:
+  bool IsTurnedOn() const { return _isTurnedOn; }
+  void Fields(FieldVisitor& v) override;
+  void TurnOn();
+  void FixedUpdate() override;
+
+ private:
   float _minimumYSpeed = 10.0f;
   // The character's bodies; unset ones are taken from its CharacterMovement when turned on.
   Ref<Rigidbody> _torsoBody, _leftLegBody, _rightLegBody;
@@ -21,13 +27,6 @@ class GuaranteeClimbingLadder : public Behaviour {
   float _liftTorsoLerp = 20.0f;
   float _liftTorsoLerpTargetExtra = 5.0f;
   float _liftLegsForce = 10.0f;
-
-  bool IsTurnedOn() const { return _isTurnedOn; }
-  void Fields(FieldVisitor& v) override;
-  void TurnOn();
-  void FixedUpdate() override;
-
- private:
   bool _tryEnableLeftArm = false;
   bool _tryEnableRightArm = false;
   void FillMissingBodies();

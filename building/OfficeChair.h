@@ -12,12 +12,6 @@ class Transform;
 class OfficeChair : public Behaviour {
   CO_OBJECT(OfficeChair, Behaviour)
  public:
-  Ref<Transform> _buttPositionDummy;
-  Ref<OfficeTable> _table;
-  float _slideForce = 40.0f;
-  float _enterTableTime = 0.0f;
-  float _exitTableTime = 0.0f;
-
   void Fields(FieldVisitor& v) override;
   void FixedUpdate() override;
 
@@ -34,6 +28,11 @@ class OfficeChair : public Behaviour {
   bool CanSitByTable() const;
 
  private:
+  Ref<Transform> _buttPositionDummy;
+  Ref<OfficeTable> _table;
+  float _slideForce = 40.0f;
+  float _enterTableTime = 0.0f;
+  float _exitTableTime = 0.0f;
   mutable Ref<Rigidbody> _rigidbody;
   // The chair faces the desk slot's way and stands within `reach` of it.
   bool NearSlot(float reach) const;

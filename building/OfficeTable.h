@@ -9,9 +9,10 @@ class Transform;
 class OfficeTable : public Behaviour {
   CO_OBJECT(OfficeTable, Behaviour)
  public:
-  Ref<Transform> _chairPositionDummy;
-
   void Fields(FieldVisitor& v) override;
   Vector3 ChairPosition() const;
   Vector3 ChairForward() const;
+
+ private:
+  Ref<Transform> _chairPositionDummy;
 };

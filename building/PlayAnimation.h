@@ -9,10 +9,6 @@ class CharacterMovementState;
 class PlayAnimation : public Behaviour {
   CO_OBJECT(PlayAnimation, Behaviour)
  public:
-  Ref<CharacterMovementState> _movementState;
-  // -1 or +1; 0 leaves the character's facing as it is.
-  int _facingDirection = 0;
-
   void Fields(FieldVisitor& v) override;
   void Setup(CharacterMovementState* state);
   bool HasPlayed() const { return _hasPlayed; }
@@ -20,5 +16,8 @@ class PlayAnimation : public Behaviour {
   void Update() override;
 
  private:
+  Ref<CharacterMovementState> _movementState;
+  // -1 or +1; 0 leaves the character's facing as it is.
+  int _facingDirection = 0;
   bool _hasPlayed = false;
 };

@@ -13,13 +13,14 @@ class Transform;
 class PresentSpawner : public SingletonBehaviour<PresentSpawner> {
   CO_OBJECT(PresentSpawner, SingletonBehaviour<PresentSpawner>)
  public:
-  std::vector<Ref<Transform>> _spawnPoints;
-  Ref<GameObject> _present;
-  Ref<GameObject> _healthPresent;
-
   void Fields(FieldVisitor& v) override;
 
   // One present at a random spawn point of `floor`, or at the point furthest from the hero when
   // `floor` is none; nothing when there is no such point or nothing to drop.
   GameObject* SpawnPresent(FloorHolder* floor, bool forceHealth);
+
+ private:
+  std::vector<Ref<Transform>> _spawnPoints;
+  Ref<GameObject> _present;
+  Ref<GameObject> _healthPresent;
 };

@@ -10,10 +10,11 @@ class OfficeChair;
 class StartSeated : public Behaviour {
   CO_OBJECT(StartSeated, Behaviour)
  public:
+  void Fields(FieldVisitor& v) override;
+  void Update() override;
+
+ private:
   Ref<OfficeChair> _chair;
   Ref<CharacterMovementState> _seatedState;
   bool _hasSeated = false;
-
-  void Fields(FieldVisitor& v) override;
-  void Update() override;
 };

@@ -11,9 +11,6 @@ class Unit;
 class WaitUntilPlayerArrives : public Behaviour {
   CO_OBJECT(WaitUntilPlayerArrives, Behaviour)
  public:
-  Ref<EnemyAI> _ai;
-  Ref<Unit> _unit;
-  bool _hasDisbled = false;
   int offsetFloor = 0;
 
   void Fields(FieldVisitor& v) override;
@@ -24,5 +21,8 @@ class WaitUntilPlayerArrives : public Behaviour {
   void Update() override;
 
  private:
+  Ref<EnemyAI> _ai;
+  Ref<Unit> _unit;
+  bool _hasDisbled = false;
   Ref<CharacterMovement> _movement;
 };

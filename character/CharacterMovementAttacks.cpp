@@ -42,7 +42,7 @@ bool CharacterMovement::CanPerformThisMove(CharacterMovementState* state, int mo
     const MoveObject& m = _moveList->moves[static_cast<size_t>(moveIndex)];
     if (m.maxAmmo > 0 && !m.HasAmmo()) return false;
   }
-  for (const MovementStateCondition& c : state->_conditions)
+  for (const MovementStateCondition& c : state->Conditions())
     if (!c.Evaluate(*this)) return static_cast<bool>(c.alternateState);
   return true;
 }

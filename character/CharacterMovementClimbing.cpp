@@ -29,7 +29,7 @@ void CharacterMovement::GuanteeClimbingLadder() {
 
 bool CharacterMovement::IsGuaranteeingLadderClimb() const {
   const GuaranteeClimbingLadder* g = _guaranteeClimbingLadder.get();
-  return g && g->_isTurnedOn;
+  return g && g->IsTurnedOn();
 }
 
 bool CharacterMovement::TryGrabLadder() {

@@ -168,8 +168,8 @@ void CharacterHealthTrigger::React() {
   if (_cameraFollow || _cameraFollowRelease) {
     if (CameraFloorMovement* camera = FindObjectOfType<CameraFloorMovement>()) {
       Rigidbody* torso = character ? character->Torso() : nullptr;
-      if (_cameraFollow && torso) camera->_forceFollowTransform = Ref<Transform>(torso->transform());
-      if (_cameraFollowRelease) camera->_forceFollowTransform = nullptr;
+      if (_cameraFollow && torso) camera->ForceFollow(torso->transform());
+      if (_cameraFollowRelease) camera->ForceFollow(nullptr);
     }
   }
 }

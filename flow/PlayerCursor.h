@@ -15,10 +15,6 @@ class Transform;
 class PlayerCursor : public Behaviour {
   CO_OBJECT(PlayerCursor, Behaviour)
  public:
-  // Authored on the cursor's template: a material per player number and the frame's two halves.
-  std::vector<std::shared_ptr<Material>> _cursorMaterials;
-  Ref<GameObject> _leftHalf, _rightHalf;
-
   IndividualPlayerUIController* PlayerUIController() const { return _playerUIController.get(); }
 
   // Takes the controller's colours and starts hidden.
@@ -30,6 +26,9 @@ class PlayerCursor : public Behaviour {
   void Fields(FieldVisitor& v) override;
 
  private:
+  // Authored on the cursor's template: a material per player number and the frame's two halves.
+  std::vector<std::shared_ptr<Material>> _cursorMaterials;
+  Ref<GameObject> _leftHalf, _rightHalf;
   int PlayerNumber() const;
   void ShowHalves(bool left, bool right);
   Ref<IndividualPlayerUIController> _playerUIController;

@@ -10,10 +10,12 @@ class Transform;
 class CameraFloorMovement : public Behaviour {
   CO_OBJECT(CameraFloorMovement, Behaviour)
  public:
-  Ref<Transform> _forceFollowTransform;
   // Where the camera sits from the followed point, and how quickly it catches up (seconds).
   Vector3 offset{0, 1.0f, -9.0f};
   float smoothTime = 0.2f;
+
+  // Follows `target` instead of the hero while it is set; none goes back to the hero.
+  void ForceFollow(Transform* target) { _forceFollowTransform = Ref<Transform>(target); }
 
   void Fields(FieldVisitor& v) override;
   void LateUpdate() override;
@@ -21,6 +23,7 @@ class CameraFloorMovement : public Behaviour {
   void Snap();
 
  private:
+  Ref<Transform> _forceFollowTransform;
   bool Target(Vector3& out) const;
   Vector3 _velocity;
   bool _placed = false;

@@ -7,13 +7,27 @@
 class CameraManager : public SingletonBehaviour<CameraManager> {
   CO_OBJECT(CameraManager, SingletonBehaviour<CameraManager>)
  public:
+  // Inside the rectangle widened by the buffers (a negative buffer narrows it).
+  bool IsOnScreen(Vector3 worldPosition, float xBuffer, float yBuffer) const;
+
+  // The rectangle as the camera last saw it (or as set, where no camera moves it).
+  float MinX() const { return _minX; }
+  float MaxX() const { return _maxX; }
+  float MinY() const { return _minY; }
+  float MaxY() const { return _maxY; }
+  // Kept until the camera's next update sets it; with no camera on this object, kept.
+  void SetVisibleArea(float minX, float maxX, float minY, float maxY) {
+    _minX = minX;
+    _maxX = maxX;
+    _minY = minY;
+    _maxY = maxY;
+  }
+
+  void LateUpdate() override;
+
+ private:
   float _minX = -100.0f;
   float _maxX = 100.0f;
   float _minY = -100.0f;
   float _maxY = 200.0f;
-
-  // Inside the rectangle widened by the buffers (a negative buffer narrows it).
-  bool IsOnScreen(Vector3 worldPosition, float xBuffer, float yBuffer) const;
-
-  void LateUpdate() override;
 };

@@ -8,9 +8,6 @@
 class FadeAfterTime : public Behaviour {
   CO_OBJECT(FadeAfterTime, Behaviour)
  public:
-  float _lifeTime = 1.0f;
-  float _fadeTime = 0.4f;
-
   void Fields(FieldVisitor& v) override;
   void MultiplyLife(float m) { _lifeTime *= m; }
 
@@ -18,6 +15,8 @@ class FadeAfterTime : public Behaviour {
   void Update() override;
 
  private:
+  float _lifeTime = 1.0f;
+  float _fadeTime = 0.4f;
   float _fadeCounter = 0.0f;
   Vector3 _originalScale = Vector3::one;
 };

@@ -15,8 +15,6 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   CO_OBJECT(PassiveManager, SingletonBehaviour<PassiveManager>)
  public:
   std::map<int, std::vector<Ref<PassiveCards>>> activePassiveDictionary;
-  // The pickup a lucky kill may drop.
-  Ref<GameObject> _luckyBulletPrefab;
 
   void Fields(FieldVisitor& v) override;
 
@@ -60,6 +58,8 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
 
  private:
   friend class MoveListTestAccess;
+  // The pickup a lucky kill may drop.
+  Ref<GameObject> _luckyBulletPrefab;
   std::map<int, int> _ignoreDamageFloor;
   int _extraMaxAmmo = 0;
   bool Any(int p, bool PassiveCards::*flag) const;

@@ -16,16 +16,6 @@ void AdjustAnimationSpeedMovementState::Fields(FieldVisitor& v) {
   v.Field("difficulty2AdditionalSpeedM", difficulty2AdditionalSpeedM);
 }
 
-void AdjustAnimationSpeedMovementState::CopyValues(const CharacterMovementState& source) {
-  SlowMovementMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const AdjustAnimationSpeedMovementState*>(&source)) {
-    speedM = s->speedM;
-    randomVarSpeedM = s->randomVarSpeedM;
-    difficulty1AdditionalSpeedM = s->difficulty1AdditionalSpeedM;
-    difficulty2AdditionalSpeedM = s->difficulty2AdditionalSpeedM;
-  }
-}
-
 void AdjustAnimationSpeedMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                                    CharacterPhysics& physics) {
   SlowMovementMovementState::EnterState(character, input, physics);

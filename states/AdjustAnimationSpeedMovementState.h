@@ -12,7 +12,6 @@ class AdjustAnimationSpeedMovementState : public SlowMovementMovementState {
   float difficulty2AdditionalSpeedM = 0.0f;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
 };

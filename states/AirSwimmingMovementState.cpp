@@ -36,14 +36,6 @@ void AirSwimmingMovementState::Fields(FieldVisitor& v) {
   v.Field("facingForce", facingForce);
 }
 
-void AirSwimmingMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const AirSwimmingMovementState*>(&source)) {
-    swimSpeed = s->swimSpeed;
-    facingForce = s->facingForce;
-  }
-}
-
 void AirSwimmingMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                           CharacterPhysics& physics) {
   Debug::Log("Air swimming now!!");

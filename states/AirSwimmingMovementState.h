@@ -14,5 +14,4 @@ class AirSwimmingMovementState : public CharacterMovementState {
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
-  void CopyValues(const CharacterMovementState& source) override;
 };

@@ -15,11 +15,6 @@ void AlternateLeftRightMovementState::Fields(FieldVisitor& v) {
   v.Field("leftStateName", leftStateName);
 }
 
-void AlternateLeftRightMovementState::CopyValues(const CharacterMovementState& source) {
-  SlowMovementMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const AlternateLeftRightMovementState*>(&source)) leftStateName = s->leftStateName;
-}
-
 void AlternateLeftRightMovementState::PlayAnimation(CharacterMovement& character, CharacterPhysics& physics) {
   const int facing = character.FacingDirection();
   Debug::LogError("Play animation " + std::to_string(facing));

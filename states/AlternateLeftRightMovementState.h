@@ -11,6 +11,5 @@ class AlternateLeftRightMovementState : public SlowMovementMovementState {
   std::string leftStateName;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void PlayAnimation(CharacterMovement& character, CharacterPhysics& physics) override;
 };

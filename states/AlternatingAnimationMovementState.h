@@ -8,12 +8,14 @@
 class AlternatingAnimationMovementState : public SlowMovementMovementState {
   CO_OBJECT(AlternatingAnimationMovementState, SlowMovementMovementState)
  public:
-  std::string _alternateAnimationName;
-  static inline int _playCount = 0;
+  void Fields(FieldVisitor& v) override;
+  void PlayAnimation(CharacterMovement& character, CharacterPhysics& physics) override;
+  // Plays of this class so far in the run; an odd count plays the alternate next.
+  static int PlayCount() { return _playCount; }
   // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
   static void ResetStatics();
 
-  void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
-  void PlayAnimation(CharacterMovement& character, CharacterPhysics& physics) override;
+ private:
+  std::string _alternateAnimationName;
+  static inline int _playCount = 0;
 };

@@ -35,18 +35,6 @@ void AscendMovementState::Fields(FieldVisitor& v) {
   v.Field("enemyTemplate", enemyTemplate);
 }
 
-void AscendMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const AscendMovementState*>(&source)) {
-    ascendencyTime = s->ascendencyTime;
-    slowAmount = s->slowAmount;
-    ascendHeight = s->ascendHeight;
-    blastOffSpeed = s->blastOffSpeed;
-    humanProjectileState = s->humanProjectileState;
-    enemyTemplate = s->enemyTemplate;
-  }
-}
-
 float AscendMovementState::SummonX(int i, int n) { return n > 1 ? 14.0f / static_cast<float>(n - 1) * i - 7.0f : 0.0f; }
 
 float AscendMovementState::LowestHeightOffGround(const CharacterMovement& character) {

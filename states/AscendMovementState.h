@@ -18,7 +18,6 @@ class AscendMovementState : public CharacterMovementState {
   Ref<GameObject> enemyTemplate;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   // The first call blasts off; every later one summons a row of `data->size` enemies.

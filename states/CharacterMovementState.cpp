@@ -6,6 +6,7 @@
 #include "character/PlayerInput.h"
 #include "combat/DamageData.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/FieldCopy.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
@@ -87,33 +88,18 @@ CharacterMovementState* CharacterMovementState::CreateInstanceFromPrefab(Charact
 }
 
 void CharacterMovementState::CopyValues(const CharacterMovementState& source) {
+  FieldCopy::Names skip;
+  NotCopied(skip);
+  FieldCopy::Copy(source, *this, skip);
   sourceAsset = Ref<CharacterMovementState>(const_cast<CharacterMovementState*>(&source));
   SetName(source.name() + " Instance");
-  fullBodyAnimationState = source.fullBodyAnimationState;
-  fullBodyJointFollowForceM = source.fullBodyJointFollowForceM;
-  legJointFollowForceM = source.legJointFollowForceM;
-  armsJointFollowForceM = source.armsJointFollowForceM;
-  spineJointFollowForceM = source.spineJointFollowForceM;
-  headJointFollowForceM = source.headJointFollowForceM;
-  facingDirectionSimpleFlip = source.facingDirectionSimpleFlip;
-  spineDrag = source.spineDrag;
-  maintainHeights = source.maintainHeights;
-  maintainHeightOffset = source.maintainHeightOffset;
-  startSound = source.startSound;
-  vocalSound = source.vocalSound;
-  canInterrupt = source.canInterrupt;
-  canInterruptWithSameState = source.canInterruptWithSameState;
-  takeFullControl = source.takeFullControl;
-  legCorrection = source.legCorrection;
-  legCorrectionShift = source.legCorrectionShift;
-  legCorrectionUpward = source.legCorrectionUpward;
-  showWeaponType = source.showWeaponType;
-  canEndCombo = source.canEndCombo;
-  damageData = source.damageData;
-  allowWoundedFloppiness = source.allowWoundedFloppiness;
-  attackIndicatorOffset = source.attackIndicatorOffset;
-  autoPlayInCombo = source.autoPlayInCombo;
-  isAttack = source.isAttack;
+}
+
+void CharacterMovementState::NotCopied(FieldCopy::Names& names) const {
+  // The copy names its asset instead; the move card, the conditions that chose the asset and the
+  // gun's ammunition stay with the asset.
+  names.insert(names.end(), {"sourceAsset", "indexIcon", "moveName", "moveDescription", "_conditions", "combinedMove",
+                             "isGun", "maxAmmo", "isDummyUpgrade"});
 }
 
 void CharacterMovementState::EnterState(CharacterMovement& character, CharacterInput&, CharacterPhysics& physics) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "character/WeaponType.h"
+#include "engine/assets/FieldCopy.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
@@ -51,13 +52,11 @@ class CharacterMovementState : public ScriptableObject {
   bool canEndCombo = false;
   // The damage kind of the state's hits.
   Ref<DamageData> damageData;
-  std::vector<MovementStateCondition> _conditions;
   Ref<CharacterMovementState> combinedMove;
   bool isGun = false;
   int maxAmmo = 0;
   bool autoPlayInCombo = false;
   bool isDummyUpgrade = false;
-  int _comboIndex = -1;
   bool allowWoundedFloppiness = false;
   Vector3 attackIndicatorOffset;
   // The move's icon, the packaged picture "skill/<indexIcon>"; none when there is no such picture.
@@ -70,9 +69,9 @@ class CharacterMovementState : public ScriptableObject {
   virtual void PlayAnimation(CharacterMovement& character, CharacterPhysics& physics);
   virtual void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time);
   virtual void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time);
-  // Fills a fresh copy from `source`, an asset of the same class; subclasses copy their own fields
-  // after calling this.
-  virtual void CopyValues(const CharacterMovementState& source);
+  // Fills a fresh copy from `source`, an asset of the same class, through the field list: every
+  // field but those NotCopied() names.
+  void CopyValues(const CharacterMovementState& source);
   virtual void PreUpdate(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics);
   // Called on the asset: a new copy, a copy of the first failing condition's alternate, or none.
   virtual CharacterMovementState* CreateInstanceFromPrefab(CharacterMovement& character);
@@ -87,6 +86,10 @@ class CharacterMovementState : public ScriptableObject {
   virtual bool CannotBeInterruptedByDamage() { return false; }
 
   int ComboIndex() const { return _comboIndex; }
+  // Tried in order when a play starts (see CreateInstanceFromPrefab).
+  const std::vector<MovementStateCondition>& Conditions() const { return _conditions; }
+  // A state built in code takes its conditions here, as a loaded one takes them from its file.
+  void AddCondition(const MovementStateCondition& condition) { _conditions.push_back(condition); }
   // This play's animator state was not in the controller, so the body holds the pose it had.
   bool AnimationMissing() const { return _animationMissing; }
   // The asset this copy plays, or this asset itself when it is not a copy.
@@ -96,9 +99,17 @@ class CharacterMovementState : public ScriptableObject {
   // Per play, never copied.
   bool _animationMissing = false;
 
+  // The fields a fresh copy leaves at its construction defaults. A class that keeps more of its own
+  // from the copy adds them after its base's.
+  virtual void NotCopied(FieldCopy::Names& names) const;
+
   // Multiplies a body's velocity by `m` (a missing body is skipped).
   static void ScaleVelocity(Rigidbody* body, float m);
 
   // A new object of this copy's own class with its construction defaults, filled from `source`.
   static CharacterMovementState* MakeCopyOf(const CharacterMovementState& source);
+
+ private:
+  std::vector<MovementStateCondition> _conditions;
+  int _comboIndex = -1;
 };

@@ -38,25 +38,6 @@ void ChargeForwardMovementMovementState::Fields(FieldVisitor& v) {
   v.Field("startingXPosition", startingXPosition);
 }
 
-void ChargeForwardMovementMovementState::CopyValues(const CharacterMovementState& source) {
-  SlowMovementMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const ChargeForwardMovementMovementState*>(&source)) {
-    attackState = s->attackState;
-    chargeSpeed = s->chargeSpeed;
-    furtherest = s->furtherest;
-    closest = s->closest;
-    minDistance = s->minDistance;
-    maxDistance = s->maxDistance;
-    maxTime = s->maxTime;
-    pausedStartTime = s->pausedStartTime;
-    zOffset = s->zOffset;
-    counter = s->counter;
-    targetX = s->targetX;
-    direction = s->direction;
-    startingXPosition = s->startingXPosition;
-  }
-}
-
 void ChargeForwardMovementMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                                     CharacterPhysics& physics) {
   SlowMovementMovementState::EnterState(character, input, physics);

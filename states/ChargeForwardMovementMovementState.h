@@ -23,7 +23,6 @@ class ChargeForwardMovementMovementState : public SlowMovementMovementState {
   float startingXPosition = 0.0f;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void PerformAction(CharacterMovement& character, CharacterPhysics& physics, int actionCount,

@@ -18,15 +18,6 @@ void ChokingMovementState::Fields(FieldVisitor& v) {
   v.Field("getUpState", getUpState);
 }
 
-void ChokingMovementState::CopyValues(const CharacterMovementState& source) {
-  TemporaryMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const ChokingMovementState*>(&source)) {
-    chanceToFallOver = s->chanceToFallOver;
-    tryFallOverTime = s->tryFallOverTime;
-    getUpState = s->getUpState;
-  }
-}
-
 void ChokingMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
   TemporaryMovementState::EnterState(character, input, physics);
   tryFallOverTime *= 0.4f + 0.9f * Random::value();

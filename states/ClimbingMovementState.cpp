@@ -33,14 +33,6 @@ void ClimbingMovementState::Fields(FieldVisitor& v) {
   v.Field("_climbRate", _climbRate);
 }
 
-void ClimbingMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const ClimbingMovementState*>(&source)) {
-    _climbRate = s->_climbRate;
-    ladderClimbSound = s->ladderClimbSound;
-  }
-}
-
 void ClimbingMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
   CharacterMovementState::EnterState(character, input, physics);
   physics.ShiftJointPivots(true);

@@ -9,10 +9,8 @@ class ClimbingMovementState : public CharacterMovementState {
   CO_OBJECT(ClimbingMovementState, CharacterMovementState)
  public:
   Ref<EffectSoundBank> ladderClimbSound;
-  float _climbRate = 0.3f;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
@@ -28,6 +26,7 @@ class ClimbingMovementState : public CharacterMovementState {
   float ArmCounter() const { return _armCounter; }
 
  private:
+  float _climbRate = 0.3f;
   Ref<Ladder> _ladder;
   // The rungs the hands hold, as indices into the ladder (clamped by it when read).
   int _leftRung = 0;

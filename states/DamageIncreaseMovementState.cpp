@@ -19,14 +19,6 @@ void DamageIncreaseMovementState::Fields(FieldVisitor& v) {
   v.Field("healing", healing);
 }
 
-void DamageIncreaseMovementState::CopyValues(const CharacterMovementState& source) {
-  SlowMovementMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const DamageIncreaseMovementState*>(&source)) {
-    numberOfMoves = s->numberOfMoves;
-    healing = s->healing;
-  }
-}
-
 void DamageIncreaseMovementState::PerformAction(CharacterMovement& character, CharacterPhysics& physics,
                                                 int actionCount, AnimationMessageData* data) {
   SlowMovementMovementState::PerformAction(character, physics, actionCount, data);

@@ -10,7 +10,6 @@ class DamageIncreaseMovementState : public SlowMovementMovementState {
   int healing = 0;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void PerformAction(CharacterMovement& character, CharacterPhysics& physics, int actionCount,
                      AnimationMessageData* data) override;
 };

@@ -40,15 +40,6 @@ void DodgingMovementState::Fields(FieldVisitor& v) {
   v.Field("rollSpeed", rollSpeed);
 }
 
-void DodgingMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const DodgingMovementState*>(&source)) {
-    forceDodgeTime = s->forceDodgeTime;
-    spinForce = s->spinForce;
-    rollSpeed = s->rollSpeed;
-  }
-}
-
 void DodgingMovementState::KnockAwayEnemies(CharacterMovement& character, Vector3 point, float range) {
   std::vector<Health*> healths;
   FindEnemyHealthsNear(point, range, healths);

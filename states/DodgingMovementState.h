@@ -10,16 +10,17 @@ class DodgingMovementState : public CharacterMovementState {
   float forceDodgeTime = 1.0f;
   float spinForce = 22.0f;
   float rollSpeed = 6.0f;
-  bool _hasShovedEnemies = false;
 
   void Fields(FieldVisitor& v) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
-  void CopyValues(const CharacterMovementState& source) override;
   bool IsDodging() override { return true; }
 
   // A harmless Force shove away from the dodger, and a little up, on each enemy within `range` of
   // `point`.
   static void KnockAwayEnemies(CharacterMovement& character, Vector3 point, float range);
+
+ private:
+  bool _hasShovedEnemies = false;
 };

@@ -202,7 +202,7 @@ void EnemyMovementTrigger::TriggerReactionState(CharacterMovement& character) {
 CharacterMovementState* EnemyMovementTrigger::CalculateReactionState(CharacterMovement& character) const {
   CharacterMovementState* reaction = _reactionState.get();
   if (!reaction) return nullptr;
-  for (const MovementStateCondition& condition : reaction->_conditions) {
+  for (const MovementStateCondition& condition : reaction->Conditions()) {
     if (condition.Evaluate(character)) continue;
     if (CharacterMovementState* alternate = condition.alternateState.get()) {
       Debug::Log("Trigger alternate state " + alternate->name());

@@ -26,20 +26,8 @@ class EnemyMovementTrigger : public Behaviour {
   bool requireRunning = false;
   bool alwaysIfRunning = false;
   bool triggerWithPlayerToo = false;
-  Ref<CharacterMovementState> _reactionState;
-  Ref<DamageData> _damageData;
   Ref<Unit> owner;
-  float _life = 2.0f;
-  float _effectTimeM = 1.0f;
-  bool _zeroZ = true;
-  float _movementM = 1.0f;
   bool canClearAlreadyHit = false;
-  Vector3 _addForce;
-  float _addXTorque = 0.0f;
-  bool _growFromTiny = false;
-  bool _stickToGround = false;
-  bool _makeHeadFragile = false;
-  Ref<EffectSoundBank> _triggerSound;
 
   // Per object.
   Vector3 originalSize;
@@ -60,6 +48,18 @@ class EnemyMovementTrigger : public Behaviour {
   void Awake() override;
 
  private:
+  Ref<CharacterMovementState> _reactionState;
+  Ref<DamageData> _damageData;
+  float _life = 2.0f;
+  float _effectTimeM = 1.0f;
+  bool _zeroZ = true;
+  float _movementM = 1.0f;
+  Vector3 _addForce;
+  float _addXTorque = 0.0f;
+  bool _growFromTiny = false;
+  bool _stickToGround = false;
+  bool _makeHeadFragile = false;
+  Ref<EffectSoundBank> _triggerSound;
   bool Catches(CharacterMovement* character, const Collider* collider) const;
   void Catch(CharacterMovement* character);
   void DealDamage(CharacterMovement* character);

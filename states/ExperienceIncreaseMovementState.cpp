@@ -10,11 +10,6 @@ void ExperienceIncreaseMovementState::Fields(FieldVisitor& v) {
   v.Field("numberOfDeaths", numberOfDeaths);
 }
 
-void ExperienceIncreaseMovementState::CopyValues(const CharacterMovementState& source) {
-  SlowMovementMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const ExperienceIncreaseMovementState*>(&source)) numberOfDeaths = s->numberOfDeaths;
-}
-
 void ExperienceIncreaseMovementState::PerformAction(CharacterMovement& character, CharacterPhysics& physics,
                                                     int actionCount, AnimationMessageData* data) {
   SlowMovementMovementState::PerformAction(character, physics, actionCount, data);

@@ -9,7 +9,6 @@ class ExperienceIncreaseMovementState : public SlowMovementMovementState {
   int numberOfDeaths = 1;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void PerformAction(CharacterMovement& character, CharacterPhysics& physics, int actionCount,
                      AnimationMessageData* data) override;
 };

@@ -16,16 +16,6 @@ void FakeDeathMovementState::Fields(FieldVisitor& v) {
   v.Field("cannotBeInterruptedByDamage", cannotBeInterruptedByDamage);
 }
 
-void FakeDeathMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const FakeDeathMovementState*>(&source)) {
-    getUpState = s->getUpState;
-    slowForTime = s->slowForTime;
-    slowM = s->slowM;
-    cannotBeInterruptedByDamage = s->cannotBeInterruptedByDamage;
-  }
-}
-
 void FakeDeathMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                         CharacterPhysics& physics) {
   CharacterMovementState::EnterState(character, input, physics);

@@ -9,12 +9,13 @@ class FakeDeathMovementState : public CharacterMovementState {
   float slowForTime = 0.0f;
   float slowM = 10.0f;
   bool cannotBeInterruptedByDamage = false;
-  bool _frozen = false;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   bool CannotBeInterruptedByDamage() override { return cannotBeInterruptedByDamage; }
+
+ private:
+  bool _frozen = false;
 };

@@ -29,21 +29,6 @@ void FallingMovementState::Fields(FieldVisitor& v) {
   v.Field("repeatVocalDelay", repeatVocalDelay);
 }
 
-void FallingMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const FallingMovementState*>(&source)) {
-    minTime = s->minTime;
-    convertLegMovementToUpwardsMovement = s->convertLegMovementToUpwardsMovement;
-    getUpState = s->getUpState;
-    relaxState = s->relaxState;
-    releaseElectricity = s->releaseElectricity;
-    slowForTime = s->slowForTime;
-    cannotBeInterruptedByDamage = s->cannotBeInterruptedByDamage;
-    repeatVocalSound = s->repeatVocalSound;
-    repeatVocalDelay = s->repeatVocalDelay;
-  }
-}
-
 void FallingMovementState::NextVocalTime() {
   repeatVocalTriggerTime += repeatVocalDelay * (0.3f + Random::value() * 1.2f);
 }

@@ -9,11 +9,12 @@ class Weapon;
 class FireGunMovementState : public CharacterMovementState {
   CO_OBJECT(FireGunMovementState, CharacterMovementState)
  public:
-  // Per play: the weapon found in the character.
-  Ref<Weapon> _weapon;
-
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void PerformAction(CharacterMovement& character, CharacterPhysics& physics, int actionCount,
                      AnimationMessageData* data) override;
+
+ private:
+  // Per play: the weapon found in the character.
+  Ref<Weapon> _weapon;
 };

@@ -34,25 +34,6 @@ void ForceChokeMovementState::Fields(FieldVisitor& v) {
   v.Field("dealDamageTwice", dealDamageTwice);
 }
 
-void ForceChokeMovementState::CopyValues(const CharacterMovementState& source) {
-  SlowMovementMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const ForceChokeMovementState*>(&source)) {
-    duration = s->duration;
-    chokeCount = s->chokeCount;
-    humanProjectiles = s->humanProjectiles;
-    launchForce = s->launchForce;
-    range = s->range;
-    heightOffGround = s->heightOffGround;
-    useHand = s->useHand;
-    chokingMovementState = s->chokingMovementState;
-    projectileMovementState = s->projectileMovementState;
-    grabSound = s->grabSound;
-    strangleLoop = s->strangleLoop;
-    shiftZPos = s->shiftZPos;
-    dealDamageTwice = s->dealDamageTwice;
-  }
-}
-
 void ForceChokeMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                          CharacterPhysics& physics) {
   SlowMovementMovementState::EnterState(character, input, physics);

@@ -42,7 +42,6 @@ class ForceChokeMovementState : public SlowMovementMovementState {
   bool dealDamageTwice = true;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void PerformAction(CharacterMovement& character, CharacterPhysics& physics, int actionCount,

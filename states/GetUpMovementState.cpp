@@ -26,18 +26,6 @@ void GetUpMovementState::Fields(FieldVisitor& v) {
   v.Field("correctionTime", correctionTime);
 }
 
-void GetUpMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const GetUpMovementState*>(&source)) {
-    slowForTime = s->slowForTime;
-    slowAmount = s->slowAmount;
-    getUpFrontAnimationState = s->getUpFrontAnimationState;
-    getUpBackAnimationState = s->getUpBackAnimationState;
-    correctionForce = s->correctionForce;
-    correctionTime = s->correctionTime;
-  }
-}
-
 void GetUpMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
   const Rigidbody* torso = character.Torso();
   if (torso && BodyAxes::Forward(torso->transform()).y < 0.33f) {

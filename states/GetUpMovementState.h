@@ -20,7 +20,6 @@ class GetUpMovementState : public CharacterMovementState {
   float correctionTime = 0.4f;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   // The clip's "up" moment.

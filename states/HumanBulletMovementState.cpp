@@ -19,18 +19,6 @@ void HumanBulletMovementState::Fields(FieldVisitor& v) {
   v.Field("direction", direction);
 }
 
-void HumanBulletMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const HumanBulletMovementState*>(&source)) {
-    facingForce = s->facingForce;
-    duration = s->duration;
-    launchTime = s->launchTime;
-    launchSpeed = s->launchSpeed;
-    launchSound = s->launchSound;
-    direction = s->direction;
-  }
-}
-
 void HumanBulletMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                           CharacterPhysics& physics) {
   CharacterMovementState::EnterState(character, input, physics);

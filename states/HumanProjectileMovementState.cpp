@@ -25,14 +25,9 @@ void HumanProjectileMovementState::Fields(FieldVisitor& v) {
   v.Field("diveState", diveState);
 }
 
-void HumanProjectileMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const HumanProjectileMovementState*>(&source)) {
-    humanProjectileSpeed = s->humanProjectileSpeed;
-    startAdjustingHeight = s->startAdjustingHeight;
-    facingForce = s->facingForce;
-    diveState = s->diveState;
-  }
+void HumanProjectileMovementState::NotCopied(FieldCopy::Names& names) const {
+  CharacterMovementState::NotCopied(names);
+  names.push_back("riseSpeed");
 }
 
 void HumanProjectileMovementState::EnterState(CharacterMovement& character, CharacterInput& input,

@@ -14,13 +14,15 @@ class HumanProjectileMovementState : public CharacterMovementState {
   Ref<CharacterMovementState> diveState;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   // Gravity comes back here too, so a projectile replaced before its dive does not float on.
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
 
   bool HasRisen() const { return _hasRisen; }
+
+ protected:
+  void NotCopied(FieldCopy::Names& names) const override;
 
  private:
   void Dive(CharacterMovement& character, Vector3 towardsHero);

@@ -19,11 +19,6 @@ void MobileMovementState::Fields(FieldVisitor& v) {
   v.Field("lerpSpeedStrength", lerpSpeedStrength);
 }
 
-void MobileMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const MobileMovementState*>(&source)) lerpSpeedStrength = s->lerpSpeedStrength;
-}
-
 void MobileMovementState::LerpToVelocity(CharacterMovement& character, float velocityX) {
   BodySteering::LerpX(character.Torso(), velocityX, Time::fixedDeltaTime() * lerpSpeedStrength);
 }

@@ -13,11 +13,6 @@ void MobileMovementStateDiagonal::Fields(FieldVisitor& v) {
   v.Field("lerpSpeedStrength", lerpSpeedStrength);
 }
 
-void MobileMovementStateDiagonal::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const MobileMovementStateDiagonal*>(&source)) lerpSpeedStrength = s->lerpSpeedStrength;
-}
-
 void MobileMovementStateDiagonal::RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics&,
                                            float) {
   Rigidbody* torso = character.Torso();

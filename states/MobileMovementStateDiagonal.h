@@ -9,6 +9,5 @@ class MobileMovementStateDiagonal : public CharacterMovementState {
   float lerpSpeedStrength = 12.0f;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
 };

@@ -25,17 +25,6 @@ void MoveInXZMovementState::Fields(FieldVisitor& v) {
   v.Field("limitYVelocityLerpM", limitYVelocityLerpM);
 }
 
-void MoveInXZMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const MoveInXZMovementState*>(&source)) {
-    lerpSpeedStrength = s->lerpSpeedStrength;
-    facingForce = s->facingForce;
-    height = s->height;
-    maintainHeightForce = s->maintainHeightForce;
-    limitYVelocityLerpM = s->limitYVelocityLerpM;
-  }
-}
-
 void MoveInXZMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
   CharacterMovementState::EnterState(character, input, physics);
   if (Rigidbody* torso = character.Torso())

@@ -20,11 +20,6 @@ void MoveInZMovementState::Fields(FieldVisitor& v) {
   v.Field("targetZ", targetZ);
 }
 
-void MoveInZMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const MoveInZMovementState*>(&source)) targetZ = s->targetZ;
-}
-
 void MoveInZMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
   CharacterMovementState::EnterState(character, input, physics);
   Rigidbody* torso = character.Torso();

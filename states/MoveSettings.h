@@ -12,13 +12,7 @@ class Texture2D;
 class MoveSettings : public Behaviour {
   CO_OBJECT(MoveSettings, Behaviour)
  public:
-  static inline bool _canPlaceMoves = false;
-  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
-  static void ResetStatics();
   static constexpr const char* kPreferenceKey = "Settings__canPlaceMoves";
-
-  std::shared_ptr<Texture2D> _checkedIcon, _uncheckedIcon;
-  Ref<Image> _buttonImage;
 
   void Fields(FieldVisitor& v) override;
   void Start() override;
@@ -26,4 +20,13 @@ class MoveSettings : public Behaviour {
   void CanPlaceMoves();
   // Shows the checked or unchecked icon for the flag.
   void SetMoveSettings();
+  // The flag every toggle shows: upgrade moves are placed by hand.
+  static bool PlacesMovesByHand() { return _canPlaceMoves; }
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
+
+ private:
+  static inline bool _canPlaceMoves = false;
+  std::shared_ptr<Texture2D> _checkedIcon, _uncheckedIcon;
+  Ref<Image> _buttonImage;
 };

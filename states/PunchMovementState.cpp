@@ -23,14 +23,6 @@ void PunchMovementState::Fields(FieldVisitor& v) {
   v.Field("punchSpeed", punchSpeed);
 }
 
-void PunchMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const PunchMovementState*>(&source)) {
-    fullBodyAnimationState2 = s->fullBodyAnimationState2;
-    punchSpeed = s->punchSpeed;
-  }
-}
-
 void PunchMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
   CharacterMovementState::EnterState(character, input, physics);
   punchIndex = character.MoveIndex() + (character.FacingDirection() <= 0 ? 1 : 0);

@@ -13,8 +13,6 @@ class PunchMovementState : public CharacterMovementState {
  public:
   std::string fullBodyAnimationState2 = "PunchRight";
   float punchSpeed = 23.0f;
-  // Per play.
-  Ref<Rigidbody> _punchingFist, _otherFist;
   // Even: a left-hand jab; odd: a right-hand jab.
   int punchIndex = 0;
   float swingTime = 0.0f;
@@ -22,10 +20,17 @@ class PunchMovementState : public CharacterMovementState {
   bool hasTriedToDealDamage = false;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   // The swing.
   void PerformAction(CharacterMovement& character, CharacterPhysics& physics, int actionCount,
                      AnimationMessageData* data) override;
+
+  // This play's fists: the one thrust forward and the one pulled back.
+  Rigidbody* PunchingFist() const { return _punchingFist.get(); }
+  Rigidbody* OtherFist() const { return _otherFist.get(); }
+
+ private:
+  // Per play.
+  Ref<Rigidbody> _punchingFist, _otherFist;
 };

@@ -11,14 +11,6 @@ void RelayMovementState::Fields(FieldVisitor& v) {
   v.Field("nextState", nextState);
 }
 
-void RelayMovementState::CopyValues(const CharacterMovementState& source) {
-  SlowMovementMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const RelayMovementState*>(&source)) {
-    duration = s->duration;
-    nextState = s->nextState;
-  }
-}
-
 void RelayMovementState::RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics,
                                   float time) {
   SlowMovementMovementState::RunState(character, input, physics, time);

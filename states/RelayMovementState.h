@@ -10,6 +10,5 @@ class RelayMovementState : public SlowMovementMovementState {
   Ref<CharacterMovementState> nextState;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
 };

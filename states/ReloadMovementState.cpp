@@ -22,14 +22,6 @@ void ReloadMovementState::Fields(FieldVisitor& v) {
   v.Field("upgradeForMovesCount", upgradeForMovesCount);
 }
 
-void ReloadMovementState::CopyValues(const CharacterMovementState& source) {
-  SlowMovementMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const ReloadMovementState*>(&source)) {
-    reloadForMovesCount = s->reloadForMovesCount;
-    upgradeForMovesCount = s->upgradeForMovesCount;
-  }
-}
-
 void ReloadMovementState::PerformAction(CharacterMovement& character, CharacterPhysics& physics, int actionCount,
                                         AnimationMessageData* data) {
   SlowMovementMovementState::PerformAction(character, physics, actionCount, data);

@@ -11,7 +11,6 @@ class ReloadMovementState : public SlowMovementMovementState {
   int upgradeForMovesCount = 0;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void PerformAction(CharacterMovement& character, CharacterPhysics& physics, int actionCount,
                      AnimationMessageData* data) override;
 };

@@ -59,15 +59,6 @@ void SitOnChairMovementState::Fields(FieldVisitor& v) {
   v.Field("isSleeping", isSleeping);
 }
 
-void SitOnChairMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const SitOnChairMovementState*>(&source)) {
-    exitStateName = s->exitStateName;
-    teleportToSitting = s->teleportToSitting;
-    isSleeping = s->isSleeping;
-  }
-}
-
 void SitOnChairMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                          CharacterPhysics& physics) {
   CharacterMovementState::EnterState(character, input, physics);

@@ -16,23 +16,12 @@ class SitOnChairMovementState : public CharacterMovementState {
   bool teleportToSitting = false;
   bool isSleeping = false;
 
-  int _sittingActionCount = 0;
-  Ref<OfficeChair> _chair;
-  Ref<ConfigurableJoint> _chairJoint;
   std::vector<Ref<Collider>> characterColliders;
   std::vector<Ref<Collider>> tableColliders;
-  float _exitTime = 0.0f;
-  bool _isExiting = false;
-  bool _ignoredTable = false;
-  float _leftDownTime = 0.0f;
-  float _rightDownTime = 0.0f;
-  bool _hasTeleported = false;
-  float _sleepingCounter = 0.0f;
   bool isRight = false;
   bool isLeft = false;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
@@ -41,7 +30,23 @@ class SitOnChairMovementState : public CharacterMovementState {
                      AnimationMessageData* data) override;
   bool IsWorking() override { return true; }
 
+  // How far the sit-down has got (3: seated), whether the get-up has begun, and how long the left
+  // hand has been down on the keyboard.
+  int SittingActionCount() const { return _sittingActionCount; }
+  bool IsExiting() const { return _isExiting; }
+  float LeftDownTime() const { return _leftDownTime; }
+
  private:
+  int _sittingActionCount = 0;
+  Ref<OfficeChair> _chair;
+  Ref<ConfigurableJoint> _chairJoint;
+  float _exitTime = 0.0f;
+  bool _isExiting = false;
+  bool _ignoredTable = false;
+  float _leftDownTime = 0.0f;
+  float _rightDownTime = 0.0f;
+  bool _hasTeleported = false;
+  float _sleepingCounter = 0.0f;
   void IgnoreTable(bool ignore);
   void FaceAlongChair(CharacterMovement& character) const;
   void Type(CharacterMovement& character, CharacterInput& input, float dt);

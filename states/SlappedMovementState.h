@@ -5,7 +5,8 @@
 class SlappedMovementState : public StunnedMovementState {
   CO_OBJECT(SlappedMovementState, StunnedMovementState)
  public:
-  bool _checkedCharacter = false;
-
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
+
+ private:
+  bool _checkedCharacter = false;
 };

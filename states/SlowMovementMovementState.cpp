@@ -13,14 +13,6 @@ void SlowMovementMovementState::Fields(FieldVisitor& v) {
   v.Field("slowAmount", slowAmount);
 }
 
-void SlowMovementMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const SlowMovementMovementState*>(&source)) {
-    slowForTime = s->slowForTime;
-    slowAmount = s->slowAmount;
-  }
-}
-
 void SlowMovementMovementState::RunState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float time) {
   if (time >= slowForTime) return;
   if (Rigidbody* torso = character.Torso())

@@ -11,6 +11,5 @@ class SlowMovementMovementState : public CharacterMovementState {
   float slowAmount = 20.0f;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
 };

@@ -15,16 +15,6 @@ void StaggeredMovementState::Fields(FieldVisitor& v) {
   v.Field("fallState", fallState);
 }
 
-void StaggeredMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const StaggeredMovementState*>(&source)) {
-    staggeredDuration = s->staggeredDuration;
-    dampeningLerpM = s->dampeningLerpM;
-    dampeningDuration = s->dampeningDuration;
-    fallState = s->fallState;
-  }
-}
-
 void StaggeredMovementState::RunState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float time) {
   Rigidbody* torso = character.Torso();
   if (!torso) return;

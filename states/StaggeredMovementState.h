@@ -12,6 +12,5 @@ class StaggeredMovementState : public CharacterMovementState {
   Ref<CharacterMovementState> fallState;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
 };

@@ -13,14 +13,6 @@ void StunnedMovementState::Fields(FieldVisitor& v) {
   v.Field("getUpState", getUpState);
 }
 
-void StunnedMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const StunnedMovementState*>(&source)) {
-    tumbleState = s->tumbleState;
-    getUpState = s->getUpState;
-  }
-}
-
 void StunnedMovementState::RunState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float) {
   StunEnd(character);
 }

@@ -10,7 +10,6 @@ class StunnedMovementState : public CharacterMovementState {
   Ref<CharacterMovementState> getUpState;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   bool ShouldDamageOnCollision() override { return true; }
 

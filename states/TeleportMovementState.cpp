@@ -53,21 +53,6 @@ void TeleportMovementState::Fields(FieldVisitor& v) {
   v.Field("knockAwayEnemies", knockAwayEnemies);
 }
 
-void TeleportMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const TeleportMovementState*>(&source)) {
-    spawnObjectBehind = s->spawnObjectBehind;
-    teleportTime = s->teleportTime;
-    teleportDistance = s->teleportDistance;
-    slowAmount = s->slowAmount;
-    raiseFromGround = s->raiseFromGround;
-    teleportSound = s->teleportSound;
-    teleportParticles = s->teleportParticles;
-    teleportToEnemy = s->teleportToEnemy;
-    knockAwayEnemies = s->knockAwayEnemies;
-  }
-}
-
 Vector3 TeleportMovementState::FindFreeSpot(Vector3 com, float arrivalHeight, float distance, int facing) {
   const Vector3 level(com.x, arrivalHeight, com.z);
   const float f = static_cast<float>(facing);

@@ -22,15 +22,12 @@ class TeleportMovementState : public CharacterMovementState {
   bool teleportParticles = false;
   bool teleportToEnemy = false;
   bool knockAwayEnemies = false;
-  bool _hasShovedEnemies = false;
-  bool _hasTeleported = false;
   Vector3 teleportPoint;
 
   void Fields(FieldVisitor& v) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
-  void CopyValues(const CharacterMovementState& source) override;
   bool IsDodging() override { return true; }
 
   // The first spot near `distance` ahead of `com` (at height `arrivalHeight`) where a sphere of 0.5
@@ -42,6 +39,8 @@ class TeleportMovementState : public CharacterMovementState {
   static void KnockAwayEnemies(CharacterMovement& character, Vector3 point, float range, float force);
 
  private:
+  bool _hasShovedEnemies = false;
+  bool _hasTeleported = false;
   // A smelly hero's arrival: stink lines, and the enemies close by are knocked back and disgusted.
   void LeaveSmellCloud(CharacterMovement& character);
 };

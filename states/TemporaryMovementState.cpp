@@ -11,14 +11,6 @@ void TemporaryMovementState::Fields(FieldVisitor& v) {
   v.Field("alwaysExitState", alwaysExitState);
 }
 
-void TemporaryMovementState::CopyValues(const CharacterMovementState& source) {
-  CharacterMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const TemporaryMovementState*>(&source)) {
-    duration = s->duration;
-    alwaysExitState = s->alwaysExitState;
-  }
-}
-
 void TemporaryMovementState::RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics,
                                       float time) {
   if (time <= duration) return;

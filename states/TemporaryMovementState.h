@@ -10,7 +10,6 @@ class TemporaryMovementState : public CharacterMovementState {
   bool alwaysExitState = false;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   // Base: ends the state when `alwaysExitState` is set.
   virtual void ConsiderExitingState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics,

@@ -13,11 +13,6 @@ void WallClimbMovementState::Fields(FieldVisitor& v) {
   v.Field("upwardClimbForce", upwardClimbForce);
 }
 
-void WallClimbMovementState::CopyValues(const CharacterMovementState& source) {
-  MobileMovementState::CopyValues(source);
-  if (auto* s = dynamic_cast<const WallClimbMovementState*>(&source)) upwardClimbForce = s->upwardClimbForce;
-}
-
 void WallClimbMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                         CharacterPhysics& physics) {
   MobileMovementState::EnterState(character, input, physics);

@@ -6,12 +6,13 @@
 class WallClimbMovementState : public MobileMovementState {
   CO_OBJECT(WallClimbMovementState, MobileMovementState)
  public:
-  bool _clingingLeft = false;
-  bool _clingingRight = false;
   float upwardClimbForce = 200.0f;
 
   void Fields(FieldVisitor& v) override;
-  void CopyValues(const CharacterMovementState& source) override;
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
+
+ private:
+  bool _clingingLeft = false;
+  bool _clingingRight = false;
 };

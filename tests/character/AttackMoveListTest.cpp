@@ -12,6 +12,7 @@
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
+#include "support/AuthoredFields.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -99,12 +100,12 @@ TEST_F(AttackMoveListTest, AmmunitionIsSpentPerPlayOrPerShot) {
 TEST_F(AttackMoveListTest, FailingConditionsSkipOrPlayTheAlternate) {
   CharacterMovementState* air = Move("AirOnly");
   MovementStateCondition inAir;
-  inAir._isInAir = true;
-  air->_conditions.push_back(inAir);
+  Author(inAir, "_isInAir", true);
+  air->AddCondition(inAir);
   CharacterMovementState* flip = Move("Flip");
   CharacterMovementState* aerial = Move("Aerial");
   inAir.alternateState = Ref<CharacterMovementState>(aerial);
-  flip->_conditions.push_back(inAir);
+  flip->AddCondition(inAir);
   GiveMoves({air, Move("B"), flip});
   EXPECT_EQ(Presses(3), (std::vector<std::string>{"B", "Aerial", "B"}));
   hero->SetMoveListIndexTo(2);

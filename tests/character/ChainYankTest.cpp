@@ -33,8 +33,7 @@ TEST_F(ChainYankTest, AChainSeenFromTheStartMovesAsAWhole) {
 
 TEST_F(ChainYankTest, AChainTightensWhileSeenAndYanksAtMostEveryTwoSeconds) {
   auto* camera = GameObject::Create("Camera")->AddComponent<CameraManager>();
-  camera->_minX = 100;
-  camera->_maxX = 120;
+  camera->SetVisibleArea(100, 120, camera->MinY(), camera->MaxY());
   ChainYank* chain = Chain();
   ASSERT_NE(chain, nullptr);
   ASSERT_TRUE(chain->chainedCharacter);
@@ -44,8 +43,7 @@ TEST_F(ChainYankTest, AChainTightensWhileSeenAndYanksAtMostEveryTwoSeconds) {
   EXPECT_TRUE(chain->_rigidbody->isKinematic());
   for (const Ref<Rigidbody>& link : chain->chainBodies) EXPECT_TRUE(link->isKinematic());
 
-  camera->_minX = -20;
-  camera->_maxX = 20;
+  camera->SetVisibleArea(-20, 20, camera->MinY(), camera->MaxY());
   Frames(FramesFor(4.2f));
   EXPECT_TRUE(chain->hasConnected);
   EXPECT_FALSE(chain->_rigidbody->isKinematic());

@@ -64,7 +64,7 @@ TEST_F(FighterDriverTest, StunEndsPlayTheExitStatesInTurnFromAnyCounter) {
 TEST_F(FighterDriverTest, AFighterWithoutAStatePlaysItsIdleNextFrame) {
   fighter->idleStateStunned = Held("Dazed");
   Ref<CharacterMovementState> never = Held("Never");
-  never->_conditions.push_back({});  // a condition without flags always fails
+  never->AddCondition({});  // a condition without flags always fails
   for (bool stunned : {false, true}) {
     fighter->_stunTime = stunned ? 1.0f : 0.0f;
     EXPECT_FALSE(fighter->PlayMovementState(never.get(), true));

@@ -23,12 +23,7 @@ class OffScreenTest : public DriverTest {
     _camera = GameObject::Create("Camera")->AddComponent<CameraManager>();
   }
   // The rectangle's bottom `below` units above `p` (so `p` lies that far under the screen).
-  void BottomAbove(Vector3 p, float below) {
-    _camera->_minX = p.x - 5;
-    _camera->_maxX = p.x + 5;
-    _camera->_maxY = p.y + below + 20;
-    _camera->_minY = p.y + below;
-  }
+  void BottomAbove(Vector3 p, float below) { _camera->SetVisibleArea(p.x - 5, p.x + 5, p.y + below, p.y + below + 20); }
   // Runs the next check of the freezer at once.
   static void CheckNow(FreezeCharacterOffScreen* f) {
     f->counter = 1.2f;

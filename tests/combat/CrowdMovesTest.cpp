@@ -21,6 +21,7 @@
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
 #include "support/BuildingTestAccess.h"
+#include "support/AuthoredFields.h"
 
 namespace {
 class CrowdMovesTest : public RigEventTest {

@@ -19,6 +19,7 @@
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
 #include "progression/PlayerPromotion.h"
+#include "support/AuthoredFields.h"
 
 namespace {
 class HealthTest : public ::testing::Test {
@@ -157,7 +158,7 @@ TEST_F(HealthTest, ALuckyKillDropsThePickupThrownUpward) {
   GameObject* pickup = GameObject::Create("Lucky Bullet");
   pickup->AddComponent<SphereCollider>();
   pickup->AddComponent<Rigidbody>();
-  passives->_luckyBulletPrefab = pickup;
+  Author(*passives, "_luckyBulletPrefab", pickup);
   const auto drops = [] { return GameObject::Find("Lucky Bullet(Clone)") != nullptr; };
   passives->ConsiderSpawningLuckyBullet(Vector3(1, 2, 0), 0);
   EXPECT_FALSE(drops()) << "no cards, no chance";

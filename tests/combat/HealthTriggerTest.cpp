@@ -16,6 +16,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "flow/SceneFadeOutWipe.h"
+#include "support/AuthoredFields.h"
 
 namespace {
 class HealthTriggerTest : public RigEventTest {
@@ -106,9 +107,9 @@ TEST_F(HealthTriggerTest, EndingTheLevelWithoutAWipeStillRunsTheRest) {
     auto* spawner = GameObject::Create("Presents")->AddComponent<PresentSpawner>();
     GameObject* point = GameObject::Create("Present Point");
     point->transform()->SetPosition(Vector3(4, 1, 2));
-    spawner->_spawnPoints.push_back(Ref<Transform>(point->transform()));
+    Author(*spawner, "_spawnPoints", std::vector<Transform*>{point->transform()});
     GameObject* gift = GameObject::Create("Gift");
-    spawner->_present = Ref<GameObject>(gift);
+    Author(*spawner, "_present", gift);
     CharacterMovement* hero = Spawn("Hero", -3.0f);
     ASSERT_TRUE(hero);
     CharacterMovement* c = Spawn("Worker");

@@ -14,6 +14,7 @@
 #include "flow/MultiInputModule.h"
 #include "flow/PlayerCursor.h"
 #include "flow/SelectionManager.h"
+#include "support/AuthoredFields.h"
 #include "support/InputEngineTest.h"
 
 namespace {
@@ -85,16 +86,19 @@ TEST_F(MenuNavigationTest, TheLastSelectedItemComesBackWhenTheSelectionIsLost) {
 
 namespace {
 // A cursor with its two frame halves, set up for a player, and an item to put it on.
-PlayerCursor* MakeCursor(int player) {
+// `materials`, when given, gets the cursor's materials per player number.
+PlayerCursor* MakeCursor(int player, std::vector<std::shared_ptr<Material>>* materials = nullptr) {
   GameObject* go = GameObject::Create("Cursor " + std::to_string(player));
   auto* cursor = go->AddComponent<PlayerCursor>();
-  for (Ref<GameObject>* half : {&cursor->_leftHalf, &cursor->_rightHalf}) {
-    GameObject* h = GameObject::Create("Half");
+  for (const char* half : {"_leftHalf", "_rightHalf"}) {
+    GameObject* h = GameObject::Create(half);
     h->transform()->SetParent(go->transform(), false);
-    *half = Ref<GameObject>(h);
+    Author(*cursor, half, h);
   }
-  cursor->_cursorMaterials = {Material::Create(ShaderKind::Unlit, Color::red),
-                              Material::Create(ShaderKind::Unlit, Color::blue)};
+  const std::vector<std::shared_ptr<Material>> colours = {Material::Create(ShaderKind::Unlit, Color::red),
+                                                          Material::Create(ShaderKind::Unlit, Color::blue)};
+  Author(*cursor, "_cursorMaterials", colours);
+  if (materials) *materials = colours;
   GameObject::Create("Frame")->AddComponent<Image>()->transform()->SetParent(go->transform(), false);
   auto* controller = GameObject::Create("Controller")->AddComponent<IndividualPlayerUIController>();
   controller->Setup(player);
@@ -104,17 +108,19 @@ PlayerCursor* MakeCursor(int player) {
 // Which halves show: "LR", "L-", "-R"; "hidden" when the cursor is.
 std::string Frame(const PlayerCursor* c) {
   if (!c->gameObject()->activeSelf()) return "hidden";
-  return std::string(c->_leftHalf->activeSelf() ? "L" : "-") + (c->_rightHalf->activeSelf() ? "R" : "-");
+  const auto shows = [c](int half) { return c->transform()->GetChild(half)->gameObject()->activeSelf(); };
+  return std::string(shows(0) ? "L" : "-") + (shows(1) ? "R" : "-");
 }
 }  // namespace
 
 TEST_F(MenuNavigationTest, APlayersCursorTakesItsColourAndStartsHidden) {
-  PlayerCursor* second = MakeCursor(1);
+  std::vector<std::shared_ptr<Material>> materials;
+  PlayerCursor* second = MakeCursor(1, &materials);
   EXPECT_EQ(Frame(second), "hidden");
   EXPECT_EQ(second->PlayerUIController()->PlayerNumber(), 1);
   Image* frame = second->gameObject()->GetComponentInChildren<Image>(true);
   ASSERT_TRUE(frame && frame->material);
-  EXPECT_EQ(frame->material, second->_cursorMaterials[1]);
+  EXPECT_EQ(frame->material, materials[1]);
 }
 
 TEST_F(MenuNavigationTest, TwoCursorsOnOneItemShareTheFrameHalfAndHalf) {

@@ -71,10 +71,10 @@ TEST(CameraManagerTest, OnScreenIsTheVisibleRectangleWidenedByTheBuffers) {
   go->AddComponent<Camera>()->fieldOfView = 60;
   auto* cm = go->AddComponent<CameraManager>();
   cm->LateUpdate();
-  EXPECT_NEAR((cm->_minX + cm->_maxX) / 2, 2.0f, 1e-3f);
-  EXPECT_NEAR((cm->_minY + cm->_maxY) / 2, 1.0f, 1e-3f);
-  EXPECT_NEAR(cm->_maxY - cm->_minY, 2 * 10 * std::tan(30 * 3.14159265f / 180), 1e-2f);
-  const Vector3 edge(cm->_maxX + 0.5f, 1, 0);
+  EXPECT_NEAR((cm->MinX() + cm->MaxX()) / 2, 2.0f, 1e-3f);
+  EXPECT_NEAR((cm->MinY() + cm->MaxY()) / 2, 1.0f, 1e-3f);
+  EXPECT_NEAR(cm->MaxY() - cm->MinY(), 2 * 10 * std::tan(30 * 3.14159265f / 180), 1e-2f);
+  const Vector3 edge(cm->MaxX() + 0.5f, 1, 0);
   EXPECT_FALSE(cm->IsOnScreen(edge, 0, 0));
   EXPECT_TRUE(cm->IsOnScreen(edge, 1, 0));
   EXPECT_FALSE(cm->IsOnScreen(Vector3(2, 1, 0), -100, 0));

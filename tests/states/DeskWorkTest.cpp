@@ -13,6 +13,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "states/SitOnChairMovementState.h"
+#include "support/AuthoredFields.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -54,16 +55,15 @@ TEST_F(DeskWorkTest, AWorkerSitsIsRolledInTypesAndGetsUpWhenHit) {
   CharacterMovement* worker = Spawn("Worker", 2.0f);
   ASSERT_TRUE(worker);
   auto* start = worker->gameObject()->AddComponent<StartSeated>();
-  start->_chair = Ref<OfficeChair>(chair);
-  start->_seatedState =
-      Ref<CharacterMovementState>(Resources::Load<CharacterMovementState>("MovementStates/WorkAtDesk"));
+  Author(*start, "_chair", chair);
+  Author(*start, "_seatedState", Resources::Load<CharacterMovementState>("MovementStates/WorkAtDesk"));
   const float before = SlotDistance();
   Frames(2);
   SitOnChairMovementState* seated = Seated(worker);
   ASSERT_TRUE(seated);
   EXPECT_EQ(worker->SittingOnChair(), chair);
   // Snapped straight into the seat, facing along the chair; no walk up to it.
-  EXPECT_EQ(seated->_sittingActionCount, 3);
+  EXPECT_EQ(seated->SittingActionCount(), 3);
   ConfigurableJoint* joint = SeatJoint(worker);
   ASSERT_TRUE(joint);
   EXPECT_EQ(joint->connectedBody(), chair->Body());
@@ -83,7 +83,7 @@ TEST_F(DeskWorkTest, AWorkerSitsIsRolledInTypesAndGetsUpWhenHit) {
   Frames(FramesFor(0.15f));
   input->left = false;
   EXPECT_GT(HandLift(worker), rest + 0.05f) << "the left hand is up";
-  EXPECT_NEAR(seated->_leftDownTime, 0.15f, 0.05f);
+  EXPECT_NEAR(seated->LeftDownTime(), 0.15f, 0.05f);
   Frames(FramesFor(0.6f));
   EXPECT_LT(HandLift(worker), rest + 0.1f) << "and back down";
 
@@ -109,7 +109,7 @@ TEST_F(DeskWorkTest, AHeroSitsDownTypesWithEachHandInTurnAndGetsUpOnAnAttack) {
   ASSERT_TRUE(seated) << "a melee press beside a free chair sits down";
   Frames(FramesFor(1.0f));
   ASSERT_EQ(Seated(hero), seated);
-  EXPECT_EQ(seated->_sittingActionCount, 3) << "the sit-down animation seated the hero";
+  EXPECT_EQ(seated->SittingActionCount(), 3) << "the sit-down animation seated the hero";
   ASSERT_TRUE(SeatJoint(hero));
   EXPECT_LT(Vector3::Distance(TorsoPosition(hero), chair->ButtPosition()), 0.6f);
 
@@ -130,7 +130,7 @@ TEST_F(DeskWorkTest, AHeroSitsDownTypesWithEachHandInTurnAndGetsUpOnAnAttack) {
   Frames(3);
   Key(KeyCode::Space, false);
   ASSERT_EQ(Seated(hero), seated);
-  EXPECT_TRUE(seated->_isExiting);
+  EXPECT_TRUE(seated->IsExiting());
   Frames(1);
   EXPECT_FALSE(SeatJoint(hero)) << "the joint goes as the hero gets up";
   Frames(FramesFor(0.5f));

@@ -4,10 +4,14 @@
 
 #include <functional>
 
+#include "character/CharacterMovement.h"
+#include "character/CharacterPhysics.h"
 #include "character/PlayerInput.h"
 #include "combat/EarthquakeCollisionTriggerer.h"
 #include "combat/StampCollisionTriggerer.h"
 #include "engine/Engine.h"
+#include "engine/assets/ScriptableObject.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "progression/PlayerPromotion.h"
 #include "states/AlternatingAnimationMovementState.h"
@@ -27,9 +31,19 @@ TEST(GameStaticsResetTest, EveryRegisteredStaticIsBackToItsStartAfterTheReset) {
        [] { return PlayerPromotion::bossesDefeated == 0; }},
       {"difficulty", [] { PlayerPromotion::difficultyLevel = 2; },
        [] { return PlayerPromotion::difficultyLevel == 0; }},
-      {"alternating plays", [] { AlternatingAnimationMovementState::_playCount = 7; },
-       [] { return AlternatingAnimationMovementState::_playCount == 0; }},
-      {"placing moves", [] { MoveSettings::_canPlaceMoves = true; }, [] { return !MoveSettings::_canPlaceMoves; }},
+      {"alternating plays",
+       [] {
+         GameObject* go = GameObject::Create("Player");
+         ScriptableObject::CreateInstance<AlternatingAnimationMovementState>()->PlayAnimation(
+             *go->AddComponent<CharacterMovement>(), *go->AddComponent<CharacterPhysics>());
+       },
+       [] { return AlternatingAnimationMovementState::PlayCount() == 0; }},
+      {"placing moves",
+       [] {
+         GameObject::Create("Settings")->AddComponent<MoveSettings>()->CanPlaceMoves();
+         PlayerPrefs::DeleteKey(MoveSettings::kPreferenceKey);
+       },
+       [] { return !MoveSettings::PlacesMovesByHand(); }},
       {"player inputs",
        [] { PlayerInput::_playerInputs.emplace_back(GameObject::Create("Player")->AddComponent<PlayerInput>()); },
        [] { return PlayerInput::_playerInputs.empty(); }},

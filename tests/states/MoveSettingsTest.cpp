@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "states/CharacterMovementState.h"
 #include "states/MoveSettings.h"
+#include "support/AuthoredFields.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -23,20 +24,25 @@ class MoveSettingsTest : public EngineTest {
 };
 
 TEST_F(MoveSettingsTest, StartsOffWithoutAPreferenceAndStoresEachToggleAtOnce) {
-  MoveSettings::_canPlaceMoves = true;  // left over from elsewhere: the preference decides
+  // Left over from elsewhere: the preference decides.
+  GameObject* earlier = GameObject::Create("Earlier");
+  earlier->AddComponent<MoveSettings>()->CanPlaceMoves();
+  Object::DestroyImmediate(earlier);
+  PlayerPrefs::DeleteKey(MoveSettings::kPreferenceKey);
+  ASSERT_TRUE(MoveSettings::PlacesMovesByHand());
   GameObject* go = GameObject::Create("Place Moves");
   Image* button = go->AddComponent<Image>();
   auto on = std::make_shared<Texture2D>(2, 2), off = std::make_shared<Texture2D>(2, 2);
   MoveSettings* settings = go->AddComponent<MoveSettings>();
-  settings->_checkedIcon = on;
-  settings->_uncheckedIcon = off;
-  settings->_buttonImage = button;
+  Author(*settings, "_checkedIcon", on);
+  Author(*settings, "_uncheckedIcon", off);
+  Author(*settings, "_buttonImage", button);
   FrameLoop::RunFrames(1, 0.02f);
-  EXPECT_FALSE(MoveSettings::_canPlaceMoves);
+  EXPECT_FALSE(MoveSettings::PlacesMovesByHand());
   EXPECT_EQ(button->sprite(), off);
 
   settings->CanPlaceMoves();
-  EXPECT_TRUE(MoveSettings::_canPlaceMoves);
+  EXPECT_TRUE(MoveSettings::PlacesMovesByHand());
   EXPECT_EQ(PlayerPrefs::GetInt(MoveSettings::kPreferenceKey, -1), 1);
   EXPECT_EQ(button->sprite(), on);
   settings->CanPlaceMoves();
@@ -48,7 +54,7 @@ TEST_F(MoveSettingsTest, AStoredChoiceIsReadAtTheFirstFrameAndAToggleWithoutButt
   PlayerPrefs::SetInt(MoveSettings::kPreferenceKey, 1);
   MoveSettings* settings = GameObject::Create("Place Moves")->AddComponent<MoveSettings>();
   FrameLoop::RunFrames(1, 0.02f);
-  EXPECT_TRUE(MoveSettings::_canPlaceMoves);
+  EXPECT_TRUE(MoveSettings::PlacesMovesByHand());
   settings->CanPlaceMoves();
   EXPECT_EQ(PlayerPrefs::GetInt(MoveSettings::kPreferenceKey, -1), 0);
 }

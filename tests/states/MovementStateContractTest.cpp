@@ -12,6 +12,7 @@
 #include "states/CharacterMovementState.h"
 #include "states/MobileMovementState.h"
 #include "states/TemporaryMovementState.h"
+#include "support/AuthoredFields.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(MovementStateContractTest, ACopyCarriesTheTunablesAndNotTheMoveCard) {
   asset->indexIcon = 7;
   asset->lerpSpeedStrength = 3;
   asset->legJointFollowForceM = 0.25f;
-  asset->_comboIndex = 4;
+  asset->SetComboIndex(4);
   ASSERT_TRUE(hero->PlayMovementState(asset, true));
   auto* copy = dynamic_cast<MobileMovementState*>(hero->CurrentMovementState());
   ASSERT_TRUE(copy);
@@ -94,14 +95,16 @@ TEST_F(MovementStateContractTest, AFailingConditionPlaysItsAlternateOrNothing) {
   CharacterMovementState* fallback = State("Fallback");
   fallback->takeFullControl = true;
   CharacterMovementState* grounded = State("Grounded");
-  grounded->_conditions.push_back({});
-  grounded->_conditions.back()._isOnGround = true;  // passes: the hero stands
+  MovementStateCondition onGround;
+  Author(onGround, "_isOnGround", true);  // passes: the hero stands
+  grounded->AddCondition(onGround);
   CharacterMovementState* airborne = State("Airborne");
-  airborne->_conditions.push_back({});
-  airborne->_conditions.back()._isInAir = true;  // fails on the ground
-  airborne->_conditions.back().alternateState = Ref<CharacterMovementState>(fallback);
+  MovementStateCondition inAir;
+  Author(inAir, "_isInAir", true);  // fails on the ground
+  inAir.alternateState = Ref<CharacterMovementState>(fallback);
+  airborne->AddCondition(inAir);
   CharacterMovementState* never = State("Never");
-  never->_conditions.push_back({});  // no flag set: always fails, no alternate
+  never->AddCondition({});  // no flag set: always fails, no alternate
 
   ASSERT_TRUE(hero->PlayMovementState(grounded, true));
   EXPECT_EQ(StateName(hero), "Grounded");
@@ -198,9 +201,10 @@ TEST_F(MovementStateContractTest, PassiveCardsDecideTheBoredomConditionAndTheNin
   card->bigHead = true;
   card->ninjaRun = true;
   CharacterMovementState* yawn = State("Yawn");
-  yawn->_conditions.push_back({});
-  yawn->_conditions.back()._affectedByBoredom = true;
-  yawn->_conditions.back().alternateState = Ref<CharacterMovementState>(State("Shrug"));
+  MovementStateCondition bored;
+  Author(bored, "_affectedByBoredom", true);
+  bored.alternateState = Ref<CharacterMovementState>(State("Shrug"));
+  yawn->AddCondition(bored);
   ASSERT_TRUE(hero->PlayMovementState(yawn, true));
   EXPECT_EQ(StateName(hero), "Yawn");  // no passive manager: everyone is bored
   auto* passives = GameObject::Create("Passives")->AddComponent<PassiveManager>();

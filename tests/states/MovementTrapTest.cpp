@@ -11,6 +11,7 @@
 #include "engine/base/Debug.h"
 #include "presentation/ShrinkAfterTime.h"
 #include "states/EnemyMovementTrigger.h"
+#include "support/AuthoredFields.h"
 #include "support/HeroStateFixture.h"
 
 namespace {
@@ -44,8 +45,8 @@ TEST_F(MovementTrapTest, CatchesOnlyDuringItsEffectTime) {
     CharacterMovement* enemy = Standing("Enemy", 4.0f);
     ASSERT_TRUE(enemy);
     EnemyMovementTrigger* trap = Trap(Vector3(-20, 1, 0), [&](EnemyMovementTrigger& t) {
-      t._life = 2.0f;
-      t._effectTimeM = c.effectTimeM;
+      Author(t, "_life", 2.0f);
+      Author(t, "_effectTimeM", c.effectTimeM);
     });
     Frames(FramesFor(c.moveOnAfter));
     trap->transform()->SetPosition(HeadAt(enemy));
@@ -65,7 +66,7 @@ TEST_F(MovementTrapTest, RequireHeadIgnoresTheLegs) {
     EnemyMovementTrigger* trap = Trap(enemy->LeftLeg()->worldCenterOfMass(), [&](EnemyMovementTrigger& t) {
       t.requireHead = requireHead;
       t.range = 0.3f;
-      t._zeroZ = false;
+      Author(t, "_zeroZ", false);
     });
     Frames(1);
     EXPECT_EQ(trap->HasCaught(enemy), !requireHead);
@@ -100,7 +101,7 @@ TEST_F(MovementTrapTest, PushFollowsFacingOrDepth) {
     if (c.onDepthPlane) enemy->SetXYWalking();
     Vector3 at = HeadAt(enemy);
     at.z = enemy->Position().z + c.trapDeeperBy;
-    EnemyMovementTrigger* trap = Trap(at, [&](EnemyMovementTrigger& t) { t._addForce = c.force; });
+    EnemyMovementTrigger* trap = Trap(at, [&](EnemyMovementTrigger& t) { Author(t, "_addForce", c.force); });
     std::vector<Vector3> before;
     for (const Ref<Rigidbody>& b : enemy->_allRigidbodies) before.push_back(b->velocity());
     trap->Update();
@@ -122,13 +123,14 @@ TEST_F(MovementTrapTest, DamageWithoutAnOwnerIsSkippedAndTheRestStillHappens) {
   CharacterMovement* a = Standing("Enemy", 4.0f);
   CharacterMovement* b = Standing("Enemy", 4.3f);
   ASSERT_TRUE(a && b);
+  auto* clothesLine = Resources::Load<DamageData>("DamageData/ClothesLine Damage");
+  ASSERT_TRUE(clothesLine);
   LogCapture log;
   EnemyMovementTrigger* trap = Trap((HeadAt(a) + HeadAt(b)) * 0.5f, [&](EnemyMovementTrigger& t) {
     t.range = 0.8f;
-    t._damageData = Ref<DamageData>(Resources::Load<DamageData>("DamageData/ClothesLine Damage"));
-    t._reactionState = Ref<CharacterMovementState>(Resources::Load<CharacterMovementState>("MovementStates/FallOver"));
+    Author(t, "_damageData", clothesLine);
+    Author(t, "_reactionState", Resources::Load<CharacterMovementState>("MovementStates/FallOver"));
   });
-  ASSERT_TRUE(trap->_damageData && trap->_reactionState);
   const float health = a->GetHealth()->CurrentHealth();
   Frames(1);
   for (CharacterMovement* c : {a, b}) {
@@ -142,7 +144,7 @@ TEST_F(MovementTrapTest, DamageWithoutAnOwnerIsSkippedAndTheRestStillHappens) {
   // The same trap with an owner hurts.
   CharacterMovement* c = Standing("Enemy", 8.0f);
   EnemyMovementTrigger* owned = Trap(HeadAt(c), [&](EnemyMovementTrigger& t) {
-    t._damageData = trap->_damageData;
+    Author(t, "_damageData", clothesLine);
     t.owner = Ref<Unit>(hero->GetUnit());
   });
   Frames(1);
@@ -156,7 +158,7 @@ TEST_F(MovementTrapTest, EndOfLifeShrinksAwayOrGoes) {
   for (bool shrinks : {true, false}) {
     SCOPED_TRACE(shrinks);
     EnemyMovementTrigger* trap = Trap(Vector3(-20, 1, 0), [&](EnemyMovementTrigger& t) {
-      t._life = 0.5f;
+      Author(t, "_life", 0.5f);
       if (!shrinks) return;
       ShrinkAfterTime* shrink = t.gameObject()->AddComponent<ShrinkAfterTime>();
       shrink->SetEnabled(false);

@@ -21,6 +21,7 @@
 #include "states/DamageIncreaseMovementState.h"
 #include "states/ExperienceIncreaseMovementState.h"
 #include "states/ReloadMovementState.h"
+#include "support/AuthoredFields.h"
 #include "support/HeroStateFixture.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(PowerMovesTest, AlternatingAnimationsShareOneCountAcrossCharacters) {
   ASSERT_TRUE(enemy);
   auto* s = State<AlternatingAnimationMovementState>("Alternating");
   s->fullBodyAnimationState = "Idle";
-  s->_alternateAnimationName = "Land";
+  Author(*s, "_alternateAnimationName", "Land");
   s->canInterruptWithSameState = true;
   std::vector<std::string> played;
   for (CharacterMovement* who : {hero, enemy, hero}) {

@@ -15,6 +15,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "states/FallingMovementState.h"
 #include "states/MovementStateCondition.h"
+#include "support/AuthoredFields.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(ReactionSlotsTest, ABurningFighterFailsTheNotOnFireCondition) {
   CharacterMovement* enemy = Standing("Enemy", 0.0f);
   ASSERT_TRUE(enemy);
   MovementStateCondition notOnFire;
-  notOnFire._isNotOnFire = true;
+  Author(notOnFire, "_isNotOnFire", true);
   EXPECT_TRUE(notOnFire.Evaluate(*enemy));
   Rigidbody* torso = enemy->Torso();
   Damage d(nullptr, 0.0f, DamageType::Fire, torso, torso->worldCenterOfMass(), Vector3::zero, nullptr, 0.0f, nullptr);

@@ -89,9 +89,9 @@ TEST_F(SimpleMovesTest, TheJabAlternatesHandsWithCounterAndFacing) {
     ASSERT_TRUE(hero->PlayMovementState(jab, true));
     auto* copy = dynamic_cast<PunchMovementState*>(hero->CurrentMovementState());
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->_punchingFist.get(), c.rightHand ? hero->RightHand() : hero->LeftHand())
+    EXPECT_EQ(copy->PunchingFist(), c.rightHand ? hero->RightHand() : hero->LeftHand())
         << "facing " << c.facing << " index " << c.moveIndex;
-    EXPECT_EQ(copy->_otherFist.get(), c.rightHand ? hero->LeftHand() : hero->RightHand());
+    EXPECT_EQ(copy->OtherFist(), c.rightHand ? hero->LeftHand() : hero->RightHand());
   }
 }
 

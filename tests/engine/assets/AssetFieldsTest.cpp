@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/assets/FieldCopy.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/platform/Files.h"
@@ -281,4 +282,44 @@ TEST_F(AssetTest, WriteFileReplacesWholeOrLeavesThingsAlone) {
   Status missing = JsonFields::WriteFile(dir + "/missing/b.json", "{}");
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.message.find("can't write"), std::string::npos);
+}
+
+TEST_F(AssetTest, AFieldCopySetsEveryListedFieldButTheSkippedOnes) {
+  auto* kick = Resources::Load<TestAsset>("Data/Kick");
+  ASSERT_NE(kick, nullptr);
+  auto* src = ScriptableObject::CreateInstance<TestAsset>();
+  Fill(*src, kick);
+  auto* dst = ScriptableObject::CreateInstance<TestAsset>();
+  dst->label = "own";
+  dst->numbers = {9, 9, 9, 9, 9};
+  dst->range = {-1.0f, -2.0f, 42.0f};
+  LogCapture log;
+  FieldCopy::Copy(*src, *dst, {"label", "min"});
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+
+  EXPECT_EQ(dst->label, "own");
+  EXPECT_EQ(dst->range.min, 2.5f);     // only top-level names are skipped
+  EXPECT_EQ(dst->range.drawn, 42.0f);  // not in the list
+  EXPECT_EQ(dst->numbers, src->numbers);
+  EXPECT_TRUE(std::signbit(dst->weights[2]));
+  EXPECT_EQ(dst->other.get(), kick);
+  EXPECT_EQ(dst->rawOther, kick);
+  json s = JsonFields::ToJson(*src), d = JsonFields::ToJson(*dst);
+  s.erase("label");
+  d.erase("label");
+  EXPECT_EQ(d, s);
+  // The source is unchanged.
+  EXPECT_EQ(src->label, "Air Shockwave \"Damage\" ü");
+  EXPECT_EQ(src->numbers, (std::vector<int>{3, 1, 2}));
+}
+
+TEST_F(AssetTest, AFieldCopyBetweenDifferentTypesIsReported) {
+  auto* src = ScriptableObject::CreateInstance<OtherAsset>();
+  auto* dst = ScriptableObject::CreateInstance<TestAsset>();
+  src->SetName("Other");
+  LogCapture log;
+  FieldCopy::Copy(*src, *dst);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "copy of Other: fields differ from TestAsset");
+  EXPECT_EQ(dst->flag, false);
 }
