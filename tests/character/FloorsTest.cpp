@@ -18,8 +18,8 @@
 #include "progression/OfficeArchitype.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
-#include "support/BuildingTestAccess.h"
 #include "support/AuthoredFields.h"
+#include "support/BuildingTestAccess.h"
 #include "support/FighterFixture.h"
 
 // A collectible that counts what the hero does to it; once collected it is no longer ready.

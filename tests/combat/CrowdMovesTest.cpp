@@ -20,8 +20,8 @@
 #include "combat/RigEventTest.h"
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
-#include "support/BuildingTestAccess.h"
 #include "support/AuthoredFields.h"
+#include "support/BuildingTestAccess.h"
 
 namespace {
 class CrowdMovesTest : public RigEventTest {
