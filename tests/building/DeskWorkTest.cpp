@@ -13,7 +13,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "states/SitOnChairMovementState.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class DeskWorkTest : public DriverTest {

@@ -12,7 +12,7 @@
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class AttackMoveListTest : public DriverTest {

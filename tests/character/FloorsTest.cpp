@@ -17,7 +17,7 @@
 #include "progression/OfficeArchitype.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 // A collectible that counts what the hero does to it; once collected it is no longer ready.
 class FloorsTestCollectible : public Behaviour, public ICollectible {

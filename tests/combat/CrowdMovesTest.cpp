@@ -17,10 +17,10 @@
 #include "combat/AnimationMessageData.h"
 #include "combat/DelayedTalking.h"
 #include "combat/Health.h"
-#include "combat/RigEventTest.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class CrowdMovesTest : public RigEventTest {

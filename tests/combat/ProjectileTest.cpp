@@ -1,16 +1,17 @@
 // Shots: a fast one stops at a thin wall instead of skipping it; what a hit does follows the
 // projectile's kind (end, bounce, pass on, embed); the hostility rule decides who can be hurt.
 #include "character/ConsiderStickingBodyPart.h"
-#include "combat/DamagerFixture.h"
+#include "character/LayerMasks.h"
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
+#include "support/DamagerTest.h"
 
 namespace {
 class ProjectileTest : public DamagerTest {
  protected:
-  static constexpr int kGround = 8;
+  static constexpr int kGround = LayerMasks::kGroundLayer;
   static constexpr int kPlayerProjectile = 11;
 
   // A small ball shot flying along +x from `at`, set up for `shooter`.

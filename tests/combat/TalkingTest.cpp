@@ -7,7 +7,6 @@
 #include "character/UnitManager.h"
 #include "combat/AnimationMessageSpeachData.h"
 #include "combat/DelayedTalking.h"
-#include "combat/RigEventTest.h"
 #include "combat/SpeechBubble.h"
 #include "combat/TalkingHead.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class TalkingTest : public RigEventTest {

@@ -12,7 +12,7 @@
 #include "states/CharacterMovementState.h"
 #include "states/MobileMovementState.h"
 #include "states/TemporaryMovementState.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class MovementStateContractTest : public DriverTest {

@@ -11,7 +11,7 @@
 #include "engine/base/Debug.h"
 #include "presentation/ShrinkAfterTime.h"
 #include "states/EnemyMovementTrigger.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class MovementTrapTest : public HeroStateTest {

@@ -15,7 +15,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "states/FallingMovementState.h"
 #include "states/MovementStateCondition.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 using Slot = Ref<CharacterMovementState> CharacterMovement::*;
