@@ -61,6 +61,10 @@ void CharacterHealthTrigger::Fields(FieldVisitor& v) {
   v.Field("_cameraFollowRelease", _cameraFollowRelease);
 }
 
+void CharacterHealthTrigger::SetPlayMovementState(CharacterMovementState* state) {
+  _playMovementState = Ref<CharacterMovementState>(state);
+}
+
 void CharacterHealthTrigger::Start() {
   _health = Ref<Health>(GetComponent<Health>());
   _character = Ref<CharacterMovement>(GetComponent<CharacterMovement>());

@@ -1,5 +1,7 @@
 #include "combat/CollisionDamager.h"
 
+#include <utility>
+
 #include "character/AddForceForTime.h"
 #include "character/CharacterMovement.h"
 #include "character/PlayerInput.h"
@@ -49,6 +51,13 @@ void CollisionDamager::Fields(FieldVisitor& v) {
   v.Field("_normalMaterial", _normalMaterial);
   v.Field("_hilightMaterial", _hilightMaterial);
   v.Field("_renderer", _renderer);
+}
+
+void CollisionDamager::SetLooks(Renderer* renderer, std::shared_ptr<Material> normal,
+                                std::shared_ptr<Material> hilight) {
+  _renderer = Ref<Renderer>(renderer);
+  _normalMaterial = std::move(normal);
+  _hilightMaterial = std::move(hilight);
 }
 
 void CollisionDamager::Awake() { Setup(); }

@@ -48,6 +48,9 @@ void Explosion::Fields(FieldVisitor& v) {
   v.Field("_particles", _particles);
 }
 
+void Explosion::SetDamage(DamageData* damage) { _damage = Ref<DamageData>(damage); }
+void Explosion::SetKnockDamage(DamageData* damage) { _knockDamage = Ref<DamageData>(damage); }
+
 // The particles keep flying after the blast itself is gone.
 void Explosion::Awake() {
   if (Transform* p = _particles.get()) {

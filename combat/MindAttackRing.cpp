@@ -18,6 +18,11 @@ void MindAttackRing::Fields(FieldVisitor& v) {
   v.Field("_fadeSpeed", _fadeSpeed);
 }
 
+void MindAttackRing::SetRing(Transform* ringTransform, SpriteRenderer* ring) {
+  _ringTransform = Ref<Transform>(ringTransform);
+  _ring = Ref<SpriteRenderer>(ring);
+}
+
 void MindAttackRing::Setup(Vector3 position, int floor) {
   // The mask sits 1.5 above the floor's base, so the ring shows on that floor only.
   if (Transform* mask = _maskTransform.get()) mask->SetPosition(Vector3(0, static_cast<float>(floor) * 4.0f + 1.5f, 0));

@@ -65,6 +65,15 @@ void Projectile::Fields(FieldVisitor& v) {
   v.Field("_lockRotationInitially", _lockRotationInitially);
 }
 
+void Projectile::SetDamage(DamageData* damage) { _damage = Ref<DamageData>(damage); }
+
+GameObject* Projectile::ExplosionGroundOnDestroy() const { return _spawnExplosionGroundOnDestroy.get(); }
+
+void Projectile::SetExplosionsOnDestroy(GameObject* ground, GameObject* air) {
+  _spawnExplosionGroundOnDestroy = Ref<GameObject>(ground);
+  _spawnExplosionAirOnDestroy = Ref<GameObject>(air);
+}
+
 void Projectile::Awake() {
   _rb = Ref<Rigidbody>(GetComponent<Rigidbody>());
   _originalGroundBounces = _groundBounces;

@@ -110,7 +110,7 @@ void SendAnimationMessages::SetStunInvulnerabilityTime(float time) {
 
 void SendAnimationMessages::SetInvulnerabilityTime(float time) {
   Debug::Log(kSetInvulnerable);
-  if (Health* h = HealthOf(Character())) h->_invulnerabilityTime = time;
+  if (Health* h = HealthOf(Character())) h->SetInvulnerable(time);
 }
 
 void SendAnimationMessages::SetRockHardTime(float time) {
@@ -190,5 +190,5 @@ void SendAnimationMessages::SnortCocaine() {
   Health* h = HealthOf(Character());
   if (!h) return;
   h->ReceiveHealing(2.0f);
-  h->_invulnerabilityTime = 2.7f;
+  h->SetInvulnerable(2.7f);
 }

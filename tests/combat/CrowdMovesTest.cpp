@@ -225,7 +225,7 @@ TEST_F(CrowdMovesTest, MobJusticeCallsANeutralWaveOnANewFloorOrWhileABossIsThere
     Frames(1);
     Rig(hero)->CauseMobJustice(Data("MobJustice"));
     Rig(hero)->CauseMobJustice(Data("MobJustice"));
-    EXPECT_EQ(Rig(hero)->_highestMobJusticeFloor, c.floorNumber);
+    EXPECT_EQ(Rig(hero)->HighestMobJusticeFloor(), c.floorNumber);
     Frames(FramesFor(3.0f));
     EXPECT_EQ(Workers(), c.workers);
   }

@@ -19,6 +19,7 @@
 #include "combat/Health.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/base/Debug.h"
 #include "states/RollingBall.h"
 #include "support/RigEventTest.h"
@@ -150,7 +151,7 @@ TEST_F(SendAnimationMessagesTest, AStepPushesTurnsAndLiftsTheShinScaledByTheWalk
     Reset(0.008f);
     CharacterMovement* enemy = Fighter("Enemy");
     ASSERT_TRUE(enemy && Rig(enemy));
-    Rig(enemy)->_walkForcesM = walk;
+    ASSERT_TRUE(JsonFields::FromJson({{"_walkForcesM", walk}}, *Rig(enemy), "test"));
     Rig(enemy)->StepLeftLeg(0.5f);
     std::vector<AddForceForTime*> pushes = On<AddForceForTime>(enemy->LeftLeg());
     std::vector<AddTorqueForTime*> torques = On<AddTorqueForTime>(enemy->LeftLeg());

@@ -31,7 +31,7 @@ class SpeechEventTest : public RigEventTest {
     e->enemySparks = Ref<ParticleSystem>(ps);
     return ps;
   }
-  static bool MouthShown(const TalkingHead* head) { return head->_bottomHalfPivot->gameObject()->activeSelf(); }
+  static bool MouthShown(const TalkingHead* head) { return head->BottomHalfPivot()->gameObject()->activeSelf(); }
 };
 }  // namespace
 
@@ -64,7 +64,7 @@ TEST_F(SpeechEventTest, SayWordsSaysTheNextLineAndPlaysItsState) {
   for (const char* expected : {"Hey!", "Get back to work", "Get back to work"}) {
     Rig(c)->SayWords(&lines);
     EXPECT_FLOAT_EQ(Rig(c)->GetTalkingHead()->TalkTime(), 0.5f + 0.045f * std::string(expected).size());
-    EXPECT_EQ(Rig(c)->GetTalkingHead()->_bubble->text->text(), expected);
+    EXPECT_EQ(Rig(c)->GetTalkingHead()->Bubble()->text->text(), expected);
   }
   EXPECT_EQ(StateName(c), "Gesture");
 }
