@@ -20,7 +20,10 @@ class EarthquakeCollisionTriggerer : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
 
   // The last quake's time, shared by every quake.
+  static float LastEarthquakeTime() { return _lastEarthquakeTime; }
   static void SetLastEarthquakeTime(float time) { _lastEarthquakeTime = time; }
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
  private:
   // Shared by every quake of every character: at most one quake in any 0.6 s.

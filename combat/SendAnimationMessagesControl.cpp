@@ -6,6 +6,7 @@
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "character/ResizePhysicsCharacter.h"
 #include "combat/AnimationMessageData.h"
 #include "combat/AnimationMessageForcesData.h"
@@ -19,8 +20,8 @@
 
 namespace {
 constexpr float kShakeOffRadius = 1.2f;
-constexpr int32_t kPlayerMask = 1 << 9;
-constexpr int32_t kEnemyMask = 1 << 10;
+constexpr int32_t kPlayerMask = LayerMasks::Player;
+constexpr int32_t kEnemyMask = LayerMasks::Enemy;
 
 CharacterPhysics* BodyOf(const CharacterMovement* m) { return m ? m->GetCharacterPhysics() : nullptr; }
 Health* HealthOf(const CharacterMovement* m) { return m ? m->GetHealth() : nullptr; }

@@ -29,6 +29,8 @@ class StampCollisionTriggerer : public Behaviour {
   // The last stamp's time, shared by every stamp.
   static float LastStampTime() { return _lastStampTime; }
   static void SetLastStampTime(float time) { _lastStampTime = time; }
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
  private:
   void TryStamp(const Collision& collision);

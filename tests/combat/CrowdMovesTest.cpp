@@ -32,7 +32,6 @@ class CrowdMovesTest : public RigEventTest {
   // A new world for the next case of a table (the first comes from SetUp).
   void Fresh(bool reset = true) {
     if (reset) Reset(0.008f);
-    AnimationEvents::ResetWarnings();
     Random::InitState(7);
     GameObject::Create("Units")->AddComponent<UnitManager>();
   }

@@ -13,7 +13,7 @@ namespace {
 class ProjectileTest : public DamagerTest {
  protected:
   static constexpr int kGround = LayerMasks::kGroundLayer;
-  static constexpr int kPlayerProjectile = 11;
+  static constexpr int kPlayerProjectile = LayerMasks::kPlayerProjectileLayer;
 
   // A small ball shot flying along +x from `at`, set up for `shooter`.
   // `authored` adds to the shot's authored fields, read before its first frame.

@@ -29,7 +29,6 @@ class SendAnimationMessagesTest : public RigEventTest {
  protected:
   void SetUp() override {
     RigEventTest::SetUp();
-    AnimationEvents::ResetWarnings();
     _previousResolver = AnimationEvents::SetAssetResolver([this](const std::string& path) -> Object* {
       auto it = _assets.find(path);
       return it == _assets.end() ? nullptr : it->second;

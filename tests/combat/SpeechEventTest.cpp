@@ -8,7 +8,6 @@
 #include "combat/AnimationMessageSpeachData.h"
 #include "combat/SpeechBubble.h"
 #include "combat/TalkingHead.h"
-#include "engine/anim/AnimationEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -19,10 +18,6 @@
 namespace {
 class SpeechEventTest : public RigEventTest {
  protected:
-  void SetUp() override {
-    RigEventTest::SetUp();
-    AnimationEvents::ResetWarnings();
-  }
   // The scene's effects with an emitter of enemy sparks.
   static ParticleSystem* EnemySparks() {
     auto* e = GameObject::Create("Effects")->AddComponent<EffectsController>();
@@ -75,7 +70,6 @@ TEST_F(SpeechEventTest, AShoutNeedsItsTalkingHeadAndSaysSoOnce) {
   for (bool withHead : {true, false}) {
     SCOPED_TRACE(withHead ? "with a head" : "without");
     Reset(0.008f);
-    AnimationEvents::ResetWarnings();
     ParticleSystem* sparks = EnemySparks();
     CharacterMovement* c = Fighter("Enemy");
     ASSERT_TRUE(c);

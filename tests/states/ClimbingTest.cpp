@@ -10,12 +10,13 @@
 #include "building/Ladder.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "engine/physics/Rigidbody.h"
 #include "states/ClimbingMovementState.h"
 #include "support/DriverTest.h"
 
 namespace {
-constexpr int kLadderLayer = 14;
+constexpr int kLadderLayer = LayerMasks::kLadderLayer;
 constexpr int kOneWayPlatform = 15;
 
 class ClimbingTest : public DriverTest {
