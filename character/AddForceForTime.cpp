@@ -1,5 +1,6 @@
 #include "character/AddForceForTime.h"
 
+#include "character/TimedCountdown.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -47,13 +48,10 @@ void AddForceForTime::Awake() { _body = GetComponent<Rigidbody>(); }
 void AddForceForTime::FixedUpdate() {
   if (IsDestroyRequested()) return;
   const float dt = Time::fixedDeltaTime();
-  if (delay > 0) {
-    delay -= dt;
-    return;
-  }
-  time -= dt;
+  const TimedCountdown::Phase phase = TimedCountdown::Step(delay, time, dt);
+  if (phase == TimedCountdown::Phase::Waiting) return;
   // The last step still pushes.
-  if (time <= 0) Destroy(this);
+  if (phase == TimedCountdown::Phase::Last) Destroy(this);
   Rigidbody* rb = _body.get();
   if (!rb) return;
   const Vector3 d = _useLocalDirection ? transform()->TransformDirection(force) : force;

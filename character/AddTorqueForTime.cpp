@@ -1,5 +1,6 @@
 #include "character/AddTorqueForTime.h"
 
+#include "character/TimedCountdown.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -56,12 +57,9 @@ void AddTorqueForTime::StrengthenJoint() {
 void AddTorqueForTime::FixedUpdate() {
   if (IsDestroyRequested()) return;
   const float dt = Time::fixedDeltaTime();
-  if (delay > 0) {
-    delay -= dt;
-    return;
-  }
-  time -= dt;
-  if (time <= 0) {
+  const TimedCountdown::Phase phase = TimedCountdown::Step(delay, time, dt);
+  if (phase == TimedCountdown::Phase::Waiting) return;
+  if (phase == TimedCountdown::Phase::Last) {
     if (strengthenJointOnDeath) StrengthenJoint();
     // The last step still spins.
     Destroy(this);

@@ -1,6 +1,6 @@
 #include "flow/PauseMenuContoller.h"
 
-#include "combat/AbilityMeter.h"
+#include "combat/SpecialAbilities.h"
 #include "presentation/TimeManager.h"
 
 CO_REGISTER(PauseMenuContoller, SingletonBehaviour<PauseMenuContoller>) {}

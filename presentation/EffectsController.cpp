@@ -1,6 +1,5 @@
 #include "presentation/EffectsController.h"
 
-#include "combat/DamageNumber.h"
 #include "combat/Explosion.h"
 #include "combat/MindAttackRing.h"
 #include "combat/Projectile.h"
@@ -11,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/DamageNumber.h"
 #include "presentation/FadeAfterTime.h"
 #include "sound/EffectSoundBank.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/AbilityMeter.h"
+#include "combat/SpecialAbilities.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"

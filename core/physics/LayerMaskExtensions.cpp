@@ -33,8 +33,10 @@ std::vector<std::string> GetLayerNames(int32_t mask) {
   return names;
 }
 std::string LayersToString(int32_t mask) {
+  // The separator follows the position, not the text so far: unnamed layers still take their place.
   std::string text;
-  for (const std::string& name : GetLayerNames(mask)) text += (text.empty() ? "" : ", ") + name;
+  const std::vector<std::string> names = GetLayerNames(mask);
+  for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : ", ") + names[i];
   return text;
 }
 bool Contains(int32_t mask, int layer) { return (static_cast<uint32_t>(mask) & Bit(layer)) != 0; }

@@ -13,7 +13,7 @@
 #include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
 #include "support/AuthoredFields.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class AttackMoveListTest : public DriverTest {

@@ -1,7 +1,6 @@
 #include <nlohmann/json.hpp>
 
 #include "character/FaceTarget.h"
-#include "character/FighterTestSupport.h"
 #include "character/FollowAnimation.h"
 #include "character/FollowAnimationFacing.h"
 #include "character/HoldUpright.h"
@@ -13,6 +12,7 @@
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/FighterTest.h"
 
 namespace {
 class BalanceTest : public FighterTest {

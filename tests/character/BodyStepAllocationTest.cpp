@@ -2,7 +2,6 @@
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
 #include "character/CharacterMovement.h"
-#include "character/FighterTestSupport.h"
 #include "character/FollowAnimation.h"
 #include "character/FollowAnimationFacing.h"
 #include "character/HoldUpright.h"
@@ -10,6 +9,7 @@
 #include "character/SaveCharacterFromDematerialization.h"
 #include "character/SlowXForTime.h"
 #include "support/CountingAllocator.h"
+#include "support/FighterTest.h"
 
 TEST_F(FighterTest, TheBodysStepsAllocateNothing) {
   Floor();

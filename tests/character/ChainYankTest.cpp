@@ -6,7 +6,7 @@
 #include "character/ChainYank.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "presentation/CameraManager.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class ChainYankTest : public DriverTest {

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "character/FighterTestSupport.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "support/FighterTest.h"
 
 namespace {
 const CharacterJoint* Record(const CharacterPhysics* body, const std::string& name) {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "character/FighterTestSupport.h"
+#include "support/FighterTest.h"
 
 namespace {
 struct Standing {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "character/FighterTestSupport.h"
+#include "support/FighterTest.h"
 
 namespace {
 Vector3 CentreOfMass(const Rigidbody* rb) { return rb->transform()->TransformPoint(rb->centerOfMass()); }

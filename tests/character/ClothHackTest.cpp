@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "character/ClothHack.h"
-#include "character/FighterTestSupport.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/Cloth.h"
+#include "support/FighterTest.h"
 
 namespace {
 constexpr const char* kTiePath = "Torso/Spine1/Spine2/Tie";

@@ -6,7 +6,7 @@
 #include "combat/Damage.h"
 #include "combat/Health.h"
 #include "engine/physics/Collider.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class CorpseFadeTest : public DriverTest {};

@@ -12,8 +12,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "support/DriverTest.h"
 #include "support/EngineTest.h"
-#include "support/FighterFixture.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;

@@ -2,8 +2,8 @@
 
 #include "building/EnemyAI.h"
 #include "character/EnemyInput.h"
+#include "support/DriverTest.h"
 #include "support/EngineTest.h"
-#include "support/FighterFixture.h"
 
 namespace {
 // An AI whose decisions the test sets: it writes them the way the enemy AI does, every flag each

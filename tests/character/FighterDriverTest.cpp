@@ -9,7 +9,7 @@
 #include "engine/base/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "states/CharacterMovementState.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class FighterDriverTest : public DriverTest {

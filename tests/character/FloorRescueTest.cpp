@@ -9,7 +9,7 @@
 #include "character/SaveCharacterFromDematerialization.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/Collider.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class FloorRescueTest : public DriverTest {

@@ -20,7 +20,7 @@
 #include "progression/PassiveManager.h"
 #include "support/AuthoredFields.h"
 #include "support/BuildingTestAccess.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 // A collectible that counts what the hero does to it; once collected it is no longer ready.
 class FloorsTestCollectible : public Behaviour, public ICollectible {

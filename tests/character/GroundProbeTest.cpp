@@ -2,7 +2,7 @@
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/Health.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class GroundProbeTest : public DriverTest {

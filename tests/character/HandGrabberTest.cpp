@@ -1,10 +1,10 @@
 // Grabbing hands on bare bodies: a hand holds a hostile body within reach for its grab time, stuns
 // it when told to, and an enemy's hand lets go of a smelly hero with the smell reaction instead.
 #include "character/HandGrabber.h"
-#include "combat/DamagerFixture.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
+#include "support/DamagerTest.h"
 
 namespace {
 class HandGrabberTest : public DamagerTest {

@@ -21,8 +21,8 @@
 #include "progression/DataManager.h"
 #include "progression/PartHeroItem.h"
 #include "progression/PartItemManager.h"
+#include "support/DriverTest.h"
 #include "support/EngineTest.h"
-#include "support/FighterFixture.h"
 
 namespace {
 class HeroLooksTest : public EngineTest {

@@ -2,7 +2,6 @@
 // leader's pose.
 #include <string>
 
-#include "character/FighterTestSupport.h"
 #include "character/FollowAtOffset.h"
 #include "character/FollowRigidbody.h"
 #include "character/FollowTransform.h"
@@ -15,6 +14,7 @@
 #include "combat/Health.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/FighterTest.h"
 
 namespace {
 // Steps that are exact in binary; one physics step per frame.

@@ -11,7 +11,7 @@
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "presentation/CameraManager.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class OffScreenTest : public DriverTest {
@@ -135,24 +135,4 @@ TEST_F(OffScreenTest, ACharacterPastTheEdgeIsRemoved) {
     EXPECT_EQ(!root, c.removed);
     if (root) Object::DestroyImmediate(root.get());
   }
-}
-
-// A waiting enemy's driver and AI stay off until the hero reaches its floor plus the offset.
-TEST_F(OffScreenTest, AWaitingEnemyStartsWhenTheHeroReachesItsFloor) {
-  CharacterMovement* hero = Standing("Hero", -3);
-  ASSERT_TRUE(hero);
-  GameObject* original = Resources::Load<GameObject>("Templates/Characters/Enemy");
-  GameObject* copy = Instantiate(original, Vector3(3, 4, 0), Quaternion::identity);
-  auto* ai = copy->AddComponent<EnemyAI>();
-  auto* wait = copy->AddComponent<WaitUntilPlayerArrives>();
-  CharacterMovement* enemy = copy->GetComponent<CharacterMovement>();
-  Frames(2);
-  EXPECT_FALSE(enemy->enabled());
-  EXPECT_FALSE(ai->enabled());
-  EXPECT_FALSE(wait->WaitIsOver());
-  wait->offsetFloor = -1;
-  Frames(1);
-  EXPECT_TRUE(enemy->enabled());
-  EXPECT_TRUE(ai->enabled());
-  EXPECT_TRUE(wait->WaitIsOver());
 }

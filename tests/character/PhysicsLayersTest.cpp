@@ -8,7 +8,7 @@
 #include "character/LayerMasks.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class PhysicsLayersTest : public DriverTest {

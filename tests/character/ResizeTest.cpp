@@ -7,7 +7,7 @@
 #include "character/ResizePhysicsCharacter.h"
 #include "combat/AnimationMessageData.h"
 #include "combat/SendAnimationMessages.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class ResizeTest : public DriverTest {

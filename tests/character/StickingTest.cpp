@@ -11,7 +11,7 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class StickingTest : public DriverTest {

@@ -3,13 +3,13 @@
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
 #include "character/AlterAnimationSpeed.h"
-#include "character/FighterTestSupport.h"
 #include "character/PlayFromSeconds.h"
 #include "character/SlowAngularVelocityForTime.h"
 #include "character/SlowXForTime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/FighterTest.h"
 
 namespace {
 // Steps and times that are exact in binary, so a count of steps is exact too.

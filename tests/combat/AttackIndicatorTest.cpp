@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/AttackIndicator.h"
-#include "combat/RigEventTest.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "presentation/EffectsController.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class AttackIndicatorTest : public RigEventTest {

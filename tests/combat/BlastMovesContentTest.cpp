@@ -5,11 +5,11 @@
 #include <string>
 
 #include "character/UnitManager.h"
-#include "combat/RigEventTest.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/ParticleSystem.h"
 #include "presentation/EffectsController.h"
 #include "states/CharacterMovementState.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class BlastMovesContentTest : public RigEventTest {};

@@ -1,13 +1,13 @@
 // A blast hurts hostile characters more near it than far off, spares its own side, is stopped by a
 // Ground-layer wall, and pushes loose bodies less the farther they are.
 #include "combat/BlackHoleSuction.h"
-#include "combat/DamagerFixture.h"
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
 #include "presentation/EffectsController.h"
+#include "support/DamagerTest.h"
 
 namespace {
 class BlastTest : public DamagerTest {

@@ -2,9 +2,9 @@
 // disarms itself.
 #include <vector>
 
-#include "combat/DamagerFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/DamagerTest.h"
 
 namespace {
 // A breakable thing that counts the hits it takes.

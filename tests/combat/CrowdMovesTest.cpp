@@ -17,11 +17,12 @@
 #include "combat/AnimationMessageData.h"
 #include "combat/DelayedTalking.h"
 #include "combat/Health.h"
-#include "combat/RigEventTest.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
 #include "support/AuthoredFields.h"
 #include "support/BuildingTestAccess.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class CrowdMovesTest : public RigEventTest {

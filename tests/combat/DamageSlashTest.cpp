@@ -5,7 +5,7 @@
 #include "character/UnitManager.h"
 #include "combat/DamageSlash.h"
 #include "combat/Health.h"
-#include "combat/RigEventTest.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class DamageSlashTest : public RigEventTest {

@@ -1,6 +1,6 @@
 // An armed hit volume's physics step allocates nothing, also when its sweep meets bodies.
-#include "combat/DamagerFixture.h"
 #include "support/CountingAllocator.h"
+#include "support/DamagerTest.h"
 
 TEST_F(DamagerTest, AnArmedSweepStepAllocatesNothing) {
   Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 2, 0));

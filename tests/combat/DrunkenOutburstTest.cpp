@@ -6,7 +6,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 TEST_F(DriverTest, ABrokenComboOfFiveOrMoreWithTheDrunkenCardPanicsTheFloor) {
   struct Case {

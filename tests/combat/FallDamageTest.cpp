@@ -4,7 +4,7 @@
 
 #include "character/UnitManager.h"
 #include "combat/Health.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class FallDamageTest : public DriverTest {

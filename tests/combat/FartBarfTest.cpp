@@ -8,11 +8,11 @@
 #include "character/UnitManager.h"
 #include "combat/AnimationMessageData.h"
 #include "combat/Health.h"
-#include "combat/RigEventTest.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "presentation/EffectsController.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class FartBarfTest : public RigEventTest {

@@ -8,7 +8,7 @@
 #include "combat/Health.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/physics/Collider.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class FighterDamagerTest : public DriverTest {};

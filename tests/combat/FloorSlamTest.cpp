@@ -10,10 +10,10 @@
 #include "combat/DamageData.h"
 #include "combat/EarthquakeCollisionTriggerer.h"
 #include "combat/Health.h"
-#include "combat/RigEventTest.h"
 #include "combat/StampCollisionTriggerer.h"
 #include "engine/base/Debug.h"
 #include "presentation/CameraShake.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class FloorSlamTest : public RigEventTest {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "combat/AnimationMessageData.h"
-#include "combat/DamagerFixture.h"
 #include "combat/SendAnimationMessages.h"
 #include "engine/scene/Transform.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
+#include "support/DamagerTest.h"
 
 namespace {
 class ForceBlastTest : public DamagerTest {

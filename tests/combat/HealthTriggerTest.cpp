@@ -10,13 +10,13 @@
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/CharacterHealthTrigger.h"
-#include "combat/RigEventTest.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "flow/SceneFadeOutWipe.h"
 #include "support/AuthoredFields.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class HealthTriggerTest : public RigEventTest {

@@ -2,12 +2,12 @@
 // projectile's kind (end, bounce, pass on, embed); the hostility rule decides who can be hurt.
 #include "character/ConsiderStickingBodyPart.h"
 #include "character/LayerMasks.h"
-#include "combat/DamagerFixture.h"
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
+#include "support/DamagerTest.h"
 
 namespace {
 class ProjectileTest : public DamagerTest {

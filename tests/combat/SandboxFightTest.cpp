@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "character/CharacterMovement.h"
-#include "combat/AbilityMeter.h"
 #include "combat/ComboManager.h"
 #include "combat/Health.h"
+#include "combat/SpecialAbilities.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"

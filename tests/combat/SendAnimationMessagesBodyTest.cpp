@@ -10,8 +10,8 @@
 #include "character/LockTorsoHeight.h"
 #include "character/SlowAngularVelocityForTime.h"
 #include "combat/AnimationMessageData.h"
-#include "combat/RigEventTest.h"
 #include "engine/base/Debug.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class SendAnimationMessagesBodyTest : public RigEventTest {

@@ -17,12 +17,12 @@
 #include "combat/AnimationMessageSpeachData.h"
 #include "combat/EarthquakeCollisionTriggerer.h"
 #include "combat/Health.h"
-#include "combat/RigEventTest.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/base/Debug.h"
 #include "states/RollingBall.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class SendAnimationMessagesTest : public RigEventTest {

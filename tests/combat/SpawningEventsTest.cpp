@@ -8,9 +8,9 @@
 #include "character/Unit.h"
 #include "combat/AnimationMessageData.h"
 #include "combat/Health.h"
-#include "combat/RigEventTest.h"
 #include "engine/scene/ObjectQueries.h"
 #include "states/EnemyMovementTrigger.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class SpawningEventsTest : public RigEventTest {

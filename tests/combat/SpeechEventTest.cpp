@@ -6,7 +6,6 @@
 
 #include "combat/AnimationMessageData.h"
 #include "combat/AnimationMessageSpeachData.h"
-#include "combat/RigEventTest.h"
 #include "combat/SpeechBubble.h"
 #include "combat/TalkingHead.h"
 #include "engine/base/Debug.h"
@@ -14,6 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "presentation/EffectsController.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class SpeechEventTest : public RigEventTest {

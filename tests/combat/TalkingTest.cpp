@@ -7,7 +7,6 @@
 #include "character/UnitManager.h"
 #include "combat/AnimationMessageSpeachData.h"
 #include "combat/DelayedTalking.h"
-#include "combat/RigEventTest.h"
 #include "combat/SpeechBubble.h"
 #include "combat/TalkingHead.h"
 #include "engine/assets/JsonFields.h"
@@ -16,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
+#include "support/RigEventTest.h"
 
 namespace {
 class TalkingTest : public RigEventTest {

@@ -10,7 +10,7 @@
 #include "combat/Weapon.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/ObjectQueries.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class WeaponEventsTest : public HeroStateTest {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "combat/Ammo.h"
-#include "combat/DamagerFixture.h"
 #include "combat/Projectile.h"
 #include "combat/Weapon.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/scene/ObjectQueries.h"
 #include "presentation/CameraShake.h"
+#include "support/DamagerTest.h"
 
 namespace {
 class WeaponTest : public DamagerTest {

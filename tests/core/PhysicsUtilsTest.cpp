@@ -111,4 +111,23 @@ TEST(LayerMaskExtensionsTest, ListingAndEditing) {
   EXPECT_EQ(L::LayersToString(L::With(L::With(0, 0), 4)), expected);
   EXPECT_EQ(L::GetLayerNames(1).size(), 1u);
 }
+// Unnamed layers (2, 3 and 27 in the game's settings) keep their place in the list.
+TEST(LayerMaskExtensionsTest, LayersToStringSeparatesByPosition) {
+  struct Case {
+    std::vector<int> layers;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{8}, "Ground"},
+      {{8, 9}, "Ground, Player"},
+      {{2, 8}, ", Ground"},
+      {{9, 27}, "Player, "},
+      {{2, 3}, ", "},
+      {{2, 3, 9}, ", , Player"},
+      {{0, 2, 9}, "Default, , Player"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LayerMaskExtensions::LayersToString(LayerMaskExtensions::With(0, c.layers)), c.text) << c.text;
+}
 }  // namespace

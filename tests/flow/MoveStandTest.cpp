@@ -7,7 +7,7 @@
 #include "flow/PauseMenuContoller.h"
 #include "progression/MoveListObject.h"
 #include "states/CharacterMovementState.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class MoveStandTest : public DriverTest {

@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "flow/PlayerManager.h"
 #include "presentation/EffectsController.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class PlayerManagerTest : public DriverTest {};

@@ -18,7 +18,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "states/AscendMovementState.h"
 #include "states/DancingMovementState.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class BossMovesTest : public HeroStateTest {

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "states/ChargeForwardMovementMovementState.h"
 #include "states/HumanBulletMovementState.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class ChargeAndBulletTest : public HeroStateTest {

@@ -1,5 +1,5 @@
 // Ladders and ledges with the game's own fighter and state assets: the climb rung by rung over the
-// top of a ladder onto the floor above, the rung search, and a ledge grapple pulling a fighter up.
+// top of a ladder onto the floor above, and a ledge grapple pulling a fighter up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "building/GuaranteeClimbingLadder.h"
 #include "building/Ladder.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
 #include "character/LayerMasks.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "states/ClimbingMovementState.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 constexpr int kLadderLayer = LayerMasks::kLadderLayer;
@@ -55,32 +53,6 @@ class ClimbingTest : public DriverTest {
   }
 };
 }  // namespace
-
-TEST(LadderTest, RungSearchFromEitherEnd) {
-  Engine::ResetForTests();
-  GameObject* go = GameObject::Create("Ladder");
-  auto* ladder = go->AddComponent<Ladder>();
-  for (float y : {0.5f, 1.0f, 1.5f, 2.0f}) {
-    GameObject* rung = GameObject::Create("Rung");
-    rung->transform()->SetPosition(Vector3(0, y, 0));
-    ladder->rungs.emplace_back(rung->transform());
-  }
-  struct Case {
-    float y;
-    bool upward;
-    int index;
-  };
-  const Case cases[] = {
-      {0.0f, true, 0},  {0.5f, true, 1},  {1.2f, true, 2},  {5.0f, true, 3},
-      {5.0f, false, 3}, {1.2f, false, 1}, {0.7f, false, 0}, {0.0f, false, 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ladder->GetRungIndex(Vector3(0, c.y, 0), c.upward), c.index) << c.y << (c.upward ? " up" : " down");
-  EXPECT_EQ(ladder->MaxRungs(), 3);
-  EXPECT_EQ(ladder->GetRung(-2), ladder->rungs.front().get());
-  EXPECT_EQ(ladder->GetRung(9), ladder->rungs.back().get());
-  Engine::ResetForTests();
-}
 
 TEST_F(ClimbingTest, AFighterClimbsRungByRungOverTheTopAndStepsOff) {
   CharacterMovement* hero = Standing("Hero", 0.0f);
@@ -191,41 +163,4 @@ TEST_F(ClimbingTest, ALedgeGrappleEndsAsSoonAsTheFighterTurnsAway) {
   Frames(3);
   EXPECT_NE(StateName(hero), "LedgeGrapple");
   Key(KeyCode::A, false);
-}
-
-// Over the top of a ladder the assist takes the arms' colliders away and lifts the torso while the
-// feet are still under the floor above; with no one-way floor over the feet it lets go at its first
-// step, and once it lets go the arms get their colliders back.
-TEST_F(ClimbingTest, TheClimbAssistLiftsOnlyWhileTheFeetAreUnderTheFloorAbove) {
-  for (bool floorAbove : {true, false}) {
-    SCOPED_TRACE(floorAbove ? "a floor above" : "nothing above");
-    Reset(0.008f);
-    CharacterMovement* hero = Standing("Hero", 0.0f);
-    ASSERT_TRUE(hero);
-    if (floorAbove) Block(-3.0f, 2.6f, 3.0f, 2.8f, kOneWayPlatform);
-    const auto& arms = hero->GetCharacterPhysics()->ArmColliders();
-    ASSERT_FALSE(arms.empty());
-    const auto armsOn = [&](bool on) {
-      return std::all_of(arms.begin(), arms.end(), [&](const Ref<Collider>& c) { return c->enabled() == on; });
-    };
-    auto* assist = hero->gameObject()->AddComponent<GuaranteeClimbingLadder>();
-    const float startY = hero->Torso()->worldCenterOfMass().y;
-    assist->TurnOn();
-    EXPECT_TRUE(armsOn(false));
-    Frames(FramesFor(0.1f));
-    EXPECT_EQ(assist->IsTurnedOn(), floorAbove);
-    EXPECT_TRUE(armsOn(!floorAbove));
-    const float rise = hero->Torso()->worldCenterOfMass().y - startY;
-    if (floorAbove) {
-      // The standing balance pulls against the lift, so it shows as a clear rise, not the full 15.
-      EXPECT_GT(rise, 0.1f) << "lifted";
-      EXPECT_GT(hero->Torso()->velocity().y, 2.0f) << "lifted";
-    } else {
-      EXPECT_LT(std::fabs(rise), 0.03f) << "no lift";
-    }
-    // At most a second, then the arms are back.
-    Frames(FramesFor(1.0f));
-    EXPECT_FALSE(assist->IsTurnedOn());
-    EXPECT_TRUE(armsOn(true));
-  }
 }

@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "presentation/TimeManager.h"
 #include "support/CountingAllocator.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class DriverStepAllocationTest : public DriverTest {};

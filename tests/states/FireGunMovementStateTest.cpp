@@ -6,7 +6,7 @@
 #include "engine/base/Debug.h"
 #include "engine/scene/ObjectQueries.h"
 #include "states/FireGunMovementState.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class FireGunMovementStateTest : public HeroStateTest {

@@ -14,7 +14,7 @@
 #include "states/ChokingMovementState.h"
 #include "states/ForceChokeMovementState.h"
 #include "states/HumanProjectileMovementState.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class ForceChokeTest : public HeroStateTest {

@@ -13,7 +13,7 @@
 #include "states/MobileMovementState.h"
 #include "states/TemporaryMovementState.h"
 #include "support/AuthoredFields.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class MovementStateContractTest : public DriverTest {

@@ -12,7 +12,7 @@
 #include "presentation/ShrinkAfterTime.h"
 #include "states/EnemyMovementTrigger.h"
 #include "support/AuthoredFields.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class MovementTrapTest : public HeroStateTest {

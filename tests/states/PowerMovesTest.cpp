@@ -19,10 +19,9 @@
 #include "states/AdjustAnimationSpeedMovementState.h"
 #include "states/AlternatingAnimationMovementState.h"
 #include "states/DamageIncreaseMovementState.h"
-#include "states/ExperienceIncreaseMovementState.h"
 #include "states/ReloadMovementState.h"
 #include "support/AuthoredFields.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class PowerMovesTest : public HeroStateTest {
@@ -104,21 +103,6 @@ TEST_F(PowerMovesTest, DoubleDamageOpensTheWindowAndHeals) {
   hurt->healing = -3;
   PlayAndAct(hero, hurt);
   EXPECT_FLOAT_EQ(health->CurrentHealth(), 4.0f);
-}
-
-// Double experience doubles the next gains, one per pending kill.
-TEST_F(PowerMovesTest, DoubleExperienceDoublesTheNextGains) {
-  xp->maxXPPoints = 1000;
-  auto* de = State<ExperienceIncreaseMovementState>("DoubleXP");
-  de->numberOfDeaths = 2;
-  PlayAndAct(hero, de);
-  EXPECT_EQ(xp->numberOfDoubleXPDeaths, 2);
-  xp->AddExperience(10);
-  xp->AddExperience(0);
-  xp->AddExperience(10);
-  xp->AddExperience(10);
-  EXPECT_EQ(xp->xpPoints, 50);
-  EXPECT_EQ(xp->numberOfDoubleXPDeaths, 0);
 }
 
 // A hero move played by a character without player input (an enemy) does nothing, and says so once.

@@ -16,7 +16,7 @@
 #include "states/FallingMovementState.h"
 #include "states/MovementStateCondition.h"
 #include "support/AuthoredFields.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 using Slot = Ref<CharacterMovementState> CharacterMovement::*;

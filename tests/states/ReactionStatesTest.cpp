@@ -17,7 +17,7 @@
 #include "engine/math/Quaternion.h"
 #include "states/GetUpMovementState.h"
 #include "states/TemporaryMovementState.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class ReactionStatesTest : public DriverTest {

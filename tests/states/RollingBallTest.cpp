@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "states/RollingBall.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class RollingBallTest : public HeroStateTest {

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "states/MobileMovementStateDiagonal.h"
 #include "states/MoveInZMovementState.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class RunStateTest : public DriverTest {};

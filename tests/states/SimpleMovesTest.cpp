@@ -8,7 +8,7 @@
 #include "states/RelayMovementState.h"
 #include "states/SlowMovementMovementState.h"
 #include "states/TemporaryMovementState.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class SimpleMovesTest : public HeroStateTest {

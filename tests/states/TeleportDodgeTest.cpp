@@ -23,7 +23,7 @@
 #include "states/DodgingMovementState.h"
 #include "states/RollingMovementState.h"
 #include "states/TeleportMovementState.h"
-#include "support/HeroStateFixture.h"
+#include "support/HeroStateTest.h"
 
 namespace {
 class TeleportDodgeTest : public HeroStateTest {

@@ -6,7 +6,7 @@
 #include "combat/Health.h"
 #include "combat/SendAnimationMessages.h"
 #include "engine/assets/JsonFields.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 class RigEventTest : public DriverTest {
  protected:

@@ -8,6 +8,7 @@
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/CollisionDamager.h"
@@ -22,8 +23,8 @@
 
 class DamagerTest : public PhysicsTest {
  protected:
-  static constexpr int kPlayer = 9;
-  static constexpr int kEnemy = 10;
+  static constexpr int kPlayer = LayerMasks::kPlayerLayer;
+  static constexpr int kEnemy = LayerMasks::kEnemyLayer;
 
   struct Fighter {
     CharacterMovement* movement = nullptr;

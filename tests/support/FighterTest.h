@@ -7,6 +7,7 @@
 #include <string>
 
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "character/MaintainHeight.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
@@ -21,7 +22,7 @@
 #include "engine/time/Time.h"
 
 inline constexpr const char* kHumanoidTemplate = "Templates/Characters/Humanoid";
-inline constexpr int kGroundLayer = 8;
+inline constexpr int kGroundLayer = LayerMasks::kGroundLayer;
 
 class FighterTest : public ::testing::Test {
  protected:

@@ -14,7 +14,7 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "states/SitOnChairMovementState.h"
 #include "support/AuthoredFields.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 namespace {
 class DeskWorkTest : public DriverTest {

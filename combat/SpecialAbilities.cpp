@@ -1,4 +1,4 @@
-#include "combat/AbilityMeter.h"
+#include "combat/SpecialAbilities.h"
 
 #include <string>
 

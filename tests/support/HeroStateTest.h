@@ -9,7 +9,7 @@
 #include "combat/ComboManager.h"
 #include "engine/assets/ScriptableObject.h"
 #include "progression/Experience.h"
-#include "support/FighterFixture.h"
+#include "support/DriverTest.h"
 
 class HeroStateTest : public DriverTest {
  protected:

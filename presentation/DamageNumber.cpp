@@ -1,4 +1,4 @@
-#include "combat/DamageNumber.h"
+#include "presentation/DamageNumber.h"
 
 #include <cstdlib>
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "engine/Engine.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
@@ -26,7 +27,7 @@
 class DriverTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
-  static constexpr int kGround = 8;
+  static constexpr int kGround = LayerMasks::kGroundLayer;
 
   void SetUp() override {
     // Keys reach the fighters as the keyboard's own events, which the engine's frame reads at the
