@@ -119,7 +119,7 @@ void Health::TakeDamage(Damage& damage) {
   if (hero && _invulnerabilityTime <= 0.0f && PassiveManager::HasInstance() &&
       PassiveManager::Instance()->CanIgnoreDamage(PlayerNumber())) {
     _invulnerabilityTime = 0.1f;
-    if (_character) _character->_stunInvulnerabilityTime = 0.1f;
+    if (_character) _character->SetStunInvulnerabilityTime(0.1f);
   }
   if (_invulnerabilityTime > 0.0f && damage.damageType != DamageType::OutOfBounds) {
     damage.damageAmount = 0.0f;

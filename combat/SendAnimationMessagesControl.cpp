@@ -105,7 +105,7 @@ void SendAnimationMessages::StartDodging(float time) {
 }
 
 void SendAnimationMessages::SetStunInvulnerabilityTime(float time) {
-  if (CharacterMovement* m = Character()) m->_stunInvulnerabilityTime = time;
+  if (CharacterMovement* m = Character()) m->SetStunInvulnerabilityTime(time);
 }
 
 void SendAnimationMessages::SetInvulnerabilityTime(float time) {
@@ -175,7 +175,7 @@ void SendAnimationMessages::Shock() {
 void SendAnimationMessages::RollForward(AnimationMessageData* data) {
   CharacterMovement* m = Character();
   if (!m) return;
-  if (RollingBall* ball = m->rollingBall.get()) ball->BecomeBallForTime(data);
+  if (RollingBall* ball = m->GetRollingBall()) ball->BecomeBallForTime(data);
   else MissingTarget("RollForward", "RollingBall");
 }
 

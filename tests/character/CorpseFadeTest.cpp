@@ -6,6 +6,7 @@
 #include "combat/Damage.h"
 #include "combat/Health.h"
 #include "engine/physics/Collider.h"
+#include "support/DriverAccess.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(CorpseFadeTest, TheCorpseLeavesTheFightingLayersOnlyOnceItsColoursHaveFad
   EXPECT_EQ(head->gameObject()->layer(), LayerMasks::kEnemyLayer) << "still fading: the corpse stays solid";
   Frames(FramesFor(1.5f));
   EXPECT_TRUE(enemy->CharacterColors()->finishedFading);
-  EXPECT_TRUE(enemy->_fadingCorpse);
+  EXPECT_TRUE(DriverAccess::FadingCorpse(enemy));
   EXPECT_EQ(head->gameObject()->layer(), LayerMasks::kGroundLayer);
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "character/SaveCharacterFromDematerialization.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/Collider.h"
+#include "support/DriverAccess.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(FloorRescueTest, AStuckBodyIsDraggedOutFirstOneWayThenTheOther) {
     EXPECT_FALSE(rescue->IsDragging());
     EXPECT_EQ(rescue->_brokenCharacterFrames, 0);
     enemy->GetCharacterPhysics()->UnfreezeJoints();
-    for (const Ref<Rigidbody>& rb : enemy->_allRigidbodies) rb->SetIsKinematic(true);
+    for (const Ref<Rigidbody>& rb : enemy->AllRigidbodies()) rb->SetIsKinematic(true);
     LogCapture log;
     std::vector<int> directions;
     bool wasDragging = false;
@@ -129,15 +130,15 @@ TEST_F(FloorRescueTest, ASunkBodyIsPulledUpAndStandsAgain) {
     if (!rescue->IsDragging()) continue;
     EXPECT_EQ(rescue->_draggingDirection, 1);
     fastest = std::max(fastest, enemy->Torso()->velocity().y);
-    legsOff = legsOff || AllOff(enemy->c_leftLeg);
+    legsOff = legsOff || AllOff(DriverAccess::LeftLegColliders(enemy));
   }
   EXPECT_TRUE(legsOff);
   EXPECT_GT(fastest, 3);
   EXPECT_LE(fastest, 8.5f);
   Frames(FramesFor(2.0f));
   EXPECT_FALSE(rescue->IsDragging());
-  EXPECT_TRUE(AllOn(enemy->c_leftLeg));
-  EXPECT_TRUE(AllOn(enemy->c_rightLeg));
+  EXPECT_TRUE(AllOn(DriverAccess::LeftLegColliders(enemy)));
+  EXPECT_TRUE(AllOn(DriverAccess::RightLegColliders(enemy)));
   EXPECT_FALSE(enemy->SomeBodyPartsAreInsideFloor());
   EXPECT_FALSE(enemy->SomeBodyPartsAreOnDifferentFloors());
   EXPECT_GT(TorsoPosition(enemy).y, 0.5f);

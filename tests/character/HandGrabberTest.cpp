@@ -5,6 +5,7 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
+#include "support/DriverAccess.h"
 
 namespace {
 class HandGrabberTest : public DamagerTest {
@@ -18,7 +19,7 @@ class HandGrabberTest : public DamagerTest {
     hand->AddComponent<SphereCollider>()->SetRadius(0.05f);
     hand->AddComponent<Rigidbody>()->SetIsKinematic(true);
     auto* grabber = hand->AddComponent<HandGrabber>();
-    owner.movement->_leftHandGrabber = Ref<HandGrabber>(grabber);
+    DriverAccess::LeftHandGrabber(owner.movement) = Ref<HandGrabber>(grabber);
     return grabber;
   }
   // A small loose body of `faction` whose near face is 5 cm from the hand at (0.3, 1, 0).

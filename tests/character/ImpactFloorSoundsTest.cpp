@@ -13,6 +13,7 @@
 #include "engine/time/FrameLoop.h"
 #include "sound/ImpactSoundBank.h"
 #include "states/CharacterMovementState.h"
+#include "support/DriverAccess.h"
 #include "support/PhysicsTest.h"
 #include "support/SoundTest.h"
 
@@ -118,7 +119,7 @@ TEST_F(ImpactFloorSoundsTest, AFragileHeadMakesTheDamageSoundEvenOnASoftTouch) {
 
 TEST_F(ImpactFloorSoundsTest, ADodgingBodyPlaysOnlyTheSoftSoundAndKeepsItsFall) {
   auto* dodge = ScriptableObject::CreateInstance<DodgeTestState>();
-  character->_currentMovementState = Ref<CharacterMovementState>(dodge);
+  DriverAccess::CurrentMovementState(character) = Ref<CharacterMovementState>(dodge);
   knock->BecomeFragile();
   DropFrom(2.0f);
   EXPECT_TRUE(Played(soft));
@@ -126,7 +127,7 @@ TEST_F(ImpactFloorSoundsTest, ADodgingBodyPlaysOnlyTheSoftSoundAndKeepsItsFall) 
   EXPECT_FALSE(Played(damaging));
   EXPECT_FLOAT_EQ(health->CurrentHealth(), 10.0f);
   EXPECT_LT(head->GetComponent<Rigidbody>()->velocity().y, 4.0f) << "no bounce for a dodge";
-  character->_currentMovementState = nullptr;
+  DriverAccess::CurrentMovementState(character) = nullptr;
 }
 
 TEST_F(ImpactFloorSoundsTest, FragilityLastsTwoPointSixSeconds) {

@@ -16,7 +16,7 @@ class ResizeTest : public DriverTest {
   // Every body is where a sane ragdoll can be: finite, near the fighter and above the floor.
   static void ExpectSaneBody(CharacterMovement* c, float size) {
     const Vector3 torso = TorsoPosition(c);
-    for (const Ref<Rigidbody>& rb : c->_allRigidbodies) {
+    for (const Ref<Rigidbody>& rb : c->AllRigidbodies()) {
       if (!rb || rb->gameObject()->name() == "RollingBall") continue;
       const Vector3 p = rb->worldCenterOfMass();
       SCOPED_TRACE(rb->gameObject()->name());
@@ -50,7 +50,7 @@ TEST_F(ResizeTest, AFighterGrowsOrShrinksStandsAndReturnsToItsSize) {
     const float standing = TorsoPosition(enemy).y;
     const float baseHeight = body->_maintainHeight->height;
     const float torsoMass = enemy->Torso()->mass();
-    const float extraHeight = enemy->_extraHeight;
+    const float extraHeight = enemy->ExtraHeight();
     const float size = 1 + c.amount;
 
     resize->Resize(c.amount, 3);
@@ -61,7 +61,7 @@ TEST_F(ResizeTest, AFighterGrowsOrShrinksStandsAndReturnsToItsSize) {
     EXPECT_EQ(enemy->GetExtraDamage(), c.extraDamage);
     EXPECT_FLOAT_EQ(body->extraStrengthM, c.extraStrength);
     EXPECT_FLOAT_EQ(body->_maintainHeight->height, baseHeight * size);
-    EXPECT_FLOAT_EQ(enemy->_extraHeight, extraHeight + c.amount);
+    EXPECT_FLOAT_EQ(enemy->ExtraHeight(), extraHeight + c.amount);
     EXPECT_FLOAT_EQ(enemy->Torso()->mass(), torsoMass * size);
     EXPECT_FLOAT_EQ(enemy->Torso()->transform()->lossyScale().x, size);
 
@@ -79,7 +79,7 @@ TEST_F(ResizeTest, AFighterGrowsOrShrinksStandsAndReturnsToItsSize) {
     EXPECT_EQ(enemy->GetExtraDamage(), 0);
     EXPECT_EQ(body->extraStrengthM, 0);
     EXPECT_FLOAT_EQ(body->_maintainHeight->height, baseHeight);
-    EXPECT_FLOAT_EQ(enemy->_extraHeight, extraHeight);
+    EXPECT_FLOAT_EQ(enemy->ExtraHeight(), extraHeight);
     EXPECT_FLOAT_EQ(enemy->Torso()->mass(), torsoMass);
     Frames(FramesFor(1.5f));
     ExpectSaneBody(enemy, 1);
@@ -130,15 +130,15 @@ TEST_F(ResizeTest, ResizesAddUpShortOnesKeepTheirFlagsAndShrinkingStopsAtAQuarte
 // data it does nothing.
 TEST_F(ResizeTest, TheSwellingEventResizesItsCharacter) {
   CharacterMovement* hero = Standing("Hero");
-  ASSERT_TRUE(hero && hero->sendAnim);
+  ASSERT_TRUE(hero && hero->SendAnim());
   ResizePhysicsCharacter* resize = Resizer(hero);
   ASSERT_TRUE(resize);
-  hero->sendAnim->GetSwoll(nullptr);
+  hero->SendAnim()->GetSwoll(nullptr);
   EXPECT_FALSE(resize->_isResized);
   AnimationMessageData data;
   data.size = 0.5f;
   data.time = 2;
-  hero->sendAnim->GetSwoll(&data);
+  hero->SendAnim()->GetSwoll(&data);
   EXPECT_TRUE(resize->IsOversized());
   EXPECT_FLOAT_EQ(resize->resizeTime, 2);
   EXPECT_FLOAT_EQ(resize->_targetSize, 1.5f);

@@ -22,6 +22,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Debug.h"
 #include "states/RollingBall.h"
+#include "support/DriverAccess.h"
 
 namespace {
 class SendAnimationMessagesTest : public RigEventTest {
@@ -87,7 +88,7 @@ TEST_F(SendAnimationMessagesTest, EachArgumentKindReachesItsHandlerThroughTheAni
       {"t": 0, "fn": "NoSuchHandler"}])");
   Frames(1);
   EXPECT_FLOAT_EQ(body->spineStrengthM, spineBefore * 0.3f);
-  EXPECT_FLOAT_EQ(enemy->_stunInvulnerabilityTime, 0.75f);
+  EXPECT_FLOAT_EQ(DriverAccess::StunInvulnerabilityTime(enemy), 0.75f);
   EXPECT_EQ(enemy->CurrentMovementState()->showWeaponType, WeaponType::MachineGun);
   // A handler without an argument: the quake triggers go on the limbs.
   EXPECT_EQ(On<EarthquakeCollisionTriggerer>(enemy->RightHand()).size(), 1u);
@@ -229,7 +230,7 @@ TEST_F(SendAnimationMessagesTest, ShakingOffReleasesEachGrabbingEnemyOnce) {
     HandGrabber* g = c->LeftHand()->gameObject()->AddComponent<HandGrabber>();
     g->_canBeBroken = breakable;
     g->_grabTime = 2.0f;
-    c->_leftHandGrabber = Ref<HandGrabber>(g);
+    DriverAccess::LeftHandGrabber(c) = Ref<HandGrabber>(g);
     return g;
   };
   HandGrabber* frontHand = grab(front, true);
@@ -272,7 +273,7 @@ TEST_F(SendAnimationMessagesTest, AMissingTargetIsLoggedOnceAndARigWithoutAChara
   CharacterMovement* enemy = Fighter("Enemy");
   ASSERT_TRUE(enemy && Rig(enemy));
   // A character built without a rolling ball.
-  enemy->rollingBall = nullptr;
+  DriverAccess::Ball(enemy) = nullptr;
   LogCapture log;
   Rig(enemy)->RollForward(nullptr);
   Rig(enemy)->RollForward(nullptr);

@@ -16,7 +16,7 @@ namespace {
 class WeaponEventsTest : public HeroStateTest {
  protected:
   CharacterWeaponVisibility* Slots() const { return hero->WeaponVisibility(); }
-  SendAnimationMessages* Rig() const { return hero->sendAnim.get(); }
+  SendAnimationMessages* Rig() const { return hero->SendAnim(); }
   // A running state that ends only when told, so the events act on it.
   CharacterMovementState* Hold(const std::string& name) {
     auto* s = State<CharacterMovementState>(name);

@@ -35,7 +35,7 @@ class BossMovesTest : public HeroStateTest {
     return dynamic_cast<AscendMovementState*>(c->CurrentMovementState());
   }
   static bool AllGravity(const CharacterMovement* c, bool on) {
-    for (const Ref<Rigidbody>& b : c->_allRigidbodies)
+    for (const Ref<Rigidbody>& b : c->AllRigidbodies())
       if (b && b->useGravity() != on) return false;
     return true;
   }

@@ -12,6 +12,7 @@
 #include "states/CharacterMovementState.h"
 #include "states/MobileMovementState.h"
 #include "states/TemporaryMovementState.h"
+#include "support/DriverAccess.h"
 #include "support/FighterFixture.h"
 
 namespace {
@@ -168,7 +169,7 @@ TEST_F(MovementStateContractTest, AnAttackStateTakesThePlayersControlUntilItEnds
 // A temporary state holds full control for its duration, then hands it back; with alwaysExitState
 // it ends itself instead.
 TEST_F(MovementStateContractTest, ATemporaryStateHandsControlBackAfterItsDuration) {
-  hero->idleState = nullptr;  // nothing for the default choice to play
+  DriverAccess::IdleState(hero) = nullptr;  // nothing for the default choice to play
   for (bool exits : {false, true}) {
     auto* asset = ScriptableObject::CreateInstance<TemporaryMovementState>();
     asset->SetName(exits ? "Brief" : "Hold");
@@ -209,7 +210,7 @@ TEST_F(MovementStateContractTest, PassiveCardsDecideTheBoredomConditionAndTheNin
   ASSERT_TRUE(hero->PlayMovementState(yawn, true));
   EXPECT_EQ(StateName(hero), "Shrug");
 
-  hero->runNinjaState = Ref<CharacterMovementState>(State("NinjaRun"));
+  DriverAccess::RunNinjaState(hero) = Ref<CharacterMovementState>(State("NinjaRun"));
   hero->ExitState();
   Key(KeyCode::D, true);
   Frames(3);

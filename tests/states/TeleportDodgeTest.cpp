@@ -145,7 +145,7 @@ TEST_F(TeleportDodgeTest, DodgePassesFightersNotWallsAndRestoresTime) {
     Frames(2);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.66f) << c.what;
     if (c.cutShort) {
-      ASSERT_TRUE(hero->PlayMovementState(hero->idleState.get(), true));
+      ASSERT_TRUE(hero->PlayMovementState(hero->IdleState().get(), true));
       Frames(1);
       EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << c.what;
       continue;
