@@ -67,7 +67,8 @@ TEST_F(ReactionSlotsTest, EveryFighterCarriesEachReactionWithAClipTheControllerH
   // The stored shock is dealt when the electrocution ends, whatever speed the body has then.
   auto* electric = dynamic_cast<FallingMovementState*>(Resources::Load<GameObject>("Templates/Characters/Enemy")
                                                            ->GetComponent<CharacterMovement>()
-                                                           ->ElectrocuteState().get());
+                                                           ->ElectrocuteState()
+                                                           .get());
   ASSERT_TRUE(electric);
   EXPECT_TRUE(electric->releaseElectricity);
 }
