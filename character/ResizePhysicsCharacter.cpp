@@ -111,7 +111,7 @@ void ResizePhysicsCharacter::Apply() {
   if (CharacterPhysics* p = _characterPhysics.get()) {
     p->SetExtraMaintainHeightHeight(extra);
     // A big body is twice as much stronger; a small one loses strength one for one.
-    p->extraStrengthM = extra > 0 ? 2.0f * extra : extra;
+    p->SetExtraStrength(extra > 0 ? 2.0f * extra : extra);
   }
   // The body scales about the torso; it is then moved so that its lower foot stays where it was,
   // or a growing fighter would push its feet into the floor and hop, and a shrinking one drop.

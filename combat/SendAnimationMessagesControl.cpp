@@ -154,7 +154,7 @@ void SendAnimationMessages::SetFeetToLowFriction(float time) {
 // Repeated events compound until a state sets the multiplier again.
 void SendAnimationMessages::WeakenSpineForces() {
   Debug::Log(kWeakenSpine);
-  if (CharacterPhysics* b = BodyOf(Character())) b->spineStrengthM *= 0.3f;
+  if (CharacterPhysics* b = BodyOf(Character())) b->SetSpineJointForces(b->SpineStrengthM() * 0.3f);
 }
 
 void SendAnimationMessages::WeakenSpineForces1() { Debug::Log(kWeakenSpine); }
@@ -162,7 +162,7 @@ void SendAnimationMessages::WeakenSpineForces1() { Debug::Log(kWeakenSpine); }
 // Only the arms' multiplier is applied.
 void SendAnimationMessages::MultiplyCharacterPhysicsForces(AnimationMessageForcesData* data) {
   CharacterPhysics* b = BodyOf(Character());
-  if (b && data) b->armsStrengthM *= data->armsForcesM;
+  if (b && data) b->SetArmsJointForces(b->ArmsStrengthM() * data->armsForcesM);
 }
 
 // Body resizing arrives with its component.

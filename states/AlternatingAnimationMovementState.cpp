@@ -18,7 +18,7 @@ void AlternatingAnimationMovementState::CopyValues(const CharacterMovementState&
 }
 
 void AlternatingAnimationMovementState::PlayAnimation(CharacterMovement&, CharacterPhysics& physics) {
-  if (Animator* a = physics.animator.get(); a && !fullBodyAnimationState.empty())
+  if (Animator* a = physics.GetAnimator(); a && !fullBodyAnimationState.empty())
     a->Play(_playCount % 2 != 0 ? _alternateAnimationName : fullBodyAnimationState, 0, 0.0f);
   _playCount += 1;
 }

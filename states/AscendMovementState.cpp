@@ -126,7 +126,7 @@ void AscendMovementState::RunState(CharacterMovement& character, CharacterInput&
     SteerHeight(character, physics, time, dt, v);
   } else {
     v.y = Mathf::Lerp(v.y, -10.0f, 4.0f * dt);
-    physics.armsStrengthM = 0.13f;
+    physics.SetArmsJointForces(0.13f);
   }
   const float comX = torso->worldCenterOfMass().x;
   if (std::fabs(comX) > 3.0f) {
@@ -153,9 +153,9 @@ void AscendMovementState::SteerHeight(CharacterMovement& character, CharacterPhy
   const float a = ascendHeight;
   if (h > 0.66f * a && v.y > 5.0f) {
     if (!_hasRisen) {
-      physics.legsStrengthM = 0.4f;
-      physics.spineStrengthM = 1.0f;
-      physics.armsStrengthM = 1.0f;
+      physics.SetLegJointForces(0.4f);
+      physics.SetSpineJointForces(1.0f);
+      physics.SetArmsJointForces(1.0f);
       _hasRisen = true;
     }
     v.y = Mathf::Lerp(v.y, 0.0f, 9.0f * dt);

@@ -97,6 +97,6 @@ void FallingMovementState::ExitState(CharacterMovement& character, CharacterInpu
 }
 
 void FallingMovementState::PerformAction(CharacterMovement&, CharacterPhysics& physics, int, AnimationMessageData*) {
-  physics.armsStrengthM = armsJointFollowForceM * 0.3f;
-  physics.legsStrengthM = legJointFollowForceM * 0.3f;
+  physics.SetArmsJointForces(armsJointFollowForceM * 0.3f);
+  physics.SetLegJointForces(legJointFollowForceM * 0.3f);
 }

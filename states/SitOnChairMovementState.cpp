@@ -115,7 +115,7 @@ void SitOnChairMovementState::PerformAction(CharacterMovement& character, Charac
       SetDrive(joint->angularYZDrive, 4.0f, 2.0f, maxForce);
       _chairJoint = Ref<ConfigurableJoint>(joint);
     }
-    physics.legsStrengthM = 0.6f;
+    physics.SetLegJointForces(0.6f);
     if (characterColliders.empty()) CollectColliders(character.gameObject(), characterColliders);
     if (OfficeTable* table = chair->Table()) {
       CollectColliders(table->gameObject(), tableColliders);
@@ -125,7 +125,7 @@ void SitOnChairMovementState::PerformAction(CharacterMovement& character, Charac
     Vector3 v = torso->velocity();
     v.y = 4.0f;
     torso->SetVelocity(v);
-    physics.armsStrengthM = 16.0f;
+    physics.SetArmsJointForces(16.0f);
     chair->Stop();
   }
   if (_sittingActionCount == 1) {
@@ -141,7 +141,7 @@ void SitOnChairMovementState::PerformAction(CharacterMovement& character, Charac
     if (_ignoredTable) {
       if (!tableColliders.empty()) IgnoreTable(false);
       _ignoredTable = false;
-      physics.armsStrengthM = 0.3f;
+      physics.SetArmsJointForces(0.3f);
     }
     _sittingActionCount = 3;
   }
@@ -189,7 +189,7 @@ void SitOnChairMovementState::RunState(CharacterMovement& character, CharacterIn
       chair->TryExitTable(false);
       _isExiting = true;
       _exitTime = time;
-      if (physics.animator && !exitStateName.empty()) physics.animator->Play(exitStateName);
+      if (physics.GetAnimator() && !exitStateName.empty()) physics.GetAnimator()->Play(exitStateName);
       if (joint) Object::Destroy(joint);
       _chairJoint = nullptr;
     }

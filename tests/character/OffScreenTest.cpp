@@ -35,7 +35,7 @@ class OffScreenTest : public DriverTest {
     Frames(1);
   }
   static bool AllKinematic(CharacterMovement* c) {
-    for (const Ref<Rigidbody>& rb : c->GetCharacterPhysics()->rigidbodies)
+    for (const Ref<Rigidbody>& rb : c->GetCharacterPhysics()->Rigidbodies())
       if (rb && !rb->isKinematic()) return false;
     return true;
   }

@@ -115,7 +115,7 @@ TEST_F(TimedForceTest, ATorqueSpinsAboutTheAxisItNames) {
 TEST_F(TimedForceTest, TheAnimatorSpeedIsPinnedEveryFrame) {
   CharacterPhysics* body = Fighter();
   ASSERT_TRUE(body);
-  Animator* animator = body->animator.get();
+  Animator* animator = body->GetAnimator();
   animator->gameObject()->AddComponent<AlterAnimationSpeed>();
   Frames(1);
   EXPECT_FLOAT_EQ(animator->speed(), 1.2f);

@@ -46,7 +46,7 @@ class SendAnimationMessagesTest : public RigEventTest {
     std::shared_ptr<AnimationClip> clip =
         AnimationClip::Parse(R"({"length": 0.5, "events": )" + eventsJson + "}", "Events", error);
     ASSERT_TRUE(clip) << error;
-    Animator* animator = c->GetCharacterPhysics()->animator.get();
+    Animator* animator = c->GetCharacterPhysics()->GetAnimator();
     auto controller = std::make_shared<AnimatorController>();
     for (const AnimatorController::State& s : animator->controller()->States())
       controller->AddState(s.name, s.clip, s.speed);
@@ -76,7 +76,7 @@ TEST_F(SendAnimationMessagesTest, EachArgumentKindReachesItsHandlerThroughTheAni
   CharacterPhysics* body = enemy->GetCharacterPhysics();
   Asset<AnimationMessageForcesData>("Forces/Half")->armsForcesM = 0.5f;
   Asset<AnimationMessageData>("Messages/Punch");
-  const float spineBefore = body->spineStrengthM;
+  const float spineBefore = body->SpineStrengthM();
   LogCapture log;
   PlayEvents(enemy, R"([
       {"t": 0, "fn": "WeakenSpineForces"},
@@ -87,20 +87,20 @@ TEST_F(SendAnimationMessagesTest, EachArgumentKindReachesItsHandlerThroughTheAni
       {"t": 0, "fn": "MultiplyCharacterPhysicsForces", "asset": "Messages/Punch"},
       {"t": 0, "fn": "NoSuchHandler"}])");
   Frames(1);
-  EXPECT_FLOAT_EQ(body->spineStrengthM, spineBefore * 0.3f);
+  EXPECT_FLOAT_EQ(body->SpineStrengthM(), spineBefore * 0.3f);
   EXPECT_FLOAT_EQ(DriverAccess::StunInvulnerabilityTime(enemy), 0.75f);
   EXPECT_EQ(enemy->CurrentMovementState()->showWeaponType, WeaponType::MachineGun);
   // A handler without an argument: the quake triggers go on the limbs.
   EXPECT_EQ(On<EarthquakeCollisionTriggerer>(enemy->RightHand()).size(), 1u);
   // The data asset of the wrong kind arrives as none and changes nothing.
-  EXPECT_FLOAT_EQ(body->armsStrengthM, 0.5f);
+  EXPECT_FLOAT_EQ(body->ArmsStrengthM(), 0.5f);
   EXPECT_EQ(log.Count(LogLevel::Warning, "does not take an asset like 'Messages/Punch'"), 1);
 
   // Played again: the handlers run again, the unknown name stays logged once, and no handler is
   // left unbuilt.
-  enemy->GetCharacterPhysics()->animator->Play("Events", 0, 0.0f);
+  enemy->GetCharacterPhysics()->GetAnimator()->Play("Events", 0, 0.0f);
   Frames(1);
-  EXPECT_FLOAT_EQ(body->armsStrengthM, 0.25f);
+  EXPECT_FLOAT_EQ(body->ArmsStrengthM(), 0.25f);
   EXPECT_EQ(log.Count(LogLevel::Warning, "'NoSuchHandler' has no handler"), 1);
   EXPECT_EQ(log.Count(LogLevel::Warning, "not built yet"), 0);
 }
@@ -196,13 +196,13 @@ TEST_F(SendAnimationMessagesTest, WeakeningTheSpineTwiceCompounds) {
   CharacterMovement* enemy = Fighter("Enemy");
   ASSERT_TRUE(enemy && Rig(enemy));
   CharacterPhysics* body = enemy->GetCharacterPhysics();
-  body->spineStrengthM = 2.0f;
+  body->SetSpineJointForces(2.0f);
   LogCapture log;
   Rig(enemy)->WeakenSpineForces();
   Rig(enemy)->WeakenSpineForces();
-  EXPECT_FLOAT_EQ(body->spineStrengthM, 2.0f * 0.09f);
+  EXPECT_FLOAT_EQ(body->SpineStrengthM(), 2.0f * 0.09f);
   Rig(enemy)->WeakenSpineForces1();
-  EXPECT_FLOAT_EQ(body->spineStrengthM, 2.0f * 0.09f);
+  EXPECT_FLOAT_EQ(body->SpineStrengthM(), 2.0f * 0.09f);
   EXPECT_EQ(log.Count(LogLevel::Info, "Weaken spine forces"), 3);
 }
 

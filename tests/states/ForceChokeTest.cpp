@@ -157,7 +157,7 @@ TEST_F(ForceChokeTest, ChokingVictimRecoversAfterItsDuration) {
   ASSERT_TRUE(enemy->PlayMovementState(choking, true));
   Frames(FramesFor(0.6f));
   EXPECT_FALSE(IsChoking(enemy));
-  EXPECT_FLOAT_EQ(enemy->GetCharacterPhysics()->animator->speed(), 1.0f);
+  EXPECT_FLOAT_EQ(enemy->GetCharacterPhysics()->GetAnimator()->speed(), 1.0f);
 }
 
 // The strangling routine outlives the move; a victim destroyed meanwhile is skipped and the other

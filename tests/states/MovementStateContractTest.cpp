@@ -148,10 +148,10 @@ TEST_F(MovementStateContractTest, EntrySetsTheRegionMultipliersFromTheFollowForc
   s->headJointFollowForceM = 0;
   ASSERT_TRUE(hero->PlayMovementState(s, true));
   CharacterPhysics* body = hero->GetCharacterPhysics();
-  EXPECT_FLOAT_EQ(body->legsStrengthM, 1.0f);
-  EXPECT_FLOAT_EQ(body->armsStrengthM, 0.1f);
-  EXPECT_FLOAT_EQ(body->spineStrengthM, 0.5f);
-  EXPECT_FLOAT_EQ(body->headStrengthM, 0.0f);
+  EXPECT_FLOAT_EQ(body->LegsStrengthM(), 1.0f);
+  EXPECT_FLOAT_EQ(body->ArmsStrengthM(), 0.1f);
+  EXPECT_FLOAT_EQ(body->SpineStrengthM(), 0.5f);
+  EXPECT_FLOAT_EQ(body->HeadStrengthM(), 0.0f);
 }
 
 // A hero playing an attack state has no player control until the state ends.

@@ -101,7 +101,7 @@ TEST_F(ReactionStatesTest, AKnockedDownFighterGetsUpFromEitherSide) {
     ASSERT_TRUE(getUp);
     EXPECT_EQ(getUp->gettingUpFromFront, faceDown);
     EXPECT_EQ(getUp->gettingUpFromBack, !faceDown);
-    const float clip = enemy->GetCharacterPhysics()->animator->GetCurrentStateInfo(0).length;
+    const float clip = enemy->GetCharacterPhysics()->GetAnimator()->GetCurrentStateInfo(0).length;
     EXPECT_GT(clip, 0.5f);
     const float took = SecondsIn(enemy, "GetUp", clip + 0.5f);
     EXPECT_LE(took, clip + 0.1f) << (faceDown ? "face down" : "on the back");
@@ -166,7 +166,7 @@ TEST_F(ReactionStatesTest, ADeadFighterStaysDownAndIsRemoved) {
 // still ends by its own timer; a get-up, which has no timer, ends too.
 TEST_F(ReactionStatesTest, AMissingClipHoldsThePoseAndTheStateStillEnds) {
   LogCapture log;
-  Animator* animator = enemy->GetCharacterPhysics()->animator.get();
+  Animator* animator = enemy->GetCharacterPhysics()->GetAnimator();
   ASSERT_TRUE(enemy->PlayMovementState(enemy->RunState().get(), true));
   Frames(5);
   Ref<TemporaryMovementState> missing(ScriptableObject::CreateInstance<TemporaryMovementState>());

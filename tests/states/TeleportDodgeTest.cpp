@@ -184,7 +184,7 @@ TEST_F(TeleportDodgeTest, AirSwimmingStrokeRateFollowsInputAndIdleSwimmerHovers)
     float t = 0.0f;
     // 0.4 s: past the third of a second the rate needs, short of the first stroke.
     for (; t < 0.4f; t += dt) swim->RunState(*hero, input, *hero->GetCharacterPhysics(), t);
-    EXPECT_NEAR(hero->GetCharacterPhysics()->armsStrengthM, c.arms, 1e-4f) << c.what;
+    EXPECT_NEAR(hero->GetCharacterPhysics()->ArmsStrengthM(), c.arms, 1e-4f) << c.what;
     if (!c.holdRight) {
       EXPECT_LT(std::fabs(hero->Torso()->velocity().x), 0.5f) << c.what;
     }
