@@ -16,11 +16,13 @@ class PlayerInput : public CharacterInput {
   static inline std::vector<Ref<PlayerInput>> _playerInputs;
   static inline float _stickThreshold = 0.5f;
 
-  bool isDummy = false;
-  bool upAndJumpTheSameIfKeyboard = false;
-  bool isControl = true;
-
   void Fields(FieldVisitor& v) override;
+
+  // Off while an attack state holds the flags clear.
+  bool IsControl() const { return isControl; }
+  void SetIsControl(bool on) { isControl = on; }
+  // A dummy plays as the second player (its pad and keys).
+  void SetIsDummy(bool dummy) { isDummy = dummy; }
 
   int PlayerNumber() const { return _playerNumber; }
   void SetPlayerNumber(int n) { _playerNumber = n; }
@@ -43,6 +45,9 @@ class PlayerInput : public CharacterInput {
   void Awake() override;
 
  private:
+  bool isDummy = false;
+  bool upAndJumpTheSameIfKeyboard = false;
+  bool isControl = true;
   void ReadGamepad(const GamepadDevice& pad);
   void ReadKeyboard(Layout layout, ControlHero* panel);
   int _playerNumber = 0;

@@ -119,7 +119,7 @@ void CharacterMovementState::CopyValues(const CharacterMovementState& source) {
 void CharacterMovementState::EnterState(CharacterMovement& character, CharacterInput&, CharacterPhysics& physics) {
   Rigidbody* torso = character.Torso();
   if (character.IsHero()) {
-    if (PlayerInput* player = character._PlayerInput()) player->isControl = !isAttack;
+    if (PlayerInput* player = character._PlayerInput()) player->SetIsControl(!isAttack);
     if (torso) {
       Transform* t = torso->transform();
       t->SetLocalEulerAngles(Vector3(0, t->localEulerAngles().y, 0));
@@ -169,7 +169,7 @@ void CharacterMovementState::ExitState(CharacterMovement& character, CharacterIn
   if (canEndCombo) character.ConsiderEndingCombo(time);
   if (character.IsHero()) {
     if (Rigidbody* torso = character.Torso()) torso->SetConstraints(kHeroPlane);
-    if (PlayerInput* player = character._PlayerInput()) player->isControl = true;
+    if (PlayerInput* player = character._PlayerInput()) player->SetIsControl(true);
   }
 }
 

@@ -161,9 +161,9 @@ TEST_F(MovementStateContractTest, AnAttackStateTakesThePlayersControlUntilItEnds
   attack->takeFullControl = true;
   ASSERT_TRUE(hero->PlayMovementState(attack, true));
   ASSERT_TRUE(hero->_PlayerInput());
-  EXPECT_FALSE(hero->_PlayerInput()->isControl);
+  EXPECT_FALSE(hero->_PlayerInput()->IsControl());
   hero->ExitState();
-  EXPECT_TRUE(hero->_PlayerInput()->isControl);
+  EXPECT_TRUE(hero->_PlayerInput()->IsControl());
 }
 
 // A temporary state holds full control for its duration, then hands it back; with alwaysExitState
