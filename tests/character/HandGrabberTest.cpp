@@ -59,7 +59,7 @@ TEST_F(HandGrabberTest, AHandHoldsOnlyAHostileLayersBodyForItsTime) {
     Fresh();
     Fighter owner = Character("Grabber", c.grabber, Vector3(0, 1, 0));
     HandGrabber* hand = Hand(owner, Vector3(0.3f, 1, 0));
-    hand->_stunTime = 3.0f;
+    hand->SetStunTime(3.0f);
     Fighter victim = Victim(c.victim);
     owner.movement->GrabWithBothHands(1.0f);
     Frames(FramesFor(0.9f));
@@ -115,7 +115,7 @@ TEST_F(HandGrabberTest, ASmellyHeroIsNotGrabbed) {
     Frames(3);
     EXPECT_EQ(hand->HasGrabbed(), !smelly);
     EXPECT_EQ(owner.movement->IsStunned(), smelly);
-    EXPECT_EQ(hand->_grabTime > 0.0f, !smelly);
+    EXPECT_EQ(hand->GrabTime() > 0.0f, !smelly);
   }
 }
 }  // namespace

@@ -228,8 +228,8 @@ TEST_F(SendAnimationMessagesTest, ShakingOffReleasesEachGrabbingEnemyOnce) {
   ASSERT_TRUE(hero && front && back && far);
   auto grab = [](CharacterMovement* c, bool breakable) {
     HandGrabber* g = c->LeftHand()->gameObject()->AddComponent<HandGrabber>();
-    g->_canBeBroken = breakable;
-    g->_grabTime = 2.0f;
+    g->SetCanBeBroken(breakable);
+    g->TryGrab(2.0f);
     DriverAccess::LeftHandGrabber(c) = Ref<HandGrabber>(g);
     return g;
   };
@@ -242,15 +242,15 @@ TEST_F(SendAnimationMessagesTest, ShakingOffReleasesEachGrabbingEnemyOnce) {
   ASSERT_EQ(released.size(), 2u);
   EXPECT_TRUE((released[0].get() == front && released[1].get() == back) ||
               (released[0].get() == back && released[1].get() == front));
-  EXPECT_EQ(frontHand->_grabTime, 0.0f);
-  EXPECT_EQ(backHand->_grabTime, 2.0f);  // a grip that cannot be broken holds
-  EXPECT_EQ(farHand->_grabTime, 2.0f);
+  EXPECT_EQ(frontHand->GrabTime(), 0.0f);
+  EXPECT_EQ(backHand->GrabTime(), 2.0f);  // a grip that cannot be broken holds
+  EXPECT_EQ(farHand->GrabTime(), 2.0f);
 
   // The teleport's form breaks every grip.
   Rig(hero)->ShakeOffGrabbedEnemies(true);
   EXPECT_EQ(Rig(hero)->ShakenOff().size(), 2u);
-  EXPECT_EQ(backHand->_grabTime, 0.0f);
-  EXPECT_EQ(farHand->_grabTime, 2.0f);
+  EXPECT_EQ(backHand->GrabTime(), 0.0f);
+  EXPECT_EQ(farHand->GrabTime(), 2.0f);
 }
 
 TEST_F(SendAnimationMessagesTest, TimersAndHealingReachTheCharacter) {
