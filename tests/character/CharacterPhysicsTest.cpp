@@ -232,10 +232,10 @@ TEST_F(FighterTest, StandingHeightIsTheBasePlusExtraPlusOffset) {
   ASSERT_TRUE(body);
   const float base = body->MaintainHeightHeight();
   body->SetMaintainHeightOffset(-0.2f);
-  EXPECT_FLOAT_EQ(body->GetMaintainHeight()->height, base - 0.2f);
+  EXPECT_FLOAT_EQ(body->GetMaintainHeight()->Height(), base - 0.2f);
   // Half as high again, keeping the offset.
   body->SetExtraMaintainHeightHeight(0.5f);
-  EXPECT_FLOAT_EQ(body->GetMaintainHeight()->height, base + base * 0.5f - 0.2f);
+  EXPECT_FLOAT_EQ(body->GetMaintainHeight()->Height(), base + base * 0.5f - 0.2f);
   body->SetMaintainHeightComponents(false);
   EXPECT_FALSE(body->GetMaintainHeight()->enabled());
 }

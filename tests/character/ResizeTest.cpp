@@ -48,7 +48,7 @@ TEST_F(ResizeTest, AFighterGrowsOrShrinksStandsAndReturnsToItsSize) {
     ASSERT_TRUE(resize);
     CharacterPhysics* body = enemy->GetCharacterPhysics();
     const float standing = TorsoPosition(enemy).y;
-    const float baseHeight = body->GetMaintainHeight()->height;
+    const float baseHeight = body->GetMaintainHeight()->Height();
     const float torsoMass = enemy->Torso()->mass();
     const float extraHeight = enemy->ExtraHeight();
     const float size = 1 + c.amount;
@@ -60,7 +60,7 @@ TEST_F(ResizeTest, AFighterGrowsOrShrinksStandsAndReturnsToItsSize) {
     EXPECT_EQ(resize->IsDownsized(), c.amount < 0);
     EXPECT_EQ(enemy->GetExtraDamage(), c.extraDamage);
     EXPECT_FLOAT_EQ(body->ExtraStrengthM(), c.extraStrength);
-    EXPECT_FLOAT_EQ(body->GetMaintainHeight()->height, baseHeight * size);
+    EXPECT_FLOAT_EQ(body->GetMaintainHeight()->Height(), baseHeight * size);
     EXPECT_FLOAT_EQ(enemy->ExtraHeight(), extraHeight + c.amount);
     EXPECT_FLOAT_EQ(enemy->Torso()->mass(), torsoMass * size);
     EXPECT_FLOAT_EQ(enemy->Torso()->transform()->lossyScale().x, size);
@@ -78,7 +78,7 @@ TEST_F(ResizeTest, AFighterGrowsOrShrinksStandsAndReturnsToItsSize) {
     EXPECT_FALSE(resize->IsResized());
     EXPECT_EQ(enemy->GetExtraDamage(), 0);
     EXPECT_EQ(body->ExtraStrengthM(), 0);
-    EXPECT_FLOAT_EQ(body->GetMaintainHeight()->height, baseHeight);
+    EXPECT_FLOAT_EQ(body->GetMaintainHeight()->Height(), baseHeight);
     EXPECT_FLOAT_EQ(enemy->ExtraHeight(), extraHeight);
     EXPECT_FLOAT_EQ(enemy->Torso()->mass(), torsoMass);
     Frames(FramesFor(1.5f));
