@@ -25,6 +25,7 @@ class AssignCharacterLayers : public Behaviour {
 
  private:
   float dodgeTime = 0.0f;
+
   static void SetLayer(const std::vector<Ref<Collider>>& colliders, int layer);
   Ref<Unit> _unit;
   int _unitLayer = LayerMasks::kEnemyLayer;

@@ -29,5 +29,6 @@ class CharacterFoot : public Behaviour {
   Ref<CharacterMovement> _characterMovement;
   bool _wasOnGround = false;
   float lastOnGroundTime = 0.0f;
+
   void Touch(const Collision& collision);
 };

@@ -158,7 +158,7 @@ void CharacterMovement::RunCorpse() {
     _deathTime = now + 2.0f;
     PlayMovementState(deathStateFear.get(), true);
   } else if (now - _deathTime > 4.0f && still && (!near || now - _deathTime > 12.0f) && _characterColors &&
-             _characterColors->finishedFading) {
+             _characterColors->FinishedFading()) {
     _fadingCorpse = true;
     if (AssignCharacterLayers* layers = GetComponent<AssignCharacterLayers>()) layers->FadeOutOfExistence();
   }

@@ -484,6 +484,7 @@ class CharacterMovement : public Behaviour {
   // Reused by the per-frame collectible search.
   std::vector<Collider*> _collectibleHits;
   std::vector<Ref<Component>> _foundCollectibles;
+
   void KeepFloorHolder(int previousFloor);
   void CollectNearby(float radius, bool collectFirstAtOnce);
   void CountStun(float dt);

@@ -27,6 +27,7 @@ class FeetVersusOneWayPlatforms : public Behaviour {
   std::vector<Ref<Collider>> _feetColliders;
   // Entries 0 and 1: the two bodies whose height decides when a platform may hold them again.
   std::vector<Ref<Rigidbody>> _rigidbodies;
+
   bool IsDropping() const;
   void SetIgnoredColliders(std::vector<Collider*>& newColliders);
   void IgnoreFeet(Collider* platform, bool ignore);

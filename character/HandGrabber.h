@@ -43,6 +43,7 @@ class HandGrabber : public Behaviour {
   float _stunTime = 0.0f;
   // Reused by the search in every step.
   std::vector<Collider*> _hits;
+
   Transform* GrabPoint();
   void Search();
   void Grab(Rigidbody* body, Vector3 point);

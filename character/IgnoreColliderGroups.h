@@ -33,5 +33,6 @@ class IgnoreColliderGroups : public Behaviour {
   bool ignoreOnStart = true;
   bool ignoreOnAwake = false;
   bool setToIgnore = true;
+
   void SetGroups(bool ignore);
 };

@@ -48,6 +48,7 @@ class PlayerInput : public CharacterInput {
   bool isDummy = false;
   bool upAndJumpTheSameIfKeyboard = false;
   bool isControl = true;
+
   void ReadGamepad(const GamepadDevice& pad);
   void ReadKeyboard(Layout layout, ControlHero* panel);
   int _playerNumber = 0;

@@ -60,6 +60,7 @@ class ResizePhysicsCharacter : public Behaviour {
   std::vector<Vector3> _scales;
   std::vector<Ref<Transform>> childTransforms;
   float massF = 1.0f;
+
   void RecordBody();
   void Apply();
   // World height of the lower foot end (0 without feet).

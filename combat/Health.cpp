@@ -135,7 +135,7 @@ void Health::TakeDamage(Damage& damage) {
     else if (damage.owner && damage.owner->IsHero())
       if (CharacterColors* ownerColors =
               damage.owner->Movement() ? damage.owner->Movement()->CharacterColors() : nullptr)
-        color = ownerColors->damageNumberColor;
+        color = ownerColors->DamageNumberColor();
     EffectsController::MakeDamageNumber(static_cast<int>(damage.damageAmount), _character->Position(), color);
   }
 

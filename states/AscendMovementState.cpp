@@ -102,7 +102,7 @@ void AscendMovementState::Summon(CharacterMovement& character, int count) {
                                   0.06f);
       if (AddForceForTime* push =
               AddForceForTime::AddForce(body->gameObject(), Vector3::up * (2.0f * Random::value() + 1.0f), 0.5f, true))
-        push->delay = 0.04f;
+        push->SetDelay(0.04f);
     }
     if (Health* health = enemy->GetHealth()) health->SetCurrentHealth(6.0f);
   }

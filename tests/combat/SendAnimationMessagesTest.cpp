@@ -135,13 +135,13 @@ TEST_F(SendAnimationMessagesTest, APunchFacingLeftIsMirroredAndTheRightFistRises
     ExpectVector(forearm->velocity() - before, Vector3(-2, 1, 0));
     std::vector<AddForceForTime*> arm = On<AddForceForTime>(forearm);
     ASSERT_EQ(arm.size(), 1u);
-    ExpectVector(arm[0]->force, Vector3(-20, k.forearmLift, 0));
+    ExpectVector(arm[0]->Force(), Vector3(-20, k.forearmLift, 0));
     ExpectVector(VectorField(*arm[0], "localOffset"), Vector3(0, 0.3f, 0));
-    EXPECT_FLOAT_EQ(arm[0]->time, 0.2f);
+    EXPECT_FLOAT_EQ(arm[0]->Time(), 0.2f);
     std::vector<AddForceForTime*> torso = On<AddForceForTime>(hero->Torso());
     ASSERT_EQ(torso.size(), torsoPushes + 1);
-    ExpectVector(torso.back()->force, Vector3(0, 10, 0));
-    EXPECT_FLOAT_EQ(torso.back()->time, 0.12f);
+    ExpectVector(torso.back()->Force(), Vector3(0, 10, 0));
+    EXPECT_FLOAT_EQ(torso.back()->Time(), 0.12f);
   }
 }
 
@@ -157,15 +157,15 @@ TEST_F(SendAnimationMessagesTest, AStepPushesTurnsAndLiftsTheShinScaledByTheWalk
     std::vector<AddTorqueForTime*> torques = On<AddTorqueForTime>(enemy->LeftLeg());
     ASSERT_EQ(pushes.size(), 2u);
     ASSERT_EQ(torques.size(), 1u);
-    ExpectVector(pushes[0]->force, Vector3(45 * walk, 0, 0));
+    ExpectVector(pushes[0]->Force(), Vector3(45 * walk, 0, 0));
     ExpectVector(VectorField(*pushes[0], "localOffset"), Vector3(0, 0.3f, 0));
-    EXPECT_FLOAT_EQ(pushes[0]->time, 0.5f);
-    EXPECT_EQ(torques[0]->axis, AddTorqueForTime::kAxisX);
-    EXPECT_FLOAT_EQ(torques[0]->torque, -17.0f);
-    EXPECT_FLOAT_EQ(torques[0]->time, 0.33f);
-    ExpectVector(pushes[1]->force, Vector3(0, 30 * walk, 0));
+    EXPECT_FLOAT_EQ(pushes[0]->Time(), 0.5f);
+    EXPECT_EQ(torques[0]->Axis(), AddTorqueForTime::kAxisX);
+    EXPECT_FLOAT_EQ(torques[0]->Torque(), -17.0f);
+    EXPECT_FLOAT_EQ(torques[0]->Time(), 0.33f);
+    ExpectVector(pushes[1]->Force(), Vector3(0, 30 * walk, 0));
     ExpectVector(VectorField(*pushes[1], "localOffset"), Vector3(0, -0.3f, 0));
-    EXPECT_FLOAT_EQ(pushes[1]->time, 0.5f);
+    EXPECT_FLOAT_EQ(pushes[1]->Time(), 0.5f);
     EXPECT_TRUE(On<AddForceForTime>(enemy->RightLeg()).empty());
   }
 }
@@ -184,8 +184,8 @@ TEST_F(SendAnimationMessagesTest, ALegPushWithoutSpeedStillPushesAndKicksTheShin
   EXPECT_TRUE(On<AddTorqueForTime>(shin).empty());
   std::vector<AddForceForTime*> pushes = On<AddForceForTime>(shin);
   ASSERT_EQ(pushes.size(), 1u);
-  ExpectVector(pushes[0]->force, Vector3(-10, 5, 0));
-  EXPECT_FLOAT_EQ(pushes[0]->time, 0.25f);
+  ExpectVector(pushes[0]->Force(), Vector3(-10, 5, 0));
+  EXPECT_FLOAT_EQ(pushes[0]->Time(), 0.25f);
   // The velocity change acts beside the shin's centre, so most of it moves the shin itself.
   EXPECT_LT(shin->velocity().x - before, -1.5f);
   Rig(enemy)->PushRightLeg(nullptr);
