@@ -7,6 +7,7 @@
 #include "character/UnitManager.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
+#include "engine/Engine.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
-#include "engine/time/Time.h"
 #include "progression/Experience.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
@@ -24,14 +24,13 @@ namespace {
 class HealthTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FrameLoop::ResetWorld();
-    Time::UseFrameClock(true);
+    Engine::ResetForTests();
     PlayerPrefs::DeleteKey("currentHp");
     units = GameObject::Create("Units")->AddComponent<UnitManager>();
     xp = GameObject::Create("Experience")->AddComponent<Experience>();
   }
   void TearDown() override {
-    FrameLoop::ResetWorld();
+    Engine::ResetForTests();
     PlayerPrefs::DeleteKey("currentHp");
   }
 
@@ -80,7 +79,6 @@ TEST_F(HealthTest, InvulnerabilityVoidsHitsButNotOutOfBounds) {
 }
 
 TEST_F(HealthTest, DeathAtZeroHappensOnceAndLeavesTheLists) {
-  PlayerPromotion::bossesDefeated = 0;
   Health* h = Fighter(FactionType::Enemy, 3);
   h->isBoss = true;
   ASSERT_EQ(units->NoOfEnemies(), 1);
