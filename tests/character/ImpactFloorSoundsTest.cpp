@@ -67,9 +67,7 @@ class ImpactFloorSoundsTest : public SoundTest {
     head->AddComponent<BoxCollider>()->SetSize(Vector3(0.2f, 0.2f, 0.2f));
     head->AddComponent<Rigidbody>()->SetMass(5.0f);
     knock = head->AddComponent<ImpactFloorSounds>();
-    knock->impactSounds = Ref<ImpactSoundBank>(soft);
-    knock->impactHardSounds = Ref<ImpactSoundBank>(hard);
-    knock->impactDamageSounds = Ref<ImpactSoundBank>(damaging);
+    knock->SetImpactSounds(soft, hard, damaging);
     contacts = head->AddComponent<ContactRecorder>();
     root->SetActive(true);
   }

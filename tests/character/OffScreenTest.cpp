@@ -115,7 +115,7 @@ TEST_F(OffScreenTest, PropsAreKinematicOffScreenAndFreeOnScreen) {
   BottomAbove(prop->transform()->position(), 2.5f);
   Frames(FramesFor(1.0f));
   EXPECT_TRUE(rb->isKinematic());
-  sleeper->check = true;
+  sleeper->SetCheck(true);
   BottomAbove(prop->transform()->position(), -5);
   Frames(FramesFor(1.0f));
   EXPECT_TRUE(rb->isKinematic());
@@ -134,7 +134,7 @@ TEST_F(OffScreenTest, ACharacterPastTheEdgeIsRemoved) {
     ASSERT_TRUE(worker);
     auto* edge = worker->GetComponent<DestroyAtEdgeOfScreen>();
     ASSERT_TRUE(edge);
-    edge->_xEdge = -6;
+    edge->SetXEdge(-6);
     const Ref<GameObject> root(worker->gameObject());
     Frames(FramesFor(0.17f));
     EXPECT_EQ(!root, c.removed);
