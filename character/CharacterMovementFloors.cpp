@@ -178,12 +178,12 @@ void CharacterMovement::CollectNearby(float radius, bool collectFirstAtOnce) {
       break;
     }
     const FloorHolder* holder = _currentFloorHolder.get();
-    const bool elevatorFloor = holder && holder->GetFloorInfo() && holder->GetFloorInfo()->alwaysUseElevator;
+    const bool elevatorFloor = holder && holder->GetFloorInfo() && holder->GetFloorInfo()->AlwaysUseElevator();
     if (immediate ||
         (c->ReadyForCollection() && DataManager::SceneKind() == CurrentScence::GamePlay && elevatorFloor)) {
       // A moment's delay before the first ride lets a co-op partner catch up.
-      DataManager* data = DataManager::instance.get();
-      if (!data || data->delayElevator) c->Collect(this);
+      DataManager* data = DataManager::Instance();
+      if (!data || data->CanCollect()) c->Collect(this);
       else data->DelayElevator(1.0f);
       break;
     }
@@ -200,8 +200,9 @@ void CharacterMovement::CollectNearby(float radius, bool collectFirstAtOnce) {
 void CharacterMovement::KeepFloorHolder(int previousFloor) {
   if (!IsHero() || !_rigidbody) return;
   const Ref<FloorHolder> remembered = _currentFloorHolder;
-  const LevelGenerator* generator = LevelGenerator::Instance();
+  LevelGenerator* generator = LevelGenerator::Instance();
   _currentFloorHolder = Ref<FloorHolder>(generator ? generator->GetFloor(_rigidbody->worldCenterOfMass().y) : nullptr);
+  if (generator) generator->ConsiderAlteringLevel();
   FloorHolder* current = _currentFloorHolder.get();
   if (!remembered || !current || remembered.get() == current) return;
   PassiveManager* passives = PassiveManager::Instance();

@@ -13,7 +13,9 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "presentation/EffectsController.h"
+#include "progression/GameProgressManager.h"
 #include "progression/MoveListObject.h"
+#include "progression/MoveManager.h"
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(PlayerManager, SingletonBehaviour<PlayerManager>) {}
@@ -49,8 +51,16 @@ void PlayerManager::RegisterPlayerUnit(Unit* unit) {
   players.push_back(Ref<Unit>(unit));
   DressPlayer(unit);
   CharacterMovement* movement = unit->Movement();
-  if (movement && !movement->MoveList() && !startingMoves.empty())
+  PlayerInput* input = unit->GetPlayerInput();
+  if (auto* moves = MoveManager::Instance(); moves && movement && input) {
+    // A run scene: the list comes from the run state, and the hero starts at its saved combo place.
+    movement->AssignMoveList(moves->GetMoveListAndAssignHero(unit, input->PlayerNumber()));
+    if (const GameState* state = GameProgressManager::CurrentGameState();
+        state && input->PlayerNumber() >= 0 && input->PlayerNumber() < state->NumPlayers())
+      movement->SetMoveListIndexTo(state->playerList[static_cast<size_t>(input->PlayerNumber())].comboCount);
+  } else if (movement && !movement->MoveList() && !startingMoves.empty()) {
     movement->AssignMoveList(std::make_shared<MoveListObject>(unit, startingMoves));
+  }
   Debug::LogDebug("Register player " + unit->gameObject()->name() + " players count " + std::to_string(players.size()));
 }
 

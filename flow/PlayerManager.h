@@ -16,7 +16,8 @@ class PlayerManager : public SingletonBehaviour<PlayerManager> {
   int totalPlayers = 1;
   std::vector<Ref<Unit>> players;
   bool isGameModeScreen = false;
-  // The moves each hero's list starts with until the run state holds the players' own lists.
+  // The development scenes' move list for every hero; a scene with a move manager builds each
+  // player's list from the run state instead.
   std::vector<Ref<CharacterMovementState>> startingMoves;
   // The second player's hero set: body, tie and held objects, in place of the hero materials.
   std::shared_ptr<Material> secondPlayerMaterial, secondPlayerTieMaterial, secondPlayerWeaponMaterial;

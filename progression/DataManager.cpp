@@ -1,35 +1,165 @@
 #include "progression/DataManager.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Tween.h"
+#include "progression/MoveListObject.h"
+#include "states/CharacterMovementState.h"
 
 CO_REGISTER(DataManager, Behaviour) {}
 
 void DataManager::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("currentScence", currentScence);
+  v.Field("testfloor", testfloor);
+  v.Field("delayElevator", delayElevator);
+  v.Field("CountFloor", _countFloor);
+  v.Field("customGameData", customGameData);
+  v.Field("playerMoves", playerMoves);
+  v.Field("testMove1", testMove1);
+  v.Field("testMove2", testMove2);
+  v.Field("testMove3", testMove3);
+  v.Field("testMove4", testMove4);
 }
 
+int DataManager::CurrentLevel() { return PlayerPrefs::GetInt(kCurrentLevel); }
+void DataManager::SetCurrentLevel(int level) { PlayerPrefs::SetInt(kCurrentLevel, level); }
+int DataManager::PromotionLevel() { return PlayerPrefs::GetInt(kPromotionLevel); }
+// The experience bar shows the level once it exists.
+void DataManager::SetPromotionLevel(int level) { PlayerPrefs::SetInt(kPromotionLevel, level); }
+int DataManager::CurrentHero() { return PlayerPrefs::GetInt(kCurrentHero); }
+void DataManager::SetCurrentHero(int hero) { PlayerPrefs::SetInt(kCurrentHero, hero); }
+float DataManager::CurrentHP() { return PlayerPrefs::GetFloat(kCurrentHp); }
+void DataManager::SetCurrentHP(float hp) { PlayerPrefs::SetFloat(kCurrentHp, hp); }
+int DataManager::Music() { return PlayerPrefs::GetInt(kMusic); }
+void DataManager::SetMusic(int on) { PlayerPrefs::SetInt(kMusic, on); }
+int DataManager::Sound() { return PlayerPrefs::GetInt(kSound); }
+void DataManager::SetSound(int on) { PlayerPrefs::SetInt(kSound, on); }
+int DataManager::Rate() { return PlayerPrefs::GetInt(kRate); }
+void DataManager::SetRate(int rate) { PlayerPrefs::SetInt(kRate, rate); }
+int DataManager::HealthMaxBonus() { return PlayerPrefs::GetInt(kHealthMaxBonus); }
+void DataManager::SetHealthMaxBonus(int bonus) { PlayerPrefs::SetInt(kHealthMaxBonus, bonus); }
+int DataManager::HighLestFloor() { return PlayerPrefs::GetInt(kHighestFloor); }
+int DataManager::EnemiesKilled() { return PlayerPrefs::GetInt(kEnemiesKilled); }
+void DataManager::SetEnemiesKilled(int n) { PlayerPrefs::SetInt(kEnemiesKilled, n); }
+int DataManager::EnemiesKillMax() { return PlayerPrefs::GetInt(kEnemiesKillMax); }
+int DataManager::BossKilled() { return PlayerPrefs::GetInt(kBossKill); }
+void DataManager::SetBossKilled(int n) { PlayerPrefs::SetInt(kBossKill, n); }
+int DataManager::BossKillMax() { return PlayerPrefs::GetInt(kBossKillMax); }
+
 void DataManager::Awake() {
-  // The first one lives across scenes; a scene's own copy then steps aside.
-  if (instance && instance.get() != this) {
+  if (_instance && _instance.get() != this) {
     Object::Destroy(gameObject());
     return;
   }
-  instance = Ref<DataManager>(this);
+  _instance = Ref<DataManager>(this);
+  _IsGameStartedForTheFirstTime();
   GameObject::DontDestroyOnLoad(gameObject());
 }
 
-void DataManager::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
+void DataManager::Start() {
+  if (_instance.get() != this) return;
+  if (testfloor > 0) SetCurrentLevel(testfloor);
+  scaleCamera = Device::deviceModel().find("iPad") != std::string::npos ? 1.333f : 1.0f;
 }
 
-int DataManager::CurrentHero() { return PlayerPrefs::GetInt("currentHero", 0); }
-void DataManager::SetCurrentHero(int hero) { PlayerPrefs::SetInt("currentHero", hero); }
-float DataManager::CurrentHP() { return PlayerPrefs::GetFloat("currentHp", 0.0f); }
-void DataManager::SetCurrentHP(float hp) { PlayerPrefs::SetFloat("currentHp", hp); }
+void DataManager::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+// Back from the background: the app-open advert is skipped once after a full-screen advert.
+void DataManager::OnApplicationPause(bool paused) {
+  if (!paused) checkAds = false;
+}
+
+void DataManager::WriteRunDefaults() {
+  SetCurrentLevel(0);
+  SetPromotionLevel(1);
+  SetHealthMaxBonus(0);
+  SetCurrentHP(0.0f);
+  for (int i = 0; i < MoveSlotCount(); i++) SetPlayerMove(i, "");
+  const std::string tests[] = {testMove1, testMove2, testMove3, testMove4};
+  for (int i = 0; i < 4 && i < MoveSlotCount(); i++) SetPlayerMove(i, tests[i]);
+  SetEnemiesKilled(0);
+  SetBossKilled(0);
+}
+
+void DataManager::_IsGameStartedForTheFirstTime() {
+  if (PlayerPrefs::HasKey(kKeyGame)) return;
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::SetInt(kKeyGame, 0);
+  SetCurrentHero(0);
+  SetMusic(0);
+  SetSound(1);
+  SetRate(0);
+  WriteRunDefaults();
+  PlayerPrefs::SetInt(kHighestFloor, 0);
+  PlayerPrefs::SetInt(kEnemiesKillMax, 0);
+  PlayerPrefs::SetInt(kBossKillMax, 0);
+}
+
+void DataManager::SetPlayerMove(int index, const std::string& name) const {
+  if (index < 0 || index >= MoveSlotCount()) return;
+  PlayerPrefs::SetString(playerMoves[static_cast<size_t>(index)], name);
+}
+
+std::string DataManager::GetPlayerMove(int index) const {
+  if (index < 0 || index >= MoveSlotCount()) return {};
+  return PlayerPrefs::GetString(playerMoves[static_cast<size_t>(index)]);
+}
+
+void DataManager::SetCustomGameData() {
+  customGameData.playerMoves.clear();
+  for (int i = 0; i < MoveSlotCount(); i++)
+    if (std::string move = GetPlayerMove(i); !move.empty()) customGameData.playerMoves.push_back(move);
+}
+
+void DataManager::CaculatorData(const MoveListObject& moveList) {
+  if (currentScence != CurrentScence::GamePlay) return;
+  const int saved = std::min(moveList.MovesCount(), MoveSlotCount());
+  if (moveList.MovesCount() > MoveSlotCount() && !_warnedSlotsFull) {
+    _warnedSlotsFull = true;
+    Debug::LogWarning("move list longer than the " + std::to_string(MoveSlotCount()) +
+                      " move slots: only the first are saved");
+  }
+  for (int k = 0; k < saved; k++) {
+    const CharacterMovementState* state = moveList.moves[static_cast<size_t>(k)].characterMovementState.get();
+    if (!state) continue;
+    std::string name = state->name();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    SetPlayerMove(k, name);
+  }
+  for (int k = saved; k < MoveSlotCount(); k++) SetPlayerMove(k, "");
+}
+
+void DataManager::ClearDataNew() {
+  ClearData(CurrentHero(), CurrentLevel(), HighLestFloor(), EnemiesKilled(), EnemiesKillMax(), BossKilled(),
+            BossKillMax());
+}
+
+void DataManager::ClearData(int currentHero, int currentFloor, int maxFloor, int currentEnemiesKill, int maxEnemiesKill,
+                            int currentBossKill, int maxBossKill) {
+  // Only the run's own keys: a death must not take a player's career, unlocks or settings.
+  WriteRunDefaults();
+  SetCurrentHero(currentHero);
+  PlayerPrefs::SetInt(kHighestFloor, std::max(currentFloor, maxFloor));
+  PlayerPrefs::SetInt(kEnemiesKillMax, std::max(currentEnemiesKill, maxEnemiesKill));
+  PlayerPrefs::SetInt(kBossKillMax, std::max(currentBossKill, maxBossKill));
+  PlayerPrefs::Save();
+}
+
+void DataManager::SetIndexMax() {
+  PlayerPrefs::SetInt(kHighestFloor, std::max(HighLestFloor(), CurrentLevel()));
+  PlayerPrefs::SetInt(kEnemiesKillMax, std::max(EnemiesKillMax(), EnemiesKilled()));
+  PlayerPrefs::SetInt(kBossKillMax, std::max(BossKillMax(), BossKilled()));
+}
 
 void DataManager::DelayElevator(float seconds) {
   delayElevator = false;
@@ -39,4 +169,8 @@ void DataManager::DelayElevator(float seconds) {
         if (self) self->delayElevator = true;
       },
       true);
+}
+
+void DataManager::Delay(float time, std::function<void()> action) {
+  Tweens::DelayedCall(time, std::move(action), false);
 }

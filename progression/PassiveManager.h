@@ -55,9 +55,13 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   void GroinVampirePassive(int p) const;
   // A kill by player `p` may drop a lucky-bullet pickup at `position`: a chance of 0.2 per card.
   void ConsiderSpawningLuckyBullet(Vector3 position, int p) const;
+  // Extra maximum ammunition of every gun, shared by all players.
+  int ExtraMaxAmmo() const { return _extraMaxAmmo; }
 
  private:
+  friend class MoveListTestAccess;
   std::map<int, int> _ignoreDamageFloor;
+  int _extraMaxAmmo = 0;
   bool Any(int p, bool PassiveCards::*flag) const;
   bool AnyPlayer(bool PassiveCards::*flag) const;
   float Sum(int p, float PassiveCards::*value) const;

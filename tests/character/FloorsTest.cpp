@@ -18,6 +18,7 @@
 #include "progression/OfficeArchitype.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
+#include "support/BuildingTestAccess.h"
 #include "support/DriverAccess.h"
 #include "support/FighterFixture.h"
 
@@ -56,10 +57,9 @@ class FloorsTest : public DriverTest {
       GameObject* go = GameObject::Create("Floor" + std::to_string(n));
       go->transform()->SetPosition(Vector3(0, 4.0f * static_cast<float>(n), 0));
       auto* holder = go->AddComponent<FloorHolder>();
-      holder->_floorNumber = n;
-      holder->floorInfo = Ref<FloorInfo>(ScriptableObject::CreateInstance<FloorInfo>());
-      holder->floorInfo->alwaysUseElevator = n == 0;
-      generator->floors.push_back(Ref<FloorHolder>(holder));
+      BuildingTestAccess::SetFloorNumber(holder, n);
+      holder->SetFloorInfo(BuildingTestAccess::Info(n == 0));
+      BuildingTestAccess::AddFloor(generator, holder);
     }
   }
   static FloorsTestCollectible* Collectible(float x, bool immediate) {
@@ -102,8 +102,8 @@ TEST_F(FloorsTest, AReadyElevatorIsTakenAfterTheDelayOnlyInRange) {
     Reset(0.008f);
     GameObject::Create("Pause")->AddComponent<PauseMenuContoller>();
     auto* data = GameObject::Create("Data")->AddComponent<DataManager>();
-    data->currentScence = CurrentScence::GamePlay;
-    data->delayElevator = false;
+    data->SetCurrentScence(CurrentScence::GamePlay);
+    data->SetDelayElevator(false);
     Building();
     CharacterMovement* hero = Standing("Hero");
     ASSERT_TRUE(hero);

@@ -249,7 +249,7 @@ TEST_F(InputSourcesTest, PauseMenuHoldsAttacksClearAndTheMenuSceneFreezesEveryFl
   Frame();
   EXPECT_FALSE(p->primary) << "pressed again after the menu closes";
 
-  GameObject::Create("Data")->AddComponent<DataManager>()->currentScence = CurrentScence::Menu;
+  GameObject::Create("Data")->AddComponent<DataManager>()->SetCurrentScence(CurrentScence::Menu);
   Key(KeyCode::D, true);
   EXPECT_FALSE(p->right);
   Key(KeyCode::Space, false);

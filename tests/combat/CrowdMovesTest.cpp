@@ -20,6 +20,7 @@
 #include "combat/RigEventTest.h"
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
+#include "support/BuildingTestAccess.h"
 #include "support/DriverAccess.h"
 
 namespace {
@@ -83,8 +84,8 @@ class CrowdMovesTest : public RigEventTest {
       e->AddComponent<Elevator>();
     }
     FloorHolder* holder = floorObject->AddComponent<FloorHolder>();
-    holder->_floorNumber = floorNumber;
-    Generator()->floors.emplace_back(holder);
+    BuildingTestAccess::SetFloorNumber(holder, floorNumber);
+    BuildingTestAccess::AddFloor(Generator(), holder);
     EnemySpawner* spawner = GameObject::Create("Spawner")->AddComponent<EnemySpawner>();
     GameObject* prefab = Resources::Load<GameObject>("Templates/Characters/" + wave);
     spawner->enemyPrefab.emplace_back(prefab);
