@@ -52,8 +52,8 @@ void GuaranteeClimbingLadder::FillMissingBodies() {
   if (!_torsoBody) _torsoBody = Ref<Rigidbody>(c->Torso());
   if (!_leftLegBody) _leftLegBody = Ref<Rigidbody>(c->LeftLeg());
   if (!_rightLegBody) _rightLegBody = Ref<Rigidbody>(c->RightLeg());
-  if (!_leftLegEnd) _leftLegEnd = c->_leftFootEnd;
-  if (!_rightLegEnd) _rightLegEnd = c->_rightFootEnd;
+  if (!_leftLegEnd) _leftLegEnd = Ref<Transform>(c->LeftFootEnd());
+  if (!_rightLegEnd) _rightLegEnd = Ref<Transform>(c->RightFootEnd());
   if (!_leftArmEnd) _leftArmEnd = Ref<Transform>(c->LeftHandEnd());
   if (!_rightArmEnd) _rightArmEnd = Ref<Transform>(c->RightHandEnd());
 }

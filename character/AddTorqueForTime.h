@@ -16,6 +16,18 @@ class AddTorqueForTime : public Behaviour {
   static constexpr int kAxisY = 2;
   static constexpr int kAxisZ = 4;
 
+  int Axis() const { return axis; }
+  float Torque() const { return torque; }
+  float Time() const { return time; }
+
+  static AddTorqueForTime* AddTorque(GameObject* target, int axis, float torque, float time, float delay);
+
+  // Engine hooks.
+ public:
+  void Awake() override;
+  void FixedUpdate() override;
+
+ private:
   int axis = kAxisZ;
   float delay = 0.0f;
   // Torque per second.
@@ -26,14 +38,6 @@ class AddTorqueForTime : public Behaviour {
   float extraAdaptiveTorqueLeaningLeft = 0.0f;
   float extraAdaptiveTorqueLeaningRight = 0.0f;
 
-  static AddTorqueForTime* AddTorque(GameObject* target, int axis, float torque, float time, float delay);
-
-  // Engine hooks.
- public:
-  void Awake() override;
-  void FixedUpdate() override;
-
- private:
   void StrengthenJoint();
   Ref<Rigidbody> _body;
 };

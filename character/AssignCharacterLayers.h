@@ -14,8 +14,6 @@ class Unit;
 class AssignCharacterLayers : public Behaviour {
   CO_OBJECT(AssignCharacterLayers, Behaviour)
  public:
-  float dodgeTime = 0.0f;
-
   void StartDodging(float time);
   void StopDodging();
   void FadeOutOfExistence();
@@ -26,6 +24,8 @@ class AssignCharacterLayers : public Behaviour {
   int UnitLayer() const { return _unitLayer; }
 
  private:
+  float dodgeTime = 0.0f;
+
   static void SetLayer(const std::vector<Ref<Collider>>& colliders, int layer);
   Ref<Unit> _unit;
   int _unitLayer = LayerMasks::kEnemyLayer;

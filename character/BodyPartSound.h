@@ -9,10 +9,11 @@ class ImpactSoundBank;
 class BodyPartSound : public Behaviour {
   CO_OBJECT(BodyPartSound, Behaviour)
  public:
+  void Fields(FieldVisitor& v) override;
+  void PlaySound(float speed);
+
+ private:
   Ref<ImpactSoundBank> _softHit;
   Ref<ImpactSoundBank> _hardHit;
   float _hardThreshold = 6.0f;
-
-  void Fields(FieldVisitor& v) override;
-  void PlaySound(float speed);
 };

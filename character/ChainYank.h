@@ -19,6 +19,25 @@ class ChainYank : public Behaviour {
   static constexpr float kTighteningSeconds = 4.0f;
   static constexpr float kTightPull = 600.0f;
 
+  void Fields(FieldVisitor& v) override;
+
+  // The tie's joint and its visible seconds so far; whether a character is tied (and which).
+  ConfigurableJoint* TighteningJoint() const { return tighteningJoint.get(); }
+  float TighteningTime() const { return tighteningTime; }
+  bool HasConnected() const { return hasConnected; }
+  CharacterMovement* ChainedCharacter() const { return chainedCharacter.get(); }
+  // The chain's end and links, kinematic while off screen.
+  Rigidbody* EndBody() const { return _rigidbody.get(); }
+  const std::vector<Ref<Rigidbody>>& ChainBodies() const { return chainBodies; }
+  // Seconds between yanks, and the time of the last one.
+  float ChainTriggerDelay() const { return chainTriggerDelay; }
+  float LastYankTime() const { return _lastYankTime; }
+  void Update() override;
+
+ protected:
+  void Awake() override;
+
+ private:
   Ref<ConfigurableJoint> tighteningJoint;
   float tighteningTime = 0.0f;
   JointDrive drive;
@@ -30,14 +49,6 @@ class ChainYank : public Behaviour {
   std::vector<Ref<Rigidbody>> chainBodies;
   Ref<CharacterMovementState> slipState;
   Ref<CharacterMovement> chainedCharacter;
-
-  void Fields(FieldVisitor& v) override;
-  void Update() override;
-
- protected:
-  void Awake() override;
-
- private:
   void SetKinematic(bool on);
   void Tighten(ConfigurableJoint& joint);
 };

@@ -11,13 +11,6 @@ class Rigidbody;
 class CharacterFoot : public Behaviour {
   CO_OBJECT(CharacterFoot, Behaviour)
  public:
-  bool _isOnGround = false;
-  Vector3 _lastVelocity;
-  Ref<Rigidbody> _rigidbody;
-  Ref<CharacterMovement> _characterMovement;
-  bool _wasOnGround = false;
-  float lastOnGroundTime = 0.0f;
-
   // Contact in this or the previous physics step.
   bool IsOnGround() const { return _isOnGround || _wasOnGround; }
   bool RecentlyTouchedGround() const;
@@ -30,5 +23,12 @@ class CharacterFoot : public Behaviour {
   void Awake() override;
 
  private:
+  bool _isOnGround = false;
+  Vector3 _lastVelocity;
+  Ref<Rigidbody> _rigidbody;
+  Ref<CharacterMovement> _characterMovement;
+  bool _wasOnGround = false;
+  float lastOnGroundTime = 0.0f;
+
   void Touch(const Collision& collision);
 };

@@ -77,7 +77,7 @@ void CharacterMovement::Fields(FieldVisitor& v) {
   v.Field("_headSound", _headSound);
   v.Field("_ballsSound", _ballsSound);
   v.Field("_headFragile", _headFragile);
-#define CO_SLOT_FIELD(name) v.Field(#name, name);
+#define CO_SLOT_FIELD(name, Name) v.Field(#name, name);
   CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(CO_SLOT_FIELD)
   v.Field("exitStunStates", exitStunStates);
   v.Field("exitStunStatesLowHealth", exitStunStatesLowHealth);
@@ -158,7 +158,7 @@ void CharacterMovement::RunCorpse() {
     _deathTime = now + 2.0f;
     PlayMovementState(deathStateFear.get(), true);
   } else if (now - _deathTime > 4.0f && still && (!near || now - _deathTime > 12.0f) && _characterColors &&
-             _characterColors->finishedFading) {
+             _characterColors->FinishedFading()) {
     _fadingCorpse = true;
     if (AssignCharacterLayers* layers = GetComponent<AssignCharacterLayers>()) layers->FadeOutOfExistence();
   }

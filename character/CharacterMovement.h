@@ -44,80 +44,80 @@ class GuaranteeClimbingLadder;
 class OfficeChair;
 class TalkingHead;
 
-// The state slots, in declared order, around the two exit-stun arrays.
+// The state slots, in declared order, around the two exit-stun arrays: each field and its getter.
 // clang-format off
 #define CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(X) \
-  X(idleState) \
-  X(idleInjuredState) \
-  X(idleStateAware) \
-  X(idleStateStunned) \
-  X(idleStateInvulnerable) \
-  X(duckingState) \
-  X(runState) \
-  X(runInjuredState) \
-  X(runNinjaState) \
-  X(runInXZDepthState) \
-  X(turnAroundState) \
-  X(jumpUpState) \
-  X(jumpDownState) \
-  X(jumpDownForwardState) \
-  X(airSwimmingState) \
-  X(doubleJumpState) \
-  X(tumblingState) \
-  X(tumblePanic) \
-  X(standingPanic) \
-  X(groinPainState) \
-  X(headHurtState) \
-  X(slapSpin) \
-  X(slapParade)
+  X(idleState, IdleState) \
+  X(idleInjuredState, IdleInjuredState) \
+  X(idleStateAware, IdleStateAware) \
+  X(idleStateStunned, IdleStateStunned) \
+  X(idleStateInvulnerable, IdleStateInvulnerable) \
+  X(duckingState, DuckingState) \
+  X(runState, RunState) \
+  X(runInjuredState, RunInjuredState) \
+  X(runNinjaState, RunNinjaState) \
+  X(runInXZDepthState, RunInXZDepthState) \
+  X(turnAroundState, TurnAroundState) \
+  X(jumpUpState, JumpUpState) \
+  X(jumpDownState, JumpDownState) \
+  X(jumpDownForwardState, JumpDownForwardState) \
+  X(airSwimmingState, AirSwimmingState) \
+  X(doubleJumpState, DoubleJumpState) \
+  X(tumblingState, TumblingState) \
+  X(tumblePanic, TumblePanic) \
+  X(standingPanic, StandingPanic) \
+  X(groinPainState, GroinPainState) \
+  X(headHurtState, HeadHurtState) \
+  X(slapSpin, SlapSpin) \
+  X(slapParade, SlapParade)
 #define CO_MOVEMENT_SLOTS_AFTER_ARRAYS(X) \
-  X(breakOutOfStunState) \
-  X(confusedState) \
-  X(confusedStateUpwards) \
-  X(revulsedState) \
-  X(vomitState) \
-  X(crawlingState) \
-  X(crawlingReachState) \
-  X(landState) \
-  X(getUpState) \
-  X(struggleToBalanceState) \
-  X(rollForwardState) \
-  X(climbLedgeState) \
-  X(climbLadderState) \
-  X(clingOnState) \
-  X(climbWallState) \
-  X(attackState) \
-  X(attackUpwardState) \
-  X(attackPunchRightState) \
-  X(attackFireGunState) \
-  X(attackFirePistolState) \
-  X(attackFireMachineGunState) \
-  X(attackFlyKickState) \
-  X(attackKickKneeState) \
-  X(attackRoundhouseKickState) \
-  X(attackBicycleKickState) \
-  X(attackDivePunchState) \
-  X(attackPunchLeftState) \
-  X(knifeThrowState) \
-  X(attackDownwardsState) \
-  X(attackSpinKickState) \
-  X(grabState) \
-  X(deathState) \
-  X(deathFartState) \
-  X(deathStateFear) \
-  X(stunnedState) \
-  X(strangledState) \
-  X(fallOverState) \
-  X(fallOverHeadacheState) \
-  X(slipBackwardsState) \
-  X(slipForwardsState) \
-  X(shockedState) \
-  X(staggeredState) \
-  X(staggeredHeadHurt) \
-  X(headacheState) \
-  X(electrocuteState) \
-  X(onFireState) \
-  X(sitOnChairState)
+  X(breakOutOfStunState, BreakOutOfStunState) \
+  X(confusedState, ConfusedState) \
+  X(confusedStateUpwards, ConfusedStateUpwards) \
+  X(revulsedState, RevulsedState) \
+  X(vomitState, VomitState) \
+  X(crawlingState, CrawlingState) \
+  X(crawlingReachState, CrawlingReachState) \
+  X(landState, LandState) \
+  X(getUpState, GetUpState) \
+  X(struggleToBalanceState, StruggleToBalanceState) \
+  X(rollForwardState, RollForwardState) \
+  X(climbLedgeState, ClimbLedgeState) \
+  X(climbLadderState, ClimbLadderState) \
+  X(clingOnState, ClingOnState) \
+  X(climbWallState, ClimbWallState) \
+  X(attackState, AttackState) \
+  X(attackUpwardState, AttackUpwardState) \
+  X(attackPunchRightState, AttackPunchRightState) \
+  X(attackFireGunState, AttackFireGunState) \
+  X(attackFirePistolState, AttackFirePistolState) \
+  X(attackFireMachineGunState, AttackFireMachineGunState) \
+  X(attackFlyKickState, AttackFlyKickState) \
+  X(attackKickKneeState, AttackKickKneeState) \
+  X(attackRoundhouseKickState, AttackRoundhouseKickState) \
+  X(attackBicycleKickState, AttackBicycleKickState) \
+  X(attackDivePunchState, AttackDivePunchState) \
+  X(attackPunchLeftState, AttackPunchLeftState) \
+  X(knifeThrowState, KnifeThrowState) \
+  X(attackDownwardsState, AttackDownwardsState) \
+  X(attackSpinKickState, AttackSpinKickState) \
+  X(grabState, GrabState) \
+  X(deathState, DeathState) \
+  X(deathFartState, DeathFartState) \
+  X(deathStateFear, DeathStateFear) \
+  X(stunnedState, StunnedState) \
+  X(strangledState, StrangledState) \
+  X(fallOverState, FallOverState) \
+  X(fallOverHeadacheState, FallOverHeadacheState) \
+  X(slipBackwardsState, SlipBackwardsState) \
+  X(slipForwardsState, SlipForwardsState) \
+  X(shockedState, ShockedState) \
+  X(staggeredState, StaggeredState) \
+  X(staggeredHeadHurt, StaggeredHeadHurt) \
+  X(headacheState, HeadacheState) \
+  X(electrocuteState, ElectrocuteState) \
+  X(onFireState, OnFireState) \
+  X(sitOnChairState, SitOnChairState)
 // clang-format on
 
 // The character's driver, on the root of every fighter: owns the one running state copy (the only
@@ -125,97 +125,20 @@ class TalkingHead;
 // and the physics step (the running state, the jump hold), and holds the body references that the
 // states and the other subsystems read.
 //
-// The driver's source is split by concern: this file's .cpp has set-up and the two cycles,
-// CharacterMovementStates.cpp the state switch and the default choice, CharacterMovementMotion.cpp
-// the ground probes, jumps and whole-body motion, CharacterMovementFloors.cpp floors, collectibles,
-// pacifist skips and the archetype body set-up.
+// The driver's source is split by concern: CharacterMovement.cpp has the field list, set-up, the
+// corpse and the two cycles; CharacterMovementStates.cpp the state switch, the queue and the default
+// choice; CharacterMovementMotion.cpp the ground probes, the floor index, jumps and whole-body motion;
+// CharacterMovementReactions.cpp stuns, hits, knocks, death and the smaller reactions;
+// CharacterMovementAttacks.cpp attacks, the move list, the hit volumes and hands and the combo
+// bookkeeping; CharacterMovementClimbing.cpp the ladder grab and guarantee and the chair;
+// CharacterMovementFloors.cpp floors, collectibles, pacifist skips and the archetype body set-up.
+//
+// Its fields are private: the authored ones reach the asset reader through Fields(), everything
+// else goes through the accessors below.
 class CharacterMovement : public Behaviour {
   CO_OBJECT(CharacterMovement, Behaviour)
  public:
   void Fields(FieldVisitor& v) override;
-
-  // Fields other code reads or writes directly.
-  int _floor = -1000;
-  int _maxFloor = -1000;
-  Ref<Unit> _unit;
-  Ref<Health> _health;
-  Ref<CharacterPhysics> _physics;
-  Ref<CharacterInput> _input;
-  Ref<PlayerInput> _playerInput;
-  Ref<SendAnimationMessages> sendAnim;
-  Ref<RollingBall> rollingBall;
-  // The hero's combo, shared with the move-list screens; none for enemies and workers.
-  std::shared_ptr<MoveListObject> _moveList;
-  int _moveListIndex = 0;
-  int _missedAttacks = 0;
-  float _lastDamageDealtTime = 0.0f;
-  float _lastNearlyDamageDealtTime = 0.0f;
-  float _noAttackTime = 0.0f;
-  float _deathTime = 0.0f;
-  bool _fadingCorpse = false;
-  float _lastCorpseFearTime = 0.0f;
-  bool _stillPerformingMove = false;
-  float _movementSpeed = 10.0f;
-  float _movementInjuredSpeed = 4.0f;
-  float _jumpSpeed = 20.0f;
-  float _extraHeight = 0.0f;
-  float _groinSize = 0.36f;
-  float _stunOnDamageTaken = 0.3f;
-  bool _killOutOfBounds = true;
-  bool _isOnLadder = false;
-  int _facingDirection = 1;
-  Ref<LockTorsoHeight> _lockTorsoHeight;
-  Ref<Rigidbody> _rigidbody;
-  Ref<Rigidbody> _head;
-  Ref<Rigidbody> _leftShoulder, _rightShoulder;
-  Ref<Rigidbody> _leftArm, _rightArm;
-  Ref<Rigidbody> _leftThigh, _rightThigh;
-  Ref<Rigidbody> _leftLeg, _rightLeg;
-  Ref<Transform> _leftFootEnd, _rightFootEnd;
-  Ref<Rigidbody> _spine1, _spine2;
-  Ref<Transform> _leftFistEnd, _rightFistEnd;
-  std::vector<Ref<Rigidbody>> _allRigidbodies;
-  Ref<CollisionDamager> _leftFistDamager, _rightFistDamager, _leftFootDamager, _rightFootDamager, _headDamager;
-  Ref<HandGrabber> _leftHandGrabber, _rightHandGrabber;
-  float _stunTimeM = 1.0f;
-  bool _headIsVulnerable = true;
-  float _stunTime = 0.0f;
-  float _stunInvulnerabilityTime = 0.0f;
-  float _totalStunTime = 0.0f;
-  Ref<HoldUpright> _holdUpright;
-  Ref<MaintainHeight> _maintainHeight;
-  Ref<FaceTarget> _torsoFacing;
-  Ref<EffectSoundBank> _jumpSound;
-  float _timeInAir = 0.0f;
-  float _landImpactTime = -2.0f;
-  float _lastJumpTime = 0.0f;
-  Ref<CharacterMovementState> _currentMovementState;
-  Ref<CharacterMovementState> _nextQueuedState;
-  float _currentMovementStateTimer = 0.0f;
-  bool _moveOnXZPlane = false;
-  Ref<Collider> _currentLadderCollider;
-
-#define CO_DECLARE_SLOT(name) Ref<CharacterMovementState> name;
-  CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(CO_DECLARE_SLOT)
-  std::vector<Ref<CharacterMovementState>> exitStunStates;
-  std::vector<Ref<CharacterMovementState>> exitStunStatesLowHealth;
-  CO_MOVEMENT_SLOTS_AFTER_ARRAYS(CO_DECLARE_SLOT)
-#undef CO_DECLARE_SLOT
-
-  bool _resistMultipleStaggerings = false;
-  bool _resistMultipleStunnings = false;
-  bool _cannotBeStunnedWhileAttacking = false;
-  bool _lessClumsy = false;
-  float _lessClumsyDelay = 4.0f;
-  float _lastStaggeredTime = 0.0f;
-  int exitStunCount = 0;
-  float _lastClumsyTime = -2.0f;
-  bool _releaseZConstraintsOnDeath = true;
-  int _playerNumber = 0;
-  // An electric hit's damage kind, dealt when the electrocuted character lands.
-  Ref<DamageData> _electricDamage;
-  std::vector<Ref<Collider>> c_leftArm, c_rightArm, c_leftShoulder, c_rightShoulder, c_rightThigh, c_leftThigh,
-      c_rightLeg, c_leftLeg, c_head1, c_spine1, c_spine2, c_rigidbody;
 
   // Properties.
   int Floor() const { return _floor; }
@@ -239,6 +162,11 @@ class CharacterMovement : public Behaviour {
   Rigidbody* RightShoulder() const { return _rightShoulder.get(); }
   Transform* LeftHandEnd() const { return _leftFistEnd.get(); }
   Transform* RightHandEnd() const { return _rightFistEnd.get(); }
+  Transform* LeftFootEnd() const { return _leftFootEnd.get(); }
+  Transform* RightFootEnd() const { return _rightFootEnd.get(); }
+  const std::vector<Ref<Rigidbody>>& AllRigidbodies() const { return _allRigidbodies; }
+  SendAnimationMessages* SendAnim() const { return sendAnim.get(); }
+  RollingBall* GetRollingBall() const { return rollingBall.get(); }
   int FacingDirection() const { return _facingDirection; }
   int PlayerNumber() const { return _playerNumber; }
   float DeathTime() const { return _deathTime; }
@@ -398,32 +326,20 @@ class CharacterMovement : public Behaviour {
   FloorHolder* CurrentFloorHolder() const { return _currentFloorHolder.get(); }
 
   // Held objects: the hand's weapon slots, found at creation.
-  Ref<CharacterWeaponVisibility> _weaponVisibility;
   CharacterWeaponVisibility* WeaponVisibility() const { return _weaponVisibility.get(); }
-
-  // Hero only: the building floor the torso is in.
-  Ref<FloorHolder> _currentFloorHolder;
-  // The collectibles the hero is registered with (as their components).
-  std::vector<Ref<Component>> nearbyCollectibles;
 
   // Looks and body sounds: the colours (found at creation) and the authored head and groin sounds
   // and fragile head.
-  Ref<::CharacterColors> _characterColors;
-  Ref<BodyPartSound> _headSound, _ballsSound;
-  Ref<ImpactFloorSounds> _headFragile;
   ::CharacterColors* CharacterColors() const { return _characterColors.get(); }
   // A corpse screams once at a nearby hero, and starts fading out once its colours have faded.
   void RunCorpse();
 
   // Sticking: the body parts stuck to walls (at most two), all unstuck when the character dies.
-  std::vector<Ref<StickBodyPartToWall>> _stickingBodyParts;
   int StickingBodyPartCount() const { return static_cast<int>(_stickingBodyParts.size()); }
   void AddStickyBodyPart(StickBodyPartToWall* sticky);
   void RemoveStickyBodyPart(StickBodyPartToWall* sticky);
   // Climbing and desk work: the ladder guarantee (found at creation, may be none), the chair the
   // character sits on, the ladder grab of the default choice and the chair probe of a melee press.
-  Ref<GuaranteeClimbingLadder> _guaranteeClimbingLadder;
-  Ref<OfficeChair> _sittingOnChair;
   void GuanteeClimbingLadder();
   bool IsGuaranteeingLadderClimb() const;
   OfficeChair* SittingOnChair() const { return _sittingOnChair.get(); }
@@ -433,17 +349,21 @@ class CharacterMovement : public Behaviour {
   void TrySitOnChair();
 
   // Body resizing: the own resizer, found at creation (none when the template has none).
-  Ref<ResizePhysicsCharacter> _resizeCharacter;
   ResizePhysicsCharacter* ResizeCharacter() const { return _resizeCharacter.get(); }
   // Floor rescue: the body's size against its own (1 unless resized), and whether ground lies near
   // any inside-floor test point, for test spheres of that size (one query, its list reused).
   float BodySize() const;
   bool GroundNearBodyPartTests(float size) const;
-  mutable std::vector<Collider*> _groundNearby;
 
   // Speech: the talking head in the hierarchy (inactive ones included), found at creation.
-  Ref<TalkingHead> talkingHead;
   TalkingHead* GetTalkingHead() const { return talkingHead.get(); }
+
+  // The authored state slots, read by the states and the other subsystems.
+#define CO_SLOT_GETTER(name, Name) \
+  const Ref<CharacterMovementState>& Name() const { return name; }
+  CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(CO_SLOT_GETTER)
+  CO_MOVEMENT_SLOTS_AFTER_ARRAYS(CO_SLOT_GETTER)
+#undef CO_SLOT_GETTER
 
   void Start() override;
   void Update() override;
@@ -454,10 +374,117 @@ class CharacterMovement : public Behaviour {
   void OnDestroy() override;
 
  private:
+  // Tests plant states, bodies and timers through it.
+  friend struct DriverAccess;
+
+  int _floor = -1000;
+  int _maxFloor = -1000;
+  Ref<Unit> _unit;
+  Ref<Health> _health;
+  Ref<CharacterPhysics> _physics;
+  Ref<CharacterInput> _input;
+  Ref<PlayerInput> _playerInput;
+  Ref<SendAnimationMessages> sendAnim;
+  Ref<RollingBall> rollingBall;
+  // The hero's combo, shared with the move-list screens; none for enemies and workers.
+  std::shared_ptr<MoveListObject> _moveList;
+  int _moveListIndex = 0;
+  int _missedAttacks = 0;
+  float _lastDamageDealtTime = 0.0f;
+  float _lastNearlyDamageDealtTime = 0.0f;
+  float _noAttackTime = 0.0f;
+  float _deathTime = 0.0f;
+  bool _fadingCorpse = false;
+  float _lastCorpseFearTime = 0.0f;
+  bool _stillPerformingMove = false;
+  float _movementSpeed = 10.0f;
+  float _movementInjuredSpeed = 4.0f;
+  float _jumpSpeed = 20.0f;
+  float _extraHeight = 0.0f;
+  float _groinSize = 0.36f;
+  float _stunOnDamageTaken = 0.3f;
+  bool _killOutOfBounds = true;
+  bool _isOnLadder = false;
+  int _facingDirection = 1;
+  Ref<LockTorsoHeight> _lockTorsoHeight;
+  Ref<Rigidbody> _rigidbody;
+  Ref<Rigidbody> _head;
+  Ref<Rigidbody> _leftShoulder, _rightShoulder;
+  Ref<Rigidbody> _leftArm, _rightArm;
+  Ref<Rigidbody> _leftThigh, _rightThigh;
+  Ref<Rigidbody> _leftLeg, _rightLeg;
+  Ref<Transform> _leftFootEnd, _rightFootEnd;
+  Ref<Rigidbody> _spine1, _spine2;
+  Ref<Transform> _leftFistEnd, _rightFistEnd;
+  std::vector<Ref<Rigidbody>> _allRigidbodies;
+  Ref<CollisionDamager> _leftFistDamager, _rightFistDamager, _leftFootDamager, _rightFootDamager, _headDamager;
+  Ref<HandGrabber> _leftHandGrabber, _rightHandGrabber;
+  float _stunTimeM = 1.0f;
+  bool _headIsVulnerable = true;
+  float _stunTime = 0.0f;
+  float _stunInvulnerabilityTime = 0.0f;
+  float _totalStunTime = 0.0f;
+  Ref<HoldUpright> _holdUpright;
+  Ref<MaintainHeight> _maintainHeight;
+  Ref<FaceTarget> _torsoFacing;
+  Ref<EffectSoundBank> _jumpSound;
+  float _timeInAir = 0.0f;
+  float _landImpactTime = -2.0f;
+  float _lastJumpTime = 0.0f;
+  Ref<CharacterMovementState> _currentMovementState;
+  Ref<CharacterMovementState> _nextQueuedState;
+  float _currentMovementStateTimer = 0.0f;
+  bool _moveOnXZPlane = false;
+  Ref<Collider> _currentLadderCollider;
+
+#define CO_DECLARE_SLOT(name, Name) Ref<CharacterMovementState> name;
+  CO_MOVEMENT_SLOTS_BEFORE_ARRAYS(CO_DECLARE_SLOT)
+  std::vector<Ref<CharacterMovementState>> exitStunStates;
+  std::vector<Ref<CharacterMovementState>> exitStunStatesLowHealth;
+  CO_MOVEMENT_SLOTS_AFTER_ARRAYS(CO_DECLARE_SLOT)
+#undef CO_DECLARE_SLOT
+
+  bool _resistMultipleStaggerings = false;
+  bool _resistMultipleStunnings = false;
+  bool _cannotBeStunnedWhileAttacking = false;
+  bool _lessClumsy = false;
+  float _lessClumsyDelay = 4.0f;
+  float _lastStaggeredTime = 0.0f;
+  int exitStunCount = 0;
+  float _lastClumsyTime = -2.0f;
+  bool _releaseZConstraintsOnDeath = true;
+  int _playerNumber = 0;
+  // An electric hit's damage kind, dealt when the electrocuted character lands.
+  Ref<DamageData> _electricDamage;
+  std::vector<Ref<Collider>> c_leftArm, c_rightArm, c_leftShoulder, c_rightShoulder, c_rightThigh, c_leftThigh,
+      c_rightLeg, c_leftLeg, c_head1, c_spine1, c_spine2, c_rigidbody;
+
+  // The hand's weapon slots, found at creation.
+  Ref<CharacterWeaponVisibility> _weaponVisibility;
+  // Hero only: the building floor the torso is in.
+  Ref<FloorHolder> _currentFloorHolder;
+  // The collectibles the hero is registered with (as their components).
+  std::vector<Ref<Component>> nearbyCollectibles;
+  // Looks and body sounds: the colours (found at creation), the authored head and groin sounds and
+  // fragile head.
+  Ref<::CharacterColors> _characterColors;
+  Ref<BodyPartSound> _headSound, _ballsSound;
+  Ref<ImpactFloorSounds> _headFragile;
+  // The body parts stuck to walls.
+  std::vector<Ref<StickBodyPartToWall>> _stickingBodyParts;
+  // The ladder guarantee (may be none) and the chair the character sits on.
+  Ref<GuaranteeClimbingLadder> _guaranteeClimbingLadder;
+  Ref<OfficeChair> _sittingOnChair;
+  // The own resizer (may be none) and the floor rescue's reused query list.
+  Ref<ResizePhysicsCharacter> _resizeCharacter;
+  mutable std::vector<Collider*> _groundNearby;
+  // The talking head in the hierarchy, found at creation.
+  Ref<TalkingHead> talkingHead;
   Ref<::SkippedEnemy> _skippedEnemy;
   // Reused by the per-frame collectible search.
   std::vector<Collider*> _collectibleHits;
   std::vector<Ref<Component>> _foundCollectibles;
+
   void KeepFloorHolder(int previousFloor);
   void CollectNearby(float radius, bool collectFirstAtOnce);
   void CountStun(float dt);

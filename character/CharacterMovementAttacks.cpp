@@ -134,8 +134,8 @@ bool CharacterMovement::IsAnyDamagerActive() const {
 }
 
 void CharacterMovement::GrabWithBothHands(float time) {
-  if (_leftHandGrabber) _leftHandGrabber->_grabTime = time;
-  if (_rightHandGrabber) _rightHandGrabber->_grabTime = time;
+  if (_leftHandGrabber) _leftHandGrabber->TryGrab(time);
+  if (_rightHandGrabber) _rightHandGrabber->TryGrab(time);
 }
 
 void CharacterMovement::ReleaseGrab(bool forced) {

@@ -89,7 +89,7 @@ bool CharacterMovement::SomeBodyPartsAreInsideFloor() const {
 // (or further from) the floor it stands on by the same factor, so the spheres scale with it.
 float CharacterMovement::BodySize() const {
   const ResizePhysicsCharacter* r = _resizeCharacter.get();
-  return r && r->_initialSize > 0 ? r->_currentSize / r->_initialSize : 1.0f;
+  return r && r->InitialSize() > 0 ? r->CurrentSize() / r->InitialSize() : 1.0f;
 }
 
 // The inside-floor test runs every physics step on every enemy. One query fetches the ground

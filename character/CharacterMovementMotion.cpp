@@ -249,7 +249,7 @@ Routine AddTorqueRoutine(CharacterMovement* owner, float torque, int axis, float
     const float dt = Time::deltaTime();
     if (dt > 0.0f) {
       duration -= dt;
-      for (const Ref<Rigidbody>& rb : owner->_allRigidbodies)
+      for (const Ref<Rigidbody>& rb : owner->AllRigidbodies())
         if (rb) rb->AddTorque(unit * (torque * dt), ForceMode::Impulse);
     }
     co_yield WaitForEndOfFrame{};

@@ -104,13 +104,13 @@ void CharacterPhysics::Awake() {
   _legCorrection = root->GetComponentInChildren<LegCorrection>(true);
   _facingAnimation = root->GetComponentInChildren<FollowAnimationFacing>(true);
   if (FaceTarget* f = _faceTarget.get()) _faceTargetForce = f->force;
-  if (FollowAnimationFacing* f = _facingAnimation.get()) _faceAnimationForce = f->force1;
+  if (FollowAnimationFacing* f = _facingAnimation.get()) _faceAnimationForce = f->Force();
   // The template must carry these; without them the character cannot stand.
   if (!_holdUpright || !_maintainHeight) {
     Debug::LogError("character body without HoldUpright or MaintainHeight: " + root->name(), this);
   } else {
-    _holdUprightForce = _holdUpright->force5;
-    _maintainHeightHeight = _maintainHeight->height;
+    _holdUprightForce = _holdUpright->Force();
+    _maintainHeightHeight = _maintainHeight->Height();
   }
   // 7: the skeleton plays out of sight; the joints read only its bones' local rotations.
   if (Animator* a = animator.get()) {
@@ -170,7 +170,7 @@ void CharacterPhysics::SetLegCorrection(bool on, float xPos) {
 }
 
 void CharacterPhysics::SetLegCorrectionUpward(bool on) {
-  if (LegCorrection* l = _legCorrection.get()) l->straightenUpward = on;
+  if (LegCorrection* l = _legCorrection.get()) l->SetStraightenUpward(on);
 }
 
 void CharacterPhysics::SetLegCorrectionShift(float shift) {
@@ -178,7 +178,7 @@ void CharacterPhysics::SetLegCorrectionShift(float shift) {
 }
 
 void CharacterPhysics::SetFacingSimpleFlip(bool on) {
-  if (FollowAnimationFacing* f = _facingAnimation.get()) f->simpleFlip = on;
+  if (FollowAnimationFacing* f = _facingAnimation.get()) f->SetSimpleFlip(on);
 }
 
 bool CharacterPhysics::SnapFacingDirection() {
@@ -193,7 +193,7 @@ void CharacterPhysics::SetMaintainHeightOffset(float offset) {
 
 void CharacterPhysics::SetMaintainHeightOffset() {
   if (MaintainHeight* m = _maintainHeight.get())
-    m->height = _maintainHeightHeight + _extraMaintainHeightHeight + _currentMaintainHeightOffset;
+    m->SetHeight(_maintainHeightHeight + _extraMaintainHeightHeight + _currentMaintainHeightOffset);
 }
 
 void CharacterPhysics::SetExtraMaintainHeightHeight(float extra) {

@@ -32,34 +32,25 @@ class CharacterPhysics : public Behaviour {
   void Fields(FieldVisitor& v) override;
 
   // The animator of the hidden skeleton; states play animations on it.
-  Ref<Animator> animator;
-
-  float strengthM = 1.0f;
-  float armsStrengthM = 1.0f;
-  float legsStrengthM = 1.0f;
-  float spineStrengthM = 1.0f;
-  float headStrengthM = 1.0f;
-  float drunkStrengthM = 1.0f;
-  // Added to strengthM; written by body resizing.
-  float extraStrengthM = 0.0f;
-  // Seconds; nothing changes them yet, so the character is never knocked out or staggered.
-  float knockedOutTime = 0.0f;
-  float drunkDipTime = 0.0f;
+  Animator* GetAnimator() const { return animator.get(); }
   // Every body of the character.
-  std::vector<Ref<Rigidbody>> rigidbodies;
-
-  // Read and written directly by the states and by body resizing.
-  Ref<MaintainHeight> _maintainHeight;
-  float _maintainHeightHeight = 1.0f;
-  float _extraMaintainHeightHeight = 0.0f;
-  float _currentMaintainHeightOffset = 0.0f;
-  bool _isFrozen = false;
+  const std::vector<Ref<Rigidbody>>& Rigidbodies() const { return rigidbodies; }
+  MaintainHeight* GetMaintainHeight() const { return _maintainHeight.get(); }
+  float MaintainHeightHeight() const { return _maintainHeightHeight; }
 
   bool IsFrozen() const { return _isFrozen; }
   bool IsKnockedOut() const { return knockedOutTime > 0; }
   bool IsStaggered() const { return drunkDipTime > 0; }
 
   // Multipliers and strength; they take effect at the next physics step.
+  float StrengthM() const { return strengthM; }
+  float ArmsStrengthM() const { return armsStrengthM; }
+  float LegsStrengthM() const { return legsStrengthM; }
+  float SpineStrengthM() const { return spineStrengthM; }
+  float HeadStrengthM() const { return headStrengthM; }
+  float ExtraStrengthM() const { return extraStrengthM; }
+  void SetStrength(float m) { strengthM = m; }
+  void SetDrunkStrength(float m) { drunkStrengthM = m; }
   void SetLegJointForces(float m) { legsStrengthM = m; }
   void SetArmsJointForces(float m) { armsStrengthM = m; }
   void SetSpineJointForces(float m) { spineStrengthM = m; }
@@ -128,6 +119,28 @@ class CharacterPhysics : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  // The animator of the hidden skeleton; states play animations on it.
+  Ref<Animator> animator;
+  float strengthM = 1.0f;
+  float armsStrengthM = 1.0f;
+  float legsStrengthM = 1.0f;
+  float spineStrengthM = 1.0f;
+  float headStrengthM = 1.0f;
+  float drunkStrengthM = 1.0f;
+  // Added to strengthM; written by body resizing.
+  float extraStrengthM = 0.0f;
+  // Seconds; nothing changes them yet, so the character is never knocked out or staggered.
+  float knockedOutTime = 0.0f;
+  float drunkDipTime = 0.0f;
+  // Every body of the character.
+  std::vector<Ref<Rigidbody>> rigidbodies;
+  // The torso's height spring and the heights it is set from.
+  Ref<MaintainHeight> _maintainHeight;
+  float _maintainHeightHeight = 1.0f;
+  float _extraMaintainHeightHeight = 0.0f;
+  float _currentMaintainHeightOffset = 0.0f;
+  bool _isFrozen = false;
+
   Routine SetFeetToLowFrictionRoutine(float time);
   // Moves every body by `move` about the torso, turned by `turn` (the holder procedure).
   void MoveBodies(Quaternion turn, Vector3 move, bool stopMotion);

@@ -11,14 +11,8 @@ class Weapon;
 class CharacterWeaponVisibility : public Behaviour {
   CO_OBJECT(CharacterWeaponVisibility, Behaviour)
  public:
-  Ref<Weapon> pistol, machineGun, stapler, coffeeMug, coffeeMugDrink, paperCupDrink, redBullDrink, throwingKnife,
-      taserGun, ninjaStar, hammer, axe, deliveryBox, miniGun, chainSaw, hadoken, banana, glueGun, mailBomb,
-      pistolSuicide;
-  Ref<Weapon> _currentWeapon;
-  Ref<CharacterMovement> _character;
-  WeaponType _alwaysShowWeaponType = WeaponType::None;
-
   void Fields(FieldVisitor& v) override;
+  void SetAlwaysShowWeaponType(WeaponType type) { _alwaysShowWeaponType = type; }
 
   Weapon* CurrentWeapon() const { return _currentWeapon.get(); }
   // The slot of a kind; none for None, a value outside the kinds or an empty slot.
@@ -31,6 +25,13 @@ class CharacterWeaponVisibility : public Behaviour {
   void Start() override;
 
  private:
+  Ref<Weapon> pistol, machineGun, stapler, coffeeMug, coffeeMugDrink, paperCupDrink, redBullDrink, throwingKnife,
+      taserGun, ninjaStar, hammer, axe, deliveryBox, miniGun, chainSaw, hadoken, banana, glueGun, mailBomb,
+      pistolSuicide;
+  Ref<Weapon> _currentWeapon;
+  Ref<CharacterMovement> _character;
+  WeaponType _alwaysShowWeaponType = WeaponType::None;
+
   // A living character with an always-shown object keeps it.
   bool KeepsItsWeapon() const;
 };

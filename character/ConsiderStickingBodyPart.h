@@ -19,14 +19,8 @@ class ConsiderStickingBodyPart : public Behaviour {
   // Steeper normals than this are floors, where only glue sticks.
   static constexpr float kFloorNormalY = 0.4f;
 
-  Ref<Unit> _unit;
-  Ref<Rigidbody> _rigidbody;
-  float _chanceToStick = 0.66f;
-  bool _isCoveredInGlue = false;
-  bool _originalLadderClimb = true;
-  Ref<EffectSoundBank> _stickSound;
-
   void Fields(FieldVisitor& v) override;
+  float ChanceToStick() const { return _chanceToStick; }
   void GuaranteeSticking();
   void BecomeLessSticky(float reduceSpeed);
   bool IsCoveredInGlue() const { return _isCoveredInGlue; }
@@ -37,6 +31,12 @@ class ConsiderStickingBodyPart : public Behaviour {
   void Awake() override;
 
  private:
+  Ref<Unit> _unit;
+  Ref<Rigidbody> _rigidbody;
+  float _chanceToStick = 0.66f;
+  bool _isCoveredInGlue = false;
+  bool _originalLadderClimb = true;
+  Ref<EffectSoundBank> _stickSound;
   Ref<EnemyAI> _ai;
   bool StickByStun() const;
 };

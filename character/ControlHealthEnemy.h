@@ -13,18 +13,13 @@ class Transform;
 class ControlHealthEnemy : public Behaviour {
   CO_OBJECT(ControlHealthEnemy, Behaviour)
  public:
-  Ref<Transform> head;
-  // Holds the segments.
-  Ref<GameObject> healthBar;
-  // Template of one segment.
-  Ref<GameObject> healthUnit;
-  // The segments left, lowest first.
-  std::vector<Ref<GameObject>> listHealthUnit;
-
   static constexpr float kShowTime = 2.5f;
   static constexpr float kHeightAboveHead = 1.4f;
 
   void Fields(FieldVisitor& v) override;
+
+  // The segments left, lowest first.
+  const std::vector<Ref<GameObject>>& ListHealthUnit() const { return listHealthUnit; }
 
   void CreatHealthBar(int maxHealth);
   // Shows the bar for 2.5 s and takes away `count` segments, lowest first.
@@ -34,5 +29,16 @@ class ControlHealthEnemy : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  // Tests build a bar by hand through it.
+  friend struct ControlHealthEnemyAccess;
+
+  Ref<Transform> head;
+  // Holds the segments.
+  Ref<GameObject> healthBar;
+  // Template of one segment.
+  Ref<GameObject> healthUnit;
+  // The segments left, lowest first.
+  std::vector<Ref<GameObject>> listHealthUnit;
+
   void FollowHead();
 };

@@ -9,12 +9,14 @@ class CharacterMovement;
 class DestroyAtEdgeOfScreen : public Behaviour {
   CO_OBJECT(DestroyAtEdgeOfScreen, Behaviour)
  public:
+  void Fields(FieldVisitor& v) override;
+  void SetXEdge(float x) { _xEdge = x; }
+  void Start() override;
+  void Update() override;
+
+ private:
   float _xEdge = -6.0f;
   float _zEdge = -6.0f;
   float _checkCounter = 0.0f;
   Ref<CharacterMovement> _character;
-
-  void Fields(FieldVisitor& v) override;
-  void Start() override;
-  void Update() override;
 };

@@ -23,11 +23,11 @@ class FeetVersusOneWayPlatforms : public Behaviour {
 
   const std::vector<Ref<Collider>>& IgnoredPlatforms() const { return _ignoredPlatforms; }
 
+ private:
   std::vector<Ref<Collider>> _feetColliders;
   // Entries 0 and 1: the two bodies whose height decides when a platform may hold them again.
   std::vector<Ref<Rigidbody>> _rigidbodies;
 
- private:
   bool IsDropping() const;
   void SetIgnoredColliders(std::vector<Collider*>& newColliders);
   void IgnoreFeet(Collider* platform, bool ignore);

@@ -14,14 +14,10 @@ class FollowAnimationFacing : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
 
-  // The bone whose facing and up axes are followed.
-  Ref<Transform> animationTarget;
-  float force1 = 100.0f;
+  Transform* AnimationTarget() const { return animationTarget.get(); }
+  float Force() const { return force1; }
   // Mirror only x (true), or x and z.
-  bool simpleFlip = true;
-  // Levers in local space: the way the body faces, and up.
-  Vector3 forwardOffset{1, 0, 0};
-  Vector3 upwardOffset = Vector3::up;
+  void SetSimpleFlip(bool on) { simpleFlip = on; }
 
   // Turns the body at once to the mirrored facing; false, changing nothing, when the bone looks
   // (almost) straight along the depth axis.
@@ -35,6 +31,14 @@ class FollowAnimationFacing : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  // The bone whose facing and up axes are followed.
+  Ref<Transform> animationTarget;
+  float force1 = 100.0f;
+  // Mirror only x (true), or x and z.
+  bool simpleFlip = true;
+  // Levers in local space: the way the body faces, and up.
+  Vector3 forwardOffset{1, 0, 0};
+  Vector3 upwardOffset = Vector3::up;
   // -facing: the skeleton plays facing -x, so a character facing +x mirrors it.
   float Mirror() const;
   Ref<CharacterMovement> _movement;

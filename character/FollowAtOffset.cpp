@@ -15,6 +15,8 @@ void FollowAtOffset::Fields(FieldVisitor& v) {
   v.Field("followTransform", followTransform);
 }
 
+void FollowAtOffset::SetFollowDummy(Transform* dummy) { followDummy = Ref<Transform>(dummy); }
+
 namespace {
 // Depth first, each child before its own children.
 Transform* FindNamed(const Transform* under, const std::string& name) {

@@ -10,14 +10,18 @@ class Transform;
 class FollowAtOffset : public Behaviour {
   CO_OBJECT(FollowAtOffset, Behaviour)
  public:
-  Vector3 offset = Vector3(1, 0, 0);
-  Ref<FollowAtOffset> sameOffsetAs;
-  Ref<Transform> followDummy;
-  Ref<Transform> followTransform;
-
   void Fields(FieldVisitor& v) override;
+  // The skeleton root searched for the followed bone, and the bone found.
+  void SetFollowDummy(Transform* dummy);
+  Transform* FollowTransform() const { return followTransform.get(); }
   Vector3 Offset() const { return offset; }
 
   void Awake() override;
   void LateUpdate() override;
+
+ private:
+  Vector3 offset = Vector3(1, 0, 0);
+  Ref<FollowAtOffset> sameOffsetAs;
+  Ref<Transform> followDummy;
+  Ref<Transform> followTransform;
 };

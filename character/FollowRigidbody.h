@@ -9,12 +9,14 @@ class Rigidbody;
 class FollowRigidbody : public Behaviour {
   CO_OBJECT(FollowRigidbody, Behaviour)
  public:
-  Ref<Rigidbody> _followBody;
-  bool _destroyIfFollowerDestroyed = false;
-  float delay = 2.0f;
-
   void Fields(FieldVisitor& v) override;
+  void SetDestroyIfFollowerDestroyed(bool on) { _destroyIfFollowerDestroyed = on; }
   void SetFollowBody(Rigidbody* body);
 
   void LateUpdate() override;
+
+ private:
+  Ref<Rigidbody> _followBody;
+  bool _destroyIfFollowerDestroyed = false;
+  float delay = 2.0f;
 };

@@ -8,10 +8,11 @@ class Transform;
 class FollowRotation : public Behaviour {
   CO_OBJECT(FollowRotation, Behaviour)
  public:
-  Ref<Transform> _followTransform;
-
   void Fields(FieldVisitor& v) override;
   Transform* GetFollowTransform() const { return _followTransform.get(); }
 
   void LateUpdate() override;
+
+ private:
+  Ref<Transform> _followTransform;
 };

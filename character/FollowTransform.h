@@ -8,15 +8,16 @@ class Transform;
 class FollowTransform : public Behaviour {
   CO_OBJECT(FollowTransform, Behaviour)
  public:
+  void Fields(FieldVisitor& v) override;
+  void SetupFollowTransform(Transform* t);
+
+  void LateUpdate() override;
+
+ private:
   Ref<Transform> _followTransform;
   bool _followRotation = false;
   // Kept for the templates; the follower always moves after the frame.
   bool _fixedUpdate = true;
   bool _lateUpdate = false;
   bool _destroyAfterTimeIfNoFollowing = false;
-
-  void Fields(FieldVisitor& v) override;
-  void SetupFollowTransform(Transform* t);
-
-  void LateUpdate() override;
 };

@@ -20,17 +20,13 @@ class HandGrabber : public Behaviour {
   // Reach of the grab point.
   static constexpr float kGrabRadius = 0.15f;
 
-  Ref<ConfigurableJoint> _grabJoint;
-  float _grabTime = 0.0f;
-  Ref<Unit> _unit;
-  Ref<Transform> _grabDummy;
-  Ref<EffectSoundBank> _grabSound;
-  bool _canBeBroken = true;
-  float _stunTime = 0.0f;
-
   void Fields(FieldVisitor& v) override;
   bool HasGrabbed() const { return static_cast<bool>(_grabJoint); }
   bool CanBeBroken() const { return _canBeBroken; }
+  void SetCanBeBroken(bool on) { _canBeBroken = on; }
+  // The stun a grabbed fighter takes.
+  void SetStunTime(float time) { _stunTime = time; }
+  float GrabTime() const { return _grabTime; }
   void TryGrab(float time) { _grabTime = time; }
   void Release();
 
@@ -38,8 +34,16 @@ class HandGrabber : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  Ref<ConfigurableJoint> _grabJoint;
+  float _grabTime = 0.0f;
+  Ref<Unit> _unit;
+  Ref<Transform> _grabDummy;
+  Ref<EffectSoundBank> _grabSound;
+  bool _canBeBroken = true;
+  float _stunTime = 0.0f;
   // Reused by the search in every step.
   std::vector<Collider*> _hits;
+
   Transform* GrabPoint();
   void Search();
   void Grab(Rigidbody* body, Vector3 point);

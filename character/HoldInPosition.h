@@ -10,12 +10,14 @@ class Rigidbody;
 class HoldInPosition : public Behaviour {
   CO_OBJECT(HoldInPosition, Behaviour)
  public:
+  void Fields(FieldVisitor& v) override;
+  void SetHoldTime(float seconds) { _holdTime = seconds; }
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
   Ref<Rigidbody> _rigidbody;
   float _holdTime = 2.0f;
   Vector3 _startPosition;
   Quaternion _startRotation = Quaternion::identity;
-
-  void Fields(FieldVisitor& v) override;
-  void Start() override;
-  void FixedUpdate() override;
 };

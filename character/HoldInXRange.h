@@ -10,6 +10,12 @@ class Rigidbody;
 class HoldInXRange : public Behaviour {
   CO_OBJECT(HoldInXRange, Behaviour)
  public:
+  void Fields(FieldVisitor& v) override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
   float _minX = -6.5f;
   float _maxX = 6.5f;
   float _force = 70.0f;
@@ -17,9 +23,4 @@ class HoldInXRange : public Behaviour {
   float _breakMaxX = 10.0f;
   Ref<Rigidbody> _rigidbody;
   Ref<Health> _health;
-
-  void Fields(FieldVisitor& v) override;
-  void Awake() override;
-  void Start() override;
-  void Update() override;
 };

@@ -9,6 +9,13 @@
 class HoldInZPositionAndRotation : public Behaviour {
   CO_OBJECT(HoldInZPositionAndRotation, Behaviour)
  public:
+  void Fields(FieldVisitor& v) override;
+  void SetHoldPositionBetweenFloors(bool on) { _holdPositionBetweenFloors = on; }
+  void SetHoldY(bool on) { _holdY = on; }
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
   Vector3 _startPosition;
   Quaternion _startRotation = Quaternion::identity;
   Vector3 _localPosition;
@@ -18,8 +25,4 @@ class HoldInZPositionAndRotation : public Behaviour {
   bool _holdZ = true;
   bool _holdY = false;
   bool _holdRotation = true;
-
-  void Fields(FieldVisitor& v) override;
-  void Awake() override;
-  void LateUpdate() override;
 };

@@ -11,11 +11,9 @@ class HoldUpright : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
 
-  Vector3 upwardDirection = Vector3::up;
   // Couple strength per second.
-  float force5 = 50.0f;
-  // Lever in the body's local space.
-  Vector3 offset = Vector3::up;
+  float Force() const { return force5; }
+  void SetForce(float force) { force5 = force; }
 
   // Engine hooks.
  public:
@@ -23,5 +21,10 @@ class HoldUpright : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  Vector3 upwardDirection = Vector3::up;
+  // Couple strength per second.
+  float force5 = 50.0f;
+  // Lever in the body's local space.
+  Vector3 offset = Vector3::up;
   Ref<Rigidbody> _rigidbody;
 };

@@ -17,6 +17,12 @@ class IgnoreCollider : public Behaviour {
   void Start() override;
   void Update() override;
 
+  void IgnoreColliders();
+  void IgnoreColliders(const std::vector<Collider*>& collidersToIgnore);
+  void UnignoreColliders();
+  void UnignoreColliders(const std::vector<Collider*>& collidersToUnignore);
+
+ private:
   Ref<GameObject> colliderParentToIgnore;
   bool ignoreOnStart = true;
   bool ignoreOnAwake = false;
@@ -24,12 +30,5 @@ class IgnoreCollider : public Behaviour {
   // False makes IgnoreColliders() let the pairs collide again.
   bool ignoreCollidersOn = true;
   std::vector<Ref<Collider>> ignoredColliders;
-
-  void IgnoreColliders();
-  void IgnoreColliders(const std::vector<Collider*>& collidersToIgnore);
-  void UnignoreColliders();
-  void UnignoreColliders(const std::vector<Collider*>& collidersToUnignore);
-
- private:
   bool _gathered = false;
 };

@@ -17,11 +17,6 @@ class IgnoreColliderGroups : public Behaviour {
   void Awake() override;
   void Start() override;
 
-  std::vector<Ref<GameObject>> colliderGroup1, colliderGroup2;
-  bool ignoreOnStart = true;
-  bool ignoreOnAwake = false;
-  bool setToIgnore = true;
-
   // Every object of group 1 against every object of group 2, by `setToIgnore`.
   void IgnoreColliders();
   // This object's colliders against the given ones, by `setToIgnore`.
@@ -34,5 +29,10 @@ class IgnoreColliderGroups : public Behaviour {
   static void IgnoreColliders(GameObject* group1, GameObject* group2, bool ignore);
 
  private:
+  std::vector<Ref<GameObject>> colliderGroup1, colliderGroup2;
+  bool ignoreOnStart = true;
+  bool ignoreOnAwake = false;
+  bool setToIgnore = true;
+
   void SetGroups(bool ignore);
 };

@@ -16,13 +16,12 @@ class IgnoreOverlappingColliders : public Behaviour {
   void Awake() override;
   void FixedUpdate() override;
 
-  // Repeated every physics step of this time, so things drifting into the box are ignored too.
-  float ignoreTime = 0.25f;
-  float ignoreSize = 1.08f;
-
   void IgnoreOverlaps();
 
  private:
+  // Repeated every physics step of this time, so things drifting into the box are ignored too.
+  float ignoreTime = 0.25f;
+  float ignoreSize = 1.08f;
   Ref<Collider> thisCollider;
   Ref<BoxCollider> thisBoxCollider;
 };

@@ -30,6 +30,12 @@ void ImpactFloorSounds::Fields(FieldVisitor& v) {
   v.Field("_fragileTime", _fragileTime);
 }
 
+void ImpactFloorSounds::SetImpactSounds(ImpactSoundBank* soft, ImpactSoundBank* hard, ImpactSoundBank* damaging) {
+  impactSounds = Ref<ImpactSoundBank>(soft);
+  impactHardSounds = Ref<ImpactSoundBank>(hard);
+  impactDamageSounds = Ref<ImpactSoundBank>(damaging);
+}
+
 void ImpactFloorSounds::Awake() {
   _rigidbody = Ref<Rigidbody>(GetComponent<Rigidbody>());
   _unit = Ref<Unit>(GetComponentInParent<Unit>());

@@ -18,15 +18,9 @@ class ImpactFloorSounds : public Behaviour {
   // Long enough ago that the part is not fragile at any game time.
   static constexpr float kNeverFragile = -3.0f;
 
-  Ref<ImpactSoundBank> impactSounds;
-  Ref<ImpactSoundBank> impactHardSounds;
-  Ref<ImpactSoundBank> impactDamageSounds;
-  Ref<Rigidbody> _rigidbody;
-  float _lastDustTime = 0.0f;
-  Ref<Unit> _unit;
-  float _fragileTime = kNeverFragile;
-
   void Fields(FieldVisitor& v) override;
+  // The soft, hard and damaging impact banks.
+  void SetImpactSounds(ImpactSoundBank* soft, ImpactSoundBank* hard, ImpactSoundBank* damaging);
   void BecomeFragile();
   bool IsFragile() const;
 
@@ -36,5 +30,12 @@ class ImpactFloorSounds : public Behaviour {
   void Awake() override;
 
  private:
+  Ref<ImpactSoundBank> impactSounds;
+  Ref<ImpactSoundBank> impactHardSounds;
+  Ref<ImpactSoundBank> impactDamageSounds;
+  Ref<Rigidbody> _rigidbody;
+  float _lastDustTime = 0.0f;
+  Ref<Unit> _unit;
+  float _fragileTime = kNeverFragile;
   void HardHit(const Collision& collision, float m, bool fragile);
 };

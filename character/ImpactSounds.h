@@ -8,9 +8,10 @@ class ImpactSoundBank;
 class ImpactSounds : public Behaviour {
   CO_OBJECT(ImpactSounds, Behaviour)
  public:
-  Ref<ImpactSoundBank> impactSounds;
-
   void Fields(FieldVisitor& v) override;
   void ChangeImpactSounds(ImpactSoundBank* newImpactSounds);
   void OnCollisionEnter(const Collision& collision) override;
+
+ private:
+  Ref<ImpactSoundBank> impactSounds;
 };

@@ -9,11 +9,12 @@ class Rigidbody;
 class KeepOnZPlane : public Behaviour {
   CO_OBJECT(KeepOnZPlane, Behaviour)
  public:
-  float zPos = 0.0f;
-  Ref<Rigidbody> _rigidbody;
-  float force = 10.0f;
-
   void Fields(FieldVisitor& v) override;
   void Start() override;
   void FixedUpdate() override;
+
+ private:
+  float zPos = 0.0f;
+  Ref<Rigidbody> _rigidbody;
+  float force = 10.0f;
 };

@@ -11,10 +11,11 @@ class Health;
 class KillOutOfScreen : public Behaviour {
   CO_OBJECT(KillOutOfScreen, Behaviour)
  public:
+  void Start() override;
+
+ private:
   float _checkCounter = 0.0f;
   Ref<CharacterMovement> _character;
   Ref<Health> _health;
   Ref<CharacterPhysics> _physics;
-
-  void Start() override;
 };

@@ -13,9 +13,7 @@ class LegCorrection : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
 
-  // Also turn each leg upright.
-  bool straightenUpward = true;
-
+  void SetStraightenUpward(bool on) { straightenUpward = on; }
   void SetTargetPos(float x);
   void Shift(float shift) { _legStanceWidth = _originalLegStanceWidth + shift; }
 
@@ -35,6 +33,8 @@ class LegCorrection : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  // Also turn each leg upright.
+  bool straightenUpward = true;
   bool _canCauseTumble = false;
   float _tumbleThreshold = 6.0f;
   Ref<Rigidbody> _leftLeg, _rightLeg, _torso;

@@ -9,11 +9,6 @@ class Rigidbody;
 class LerpToZPosition : public Behaviour {
   CO_OBJECT(LerpToZPosition, Behaviour)
  public:
-  float zTarget = 0.0f;
-  // Kept for the templates; the component always removes itself on arrival.
-  bool _destroyOnComplete = true;
-  float zCurrent = 0.0f;
-
   void Fields(FieldVisitor& v) override;
   void SetZTarget(float z) { zTarget = z; }
 
@@ -22,5 +17,9 @@ class LerpToZPosition : public Behaviour {
   void Update() override;
 
  private:
+  float zTarget = 0.0f;
+  // Kept for the templates; the component always removes itself on arrival.
+  bool _destroyOnComplete = true;
+  float zCurrent = 0.0f;
   Ref<Rigidbody> _rigidbody;
 };

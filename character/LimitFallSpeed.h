@@ -8,10 +8,11 @@ class Rigidbody;
 class LimitFallSpeed : public Behaviour {
   CO_OBJECT(LimitFallSpeed, Behaviour)
  public:
-  Ref<Rigidbody> _rigidbody;
-  float maxFallSpeed = -10.0f;
-
   void Fields(FieldVisitor& v) override;
   void Start() override;
   void FixedUpdate() override;
+
+ private:
+  Ref<Rigidbody> _rigidbody;
+  float maxFallSpeed = -10.0f;
 };

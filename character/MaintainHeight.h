@@ -14,14 +14,10 @@ class MaintainHeight : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
 
-  // Wanted height of the torso above the ground.
-  float height = 1.0f;
-  // Spring strength.
-  float force1 = 800.0f;
-  // Height of the last ground hit.
-  float groundHeight = 0.0f;
-  float originalMaintainHeight = 1.0f;
-
+  // Wanted height of the torso above the ground, and the height of the last ground hit.
+  float Height() const { return height; }
+  void SetHeight(float h) { height = h; }
+  float GroundHeight() const { return groundHeight; }
   void SetHeightOffset(float offset) { height = originalMaintainHeight + offset; }
   int32_t LayerMask() const { return _layerMask; }
 
@@ -39,6 +35,13 @@ class MaintainHeight : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  // Wanted height of the torso above the ground.
+  float height = 1.0f;
+  // Spring strength.
+  float force1 = 800.0f;
+  // Height of the last ground hit.
+  float groundHeight = 0.0f;
+  float originalMaintainHeight = 1.0f;
   int32_t _layerMask = kGroundMask;
   Ref<Rigidbody> _rigidbody;
 };

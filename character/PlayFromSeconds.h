@@ -6,8 +6,9 @@
 class PlayFromSeconds : public Behaviour {
   CO_OBJECT(PlayFromSeconds, Behaviour)
  public:
-  float _seconds = 15.0f;
-
   void Fields(FieldVisitor& v) override;
   void Start() override;
+
+ private:
+  float _seconds = 15.0f;
 };

@@ -18,11 +18,13 @@ class PlayerInput : public CharacterInput {
   // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
   static void ResetStatics();
 
-  bool isDummy = false;
-  bool upAndJumpTheSameIfKeyboard = false;
-  bool isControl = true;
-
   void Fields(FieldVisitor& v) override;
+
+  // Off while an attack state holds the flags clear.
+  bool IsControl() const { return isControl; }
+  void SetIsControl(bool on) { isControl = on; }
+  // A dummy plays as the second player (its pad and keys).
+  void SetIsDummy(bool dummy) { isDummy = dummy; }
 
   int PlayerNumber() const { return _playerNumber; }
   void SetPlayerNumber(int n) { _playerNumber = n; }
@@ -45,6 +47,10 @@ class PlayerInput : public CharacterInput {
   void Awake() override;
 
  private:
+  bool isDummy = false;
+  bool upAndJumpTheSameIfKeyboard = false;
+  bool isControl = true;
+
   void ReadGamepad(const GamepadDevice& pad);
   void ReadKeyboard(Layout layout, ControlHero* panel);
   int _playerNumber = 0;

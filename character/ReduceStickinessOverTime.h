@@ -10,11 +10,12 @@ class ConsiderStickingBodyPart;
 class ReduceStickinessOverTime : public Behaviour {
   CO_OBJECT(ReduceStickinessOverTime, Behaviour)
  public:
-  // Chance to stick lost per second.
-  float reduceSpeed = 0.1f;
-  std::vector<Ref<ConsiderStickingBodyPart>> stickyParts;
-
   void Fields(FieldVisitor& v) override;
   void Start() override;
   void Update() override;
+
+ private:
+  // Chance to stick lost per second.
+  float reduceSpeed = 0.1f;
+  std::vector<Ref<ConsiderStickingBodyPart>> stickyParts;
 };

@@ -30,7 +30,7 @@ void ResizePhysicsCharacter::Awake() {
 
 void ResizePhysicsCharacter::Start() {
   if (CharacterMovement* c = _character.get()) {
-    _baseExtraHeight = c->_extraHeight;
+    _baseExtraHeight = c->ExtraHeight();
     if (Rigidbody* torso = c->Torso()) massF = torso->mass();
   }
 }
@@ -99,19 +99,19 @@ void ResizePhysicsCharacter::FixedUpdate() {
 
 float ResizePhysicsCharacter::LowestFoot() const {
   const CharacterMovement* c = _character.get();
-  const Transform* left = c ? c->_leftFootEnd.get() : nullptr;
-  const Transform* right = c ? c->_rightFootEnd.get() : nullptr;
+  const Transform* left = c ? c->LeftFootEnd() : nullptr;
+  const Transform* right = c ? c->RightFootEnd() : nullptr;
   if (!left || !right) return 0;
   return std::min(left->position().y, right->position().y);
 }
 
 void ResizePhysicsCharacter::Apply() {
   const float extra = _currentSize - _initialSize;
-  if (CharacterMovement* c = _character.get()) c->_extraHeight = _baseExtraHeight + extra;
+  if (CharacterMovement* c = _character.get()) c->SetExtraHeight(_baseExtraHeight + extra);
   if (CharacterPhysics* p = _characterPhysics.get()) {
     p->SetExtraMaintainHeightHeight(extra);
     // A big body is twice as much stronger; a small one loses strength one for one.
-    p->extraStrengthM = extra > 0 ? 2.0f * extra : extra;
+    p->SetExtraStrength(extra > 0 ? 2.0f * extra : extra);
   }
   // The body scales about the torso; it is then moved so that its lower foot stays where it was,
   // or a growing fighter would push its feet into the floor and hop, and a shrinking one drop.

@@ -16,6 +16,29 @@ class Transform;
 class ResizePhysicsCharacter : public Behaviour {
   CO_OBJECT(ResizePhysicsCharacter, Behaviour)
  public:
+  // A size never shrinks below this share of the fighter's own: the body would fold into nothing.
+  static constexpr float kSmallestSize = 0.25f;
+
+  void Fields(FieldVisitor& v) override;
+
+  bool IsResized() const { return _isResized; }
+  float InitialSize() const { return _initialSize; }
+  float CurrentSize() const { return _currentSize; }
+  float TargetSize() const { return _targetSize; }
+  float ResizeTime() const { return resizeTime; }
+  void SetExtraDamageFromSize(bool on) { _extraDamageFromSize = on; }
+  bool IsOversized() const { return _isResized && _isOversized; }
+  bool IsDownsized() const { return _isResized && _isDownsized; }
+  // Adds `amount` to the present size, held for `time` seconds before it returns.
+  void Resize(float amount, float time);
+  // 4 per net grow, -1 per net shrink; 0 when size adds no damage.
+  int GetExtraDamage() const;
+
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
   bool _extraDamageFromSize = true;
   bool _isResized = false;
   bool _isOversized = false;
@@ -38,23 +61,6 @@ class ResizePhysicsCharacter : public Behaviour {
   std::vector<Ref<Transform>> childTransforms;
   float massF = 1.0f;
 
-  // A size never shrinks below this share of the fighter's own: the body would fold into nothing.
-  static constexpr float kSmallestSize = 0.25f;
-
-  void Fields(FieldVisitor& v) override;
-
-  bool IsOversized() const { return _isResized && _isOversized; }
-  bool IsDownsized() const { return _isResized && _isDownsized; }
-  // Adds `amount` to the present size, held for `time` seconds before it returns.
-  void Resize(float amount, float time);
-  // 4 per net grow, -1 per net shrink; 0 when size adds no damage.
-  int GetExtraDamage() const;
-
-  void Awake() override;
-  void Start() override;
-  void FixedUpdate() override;
-
- private:
   void RecordBody();
   void Apply();
   // World height of the lower foot end (0 without feet).

@@ -15,6 +15,21 @@ class Collider;
 class SaveCharacterFromDematerialization : public Behaviour {
   CO_OBJECT(SaveCharacterFromDematerialization, Behaviour)
  public:
+  bool IsDragging() const { return _draggingTime > 0; }
+  // Steps in a row the body looked stuck, the way of the drag (+1 up, -1 down), the saves in the
+  // present run of attempts and the colliders switched off for the drag.
+  int BrokenCharacterFrames() const { return _brokenCharacterFrames; }
+  int DraggingDirection() const { return _draggingDirection; }
+  int RecentSaveCount() const { return _recentSaveCount; }
+  const std::vector<Ref<Collider>>& TurnedOffColliders() const { return _turnedOffColliders; }
+
+  void Awake() override;
+  void FixedUpdate() override;
+
+ private:
+  // Tests clear a drag in progress through it.
+  friend struct SaveCharacterFromDematerializationAccess;
+
   Ref<CharacterMovement> _character;
   // Steps in a row the body looked stuck.
   int _brokenCharacterFrames = 0;
@@ -24,13 +39,6 @@ class SaveCharacterFromDematerialization : public Behaviour {
   int _draggingDirection = 1;
   int _recentSaveCount = 0;
   float _lastSaveTime = -10.0f;
-
-  bool IsDragging() const { return _draggingTime > 0; }
-
-  void Awake() override;
-  void FixedUpdate() override;
-
- private:
   void Watch(CharacterMovement& c);
   void Drag(CharacterMovement& c);
   // Fetches the offending colliders; false (and no save) when there are none.

@@ -12,6 +12,13 @@ class Rigidbody;
 class SetKinematicOffScreen : public Behaviour {
   CO_OBJECT(SetKinematicOffScreen, Behaviour)
  public:
+  void Fields(FieldVisitor& v) override;
+  // While set, the bodies are left as they are.
+  void SetCheck(bool on) { check = on; }
+  void Awake() override;
+  void Update() override;
+
+ private:
   std::vector<Ref<Rigidbody>> _rigidbodies;
   // Seconds of settling before the first test; the bodies wait kinematic meanwhile.
   float delay = 0.33f;
@@ -19,11 +26,5 @@ class SetKinematicOffScreen : public Behaviour {
   float counter = 0.0f;
   // While set, the bodies are left as they are.
   bool check = false;
-
-  void Fields(FieldVisitor& v) override;
-  void Awake() override;
-  void Update() override;
-
- private:
   void SetKinematic(bool on);
 };

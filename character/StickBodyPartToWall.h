@@ -16,13 +16,13 @@ class StickBodyPartToWall : public Behaviour {
   // Below this many seconds left the break force falls with the time.
   static constexpr float kWeakeningTime = 4.0f;
 
-  float stickTime = 8.0f;
-  Ref<Rigidbody> _rigidbody;
-  Ref<ConfigurableJoint> _joint;
-  bool _destroyed = false;
-  Ref<CharacterMovement> _movement;
-
   void Fields(FieldVisitor& v) override;
+
+  // Seconds left, the holding joint and the stuck part; destroyed once it has let go.
+  float StickTime() const { return stickTime; }
+  ConfigurableJoint* Joint() const { return _joint.get(); }
+  Rigidbody* Body() const { return _rigidbody.get(); }
+  bool IsDestroyed() const { return _destroyed; }
 
   // Sticks `body` at the collision's first contact point, or refuses (none) when two parts of the
   // character are already stuck or this part already is.
@@ -36,5 +36,10 @@ class StickBodyPartToWall : public Behaviour {
   void OnDestroy() override;
 
  private:
+  float stickTime = 8.0f;
+  Ref<Rigidbody> _rigidbody;
+  Ref<ConfigurableJoint> _joint;
+  bool _destroyed = false;
+  Ref<CharacterMovement> _movement;
   void Forget();
 };

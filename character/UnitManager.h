@@ -15,9 +15,6 @@ class Unit;
 class UnitManager : public SingletonBehaviour<UnitManager> {
   CO_OBJECT(UnitManager, SingletonBehaviour<UnitManager>)
  public:
-  // Read directly by the floor's exits and spawners.
-  int noOfEnemies = 0;
-
   // Registering is idempotent: a unit already listed stays listed once.
   void RegisterUnit(Unit* unit);
   // Takes the unit out of every list it is in, whatever its faction is now.
@@ -25,6 +22,8 @@ class UnitManager : public SingletonBehaviour<UnitManager> {
   void CalculateNumberOfEnemies();
   static bool IsEnemy(FactionType thisFaction, FactionType otherFaction);
 
+  // Read by the floor's exits and spawners.
+  int NoOfEnemies() const { return noOfEnemies; }
   const std::vector<Ref<Unit>>& AllUnits() const { return _allUnits; }
   const std::vector<Ref<Unit>>& AllEnemies() const { return _allEnemies; }
   const std::vector<Ref<Unit>>& AllHeroes() const { return _allHeroes; }
@@ -71,6 +70,7 @@ class UnitManager : public SingletonBehaviour<UnitManager> {
   void CheckForAlreadySkippedEnemiesOnOldFloor(Unit* heroUnit, int returnedToFloor);
 
  private:
+  int noOfEnemies = 0;
   std::vector<Ref<Unit>> _allUnits;
   std::vector<Ref<Unit>> _allEnemies;
   std::vector<Ref<Unit>> _allHeroes;

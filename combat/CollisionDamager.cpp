@@ -166,7 +166,7 @@ void CollisionDamager::FixedUpdate() {
   const Vector3 centre = SweepCentre();
   if (kind && _lastVelocity.magnitude() > kSweepSpeed) {
     const AddForceForTime* push = GetComponent<AddForceForTime>();
-    if (!push || Vector3::Dot(push->force.normalized(), _lastVelocity.normalized()) > 0.5f) Sweep(centre);
+    if (!push || Vector3::Dot(push->Force().normalized(), _lastVelocity.normalized()) > 0.5f) Sweep(centre);
     if (!_isMovingFastAndTrue) _isMovingFastAndTrue = IsLastVelocityFastAndTrue();
   }
   _lastCentre = centre;

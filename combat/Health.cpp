@@ -120,7 +120,7 @@ void Health::TakeDamage(Damage& damage) {
   if (hero && passives) ApplyHeroPassives(damage, turnedToHealing);
   if (hero && _invulnerabilityTime <= 0.0f && passives && passives->CanIgnoreDamage(PlayerNumber())) {
     _invulnerabilityTime = 0.1f;
-    if (_character) _character->_stunInvulnerabilityTime = 0.1f;
+    if (_character) _character->SetStunInvulnerabilityTime(0.1f);
   }
   if (_invulnerabilityTime > 0.0f && damage.damageType != DamageType::OutOfBounds) {
     damage.damageAmount = 0.0f;
@@ -136,7 +136,7 @@ void Health::TakeDamage(Damage& damage) {
     else if (damage.owner && damage.owner->IsHero())
       if (CharacterColors* ownerColors =
               damage.owner->Movement() ? damage.owner->Movement()->CharacterColors() : nullptr)
-        color = ownerColors->damageNumberColor;
+        color = ownerColors->DamageNumberColor();
     EffectsController::MakeDamageNumber(static_cast<int>(damage.damageAmount), _character->Position(), color);
   }
 

@@ -106,7 +106,7 @@ void SendAnimationMessages::StartDodging(float time) {
 }
 
 void SendAnimationMessages::SetStunInvulnerabilityTime(float time) {
-  if (CharacterMovement* m = Character()) m->_stunInvulnerabilityTime = time;
+  if (CharacterMovement* m = Character()) m->SetStunInvulnerabilityTime(time);
 }
 
 void SendAnimationMessages::SetInvulnerabilityTime(float time) {
@@ -155,7 +155,7 @@ void SendAnimationMessages::SetFeetToLowFriction(float time) {
 // Repeated events compound until a state sets the multiplier again.
 void SendAnimationMessages::WeakenSpineForces() {
   Debug::Log(kWeakenSpine);
-  if (CharacterPhysics* b = BodyOf(Character())) b->spineStrengthM *= 0.3f;
+  if (CharacterPhysics* b = BodyOf(Character())) b->SetSpineJointForces(b->SpineStrengthM() * 0.3f);
 }
 
 void SendAnimationMessages::WeakenSpineForces1() { Debug::Log(kWeakenSpine); }
@@ -163,7 +163,7 @@ void SendAnimationMessages::WeakenSpineForces1() { Debug::Log(kWeakenSpine); }
 // Only the arms' multiplier is applied.
 void SendAnimationMessages::MultiplyCharacterPhysicsForces(AnimationMessageForcesData* data) {
   CharacterPhysics* b = BodyOf(Character());
-  if (b && data) b->armsStrengthM *= data->armsForcesM;
+  if (b && data) b->SetArmsJointForces(b->ArmsStrengthM() * data->armsForcesM);
 }
 
 // Body resizing arrives with its component.
@@ -176,7 +176,7 @@ void SendAnimationMessages::Shock() {
 void SendAnimationMessages::RollForward(AnimationMessageData* data) {
   CharacterMovement* m = Character();
   if (!m) return;
-  if (RollingBall* ball = m->rollingBall.get()) ball->BecomeBallForTime(data);
+  if (RollingBall* ball = m->GetRollingBall()) ball->BecomeBallForTime(data);
   else MissingTarget("RollForward", "RollingBall");
 }
 

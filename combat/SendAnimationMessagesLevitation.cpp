@@ -61,7 +61,7 @@ struct GravityRestore {
     // The bodies directly: while the world winds down the driver's own switch may ask the scene.
     for (const Ref<Unit>& u : units)
       if (CharacterMovement* m = u ? u->Movement() : nullptr)
-        for (const Ref<Rigidbody>& b : m->_allRigidbodies)
+        for (const Ref<Rigidbody>& b : m->AllRigidbodies())
           if (b) b->SetUseGravity(true);
   }
 };

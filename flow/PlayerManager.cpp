@@ -40,11 +40,11 @@ void PlayerManager::DressPlayer(Unit* unit) {
   CharacterColors* colors = unit->GetComponent<CharacterColors>();
   PlayerInput* input = unit->GetPlayerInput();
   if (!colors || !input) return;
-  colors->damageNumberColor = EffectsController::HeroNumberColor(input->PlayerNumber());
+  colors->SetDamageNumberColor(EffectsController::HeroNumberColor(input->PlayerNumber()));
   if (input->PlayerNumber() != 1) return;
-  if (secondPlayerMaterial) colors->_heroMaterial = secondPlayerMaterial;
-  if (secondPlayerTieMaterial) colors->_heroTieMaterial = secondPlayerTieMaterial;
-  if (secondPlayerWeaponMaterial) colors->_heroWeaponMaterial = secondPlayerWeaponMaterial;
+  if (secondPlayerMaterial) colors->SetHeroMaterial(secondPlayerMaterial);
+  if (secondPlayerTieMaterial) colors->SetHeroTieMaterial(secondPlayerTieMaterial);
+  if (secondPlayerWeaponMaterial) colors->SetHeroWeaponMaterial(secondPlayerWeaponMaterial);
 }
 
 void PlayerManager::RegisterPlayerUnit(Unit* unit) {

@@ -22,12 +22,12 @@ void AdjustAnimationSpeedMovementState::EnterState(CharacterMovement& character,
   float speed = speedM + randomVarSpeedM * (1.0f - 2.0f * Random::value());
   if (PlayerPromotion::difficultyLevel == 1) speed += difficulty1AdditionalSpeedM;
   else if (PlayerPromotion::difficultyLevel == 2) speed += difficulty2AdditionalSpeedM;
-  if (Animator* a = physics.animator.get()) a->SetSpeed(speed);
+  if (Animator* a = physics.GetAnimator()) a->SetSpeed(speed);
 }
 
 void AdjustAnimationSpeedMovementState::ExitState(CharacterMovement& character, CharacterInput& input,
                                                   CharacterPhysics& physics, float time) {
   // Before the base exit, so that the next state's entry may set its own speed.
-  if (Animator* a = physics.animator.get()) a->SetSpeed(1.0f);
+  if (Animator* a = physics.GetAnimator()) a->SetSpeed(1.0f);
   SlowMovementMovementState::ExitState(character, input, physics, time);
 }

@@ -48,7 +48,7 @@ void AirSwimmingMovementState::RunState(CharacterMovement& character, CharacterI
   Rigidbody* torso = character.Torso();
   Rigidbody* spine1 = character.Spine1();
   Rigidbody* spine2 = character.Spine2();
-  Animator* animator = physics.animator.get();
+  Animator* animator = physics.GetAnimator();
   Vector3 d;
   if (input.HoldingLeft()) d += Vector3(-1, 0, 0);
   if (input.HoldingRight()) d += Vector3(1, 0, 0);
@@ -59,7 +59,7 @@ void AirSwimmingMovementState::RunState(CharacterMovement& character, CharacterI
   if (d.magnitude() > 0.2f) {
     swimAnimationSpeed = Mathf::Clamp01(swimAnimationSpeed + 3.0f * dt);
     if (animator) animator->SetSpeed(Mathf::Clamp01(swimAnimationSpeed + 0.01f));
-    physics.armsStrengthM = 0.2f + 0.6f * swimAnimationSpeed;
+    physics.SetArmsJointForces(0.2f + 0.6f * swimAnimationSpeed);
     bool stroke = false;
     if (time > 0.4f && animator) {
       const AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
@@ -88,11 +88,11 @@ void AirSwimmingMovementState::RunState(CharacterMovement& character, CharacterI
   swimAnimationSpeed = Mathf::Clamp01(swimAnimationSpeed - 3.0f * dt);
   if (animator) animator->SetSpeed(Mathf::Clamp01(swimAnimationSpeed + 0.1f));
   for (Rigidbody* b : {torso, spine1, spine2}) ScaleVelocity(b, 1.0f - 5.0f * dt);
-  physics.armsStrengthM = 0.2f + 0.6f * swimAnimationSpeed;
+  physics.SetArmsJointForces(0.2f + 0.6f * swimAnimationSpeed);
 }
 
 void AirSwimmingMovementState::ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics,
                                          float time) {
-  if (Animator* animator = physics.animator.get()) animator->SetSpeed(1.0f);
+  if (Animator* animator = physics.GetAnimator()) animator->SetSpeed(1.0f);
   CharacterMovementState::ExitState(character, input, physics, time);
 }

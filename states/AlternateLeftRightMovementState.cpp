@@ -22,5 +22,5 @@ void AlternateLeftRightMovementState::PlayAnimation(CharacterMovement& character
     SlowMovementMovementState::PlayAnimation(character, physics);
     return;
   }
-  if (Animator* a = physics.animator.get(); a && !leftStateName.empty()) a->Play(leftStateName, 0, 0.0f);
+  if (Animator* a = physics.GetAnimator(); a && !leftStateName.empty()) a->Play(leftStateName, 0, 0.0f);
 }

@@ -13,7 +13,7 @@ void AlternatingAnimationMovementState::Fields(FieldVisitor& v) {
 }
 
 void AlternatingAnimationMovementState::PlayAnimation(CharacterMovement&, CharacterPhysics& physics) {
-  if (Animator* a = physics.animator.get(); a && !fullBodyAnimationState.empty())
+  if (Animator* a = physics.GetAnimator(); a && !fullBodyAnimationState.empty())
     a->Play(_playCount % 2 != 0 ? _alternateAnimationName : fullBodyAnimationState, 0, 0.0f);
   _playCount += 1;
 }

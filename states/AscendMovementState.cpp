@@ -90,7 +90,7 @@ void AscendMovementState::Summon(CharacterMovement& character, int count) {
                                   0.06f);
       if (AddForceForTime* push =
               AddForceForTime::AddForce(body->gameObject(), Vector3::up * (2.0f * Random::value() + 1.0f), 0.5f, true))
-        push->delay = 0.04f;
+        push->SetDelay(0.04f);
     }
     if (Health* health = enemy->GetHealth()) health->SetCurrentHealth(6.0f);
   }
@@ -114,7 +114,7 @@ void AscendMovementState::RunState(CharacterMovement& character, CharacterInput&
     SteerHeight(character, physics, time, dt, v);
   } else {
     v.y = Mathf::Lerp(v.y, -10.0f, 4.0f * dt);
-    physics.armsStrengthM = 0.13f;
+    physics.SetArmsJointForces(0.13f);
   }
   const float comX = torso->worldCenterOfMass().x;
   if (std::fabs(comX) > 3.0f) {
@@ -142,9 +142,9 @@ void AscendMovementState::SteerHeight(CharacterMovement& character, CharacterPhy
   const float a = ascendHeight;
   if (h > 0.66f * a && v.y > 5.0f) {
     if (!_hasRisen) {
-      physics.legsStrengthM = 0.4f;
-      physics.spineStrengthM = 1.0f;
-      physics.armsStrengthM = 1.0f;
+      physics.SetLegJointForces(0.4f);
+      physics.SetSpineJointForces(1.0f);
+      physics.SetArmsJointForces(1.0f);
       _hasRisen = true;
     }
     v.y = Mathf::Lerp(v.y, 0.0f, 9.0f * dt);

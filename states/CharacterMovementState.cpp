@@ -105,7 +105,7 @@ void CharacterMovementState::NotCopied(FieldCopy::Names& names) const {
 void CharacterMovementState::EnterState(CharacterMovement& character, CharacterInput&, CharacterPhysics& physics) {
   Rigidbody* torso = character.Torso();
   if (character.IsHero()) {
-    if (PlayerInput* player = character._PlayerInput()) player->isControl = !isAttack;
+    if (PlayerInput* player = character._PlayerInput()) player->SetIsControl(!isAttack);
     if (torso) {
       Transform* t = torso->transform();
       t->SetLocalEulerAngles(Vector3(0, t->localEulerAngles().y, 0));
@@ -115,10 +115,10 @@ void CharacterMovementState::EnterState(CharacterMovement& character, CharacterI
   PlayAnimation(character, physics);
   const float w = allowWoundedFloppiness && character.NormalizedHealth() <= 0.5f ? 0.5f : 1.0f;
   const float f = fullBodyJointFollowForceM;
-  physics.legsStrengthM = f * legJointFollowForceM;
-  physics.spineStrengthM = w * f * spineJointFollowForceM;
-  physics.headStrengthM = w * w * f * headJointFollowForceM;
-  physics.armsStrengthM = (w + 1.0f) / 2.0f * f * armsJointFollowForceM;
+  physics.SetLegJointForces(f * legJointFollowForceM);
+  physics.SetSpineJointForces(w * f * spineJointFollowForceM);
+  physics.SetHeadJointForces(w * w * f * headJointFollowForceM);
+  physics.SetArmsJointForces((w + 1.0f) / 2.0f * f * armsJointFollowForceM);
   physics.SetMaintainHeightOffset(maintainHeightOffset);
   physics.SetFacingSimpleFlip(facingDirectionSimpleFlip);
   physics.SetLegCorrection(legCorrection);
@@ -136,7 +136,7 @@ void CharacterMovementState::EnterState(CharacterMovement& character, CharacterI
 
 void CharacterMovementState::PlayAnimation(CharacterMovement&, CharacterPhysics& physics) {
   if (fullBodyAnimationState.empty()) return;
-  Animator* a = physics.animator.get();
+  Animator* a = physics.GetAnimator();
   if (!a) return;
   a->Play(fullBodyAnimationState, 0, 0.0f);
   if (a->currentStateName() == fullBodyAnimationState) return;
@@ -155,7 +155,7 @@ void CharacterMovementState::ExitState(CharacterMovement& character, CharacterIn
   if (canEndCombo) character.ConsiderEndingCombo(time);
   if (character.IsHero()) {
     if (Rigidbody* torso = character.Torso()) torso->SetConstraints(kHeroPlane);
-    if (PlayerInput* player = character._PlayerInput()) player->isControl = true;
+    if (PlayerInput* player = character._PlayerInput()) player->SetIsControl(true);
   }
 }
 

@@ -21,8 +21,8 @@ void ChokingMovementState::Fields(FieldVisitor& v) {
 void ChokingMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
   TemporaryMovementState::EnterState(character, input, physics);
   tryFallOverTime *= 0.4f + 0.9f * Random::value();
-  physics.spineStrengthM = fullBodyJointFollowForceM * spineJointFollowForceM * (Random::value() + 0.5f);
-  if (Animator* a = physics.animator.get()) a->SetSpeed(0.66f + 0.334f * Random::value());
+  physics.SetSpineJointForces(fullBodyJointFollowForceM * spineJointFollowForceM * (Random::value() + 0.5f));
+  if (Animator* a = physics.GetAnimator()) a->SetSpeed(0.66f + 0.334f * Random::value());
 }
 
 void ChokingMovementState::RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics,
@@ -32,10 +32,10 @@ void ChokingMovementState::RunState(CharacterMovement& character, CharacterInput
   _hasTriedToFallOver = true;
   if (Random::value() >= chanceToFallOver) return;
   const float f = fullBodyJointFollowForceM;
-  physics.legsStrengthM = f * legJointFollowForceM * (0.2f + 0.8f * Random::value());
-  physics.spineStrengthM = f * spineJointFollowForceM * (0.1f + 0.2f * Random::value());
-  physics.headStrengthM = f * headJointFollowForceM * (0.2f + 0.8f * Random::value());
-  physics.armsStrengthM = f * armsJointFollowForceM * (0.2f + 0.8f * Random::value());
+  physics.SetLegJointForces(f * legJointFollowForceM * (0.2f + 0.8f * Random::value()));
+  physics.SetSpineJointForces(f * spineJointFollowForceM * (0.1f + 0.2f * Random::value()));
+  physics.SetHeadJointForces(f * headJointFollowForceM * (0.2f + 0.8f * Random::value()));
+  physics.SetArmsJointForces(f * armsJointFollowForceM * (0.2f + 0.8f * Random::value()));
   physics.SetMaintainHeightComponents(false);
   physics.SetLegCorrection(false);
   duration += 1.0f;
@@ -47,7 +47,7 @@ void ChokingMovementState::RunState(CharacterMovement& character, CharacterInput
 }
 
 void ChokingMovementState::ExitState(CharacterMovement&, CharacterInput&, CharacterPhysics& physics, float) {
-  if (Animator* a = physics.animator.get()) a->SetSpeed(1.0f);
+  if (Animator* a = physics.GetAnimator()) a->SetSpeed(1.0f);
 }
 
 void ChokingMovementState::ConsiderExitingState(CharacterMovement& character, CharacterInput& input,

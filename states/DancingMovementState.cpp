@@ -30,7 +30,7 @@ void DancingMovementState::Turn(CharacterMovement& character) {
 
 void DancingMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
   TemporaryMovementState::EnterState(character, input, physics);
-  physics.spineStrengthM = fullBodyJointFollowForceM * spineJointFollowForceM * (Random::value() + 0.5f);
+  physics.SetSpineJointForces(fullBodyJointFollowForceM * spineJointFollowForceM * (Random::value() + 0.5f));
   Turn(character);
   _ai = Ref<EnemyAI>(character.GetComponent<EnemyAI>());
   // Without an AI no hero ever counts as near: the dance goes on until something interrupts it.
@@ -82,6 +82,6 @@ void DancingMovementState::ExitState(CharacterMovement& character, CharacterInpu
     _endTween->Kill();
     _endTween = nullptr;
   }
-  if (Animator* a = physics.animator.get()) a->SetSpeed(1.0f);
+  if (Animator* a = physics.GetAnimator()) a->SetSpeed(1.0f);
   TemporaryMovementState::ExitState(character, input, physics, time);
 }

@@ -42,7 +42,7 @@ void FallingMovementState::EnterState(CharacterMovement& character, CharacterInp
     const Vector3 kick(-a * static_cast<float>(character.FacingDirection()), 2.0f * a, 0.0f);
     if (Rigidbody* right = character.RightLeg()) AddForceForTime::AddForce(right->gameObject(), kick, 0.5f, true);
     if (Rigidbody* left = character.LeftLeg())
-      if (AddForceForTime* push = AddForceForTime::AddForce(left->gameObject(), kick, 0.5f, true)) push->delay = 0.2f;
+      if (AddForceForTime* push = AddForceForTime::AddForce(left->gameObject(), kick, 0.5f, true)) push->SetDelay(0.2f);
   }
   if (slowForTime > 0.0f)
     for (Rigidbody* body : {torso, character.Spine1(), character.Spine2()}) ScaleVelocity(body, 0.7f);
@@ -82,6 +82,6 @@ void FallingMovementState::ExitState(CharacterMovement& character, CharacterInpu
 }
 
 void FallingMovementState::PerformAction(CharacterMovement&, CharacterPhysics& physics, int, AnimationMessageData*) {
-  physics.armsStrengthM = armsJointFollowForceM * 0.3f;
-  physics.legsStrengthM = legJointFollowForceM * 0.3f;
+  physics.SetArmsJointForces(armsJointFollowForceM * 0.3f);
+  physics.SetLegJointForces(legJointFollowForceM * 0.3f);
 }

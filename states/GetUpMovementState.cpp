@@ -76,7 +76,7 @@ void GetUpMovementState::RunState(CharacterMovement& character, CharacterInput&,
 
 bool GetUpMovementState::ClipIsOver(const CharacterPhysics& physics, float time) const {
   if (_animationMissing) return time > kNoClipGetUpTime;
-  const Animator* a = physics.animator.get();
+  const Animator* a = physics.GetAnimator();
   return a && a->currentStateName() == fullBodyAnimationState && a->GetCurrentStateInfo(0).normalizedTime >= 1.0f;
 }
 

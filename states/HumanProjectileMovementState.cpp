@@ -58,9 +58,9 @@ void HumanProjectileMovementState::RunState(CharacterMovement& character, Charac
   const float h = character.GetHeightOffGround(0.0f);
   if (h > startAdjustingHeight) {
     if (!_hasRisen) {
-      physics.legsStrengthM = 0.4f;
-      physics.spineStrengthM = 1.0f;
-      physics.armsStrengthM = 0.5f;
+      physics.SetLegJointForces(0.4f);
+      physics.SetSpineJointForces(1.0f);
+      physics.SetArmsJointForces(0.5f);
       torso->SetConstraints(RigidbodyConstraints::None);
       _hasRisen = true;
     }

@@ -55,7 +55,7 @@ void MoveInZMovementState::ExitState(CharacterMovement& character, CharacterInpu
   if (targetZ - torso->worldCenterOfMass().z > 0.2f) {
     // Too far short of the lane to snap: walk the rest, depth still free.
     MiscExtensions::SetConstraint(torso, RigidbodyConstraints::FreezePositionZ, false);
-    torso->gameObject()->AddComponent<LerpToZPosition>()->zTarget = targetZ;
+    torso->gameObject()->AddComponent<LerpToZPosition>()->SetZTarget(targetZ);
     return;
   }
   Transform* t = torso->transform();

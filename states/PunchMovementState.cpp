@@ -28,7 +28,7 @@ void PunchMovementState::EnterState(CharacterMovement& character, CharacterInput
   punchIndex = character.MoveIndex() + (character.FacingDirection() <= 0 ? 1 : 0);
   const bool right = punchIndex % 2 != 0;
   // Without a start time: the left jab's animation, which the base entry started, plays on.
-  if (Animator* a = physics.animator.get()) a->Play(right ? fullBodyAnimationState2 : fullBodyAnimationState, 0);
+  if (Animator* a = physics.GetAnimator()) a->Play(right ? fullBodyAnimationState2 : fullBodyAnimationState, 0);
   _punchingFist = Ref<Rigidbody>(right ? character.RightHand() : character.LeftHand());
   _otherFist = Ref<Rigidbody>(right ? character.LeftHand() : character.RightHand());
   // The sparks of a jab thrown at a run are a stub of the effects that shows nothing.

@@ -106,7 +106,7 @@ void SitOnChairMovementState::PerformAction(CharacterMovement& character, Charac
       SetDrive(joint->angularYZDrive, 4.0f, 2.0f, maxForce);
       _chairJoint = Ref<ConfigurableJoint>(joint);
     }
-    physics.legsStrengthM = 0.6f;
+    physics.SetLegJointForces(0.6f);
     if (characterColliders.empty()) CollectColliders(character.gameObject(), characterColliders);
     if (OfficeTable* table = chair->Table()) {
       CollectColliders(table->gameObject(), tableColliders);
@@ -116,7 +116,7 @@ void SitOnChairMovementState::PerformAction(CharacterMovement& character, Charac
     Vector3 v = torso->velocity();
     v.y = 4.0f;
     torso->SetVelocity(v);
-    physics.armsStrengthM = 16.0f;
+    physics.SetArmsJointForces(16.0f);
     chair->Stop();
   }
   if (_sittingActionCount == 1) {
@@ -132,7 +132,7 @@ void SitOnChairMovementState::PerformAction(CharacterMovement& character, Charac
     if (_ignoredTable) {
       if (!tableColliders.empty()) IgnoreTable(false);
       _ignoredTable = false;
-      physics.armsStrengthM = 0.3f;
+      physics.SetArmsJointForces(0.3f);
     }
     _sittingActionCount = 3;
   }
@@ -180,7 +180,7 @@ void SitOnChairMovementState::RunState(CharacterMovement& character, CharacterIn
       chair->TryExitTable(false);
       _isExiting = true;
       _exitTime = time;
-      if (physics.animator && !exitStateName.empty()) physics.animator->Play(exitStateName);
+      if (physics.GetAnimator() && !exitStateName.empty()) physics.GetAnimator()->Play(exitStateName);
       if (joint) Object::Destroy(joint);
       _chairJoint = nullptr;
     }

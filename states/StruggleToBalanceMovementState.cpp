@@ -9,5 +9,5 @@ CO_REGISTER(StruggleToBalanceMovementState, MobileMovementState) {}
 void StruggleToBalanceMovementState::RunState(CharacterMovement& character, CharacterInput& input,
                                               CharacterPhysics& physics, float time) {
   MobileMovementState::RunState(character, input, physics, time);
-  physics.legsStrengthM = std::clamp(legJointFollowForceM - 0.7f * time, 0.0f, 1.0f);
+  physics.SetLegJointForces(std::clamp(legJointFollowForceM - 0.7f * time, 0.0f, 1.0f));
 }

@@ -31,7 +31,7 @@ CO_REGISTER(TeleportMovementState, CharacterMovementState) {}
 namespace {
 
 void ShakeOff(CharacterMovement& character) {
-  if (SendAnimationMessages* s = character.sendAnim.get()) s->ShakeOffGrabbedEnemies(true);
+  if (SendAnimationMessages* s = character.SendAnim()) s->ShakeOffGrabbedEnemies(true);
 }
 
 Vector3 CentreOfMass(CharacterMovement& character) {

@@ -13,6 +13,7 @@
 #include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
 #include "support/AuthoredFields.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST_F(ComboEndingTest, AMissedMoveBreaksTheComboOnlyWithEnemiesAbout) {
       card->canMissAttackWithoutBreakingCombo = true;
       passives->activePassiveDictionary[0].push_back(Ref<PassiveCards>(card));
     }
-    hero->_missedAttacks = 0;
+    DriverAccess::MissedAttacks(hero) = 0;
     counter->ResetComboCount(hero);
     counter->IncreaseComboCount(7);
     for (int i = 0; i < c.misses; i++) MissAMove(c.hit);

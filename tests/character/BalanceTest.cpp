@@ -38,7 +38,7 @@ class BalanceTest : public FighterTest {
 // Two opposite impulses on one line: an upright body neither turns nor moves.
 TEST_F(BalanceTest, AnUprightCoupleNeitherTurnsNorPushes) {
   Rigidbody* rb = Body("Upright", Vector3(0, 2, 0));
-  rb->gameObject()->AddComponent<HoldUpright>()->force5 = 500;
+  rb->gameObject()->AddComponent<HoldUpright>()->SetForce(500);
   Frames(10);
   EXPECT_LT(rb->velocity().magnitude(), 1e-5f);
   EXPECT_LT(rb->angularVelocity().magnitude(), 1e-5f);
@@ -61,12 +61,12 @@ TEST_F(BalanceTest, StandingHeightPushesWithinItsBandOnly) {
     SCOPED_TRACE(c.above);
     Rigidbody* rb = Body("Torso", Vector3(0, 1 + c.above, 0));
     auto* mh = rb->gameObject()->AddComponent<MaintainHeight>();
-    mh->height = 1;
+    mh->SetHeight(1);
     Frames(1);
     const float vy = rb->velocity().y;
     if (c.direction == 0) EXPECT_EQ(vy, 0);
     else EXPECT_EQ(vy > 0 ? 1 : -1, c.direction) << vy;
-    EXPECT_NEAR(mh->groundHeight, 0, 1e-5f);
+    EXPECT_NEAR(mh->GroundHeight(), 0, 1e-5f);
     Object::DestroyImmediate(rb->gameObject());
   }
 }
@@ -146,14 +146,14 @@ TEST_F(BalanceTest, TheFacingFollowsTheSkeletonMirroredToTheCharacter) {
   CharacterPhysics* body = Fighter();
   ASSERT_TRUE(body);
   FollowAnimationFacing* facing = body->GetFollowAnimationFacing();
-  ASSERT_TRUE(facing && facing->animationTarget);
-  Transform* bone = facing->animationTarget.get();
+  ASSERT_TRUE(facing && facing->AnimationTarget());
+  Transform* bone = facing->AnimationTarget();
   // A bone turned part way into the depth and leaning.
   bone->SetRotation(Quaternion::Euler(0, 150, 10));
   const Vector3 f = bone->right(), u = bone->up();
   for (bool simple : {true, false}) {
     SCOPED_TRACE(simple);
-    facing->simpleFlip = simple;
+    facing->SetSimpleFlip(simple);
     Vector3 mf, mu;
     facing->MirroredAxes(mf, mu);
     EXPECT_FLOAT_EQ(mf.x, -f.x);

@@ -10,6 +10,7 @@
 #include "character/SlowXForTime.h"
 #include "support/CountingAllocator.h"
 #include "support/FighterTest.h"
+#include "support/SaveCharacterFromDematerializationAccess.h"
 
 TEST_F(FighterTest, TheBodysStepsAllocateNothing) {
   Floor();
@@ -53,8 +54,8 @@ TEST_F(FighterTest, TheFloorRescuesWatchAllocatesNothing) {
   Seconds(1.0f);
   ASSERT_TRUE(sunk->GetComponent<CharacterMovement>()->SomeBodyPartsAreInsideFloor());
   for (SaveCharacterFromDematerialization* rescue : {standing, stuck}) {
-    rescue->_draggingTime = 0;
-    rescue->_brokenCharacterFrames = 0;
+    SaveCharacterFromDematerializationAccess::DraggingTime(rescue) = 0;
+    SaveCharacterFromDematerializationAccess::BrokenCharacterFrames(rescue) = 0;
     counting_allocator::allocations = 0;
     counting_allocator::counting = true;
     // Three steps of counting: the fourth would start a save.

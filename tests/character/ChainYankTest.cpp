@@ -18,7 +18,7 @@ class ChainYankTest : public DriverTest {
     return copy ? copy->GetComponentInChildren<ChainYank>() : nullptr;
   }
   // The enemy runs away from the post as a knock would send it.
-  static void Pull(ChainYank* chain) { chain->chainedCharacter->AddVelocityToAllBodies(Vector3(5, 0, 0)); }
+  static void Pull(ChainYank* chain) { chain->ChainedCharacter()->AddVelocityToAllBodies(Vector3(5, 0, 0)); }
 };
 
 TEST_F(ChainYankTest, AChainSeenFromTheStartMovesAsAWhole) {
@@ -26,9 +26,9 @@ TEST_F(ChainYankTest, AChainSeenFromTheStartMovesAsAWhole) {
   ChainYank* chain = Chain();
   ASSERT_NE(chain, nullptr);
   Frames(1);
-  EXPECT_FALSE(chain->_rigidbody->isKinematic());
-  for (const Ref<Rigidbody>& link : chain->chainBodies) EXPECT_FALSE(link->isKinematic());
-  EXPECT_GT(chain->tighteningTime, 0.0f);
+  EXPECT_FALSE(chain->EndBody()->isKinematic());
+  for (const Ref<Rigidbody>& link : chain->ChainBodies()) EXPECT_FALSE(link->isKinematic());
+  EXPECT_GT(chain->TighteningTime(), 0.0f);
 }
 
 TEST_F(ChainYankTest, AChainTightensWhileSeenAndYanksAtMostEveryTwoSeconds) {
@@ -36,21 +36,21 @@ TEST_F(ChainYankTest, AChainTightensWhileSeenAndYanksAtMostEveryTwoSeconds) {
   camera->SetVisibleArea(100, 120, camera->MinY(), camera->MaxY());
   ChainYank* chain = Chain();
   ASSERT_NE(chain, nullptr);
-  ASSERT_TRUE(chain->chainedCharacter);
-  ASSERT_TRUE(chain->tighteningJoint);
+  ASSERT_TRUE(chain->ChainedCharacter());
+  ASSERT_TRUE(chain->TighteningJoint());
   Frames(FramesFor(1.0f));
-  EXPECT_EQ(chain->tighteningTime, 0.0f);
-  EXPECT_TRUE(chain->_rigidbody->isKinematic());
-  for (const Ref<Rigidbody>& link : chain->chainBodies) EXPECT_TRUE(link->isKinematic());
+  EXPECT_EQ(chain->TighteningTime(), 0.0f);
+  EXPECT_TRUE(chain->EndBody()->isKinematic());
+  for (const Ref<Rigidbody>& link : chain->ChainBodies()) EXPECT_TRUE(link->isKinematic());
 
   camera->SetVisibleArea(-20, 20, camera->MinY(), camera->MaxY());
   Frames(FramesFor(4.2f));
-  EXPECT_TRUE(chain->hasConnected);
-  EXPECT_FALSE(chain->_rigidbody->isKinematic());
-  for (const Ref<Rigidbody>& link : chain->chainBodies) EXPECT_FALSE(link->isKinematic());
-  EXPECT_EQ(chain->tighteningJoint->xMotion, ConfigurableJointMotion::Locked);
-  EXPECT_EQ(chain->tighteningJoint->xDrive.positionSpring, ChainYank::kTightPull);
-  EXPECT_EQ(chain->_lastYankTime, 0.0f);
+  EXPECT_TRUE(chain->HasConnected());
+  EXPECT_FALSE(chain->EndBody()->isKinematic());
+  for (const Ref<Rigidbody>& link : chain->ChainBodies()) EXPECT_FALSE(link->isKinematic());
+  EXPECT_EQ(chain->TighteningJoint()->xMotion, ConfigurableJointMotion::Locked);
+  EXPECT_EQ(chain->TighteningJoint()->xDrive.positionSpring, ChainYank::kTightPull);
+  EXPECT_EQ(chain->LastYankTime(), 0.0f);
 
   // Pulls every half second for 8 s: the first yanks at once, and no two yanks (by a pull or by
   // the tension of the fallen enemy) come within 2 s of each other.
@@ -59,16 +59,16 @@ TEST_F(ChainYankTest, AChainTightensWhileSeenAndYanksAtMostEveryTwoSeconds) {
     Pull(chain);
     for (int i = 0; i < FramesFor(0.5f); i++) {
       Frames(1);
-      if (chain->_lastYankTime == 0.0f || (!yanks.empty() && chain->_lastYankTime == yanks.back())) continue;
-      yanks.push_back(chain->_lastYankTime);
+      if (chain->LastYankTime() == 0.0f || (!yanks.empty() && chain->LastYankTime() == yanks.back())) continue;
+      yanks.push_back(chain->LastYankTime());
       if (yanks.size() == 1) {
         EXPECT_EQ(pull, 0);
-        EXPECT_EQ(StateName(chain->chainedCharacter.get()), "SlipBackwards");
+        EXPECT_EQ(StateName(chain->ChainedCharacter()), "SlipBackwards");
       }
     }
   }
   EXPECT_GE(yanks.size(), 2u);
-  for (size_t i = 1; i < yanks.size(); i++) EXPECT_GT(yanks[i] - yanks[i - 1], chain->chainTriggerDelay);
-  EXPECT_TRUE(IsFinite(TorsoPosition(chain->chainedCharacter.get())));
+  for (size_t i = 1; i < yanks.size(); i++) EXPECT_GT(yanks[i] - yanks[i - 1], chain->ChainTriggerDelay());
+  EXPECT_TRUE(IsFinite(TorsoPosition(chain->ChainedCharacter())));
 }
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "support/CharacterColorsAccess.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -67,13 +68,13 @@ class CharacterColorsTest : public EngineTest {
     unit->AssignNewFaction(faction, 0.0f);
     if (player) root->AddComponent<PlayerInput>();
     colors = root->AddComponent<CharacterColors>();
-    colors->_heroMaterial = heroBody;
-    colors->_heroTieMaterial = heroTie;
-    colors->_heroWeaponMaterial = heroGun;
-    colors->_enemyMaterial = enemyBody;
-    colors->_enemyTieMaterial = enemyTie;
-    colors->_enemyWeaponMaterial = enemyGun;
-    colors->_neutralMaterial = neutralBody;
+    colors->SetHeroMaterial(heroBody);
+    colors->SetHeroTieMaterial(heroTie);
+    colors->SetHeroWeaponMaterial(heroGun);
+    CharacterColorsAccess::EnemyMaterial(colors) = enemyBody;
+    CharacterColorsAccess::EnemyTieMaterial(colors) = enemyTie;
+    CharacterColorsAccess::EnemyWeaponMaterial(colors) = enemyGun;
+    CharacterColorsAccess::NeutralMaterial(colors) = neutralBody;
     body = Part("Body", "Untagged");
     tie = Part("Tie", CharacterColors::kDecorationTag);
     gun = Part("Gun", CharacterColors::kWeaponTag);
@@ -94,8 +95,8 @@ TEST_F(CharacterColorsTest, FirstFrameGivesEveryTaggedRendererItsFactionMaterial
   EXPECT_EQ(tie->sharedMaterial(), enemyTie);
   EXPECT_EQ(gun->sharedMaterial(), enemyGun);
   EXPECT_EQ(badge->sharedMaterial(), badgeMaterial);
-  ExpectColor(colors->_emmissiveColor, enemyGlow);
-  EXPECT_EQ(colors->_color, colors->_enemyColor);
+  ExpectColor(CharacterColorsAccess::EmissiveColor(colors), enemyGlow);
+  EXPECT_EQ(CharacterColorsAccess::CurrentColor(colors), CharacterColorsAccess::EnemyColor(colors));
 }
 
 TEST_F(CharacterColorsTest, NewFactionShowsOnlyOnceTheFlashHasFaded) {
@@ -118,13 +119,13 @@ TEST_F(CharacterColorsTest, FlashRunsOnRealTimeWhileTheCorpseFadeFollowsGameTime
   EXPECT_EQ(body->sharedMaterial(), enemyBody) << "a paused game still ends the flash";
   colors->Fade();
   Run(1.0f);
-  EXPECT_FLOAT_EQ(colors->_fadeCounter, 0.0f);
+  EXPECT_FLOAT_EQ(CharacterColorsAccess::FadeCounter(colors), 0.0f);
   ExpectColor(Emission(body), Color::Lerp(enemyGlow, Color(0.16f, 0.165f, 0.185f, 1.0f), 0.2f));
   Time::SetTimeScale(1.0f);
   Run(3.0f);
-  EXPECT_FALSE(colors->finishedFading);
+  EXPECT_FALSE(colors->FinishedFading());
   Run(3.1f);
-  EXPECT_TRUE(colors->finishedFading);
+  EXPECT_TRUE(colors->FinishedFading());
   ExpectColor(Emission(body), Color(0.16f, 0.165f, 0.185f, 1.0f));
   ExpectColor(Emission(tie), Color(0.16f, 0.165f, 0.185f, 1.0f));
   ExpectColor(Emission(badge), Color::green);
@@ -168,7 +169,7 @@ TEST_F(CharacterColorsTest, GrowingGlowReachesFullWhiteAndTheNextFlashFadesIt) {
   Run(0.2f);
   ExpectColor(Emission(body), Color::white * 1.3f);
   colors->Flash();
-  EXPECT_FALSE(colors->_growingBrighter);
+  EXPECT_FALSE(CharacterColorsAccess::GrowingBrighter(colors));
   // The glow fades back over as long as it grew.
   Run(0.2f);
   EXPECT_NE(body->sharedMaterial(), heroBody);

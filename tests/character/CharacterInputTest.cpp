@@ -154,11 +154,11 @@ TEST_F(PlayerInputTest, WithTwoPlayersTheFirstUsesItsOwnKeysOnly) {
 TEST_F(PlayerInputTest, WithoutControlEveryFlagIsHeldClear) {
   GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
   Key(KeyCode::D, true);
-  player->isControl = false;
+  player->SetIsControl(false);
   Input::Update();
   player->Update();
   EXPECT_FALSE(player->right);
-  player->isControl = true;
+  player->SetIsControl(true);
   Input::Update();
   player->Update();
   EXPECT_FALSE(player->right);  // the press happened while control was away

@@ -87,13 +87,13 @@ TEST_F(FighterTest, TheDriveRescaleMultipliesTheAuthoredDriveByRegion) {
   const char* names[] = {"LeftShoulder", "RightThigh", "Spine1", "Head", "Neck"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    body->strengthM = c.overall;
+    body->SetStrength(c.overall);
     body->SetExtraStrength(c.extra);
     body->SetArmsJointForces(c.arms);
     body->SetLegJointForces(c.legs);
     body->SetSpineJointForces(c.spine);
     body->SetHeadJointForces(c.head);
-    body->drunkStrengthM = c.drunk;
+    body->SetDrunkStrength(c.drunk);
     Frames(1);
     const float expected[] = {c.shoulder, c.thigh, c.spine1, c.headJoint, c.neck};
     for (int i = 0; i < 5; i++) {
@@ -142,7 +142,7 @@ TEST_F(FighterTest, AJointTaggedIgnoreKeepsItsAuthoredDrive) {
   EXPECT_EQ(body->CharacterJoints().size(), 13u);
   auto* joint = neck->GetComponent<ConfigurableJoint>();
   const float authored = joint->angularXDrive.positionSpring;
-  body->strengthM = 0;
+  body->SetStrength(0);
   Frames(1);
   EXPECT_FLOAT_EQ(joint->angularXDrive.positionSpring, authored);
 }
@@ -166,14 +166,14 @@ TEST_F(FighterTest, MultipliersAtZeroLeaveTheirLimbsLimp) {
     CharacterPhysics* body = Fighter();
     ASSERT_TRUE(body);
     Seconds(1);
-    body->strengthM = c.overall;
+    body->SetStrength(c.overall);
     body->SetArmsJointForces(c.arms);
     body->SetLegJointForces(c.legs);
     // Limp or not, nothing flies off.
     float highest = 0;
     for (int i = 0; i < static_cast<int>(3 / _step); i++) {
       Frames(1);
-      for (const Ref<Rigidbody>& rb : body->rigidbodies) highest = std::max(highest, rb->position().y);
+      for (const Ref<Rigidbody>& rb : body->Rigidbodies()) highest = std::max(highest, rb->position().y);
     }
     EXPECT_LT(highest, 2.0f);
     Transform* fist = Find(body, "Torso/Spine1/Spine2/RightShoulder/RightArm/RightFistEnd");
@@ -194,10 +194,10 @@ TEST_F(FighterTest, FreezingMakesTheFreeBodiesKinematicAndBack) {
   ASSERT_TRUE(body);
   body->FreezeBodies();
   EXPECT_TRUE(body->IsFrozen());
-  for (const Ref<Rigidbody>& rb : body->rigidbodies) EXPECT_TRUE(rb->isKinematic());
+  for (const Ref<Rigidbody>& rb : body->Rigidbodies()) EXPECT_TRUE(rb->isKinematic());
   body->UnfreezeJoints();
   EXPECT_FALSE(body->IsFrozen());
-  for (const Ref<Rigidbody>& rb : body->rigidbodies) EXPECT_FALSE(rb->isKinematic());
+  for (const Ref<Rigidbody>& rb : body->Rigidbodies()) EXPECT_FALSE(rb->isKinematic());
 }
 
 TEST_F(FighterTest, TheFeetSlipForTheirTimeThenGripAgain) {
@@ -221,7 +221,7 @@ TEST_F(FighterTest, TheFeetSlipForTheirTimeThenGripAgain) {
 TEST_F(FighterTest, TheSkeletonPlaysOutOfSight) {
   CharacterPhysics* body = Fighter(Vector3(3, 0, 0));
   ASSERT_TRUE(body);
-  const Vector3 rig = body->animator->transform()->position();
+  const Vector3 rig = body->GetAnimator()->transform()->position();
   EXPECT_FLOAT_EQ(rig.x, 3);
   EXPECT_FLOAT_EQ(rig.y, -10);
   EXPECT_FLOAT_EQ(rig.z, -100);
@@ -230,12 +230,12 @@ TEST_F(FighterTest, TheSkeletonPlaysOutOfSight) {
 TEST_F(FighterTest, StandingHeightIsTheBasePlusExtraPlusOffset) {
   CharacterPhysics* body = Fighter();
   ASSERT_TRUE(body);
-  const float base = body->_maintainHeightHeight;
+  const float base = body->MaintainHeightHeight();
   body->SetMaintainHeightOffset(-0.2f);
-  EXPECT_FLOAT_EQ(body->_maintainHeight->height, base - 0.2f);
+  EXPECT_FLOAT_EQ(body->GetMaintainHeight()->Height(), base - 0.2f);
   // Half as high again, keeping the offset.
   body->SetExtraMaintainHeightHeight(0.5f);
-  EXPECT_FLOAT_EQ(body->_maintainHeight->height, base + base * 0.5f - 0.2f);
+  EXPECT_FLOAT_EQ(body->GetMaintainHeight()->Height(), base + base * 0.5f - 0.2f);
   body->SetMaintainHeightComponents(false);
-  EXPECT_FALSE(body->_maintainHeight->enabled());
+  EXPECT_FALSE(body->GetMaintainHeight()->enabled());
 }

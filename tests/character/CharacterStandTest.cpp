@@ -30,7 +30,7 @@ class CharacterStandTest : public FighterTest, public ::testing::WithParamInterf
     const int frames = static_cast<int>(std::lround(seconds / _step));
     for (int i = 0; i < frames; i++) {
       Frames(1);
-      for (const Ref<Rigidbody>& rb : body->rigidbodies)
+      for (const Ref<Rigidbody>& rb : body->Rigidbodies())
         if (!Finite(rb->position())) s.finite = false;
       const float y = torso->position().y;
       s.low = std::min(s.low, y);

@@ -14,18 +14,18 @@ TEST_F(FighterTest, TeleportingByAVectorMovesEveryBodyByIt) {
   Seconds(0.5f);
   for (bool stop : {false, true}) {
     SCOPED_TRACE(stop ? "stopping" : "keeping motion");
-    for (const Ref<Rigidbody>& rb : body->rigidbodies) rb->SetVelocity(Vector3(0.5f, 1, 0));
+    for (const Ref<Rigidbody>& rb : body->Rigidbodies()) rb->SetVelocity(Vector3(0.5f, 1, 0));
     std::vector<Vector3> before;
-    for (const Ref<Rigidbody>& rb : body->rigidbodies) before.push_back(rb->transform()->position());
+    for (const Ref<Rigidbody>& rb : body->Rigidbodies()) before.push_back(rb->transform()->position());
     const Transform* parentOfTorso = body->Torso()->transform()->parent();
     body->TeleportPosition(Vector3(1, 0, 0), stop);
     for (size_t i = 0; i < before.size(); i++) {
-      const Vector3 moved = body->rigidbodies[i]->transform()->position() - before[i];
+      const Vector3 moved = body->Rigidbodies()[i]->transform()->position() - before[i];
       EXPECT_NEAR(moved.x, 1, 1e-4f);
       EXPECT_NEAR(moved.y, 0, 1e-4f);
       EXPECT_NEAR(moved.z, 0, 1e-4f);
       // Bodies deeper in the hierarchy stop too, not only the root's children.
-      EXPECT_EQ(body->rigidbodies[i]->velocity().magnitude() == 0, stop);
+      EXPECT_EQ(body->Rigidbodies()[i]->velocity().magnitude() == 0, stop);
     }
     EXPECT_EQ(body->Torso()->transform()->parent(), parentOfTorso);
     EXPECT_EQ(body->Torso()->transform()->GetSiblingIndex(), 0);

@@ -6,6 +6,7 @@
 #include "combat/Damage.h"
 #include "combat/Health.h"
 #include "engine/physics/Collider.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -18,16 +19,16 @@ TEST_F(CorpseFadeTest, TheCorpseLeavesTheFightingLayersOnlyOnceItsColoursHaveFad
   Damage kill(nullptr, 100.0f, DamageType::Melee);
   health->TakeDamage(kill);
   ASSERT_FALSE(enemy->IsAlive());
-  EXPECT_TRUE(enemy->CharacterColors()->_fading);
+  EXPECT_TRUE(enemy->CharacterColors()->IsFading());
   // The corpse stays in the scene for this test; its own removal is the health's business.
   health->SetEnabled(false);
   Collider* head = enemy->Head()->GetComponent<Collider>();
   Frames(FramesFor(5.0f));
-  EXPECT_FALSE(enemy->CharacterColors()->finishedFading);
+  EXPECT_FALSE(enemy->CharacterColors()->FinishedFading());
   EXPECT_EQ(head->gameObject()->layer(), LayerMasks::kEnemyLayer) << "still fading: the corpse stays solid";
   Frames(FramesFor(1.5f));
-  EXPECT_TRUE(enemy->CharacterColors()->finishedFading);
-  EXPECT_TRUE(enemy->_fadingCorpse);
+  EXPECT_TRUE(enemy->CharacterColors()->FinishedFading());
+  EXPECT_TRUE(DriverAccess::FadingCorpse(enemy));
   EXPECT_EQ(head->gameObject()->layer(), LayerMasks::kGroundLayer);
 }
 }  // namespace

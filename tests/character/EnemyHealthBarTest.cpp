@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "support/ControlHealthEnemyAccess.h"
 #include "support/DriverTest.h"
 #include "support/EngineTest.h"
 
@@ -35,9 +36,9 @@ class EnemyHealthBarTest : public EngineTest {
     GameObject* o = GameObject::Create("HealthBar");
     o->transform()->SetLocalScale(Vector3(0.1f, 0.2f, 0.1f));
     bar = o->AddComponent<ControlHealthEnemy>();
-    bar->head = Ref<Transform>(head);
-    bar->healthBar = Ref<GameObject>(o);
-    bar->healthUnit = Ref<GameObject>(segment);
+    ControlHealthEnemyAccess::Head(bar) = Ref<Transform>(head);
+    ControlHealthEnemyAccess::HealthBar(bar) = Ref<GameObject>(o);
+    ControlHealthEnemyAccess::HealthUnit(bar) = Ref<GameObject>(segment);
     FrameLoop::RunFrame(kFrame);
   }
   bool Shown() const { return bar->gameObject()->activeSelf(); }
@@ -50,11 +51,11 @@ class EnemyHealthBarTest : public EngineTest {
 TEST_F(EnemyHealthBarTest, SegmentsStackFromTheBottomOfTheBarToItsTop) {
   EXPECT_FALSE(Shown());
   bar->CreatHealthBar(3);
-  ASSERT_EQ(bar->listHealthUnit.size(), 3u);
+  ASSERT_EQ(bar->ListHealthUnit().size(), 3u);
   const float heights[] = {-2.0f / 3.0f, 0.0f, 2.0f / 3.0f};
   for (size_t i = 0; i < 3; i++) {
     SCOPED_TRACE(i);
-    Transform* t = bar->listHealthUnit[i]->transform();
+    Transform* t = bar->ListHealthUnit()[i]->transform();
     EXPECT_EQ(t->parent(), bar->transform());
     EXPECT_NEAR(t->localPosition().x, 0.0f, 1e-6f);
     EXPECT_NEAR(t->localPosition().y, heights[i], 1e-6f);
@@ -64,10 +65,10 @@ TEST_F(EnemyHealthBarTest, SegmentsStackFromTheBottomOfTheBarToItsTop) {
   }
   for (int none : {0, -2}) {
     ControlHealthEnemy* other = GameObject::Create("Other")->AddComponent<ControlHealthEnemy>();
-    other->healthBar = Ref<GameObject>(other->gameObject());
-    other->healthUnit = Ref<GameObject>(segment);
+    ControlHealthEnemyAccess::HealthBar(other) = Ref<GameObject>(other->gameObject());
+    ControlHealthEnemyAccess::HealthUnit(other) = Ref<GameObject>(segment);
     other->CreatHealthBar(none);
-    EXPECT_TRUE(other->listHealthUnit.empty()) << none;
+    EXPECT_TRUE(other->ListHealthUnit().empty()) << none;
   }
 }
 
@@ -75,29 +76,30 @@ TEST_F(EnemyHealthBarTest, AHitShowsTheBarForTwoAndAHalfSecondsAfterTheLastOne) 
   bar->CreatHealthBar(3);
   bar->MinusHealth(0);
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(bar->listHealthUnit.size(), 3u);
+  EXPECT_EQ(bar->ListHealthUnit().size(), 3u);
   Seconds(0.1f);
   // It follows the head while shown.
   EXPECT_NEAR(bar->transform()->position().y, 1.6f + 1.4f, 1e-4f);
   EXPECT_NEAR(bar->transform()->position().x, 3.0f, 1e-4f);
   Seconds(1.9f);
   bar->MinusHealth(1);  // 2 s after the first hit
-  EXPECT_EQ(bar->listHealthUnit.size(), 2u);
+  EXPECT_EQ(bar->ListHealthUnit().size(), 2u);
   Seconds(2.3f);
   EXPECT_TRUE(Shown());
   Seconds(0.3f);
   EXPECT_FALSE(Shown());
-  EXPECT_EQ(bar->listHealthUnit.size(), 2u);
+  EXPECT_EQ(bar->ListHealthUnit().size(), 2u);
 }
 
 TEST_F(EnemyHealthBarTest, AHitLargerThanWhatIsLeftEmptiesAndHidesTheBar) {
   bar->CreatHealthBar(3);
-  const Ref<GameObject> lowest = bar->listHealthUnit[0];
+  const Ref<GameObject> lowest = bar->ListHealthUnit()[0];
   bar->MinusHealth(1);
   EXPECT_FALSE(lowest->activeSelf());
-  EXPECT_EQ(bar->listHealthUnit.front().get(), bar->healthBar->transform()->GetChild(1)->gameObject());
+  EXPECT_EQ(bar->ListHealthUnit().front().get(),
+            ControlHealthEnemyAccess::HealthBar(bar)->transform()->GetChild(1)->gameObject());
   bar->MinusHealth(5);
-  EXPECT_TRUE(bar->listHealthUnit.empty());
+  EXPECT_TRUE(bar->ListHealthUnit().empty());
   EXPECT_FALSE(Shown());
   bar->MinusHealth(1);  // nothing left to show
   EXPECT_FALSE(Shown());
@@ -116,11 +118,11 @@ TEST_F(EnemyBarTemplateTest, TheEnemysBarLosesTheWholeHitPointsOfEachHit) {
   Frames(2);
   ControlHealthEnemy* bar = health->controlHealth.get();
   ASSERT_TRUE(bar);
-  ASSERT_EQ(bar->listHealthUnit.size(), 3u);
+  ASSERT_EQ(bar->ListHealthUnit().size(), 3u);
   EXPECT_FALSE(bar->gameObject()->activeSelf());
   Damage hit(nullptr, 1.9f, DamageType::Melee);
   health->TakeDamage(hit);
-  EXPECT_EQ(bar->listHealthUnit.size(), 2u);
+  EXPECT_EQ(bar->ListHealthUnit().size(), 2u);
   EXPECT_TRUE(bar->gameObject()->activeSelf());
   Frames(2);
   const Vector3 head = enemy->Head()->transform()->position();

@@ -9,6 +9,7 @@
 #include "engine/base/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "states/CharacterMovementState.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -29,7 +30,7 @@ class FighterDriverTest : public DriverTest {
   }
   // Stuns the fighter briefly and lets the stun run out.
   void StunAndRecover() {
-    fighter->_stunTime = 0.05f;
+    DriverAccess::StunTime(fighter) = 0.05f;
     Frames(6);
   }
 };
@@ -38,7 +39,7 @@ class FighterDriverTest : public DriverTest {
 // Successive stun ends play the exit-stun states in turn. The counter is never reset, so the index
 // is a floor modulo of it: a counter that has gone below zero still picks an entry of the array.
 TEST_F(FighterDriverTest, StunEndsPlayTheExitStatesInTurnFromAnyCounter) {
-  fighter->exitStunStates = {Held("Exit0"), Held("Exit1"), Held("Exit2")};
+  DriverAccess::ExitStunStates(fighter) = {Held("Exit0"), Held("Exit1"), Held("Exit2")};
   struct Case {
     int counter;
     std::vector<std::string> played;
@@ -50,7 +51,7 @@ TEST_F(FighterDriverTest, StunEndsPlayTheExitStatesInTurnFromAnyCounter) {
       {-7, {"Exit2", "Exit0"}},
   };
   for (const Case& c : cases) {
-    fighter->exitStunCount = c.counter;
+    DriverAccess::ExitStunCount(fighter) = c.counter;
     std::vector<std::string> played;
     for (size_t i = 0; i < c.played.size(); i++) {
       StunAndRecover();
@@ -62,11 +63,11 @@ TEST_F(FighterDriverTest, StunEndsPlayTheExitStatesInTurnFromAnyCounter) {
 
 // A character left without a state plays an idle state in the next frame; a stunned one the stunned idle.
 TEST_F(FighterDriverTest, AFighterWithoutAStatePlaysItsIdleNextFrame) {
-  fighter->idleStateStunned = Held("Dazed");
+  DriverAccess::IdleStateStunned(fighter) = Held("Dazed");
   Ref<CharacterMovementState> never = Held("Never");
   never->AddCondition({});  // a condition without flags always fails
   for (bool stunned : {false, true}) {
-    fighter->_stunTime = stunned ? 1.0f : 0.0f;
+    DriverAccess::StunTime(fighter) = stunned ? 1.0f : 0.0f;
     EXPECT_FALSE(fighter->PlayMovementState(never.get(), true));
     EXPECT_EQ(StateName(fighter), "none");
     Frames(1);
@@ -76,8 +77,8 @@ TEST_F(FighterDriverTest, AFighterWithoutAStatePlaysItsIdleNextFrame) {
 
 // Above 8 of stun load the break-out state ends the stun at once and leaves a load of 4.
 TEST_F(FighterDriverTest, ALongStunBreaksOutOnceTheLoadPassesEight) {
-  fighter->breakOutOfStunState = Held("BreakOut");
-  fighter->_stunTime = 10.0f;
+  DriverAccess::BreakOutOfStunState(fighter) = Held("BreakOut");
+  DriverAccess::StunTime(fighter) = 10.0f;
   int frames = 0;
   while (fighter->IsStunned() && frames < FramesFor(5.0f)) {
     Frames(1);
@@ -85,7 +86,7 @@ TEST_F(FighterDriverTest, ALongStunBreaksOutOnceTheLoadPassesEight) {
   }
   EXPECT_EQ(StateName(fighter), "BreakOut");
   EXPECT_NEAR(frames * kFrame, 2.0f, 0.05f);
-  EXPECT_FLOAT_EQ(fighter->_totalStunTime, 4.0f);
+  EXPECT_FLOAT_EQ(DriverAccess::TotalStunTime(fighter), 4.0f);
 }
 
 // The floor index is floor(y / 4): below the ground it goes negative, not toward zero.
@@ -140,10 +141,10 @@ TEST_F(FighterDriverTest, WhatCountsAsGroundDependsOnWhoAsksAndWhatIsHeld) {
 TEST_F(FighterDriverTest, ALevitatedHeroLeavesItsStunSwimming) {
   CharacterMovement* hero = Standing("Hero", 20);
   ASSERT_TRUE(hero);
-  hero->exitStunStates = {Held("Exit")};
-  hero->airSwimmingState = Held("Swim");
+  DriverAccess::ExitStunStates(hero) = {Held("Exit")};
+  DriverAccess::AirSwimmingState(hero) = Held("Swim");
   hero->Torso()->SetUseGravity(false);
-  hero->_stunTime = 0.05f;
+  DriverAccess::StunTime(hero) = 0.05f;
   LogCapture log;
   Frames(6);
   EXPECT_EQ(StateName(hero), "Swim");

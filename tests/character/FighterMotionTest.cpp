@@ -7,6 +7,7 @@
 #include "character/AddTorqueForTime.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -103,10 +104,10 @@ TEST_F(FighterMotionTest, AJumpPressInTheAirIsIgnored) {
   Key(KeyCode::W, false);
   Frames(FramesFor(0.25f));
   ASSERT_GT(TorsoPosition(hero).y, 1.5f);
-  const float before = hero->_lastJumpTime;
+  const float before = DriverAccess::LastJumpTime(hero);
   Key(KeyCode::W, true);
   Frames(1);
-  EXPECT_EQ(hero->_lastJumpTime, before);
+  EXPECT_EQ(DriverAccess::LastJumpTime(hero), before);
 }
 
 // Taking off ends a kick's timed push and turn on the lower legs, so they do not fight the jump.

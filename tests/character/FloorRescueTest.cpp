@@ -9,6 +9,7 @@
 #include "character/SaveCharacterFromDematerialization.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/Collider.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(FloorRescueTest, AFighterOnItsFloorIsLeftAlone) {
     for (int i = 0; i < FramesFor(3.0f); i++) {
       Frames(1);
       ASSERT_FALSE(rescue->IsDragging()) << "frame " << i;
-      ASSERT_EQ(rescue->_brokenCharacterFrames, 0) << "frame " << i;
+      ASSERT_EQ(rescue->BrokenCharacterFrames(), 0) << "frame " << i;
     }
   }
 }
@@ -90,17 +91,17 @@ TEST_F(FloorRescueTest, AStuckBodyIsDraggedOutFirstOneWayThenTheOther) {
     enemy->GetCharacterPhysics()->FreezeBodies();
     Frames(FramesFor(0.3f));
     EXPECT_FALSE(rescue->IsDragging());
-    EXPECT_EQ(rescue->_brokenCharacterFrames, 0);
+    EXPECT_EQ(rescue->BrokenCharacterFrames(), 0);
     enemy->GetCharacterPhysics()->UnfreezeJoints();
-    for (const Ref<Rigidbody>& rb : enemy->_allRigidbodies) rb->SetIsKinematic(true);
+    for (const Ref<Rigidbody>& rb : enemy->AllRigidbodies()) rb->SetIsKinematic(true);
     LogCapture log;
     std::vector<int> directions;
     bool wasDragging = false;
     for (int i = 0; i < FramesFor(6.0f) && directions.size() < 11; i++) {
       Frames(1);
       if (rescue->IsDragging() && !wasDragging) {
-        directions.push_back(rescue->_draggingDirection);
-        EXPECT_TRUE(AllOff(rescue->_turnedOffColliders));
+        directions.push_back(rescue->DraggingDirection());
+        EXPECT_TRUE(AllOff(rescue->TurnedOffColliders()));
       }
       wasDragging = rescue->IsDragging();
     }
@@ -108,7 +109,7 @@ TEST_F(FloorRescueTest, AStuckBodyIsDraggedOutFirstOneWayThenTheOther) {
     // Counts 1 to 4 the first way, 5 to 9 the other, 10 the first again.
     const int d = c.firstDirection;
     EXPECT_EQ(directions, std::vector<int>({d, d, d, d, -d, -d, -d, -d, -d, d, d}));
-    EXPECT_EQ(rescue->_recentSaveCount, 11);
+    EXPECT_EQ(rescue->RecentSaveCount(), 11);
     EXPECT_EQ(log.Count("Downward Turn off colliders 0 "), d < 0 ? 1 : 0);
     EXPECT_EQ(log.Count("Downward Turn off colliders "), d < 0 ? 11 : 0);
   }
@@ -127,17 +128,17 @@ TEST_F(FloorRescueTest, ASunkBodyIsPulledUpAndStandsAgain) {
   for (int i = 0; i < FramesFor(0.5f); i++) {
     Frames(1);
     if (!rescue->IsDragging()) continue;
-    EXPECT_EQ(rescue->_draggingDirection, 1);
+    EXPECT_EQ(rescue->DraggingDirection(), 1);
     fastest = std::max(fastest, enemy->Torso()->velocity().y);
-    legsOff = legsOff || AllOff(enemy->c_leftLeg);
+    legsOff = legsOff || AllOff(DriverAccess::LeftLegColliders(enemy));
   }
   EXPECT_TRUE(legsOff);
   EXPECT_GT(fastest, 3);
   EXPECT_LE(fastest, 8.5f);
   Frames(FramesFor(2.0f));
   EXPECT_FALSE(rescue->IsDragging());
-  EXPECT_TRUE(AllOn(enemy->c_leftLeg));
-  EXPECT_TRUE(AllOn(enemy->c_rightLeg));
+  EXPECT_TRUE(AllOn(DriverAccess::LeftLegColliders(enemy)));
+  EXPECT_TRUE(AllOn(DriverAccess::RightLegColliders(enemy)));
   EXPECT_FALSE(enemy->SomeBodyPartsAreInsideFloor());
   EXPECT_FALSE(enemy->SomeBodyPartsAreOnDifferentFloors());
   EXPECT_GT(TorsoPosition(enemy).y, 0.5f);

@@ -20,6 +20,7 @@
 #include "progression/PassiveManager.h"
 #include "support/AuthoredFields.h"
 #include "support/BuildingTestAccess.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 // A collectible that counts what the hero does to it; once collected it is no longer ready.
@@ -91,7 +92,7 @@ TEST_F(FloorsTest, AHeroStandingAtACollectibleCollectsItOnce) {
   EXPECT_EQ(near->collected, 1);
   EXPECT_EQ(far->collected, 0);
   EXPECT_EQ(near->registered + far->registered, 0);  // immediate ones never register
-  EXPECT_TRUE(hero->nearbyCollectibles.empty());
+  EXPECT_TRUE(DriverAccess::NearbyCollectibles(hero).empty());
 }
 
 // An elevator entry on an always-use-elevator floor: in range the hero registers, and it rides once
@@ -118,7 +119,7 @@ TEST_F(FloorsTest, AReadyElevatorIsTakenAfterTheDelayOnlyInRange) {
     // Walking away unregisters it.
     Move(hero, Vector3(-5, 0, 0));
     EXPECT_EQ(elevator->registered, 0);
-    EXPECT_TRUE(hero->nearbyCollectibles.empty());
+    EXPECT_TRUE(DriverAccess::NearbyCollectibles(hero).empty());
   }
 }
 
@@ -146,13 +147,13 @@ TEST_F(FloorsTest, PacifistSkipsAreRecordedGoingUpAndUndoneComingBack) {
     health->SetCurrentHealth(health->maxHealth - 1);
     FloorHolder* ground = hero->CurrentFloorHolder();
     ASSERT_TRUE(ground);
-    hero->_missedAttacks = 3;
+    DriverAccess::MissedAttacks(hero) = 3;
     LogCapture log;
     Move(hero, Vector3(20, 4, 0));
     EXPECT_EQ(hero->Floor(), 1);
     ASSERT_TRUE(hero->CurrentFloorHolder());
     EXPECT_EQ(hero->CurrentFloorHolder()->FloorNumber(), 1);
-    EXPECT_EQ(hero->_missedAttacks, 0);
+    EXPECT_EQ(DriverAccess::MissedAttacks(hero), 0);
     EXPECT_EQ(log.Count("try skip enemies"), pacifist ? 1 : 0);
     EXPECT_EQ(enemy->SkippedEnemy() != nullptr, pacifist);
     EXPECT_EQ(xp->xpPoints, pacifist ? 10 : 0);

@@ -2,6 +2,7 @@
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/Health.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -24,7 +25,7 @@ class GroundProbeTest : public DriverTest {
     return copy ? copy->GetComponent<CharacterMovement>() : nullptr;
   }
   static Vector3 Feet(const CharacterMovement* c) {
-    return (c->_leftFootEnd->position() + c->_rightFootEnd->position()) * 0.5f;
+    return (c->LeftFootEnd()->position() + c->RightFootEnd()->position()) * 0.5f;
   }
 };
 
@@ -66,7 +67,7 @@ TEST_F(GroundProbeTest, WholeBodyVelocityOperations) {
   hero->StopHorizontalMovement();
   EXPECT_EQ(hero->Torso()->velocity().x, 0.0f);
   hero->SlowMovement(1.0f);
-  for (const Ref<Rigidbody>& rb : hero->_allRigidbodies) EXPECT_EQ(rb->velocity(), Vector3::zero);
+  for (const Ref<Rigidbody>& rb : hero->AllRigidbodies()) EXPECT_EQ(rb->velocity(), Vector3::zero);
 }
 
 // A hero dropped onto an enemy's head stomps it with a harmless Force hit and jumps again.
@@ -85,7 +86,7 @@ TEST_F(GroundProbeTest, AHeroStompsOffAnEnemysHead) {
   ASSERT_FALSE(hero->IsTouchingGround());
   const float before = enemy->Torso()->velocity().y;
   hero->TryJump();
-  EXPECT_NEAR(hero->Torso()->velocity().y, hero->_jumpSpeed, 1e-3f);  // a downward speed is dropped first
+  EXPECT_NEAR(hero->Torso()->velocity().y, DriverAccess::JumpSpeed(hero), 1e-3f);  // a downward speed is dropped first
   EXPECT_EQ(StateName(hero), "JumpUp");
   EXPECT_EQ(enemy->GetHealth()->CurrentHealth(), hp);  // the stomp does no damage
   EXPECT_LT(enemy->Torso()->velocity().y, before);     // but pushes the enemy down

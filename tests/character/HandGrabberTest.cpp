@@ -5,6 +5,7 @@
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
 #include "support/DamagerTest.h"
+#include "support/DriverAccess.h"
 
 namespace {
 class HandGrabberTest : public DamagerTest {
@@ -18,7 +19,7 @@ class HandGrabberTest : public DamagerTest {
     hand->AddComponent<SphereCollider>()->SetRadius(0.05f);
     hand->AddComponent<Rigidbody>()->SetIsKinematic(true);
     auto* grabber = hand->AddComponent<HandGrabber>();
-    owner.movement->_leftHandGrabber = Ref<HandGrabber>(grabber);
+    DriverAccess::LeftHandGrabber(owner.movement) = Ref<HandGrabber>(grabber);
     return grabber;
   }
   // A small loose body of `faction` whose near face is 5 cm from the hand at (0.3, 1, 0).
@@ -58,7 +59,7 @@ TEST_F(HandGrabberTest, AHandHoldsOnlyAHostileLayersBodyForItsTime) {
     Fresh();
     Fighter owner = Character("Grabber", c.grabber, Vector3(0, 1, 0));
     HandGrabber* hand = Hand(owner, Vector3(0.3f, 1, 0));
-    hand->_stunTime = 3.0f;
+    hand->SetStunTime(3.0f);
     Fighter victim = Victim(c.victim);
     owner.movement->GrabWithBothHands(1.0f);
     Frames(FramesFor(0.9f));
@@ -114,7 +115,7 @@ TEST_F(HandGrabberTest, ASmellyHeroIsNotGrabbed) {
     Frames(3);
     EXPECT_EQ(hand->HasGrabbed(), !smelly);
     EXPECT_EQ(owner.movement->IsStunned(), smelly);
-    EXPECT_EQ(hand->_grabTime > 0.0f, !smelly);
+    EXPECT_EQ(hand->GrabTime() > 0.0f, !smelly);
   }
 }
 }  // namespace

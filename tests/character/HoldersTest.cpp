@@ -129,8 +129,8 @@ TEST_F(HoldersTest, TheDepthHolderKeepsItsPlaceOnTheParentOrSitsUnderTheParentsF
     held->transform()->SetLocalPosition(Vector3(1, 0.5f, 0));
     held->transform()->SetRotation(Quaternion::Euler(0, 0, 30));
     auto* holder = held->AddComponent<HoldInZPositionAndRotation>();
-    holder->_holdPositionBetweenFloors = c.betweenFloors;
-    holder->_holdY = c.holdY;
+    holder->SetHoldPositionBetweenFloors(c.betweenFloors);
+    holder->SetHoldY(c.holdY);
     parent->transform()->SetPositionAndRotation(c.parentAt, Quaternion::Euler(0, 0, 0));
     held->transform()->SetRotation(Quaternion::Euler(40, 0, 0));
     Frames(1);
@@ -165,7 +165,7 @@ TEST_F(HoldersTest, TheDepthWalkerArrivesSnapsAndLocksTheDepth) {
 TEST_F(HoldersTest, AHeldBodyIsPinnedForItsHoldTimeThenFree) {
   Rigidbody* body = Ball(Vector3(0, 5, 0));
   body->SetUseGravity(true);
-  body->gameObject()->AddComponent<HoldInPosition>()->_holdTime = 0.5f;
+  body->gameObject()->AddComponent<HoldInPosition>()->SetHoldTime(0.5f);
   Frames(32);
   // Put back before each step, so each frame ends one step's fall (g dt^2) below the pin.
   EXPECT_NEAR(body->transform()->position().y, 5, 9.81f * kStep * kStep * 1.01f);
@@ -188,9 +188,9 @@ TEST_F(HoldersTest, FollowersTakeTheirLeadersPose) {
 
   GameObject* hand = GameObject::Create("Hand");
   auto* offset = hand->AddComponent<FollowAtOffset>();
-  offset->followDummy = dummy->transform();
+  offset->SetFollowDummy(dummy->transform());
   offset->Awake();
-  EXPECT_EQ(offset->followTransform.get(), deep->transform());
+  EXPECT_EQ(offset->FollowTransform(), deep->transform());
   GameObject* lost = GameObject::Create("Nobody");
   lost->AddComponent<FollowAtOffset>();
 
@@ -199,7 +199,7 @@ TEST_F(HoldersTest, FollowersTakeTheirLeadersPose) {
   const Ref<GameObject> shadowRef(shadow);
   auto* byBody = shadow->AddComponent<FollowRigidbody>();
   byBody->SetFollowBody(leader);
-  byBody->_destroyIfFollowerDestroyed = true;
+  byBody->SetDestroyIfFollowerDestroyed(true);
 
   GameObject* plain = GameObject::Create("Plain");
   plain->AddComponent<FollowTransform>()->SetupFollowTransform(deep->transform());

@@ -13,6 +13,7 @@
 #include "engine/time/FrameLoop.h"
 #include "sound/ImpactSoundBank.h"
 #include "states/CharacterMovementState.h"
+#include "support/DriverAccess.h"
 #include "support/PhysicsTest.h"
 #include "support/SoundTest.h"
 
@@ -66,9 +67,7 @@ class ImpactFloorSoundsTest : public SoundTest {
     head->AddComponent<BoxCollider>()->SetSize(Vector3(0.2f, 0.2f, 0.2f));
     head->AddComponent<Rigidbody>()->SetMass(5.0f);
     knock = head->AddComponent<ImpactFloorSounds>();
-    knock->impactSounds = Ref<ImpactSoundBank>(soft);
-    knock->impactHardSounds = Ref<ImpactSoundBank>(hard);
-    knock->impactDamageSounds = Ref<ImpactSoundBank>(damaging);
+    knock->SetImpactSounds(soft, hard, damaging);
     contacts = head->AddComponent<ContactRecorder>();
     root->SetActive(true);
   }
@@ -118,7 +117,7 @@ TEST_F(ImpactFloorSoundsTest, AFragileHeadMakesTheDamageSoundEvenOnASoftTouch) {
 
 TEST_F(ImpactFloorSoundsTest, ADodgingBodyPlaysOnlyTheSoftSoundAndKeepsItsFall) {
   auto* dodge = ScriptableObject::CreateInstance<DodgeTestState>();
-  character->_currentMovementState = Ref<CharacterMovementState>(dodge);
+  DriverAccess::CurrentMovementState(character) = Ref<CharacterMovementState>(dodge);
   knock->BecomeFragile();
   DropFrom(2.0f);
   EXPECT_TRUE(Played(soft));
@@ -126,7 +125,7 @@ TEST_F(ImpactFloorSoundsTest, ADodgingBodyPlaysOnlyTheSoftSoundAndKeepsItsFall) 
   EXPECT_FALSE(Played(damaging));
   EXPECT_FLOAT_EQ(health->CurrentHealth(), 10.0f);
   EXPECT_LT(head->GetComponent<Rigidbody>()->velocity().y, 4.0f) << "no bounce for a dodge";
-  character->_currentMovementState = nullptr;
+  DriverAccess::CurrentMovementState(character) = nullptr;
 }
 
 TEST_F(ImpactFloorSoundsTest, FragilityLastsTwoPointSixSeconds) {

@@ -30,7 +30,7 @@ class OffScreenTest : public DriverTest {
     Frames(1);
   }
   static bool AllKinematic(CharacterMovement* c) {
-    for (const Ref<Rigidbody>& rb : c->GetCharacterPhysics()->rigidbodies)
+    for (const Ref<Rigidbody>& rb : c->GetCharacterPhysics()->Rigidbodies())
       if (rb && !rb->isKinematic()) return false;
     return true;
   }
@@ -110,7 +110,7 @@ TEST_F(OffScreenTest, PropsAreKinematicOffScreenAndFreeOnScreen) {
   BottomAbove(prop->transform()->position(), 2.5f);
   Frames(FramesFor(1.0f));
   EXPECT_TRUE(rb->isKinematic());
-  sleeper->check = true;
+  sleeper->SetCheck(true);
   BottomAbove(prop->transform()->position(), -5);
   Frames(FramesFor(1.0f));
   EXPECT_TRUE(rb->isKinematic());
@@ -129,7 +129,7 @@ TEST_F(OffScreenTest, ACharacterPastTheEdgeIsRemoved) {
     ASSERT_TRUE(worker);
     auto* edge = worker->GetComponent<DestroyAtEdgeOfScreen>();
     ASSERT_TRUE(edge);
-    edge->_xEdge = -6;
+    edge->SetXEdge(-6);
     const Ref<GameObject> root(worker->gameObject());
     Frames(FramesFor(0.17f));
     EXPECT_EQ(!root, c.removed);

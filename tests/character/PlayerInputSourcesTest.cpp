@@ -20,7 +20,7 @@ class InputSourcesTest : public InputEngineTest {
   PlayerInput* AddPlayer(int number, bool dummy = false) {
     PlayerInput* p = GameObject::Create("Hero " + std::to_string(number))->AddComponent<PlayerInput>();
     p->SetPlayerNumber(number);
-    p->isDummy = dummy;
+    p->SetIsDummy(dummy);
     players.push_back(p);
     return p;
   }
@@ -145,9 +145,9 @@ TEST_F(InputSourcesTest, AStickHeldPastTheThresholdDoesNotPressAgainAfterControl
   Input::SimulatePadStick(1, GamepadStickId::Left, Vector2(1, 0));
   Frame();
   EXPECT_TRUE(p->right);
-  p->isControl = false;  // an attack state holds the flags clear
+  p->SetIsControl(false);  // an attack state holds the flags clear
   Frame();
-  p->isControl = true;
+  p->SetIsControl(true);
   Frame();
   Frame();
   EXPECT_FALSE(p->right) << "the stick never crossed again";

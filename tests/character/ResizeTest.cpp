@@ -16,7 +16,7 @@ class ResizeTest : public DriverTest {
   // Every body is where a sane ragdoll can be: finite, near the fighter and above the floor.
   static void ExpectSaneBody(CharacterMovement* c, float size) {
     const Vector3 torso = TorsoPosition(c);
-    for (const Ref<Rigidbody>& rb : c->_allRigidbodies) {
+    for (const Ref<Rigidbody>& rb : c->AllRigidbodies()) {
       if (!rb || rb->gameObject()->name() == "RollingBall") continue;
       const Vector3 p = rb->worldCenterOfMass();
       SCOPED_TRACE(rb->gameObject()->name());
@@ -48,20 +48,20 @@ TEST_F(ResizeTest, AFighterGrowsOrShrinksStandsAndReturnsToItsSize) {
     ASSERT_TRUE(resize);
     CharacterPhysics* body = enemy->GetCharacterPhysics();
     const float standing = TorsoPosition(enemy).y;
-    const float baseHeight = body->_maintainHeight->height;
+    const float baseHeight = body->GetMaintainHeight()->Height();
     const float torsoMass = enemy->Torso()->mass();
-    const float extraHeight = enemy->_extraHeight;
+    const float extraHeight = enemy->ExtraHeight();
     const float size = 1 + c.amount;
 
     resize->Resize(c.amount, 3);
     Frames(FramesFor(0.35f));
-    EXPECT_FLOAT_EQ(resize->_currentSize, size);
+    EXPECT_FLOAT_EQ(resize->CurrentSize(), size);
     EXPECT_EQ(resize->IsOversized(), c.amount > 0);
     EXPECT_EQ(resize->IsDownsized(), c.amount < 0);
     EXPECT_EQ(enemy->GetExtraDamage(), c.extraDamage);
-    EXPECT_FLOAT_EQ(body->extraStrengthM, c.extraStrength);
-    EXPECT_FLOAT_EQ(body->_maintainHeight->height, baseHeight * size);
-    EXPECT_FLOAT_EQ(enemy->_extraHeight, extraHeight + c.amount);
+    EXPECT_FLOAT_EQ(body->ExtraStrengthM(), c.extraStrength);
+    EXPECT_FLOAT_EQ(body->GetMaintainHeight()->Height(), baseHeight * size);
+    EXPECT_FLOAT_EQ(enemy->ExtraHeight(), extraHeight + c.amount);
     EXPECT_FLOAT_EQ(enemy->Torso()->mass(), torsoMass * size);
     EXPECT_FLOAT_EQ(enemy->Torso()->transform()->lossyScale().x, size);
 
@@ -70,16 +70,16 @@ TEST_F(ResizeTest, AFighterGrowsOrShrinksStandsAndReturnsToItsSize) {
     ExpectSaneBody(enemy, size);
     EXPECT_GT(TorsoUp(enemy), 0.9f);
     EXPECT_NEAR(TorsoPosition(enemy).y, standing * size, 0.15f);
-    EXPECT_FLOAT_EQ(resize->_currentSize, size);
+    EXPECT_FLOAT_EQ(resize->CurrentSize(), size);
 
     // Returning: 0.3 s before the end, at 1.5 a second; then all as before.
     Frames(FramesFor(1.05f));
-    EXPECT_EQ(resize->_currentSize, 1);
-    EXPECT_FALSE(resize->_isResized);
+    EXPECT_EQ(resize->CurrentSize(), 1);
+    EXPECT_FALSE(resize->IsResized());
     EXPECT_EQ(enemy->GetExtraDamage(), 0);
-    EXPECT_EQ(body->extraStrengthM, 0);
-    EXPECT_FLOAT_EQ(body->_maintainHeight->height, baseHeight);
-    EXPECT_FLOAT_EQ(enemy->_extraHeight, extraHeight);
+    EXPECT_EQ(body->ExtraStrengthM(), 0);
+    EXPECT_FLOAT_EQ(body->GetMaintainHeight()->Height(), baseHeight);
+    EXPECT_FLOAT_EQ(enemy->ExtraHeight(), extraHeight);
     EXPECT_FLOAT_EQ(enemy->Torso()->mass(), torsoMass);
     Frames(FramesFor(1.5f));
     ExpectSaneBody(enemy, 1);
@@ -99,7 +99,7 @@ TEST_F(ResizeTest, ResizesAddUpShortOnesKeepTheirFlagsAndShrinkingStopsAtAQuarte
 
   resize->Resize(0.5f, 0.3f);
   Frames(FramesFor(0.5f));
-  EXPECT_EQ(resize->_currentSize, 1);
+  EXPECT_EQ(resize->CurrentSize(), 1);
   EXPECT_TRUE(resize->IsOversized());
   EXPECT_EQ(resize->GetExtraDamage(), 4);
 
@@ -107,22 +107,22 @@ TEST_F(ResizeTest, ResizesAddUpShortOnesKeepTheirFlagsAndShrinkingStopsAtAQuarte
   Frames(FramesFor(0.3f));
   resize->Resize(0.25f, 2);
   Frames(FramesFor(0.4f));
-  EXPECT_FLOAT_EQ(resize->_currentSize, 1.5f);
+  EXPECT_FLOAT_EQ(resize->CurrentSize(), 1.5f);
   EXPECT_EQ(resize->GetExtraDamage(), 12);
-  resize->_extraDamageFromSize = false;
+  resize->SetExtraDamageFromSize(false);
   EXPECT_EQ(enemy->GetExtraDamage(), 0);
-  resize->_extraDamageFromSize = true;
+  resize->SetExtraDamageFromSize(true);
 
   resize->Resize(-1, 2);
   Frames(FramesFor(0.7f));
-  EXPECT_FLOAT_EQ(resize->_currentSize, 0.5f);
+  EXPECT_FLOAT_EQ(resize->CurrentSize(), 0.5f);
   resize->Resize(-1, 2);
   Frames(FramesFor(0.4f));
-  EXPECT_FLOAT_EQ(resize->_currentSize, ResizePhysicsCharacter::kSmallestSize);
+  EXPECT_FLOAT_EQ(resize->CurrentSize(), ResizePhysicsCharacter::kSmallestSize);
   EXPECT_EQ(resize->GetExtraDamage(), 4);  // three grows and two shrinks
   EXPECT_TRUE(resize->IsDownsized());
   Frames(FramesFor(2.0f));
-  EXPECT_EQ(resize->_currentSize, 1);
+  EXPECT_EQ(resize->CurrentSize(), 1);
   ExpectSaneBody(enemy, 1);
 }
 
@@ -130,18 +130,18 @@ TEST_F(ResizeTest, ResizesAddUpShortOnesKeepTheirFlagsAndShrinkingStopsAtAQuarte
 // data it does nothing.
 TEST_F(ResizeTest, TheSwellingEventResizesItsCharacter) {
   CharacterMovement* hero = Standing("Hero");
-  ASSERT_TRUE(hero && hero->sendAnim);
+  ASSERT_TRUE(hero && hero->SendAnim());
   ResizePhysicsCharacter* resize = Resizer(hero);
   ASSERT_TRUE(resize);
-  hero->sendAnim->GetSwoll(nullptr);
-  EXPECT_FALSE(resize->_isResized);
+  hero->SendAnim()->GetSwoll(nullptr);
+  EXPECT_FALSE(resize->IsResized());
   AnimationMessageData data;
   data.size = 0.5f;
   data.time = 2;
-  hero->sendAnim->GetSwoll(&data);
+  hero->SendAnim()->GetSwoll(&data);
   EXPECT_TRUE(resize->IsOversized());
-  EXPECT_FLOAT_EQ(resize->resizeTime, 2);
-  EXPECT_FLOAT_EQ(resize->_targetSize, 1.5f);
+  EXPECT_FLOAT_EQ(resize->ResizeTime(), 2);
+  EXPECT_FLOAT_EQ(resize->TargetSize(), 1.5f);
   EXPECT_EQ(hero->GetExtraDamage(), 4);
 }
 
@@ -155,9 +155,9 @@ TEST_F(ResizeTest, TheGetSwollMoveGrowsTheHero) {
   Frames(FramesFor(1.2f));
   ResizePhysicsCharacter* resize = Resizer(hero);
   EXPECT_TRUE(resize->IsOversized());
-  EXPECT_FLOAT_EQ(resize->_currentSize, 1.5f);
+  EXPECT_FLOAT_EQ(resize->CurrentSize(), 1.5f);
   EXPECT_FALSE(hero->IsRunning(Ref<CharacterMovementState>(move)));
   Frames(FramesFor(5.0f));
-  EXPECT_EQ(resize->_currentSize, 1);
+  EXPECT_EQ(resize->CurrentSize(), 1);
   EXPECT_GT(TorsoUp(hero), 0.9f);
 }

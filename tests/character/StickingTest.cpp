@@ -27,7 +27,7 @@ class StickingTest : public DriverTest {
   // The parts stuck now (a released part's component lingers until the frame ends).
   static std::vector<StickBodyPartToWall*> Stuck(CharacterMovement* c) {
     std::vector<StickBodyPartToWall*> stuck = c->GetComponentsInChildren<StickBodyPartToWall>();
-    std::erase_if(stuck, [](const StickBodyPartToWall* s) { return s->_destroyed; });
+    std::erase_if(stuck, [](const StickBodyPartToWall* s) { return s->IsDestroyed(); });
     return stuck;
   }
   static void GiveStickyWalls() {
@@ -99,11 +99,11 @@ TEST_F(StickingTest, AStuckPartComesFreeAfterItsTimeAndThreeTimesFasterDead) {
     std::vector<StickBodyPartToWall*> stuck = Stuck(enemy);
     ASSERT_FALSE(stuck.empty());
     Ref<StickBodyPartToWall> first(stuck[0]);
-    Ref<ConfigurableJoint> joint(first->_joint);
-    const float before = first->stickTime;
+    Ref<ConfigurableJoint> joint(first->Joint());
+    const float before = first->StickTime();
     Frames(FramesFor(0.5f));
     ASSERT_TRUE(first);
-    EXPECT_NEAR(before - first->stickTime, c.pace * 0.5f, 0.02f);
+    EXPECT_NEAR(before - first->StickTime(), c.pace * 0.5f, 0.02f);
     EXPECT_TRUE(joint);
     Frames(FramesFor(c.freeAfter - 0.5f));
     EXPECT_FALSE(first);
@@ -129,8 +129,8 @@ TEST_F(StickingTest, APullStrongerThanTheWeakeningHoldTearsAPartLoose) {
     Ref<StickBodyPartToWall> part(stuck[0]);
     Frames(FramesFor(c.after));
     ASSERT_TRUE(part);
-    EXPECT_NEAR(part->_joint->breakForce, std::min(5000.0f, 1000.0f * part->stickTime), 1.0f);
-    Rigidbody* body = part->_rigidbody.get();
+    EXPECT_NEAR(part->Joint()->breakForce, std::min(5000.0f, 1000.0f * part->StickTime()), 1.0f);
+    Rigidbody* body = part->Body();
     for (int i = 0; i < 5; i++) {
       body->AddForce(Vector3(0, 3000, 0));
       Frames(1);

@@ -49,7 +49,7 @@ TEST_F(TimedForceTest, APushActsEveryStepOfItsTimeThenRemovesItself) {
 
 TEST_F(TimedForceTest, APushWaitsForItsDelay) {
   Rigidbody* ball = Ball(1);
-  AddForceForTime::AddForce(ball->gameObject(), Vector3(64, 0, 0), 0.125f, true)->delay = 0.0625f;
+  AddForceForTime::AddForce(ball->gameObject(), Vector3(64, 0, 0), 0.125f, true)->SetDelay(0.0625f);
   Frames(4);
   EXPECT_EQ(ball->velocity().x, 0);
   Frames(8);
@@ -115,7 +115,7 @@ TEST_F(TimedForceTest, ATorqueSpinsAboutTheAxisItNames) {
 TEST_F(TimedForceTest, TheAnimatorSpeedIsPinnedEveryFrame) {
   CharacterPhysics* body = Fighter();
   ASSERT_TRUE(body);
-  Animator* animator = body->animator.get();
+  Animator* animator = body->GetAnimator();
   animator->gameObject()->AddComponent<AlterAnimationSpeed>();
   Frames(1);
   EXPECT_FLOAT_EQ(animator->speed(), 1.2f);

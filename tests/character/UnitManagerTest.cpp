@@ -101,7 +101,7 @@ TEST_F(UnitManagerTest, QueriesOnASmallFloor) {
   Object::DestroyImmediate(gone->gameObject());
   Frames(1);
   Kill(dead);
-  EXPECT_EQ(units->noOfEnemies, 4);
+  EXPECT_EQ(units->NoOfEnemies(), 4);
 
   EXPECT_EQ(units->GetHero(), hero);
   EXPECT_EQ(units->FindNearestEnemyUnit(hero, 1, 0), near);
@@ -125,12 +125,12 @@ TEST_F(UnitManagerTest, QueriesOnASmallFloor) {
 TEST_F(UnitManagerTest, ATemporarilyNeutralEnemyStillCountsAndLeavesWhenRemoved) {
   Unit* enemy = Add(F::Enemy, 1);
   enemy->AssignNewFaction(F::Neutral, 0.5f);
-  EXPECT_EQ(units->noOfEnemies, 1);
+  EXPECT_EQ(units->NoOfEnemies(), 1);
   Frames(31);
   EXPECT_EQ(enemy->Faction(), F::Enemy);
   enemy->AssignNewFaction(F::Neutral, 10.0f);
   Kill(enemy);  // killed while neutral: the floor can still count as cleared
-  EXPECT_EQ(units->noOfEnemies, 0);
+  EXPECT_EQ(units->NoOfEnemies(), 0);
   EXPECT_TRUE(units->AllUnits().empty());
 }
 

@@ -22,6 +22,7 @@
 #include "engine/math/Random.h"
 #include "support/AuthoredFields.h"
 #include "support/BuildingTestAccess.h"
+#include "support/DriverAccess.h"
 #include "support/RigEventTest.h"
 
 namespace {
@@ -254,7 +255,7 @@ TEST_F(CrowdMovesTest, AYawnSendsTheFarthestAndAFewMoreIntoDeepSleep) {
     data->range = range;
     int deep = 0, dozing = 0;
     for (const Unit* u : crowd) {
-      const float stun = u->Movement()->_stunTime;
+      const float stun = DriverAccess::StunTime(u->Movement());
       if (std::abs(stun - (data->time + 2.0f)) < 1e-4f) deep++;
       if (std::abs(stun - data->time) < 1e-4f) {
         dozing++;
@@ -263,7 +264,7 @@ TEST_F(CrowdMovesTest, AYawnSendsTheFarthestAndAFewMoreIntoDeepSleep) {
     }
     EXPECT_EQ(deep, c.deep);
     EXPECT_EQ(dozing, c.dozing);
-    EXPECT_NEAR(crowd.back()->Movement()->_stunTime, data->time + 2.0f, 1e-4f);
+    EXPECT_NEAR(DriverAccess::StunTime(crowd.back()->Movement()), data->time + 2.0f, 1e-4f);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 TEST_F(DriverTest, ABrokenComboOfFiveOrMoreWithTheDrunkenCardPanicsTheFloor) {
@@ -32,7 +33,7 @@ TEST_F(DriverTest, ABrokenComboOfFiveOrMoreWithTheDrunkenCardPanicsTheFloor) {
     auto* panic = ScriptableObject::CreateInstance<CharacterMovementState>();
     panic->SetName("Panic");
     panic->fullBodyAnimationState = "";
-    enemy->standingPanic = Ref<CharacterMovementState>(panic);
+    DriverAccess::StandingPanic(enemy) = Ref<CharacterMovementState>(panic);
     Frames(FramesFor(1.0f));
     counter->IncreaseComboCount(c.combo);
     Frames(1);

@@ -25,7 +25,7 @@ TEST_F(FallDamageTest, AHighDropHurtsAndALowOneDoesNot) {
   CharacterMovement* low = DropFrom(1, 6);
   ASSERT_TRUE(high && low);
   UnitManager* units = UnitManager::Instance();
-  ASSERT_EQ(units->noOfEnemies, 2);
+  ASSERT_EQ(units->NoOfEnemies(), 2);
   float lowest = 100;
   for (int i = 0; i < FramesFor(3.0f); i++) {
     Frames(1);
@@ -36,7 +36,7 @@ TEST_F(FallDamageTest, AHighDropHurtsAndALowOneDoesNot) {
   EXPECT_FALSE(high->GetHealth()->IsAlive());
   EXPECT_TRUE(low->GetHealth()->IsAlive());
   EXPECT_EQ(low->GetHealth()->CurrentHealth(), low->GetHealth()->maxHealth);
-  EXPECT_EQ(units->noOfEnemies, 1);
+  EXPECT_EQ(units->NoOfEnemies(), 1);
 }
 
 // Heights are of the drop's feet above the floor; the torso's fall is counted only after the first

@@ -126,7 +126,7 @@ TEST_F(FartBarfTest, AForwardForceTurnsTheTorsoPushIntoTheTorsosFrame) {
     Rig(c)->MakeFart(&data);
     std::vector<AddForceForTime*> pushes = On<AddForceForTime>(c->Torso());
     ASSERT_EQ(pushes.size(), 1u);
-    ExpectVector(pushes[0]->force, Vector3(20, 4, 0));
+    ExpectVector(pushes[0]->Force(), Vector3(20, 4, 0));
     const JsonFields::json fields = JsonFields::ToJson(*pushes[0]);
     EXPECT_EQ(fields["useLocalDirection"].get<bool>(), forwardForce != 0.0f);
     if (forwardForce != 0.0f) {

@@ -8,6 +8,7 @@
 #include "combat/Health.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/physics/Collider.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -22,11 +23,11 @@ TEST_F(FighterDamagerTest, EveryFighterCarriesItsFiveHitVolumesDisarmedOnTheirPa
     const char* body;
     const char* end;
   } parts[] = {
-      {hero->_leftFistDamager.get(), "LeftArm", "LeftHand"},
-      {hero->_rightFistDamager.get(), "RightArm", "RightHand"},
-      {hero->_leftFootDamager.get(), "LeftFoot", "LeftFoot"},
-      {hero->_rightFootDamager.get(), "RightFoot", "RightFoot"},
-      {hero->_headDamager.get(), "Head", "Head"},
+      {DriverAccess::LeftFistDamager(hero), "LeftArm", "LeftHand"},
+      {DriverAccess::RightFistDamager(hero), "RightArm", "RightHand"},
+      {DriverAccess::LeftFootDamager(hero), "LeftFoot", "LeftFoot"},
+      {DriverAccess::RightFootDamager(hero), "RightFoot", "RightFoot"},
+      {DriverAccess::HeadDamager(hero), "Head", "Head"},
   };
   for (const Part& p : parts) {
     SCOPED_TRACE(p.body);
@@ -57,17 +58,17 @@ TEST_F(FighterDamagerTest, AHeroFistDrivenIntoAnEnemyHitsIt) {
   hero->ForceFacingDirection(1);
   ASSERT_TRUE(hero->PlayMovementState(punch, true));
   hero->EnableRightFist();
-  CollisionDamager* fist = hero->_rightFistDamager.get();
+  CollisionDamager* fist = DriverAccess::RightFistDamager(hero);
   ASSERT_TRUE(fist && fist->IsArmed());
-  const float before = enemy->_health->CurrentHealth();
+  const float before = enemy->GetHealth()->CurrentHealth();
   Rigidbody* arm = fist->GetRigidbody();
-  for (int i = 0; i < FramesFor(0.25f) && enemy->_health->CurrentHealth() == before; i++) {
+  for (int i = 0; i < FramesFor(0.25f) && enemy->GetHealth()->CurrentHealth() == before; i++) {
     const Vector3 towards = TorsoPosition(enemy) + Vector3(0, 0.4f, 0) - arm->worldCenterOfMass();
     arm->SetVelocity(towards.normalized() * 10.0f);
     Frames(1);
   }
-  EXPECT_LT(enemy->_health->CurrentHealth(), before);
-  EXPECT_TRUE(fist->HasAlreadyHit(enemy->_health.get()));
+  EXPECT_LT(enemy->GetHealth()->CurrentHealth(), before);
+  EXPECT_TRUE(fist->HasAlreadyHit(enemy->GetHealth()));
 }
 
 // The whole road of a punch: the clip's event arms the right fist, its push swings the forearm, and
@@ -87,12 +88,12 @@ TEST_F(FighterDamagerTest, AHeroPunchClipHitsAnEnemyInReach) {
   punch->damageData = Ref<DamageData>(DamageData::PunchDamage());
   hero->ForceFacingDirection(1);
   ASSERT_TRUE(hero->PlayMovementState(punch, true));
-  const float before = enemy->_health->CurrentHealth();
+  const float before = enemy->GetHealth()->CurrentHealth();
   bool armed = false;
   for (int i = 0; i < FramesFor(0.5f); i++) {
     Frames(1);
-    armed = armed || hero->_rightFistDamager->IsArmed();
+    armed = armed || DriverAccess::RightFistDamager(hero)->IsArmed();
   }
   EXPECT_TRUE(armed);
-  EXPECT_LT(enemy->_health->CurrentHealth(), before);
+  EXPECT_LT(enemy->GetHealth()->CurrentHealth(), before);
 }

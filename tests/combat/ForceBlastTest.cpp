@@ -11,6 +11,7 @@
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
 #include "support/DamagerTest.h"
+#include "support/DriverAccess.h"
 
 namespace {
 class ForceBlastTest : public DamagerTest {
@@ -24,9 +25,9 @@ class ForceBlastTest : public DamagerTest {
     Caster c;
     c.body = Character("Caster", faction, at, Vector3(0.3f, 1, 0.3f), facing);
     CharacterMovement* m = c.body.movement;
-    m->_head = Ref<Rigidbody>(c.body.torso);
-    m->_leftFistEnd = Ref<Transform>(c.body.torso->transform());
-    m->_rightFistEnd = Ref<Transform>(c.body.torso->transform());
+    DriverAccess::Head(m) = Ref<Rigidbody>(c.body.torso);
+    DriverAccess::LeftFistEnd(m) = Ref<Transform>(c.body.torso->transform());
+    DriverAccess::RightFistEnd(m) = Ref<Transform>(c.body.torso->transform());
     c.rig = m->gameObject()->AddComponent<SendAnimationMessages>();
     return c;
   }
@@ -36,7 +37,7 @@ class ForceBlastTest : public DamagerTest {
     Fighter f = Character(name, faction, at);
     f.torso->SetIsKinematic(false);
     f.torso->SetUseGravity(false);
-    f.movement->_allRigidbodies = {Ref<Rigidbody>(f.torso)};
+    DriverAccess::AllRigidbodies(f.movement) = {Ref<Rigidbody>(f.torso)};
     return f;
   }
   // Runs whole frames of one physics step each, so the characters' floors and positions are known.

@@ -82,12 +82,12 @@ TEST_F(HealthTest, InvulnerabilityVoidsHitsButNotOutOfBounds) {
 TEST_F(HealthTest, DeathAtZeroHappensOnceAndLeavesTheLists) {
   Health* h = Fighter(FactionType::Enemy, 3);
   h->isBoss = true;
-  ASSERT_EQ(units->noOfEnemies, 1);
+  ASSERT_EQ(units->NoOfEnemies(), 1);
   Damage exact = Hit(3);
   h->TakeDamage(exact);
   EXPECT_FALSE(h->IsAlive());
   EXPECT_EQ(h->CurrentHealth(), 0);
-  EXPECT_EQ(units->noOfEnemies, 0);
+  EXPECT_EQ(units->NoOfEnemies(), 0);
   EXPECT_TRUE(units->AllUnits().empty());
   EXPECT_EQ(xp->xpPoints, 10);
   EXPECT_EQ(PlayerPromotion::bossesDefeated, 1);

@@ -193,6 +193,6 @@ TEST_F(ProjectileTest, AGlueShotCoversTheStruckPartAndItsNeighbours) {
   EXPECT_TRUE(struck->IsCoveredInGlue());
   EXPECT_TRUE(near->IsCoveredInGlue());
   EXPECT_FALSE(far->IsCoveredInGlue());
-  EXPECT_GT(struck->_chanceToStick, 1.0f);
+  EXPECT_GT(struck->ChanceToStick(), 1.0f);
 }
 }  // namespace

@@ -58,9 +58,9 @@ TEST_F(SendAnimationMessagesBodyTest, MissingDataStopsWhereTheDataIsFirstNeeded)
   EXPECT_EQ(log.Count(LogLevel::Error, "Spin backwards "), 1);
   std::vector<AddTorqueForTime*> spins = On<AddTorqueForTime>(torso);
   ASSERT_EQ(spins.size(), 1u);
-  EXPECT_EQ(spins[0]->axis, AddTorqueForTime::kAxisX);
-  EXPECT_FLOAT_EQ(spins[0]->torque, -10.0f);
-  EXPECT_FLOAT_EQ(spins[0]->time, 0.2f);
+  EXPECT_EQ(spins[0]->Axis(), AddTorqueForTime::kAxisX);
+  EXPECT_FLOAT_EQ(spins[0]->Torque(), -10.0f);
+  EXPECT_FLOAT_EQ(spins[0]->Time(), 0.2f);
 
   rig->LiftUpAndSpin(nullptr);
   EXPECT_EQ(Constraints(torso), 8u);
@@ -100,13 +100,13 @@ TEST_F(SendAnimationMessagesBodyTest, LiftAndSpinAddsTheCoupleOnlyForItsSpecialF
     ExpectVector(enemy->Head()->velocity() - before, Vector3(-1, 2, 0));
     std::vector<AddForceForTime*> pushes = On<AddForceForTime>(torso);
     ASSERT_EQ(pushes.size(), k.torsoPushes);
-    ExpectVector(pushes[0]->force, Vector3(-30, 20, 0));
+    ExpectVector(pushes[0]->Force(), Vector3(-30, 20, 0));
     ExpectVector(VectorField(*pushes[0], "localOffset"), Vector3(0, 1, 0));
     EXPECT_EQ(On<AddTorqueForTime>(torso).size(), k.torsoSpins);
     ASSERT_EQ(On<AddForceForTime>(enemy->Head()).size(), k.headPushes);
     if (k.special) {
-      ExpectVector(On<AddForceForTime>(enemy->Head())[0]->force, Vector3(-30, 20, 0));
-      ExpectVector(pushes[1]->force, Vector3(30, 20, 0));
+      ExpectVector(On<AddForceForTime>(enemy->Head())[0]->Force(), Vector3(-30, 20, 0));
+      ExpectVector(pushes[1]->Force(), Vector3(30, 20, 0));
       ExpectVector(VectorField(*pushes[1], "localOffset"), Vector3(0, -1, 0));
     }
   }
@@ -121,8 +121,8 @@ TEST_F(SendAnimationMessagesBodyTest, AHeadLungeSpreadsItsForceOverItsTime) {
   rig->PushHeadForward(&data);
   std::vector<AddForceForTime*> pushes = On<AddForceForTime>(enemy->Head());
   ASSERT_EQ(pushes.size(), 1u);
-  ExpectVector(pushes[0]->force, Vector3(-8, 4, 0));
-  EXPECT_FLOAT_EQ(pushes[0]->time, 0.5f);
+  ExpectVector(pushes[0]->Force(), Vector3(-8, 4, 0));
+  EXPECT_FLOAT_EQ(pushes[0]->Time(), 0.5f);
 
   // Authored without a time, the same change comes in one step instead of an endless push.
   Reset(0.008f);
@@ -144,11 +144,11 @@ TEST_F(SendAnimationMessagesBodyTest, ASpineLungeIsLostOnAPartStillBeingPushed) 
   AddForceForTime* earlier = AddForceForTime::AddForce(enemy->Spine1()->gameObject(), Vector3(1, 0, 0), 1.0f, true);
   rig->PushSpineForward(2.0f);
   ASSERT_EQ(On<AddForceForTime>(torso).size(), 1u);
-  EXPECT_FLOAT_EQ(On<AddForceForTime>(torso)[0]->force.x, -6.0f);
+  EXPECT_FLOAT_EQ(On<AddForceForTime>(torso)[0]->Force().x, -6.0f);
   ASSERT_EQ(On<AddForceForTime>(enemy->Spine1()).size(), 1u);
   EXPECT_EQ(On<AddForceForTime>(enemy->Spine1())[0], earlier);
   ASSERT_EQ(On<AddForceForTime>(enemy->Spine2()).size(), 1u);
-  EXPECT_FLOAT_EQ(On<AddForceForTime>(enemy->Spine2())[0]->force.x, -16.0f);
+  EXPECT_FLOAT_EQ(On<AddForceForTime>(enemy->Spine2())[0]->Force().x, -16.0f);
 }
 
 TEST_F(SendAnimationMessagesBodyTest, TheHeightLockFreezesTheListedAxesForTheDataTime) {
@@ -203,6 +203,6 @@ TEST_F(SendAnimationMessagesBodyTest, AJumpForwardLocksThePlaneAndKicksEveryBody
   ExpectVector(enemy->LeftLeg()->velocity() - shin, Vector3(-2, 3, 0));
   std::vector<AddForceForTime*> pushes = On<AddForceForTime>(torso);
   ASSERT_EQ(pushes.size(), 1u);
-  ExpectVector(pushes[0]->force, Vector3(-50, 10, 0));
-  EXPECT_FLOAT_EQ(pushes[0]->time, 0.2f);
+  ExpectVector(pushes[0]->Force(), Vector3(-50, 10, 0));
+  EXPECT_FLOAT_EQ(pushes[0]->Time(), 0.2f);
 }

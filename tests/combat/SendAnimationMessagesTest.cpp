@@ -22,6 +22,7 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/base/Debug.h"
 #include "states/RollingBall.h"
+#include "support/DriverAccess.h"
 #include "support/RigEventTest.h"
 
 namespace {
@@ -45,7 +46,7 @@ class SendAnimationMessagesTest : public RigEventTest {
     std::shared_ptr<AnimationClip> clip =
         AnimationClip::Parse(R"({"length": 0.5, "events": )" + eventsJson + "}", "Events", error);
     ASSERT_TRUE(clip) << error;
-    Animator* animator = c->GetCharacterPhysics()->animator.get();
+    Animator* animator = c->GetCharacterPhysics()->GetAnimator();
     auto controller = std::make_shared<AnimatorController>();
     for (const AnimatorController::State& s : animator->controller()->States())
       controller->AddState(s.name, s.clip, s.speed);
@@ -75,7 +76,7 @@ TEST_F(SendAnimationMessagesTest, EachArgumentKindReachesItsHandlerThroughTheAni
   CharacterPhysics* body = enemy->GetCharacterPhysics();
   Asset<AnimationMessageForcesData>("Forces/Half")->armsForcesM = 0.5f;
   Asset<AnimationMessageData>("Messages/Punch");
-  const float spineBefore = body->spineStrengthM;
+  const float spineBefore = body->SpineStrengthM();
   LogCapture log;
   PlayEvents(enemy, R"([
       {"t": 0, "fn": "WeakenSpineForces"},
@@ -86,20 +87,20 @@ TEST_F(SendAnimationMessagesTest, EachArgumentKindReachesItsHandlerThroughTheAni
       {"t": 0, "fn": "MultiplyCharacterPhysicsForces", "asset": "Messages/Punch"},
       {"t": 0, "fn": "NoSuchHandler"}])");
   Frames(1);
-  EXPECT_FLOAT_EQ(body->spineStrengthM, spineBefore * 0.3f);
-  EXPECT_FLOAT_EQ(enemy->_stunInvulnerabilityTime, 0.75f);
+  EXPECT_FLOAT_EQ(body->SpineStrengthM(), spineBefore * 0.3f);
+  EXPECT_FLOAT_EQ(DriverAccess::StunInvulnerabilityTime(enemy), 0.75f);
   EXPECT_EQ(enemy->CurrentMovementState()->showWeaponType, WeaponType::MachineGun);
   // A handler without an argument: the quake triggers go on the limbs.
   EXPECT_EQ(On<EarthquakeCollisionTriggerer>(enemy->RightHand()).size(), 1u);
   // The data asset of the wrong kind arrives as none and changes nothing.
-  EXPECT_FLOAT_EQ(body->armsStrengthM, 0.5f);
+  EXPECT_FLOAT_EQ(body->ArmsStrengthM(), 0.5f);
   EXPECT_EQ(log.Count(LogLevel::Warning, "does not take an asset like 'Messages/Punch'"), 1);
 
   // Played again: the handlers run again, the unknown name stays logged once, and no handler is
   // left unbuilt.
-  enemy->GetCharacterPhysics()->animator->Play("Events", 0, 0.0f);
+  enemy->GetCharacterPhysics()->GetAnimator()->Play("Events", 0, 0.0f);
   Frames(1);
-  EXPECT_FLOAT_EQ(body->armsStrengthM, 0.25f);
+  EXPECT_FLOAT_EQ(body->ArmsStrengthM(), 0.25f);
   EXPECT_EQ(log.Count(LogLevel::Warning, "'NoSuchHandler' has no handler"), 1);
   EXPECT_EQ(log.Count(LogLevel::Warning, "not built yet"), 0);
 }
@@ -134,13 +135,13 @@ TEST_F(SendAnimationMessagesTest, APunchFacingLeftIsMirroredAndTheRightFistRises
     ExpectVector(forearm->velocity() - before, Vector3(-2, 1, 0));
     std::vector<AddForceForTime*> arm = On<AddForceForTime>(forearm);
     ASSERT_EQ(arm.size(), 1u);
-    ExpectVector(arm[0]->force, Vector3(-20, k.forearmLift, 0));
+    ExpectVector(arm[0]->Force(), Vector3(-20, k.forearmLift, 0));
     ExpectVector(VectorField(*arm[0], "localOffset"), Vector3(0, 0.3f, 0));
-    EXPECT_FLOAT_EQ(arm[0]->time, 0.2f);
+    EXPECT_FLOAT_EQ(arm[0]->Time(), 0.2f);
     std::vector<AddForceForTime*> torso = On<AddForceForTime>(hero->Torso());
     ASSERT_EQ(torso.size(), torsoPushes + 1);
-    ExpectVector(torso.back()->force, Vector3(0, 10, 0));
-    EXPECT_FLOAT_EQ(torso.back()->time, 0.12f);
+    ExpectVector(torso.back()->Force(), Vector3(0, 10, 0));
+    EXPECT_FLOAT_EQ(torso.back()->Time(), 0.12f);
   }
 }
 
@@ -156,15 +157,15 @@ TEST_F(SendAnimationMessagesTest, AStepPushesTurnsAndLiftsTheShinScaledByTheWalk
     std::vector<AddTorqueForTime*> torques = On<AddTorqueForTime>(enemy->LeftLeg());
     ASSERT_EQ(pushes.size(), 2u);
     ASSERT_EQ(torques.size(), 1u);
-    ExpectVector(pushes[0]->force, Vector3(45 * walk, 0, 0));
+    ExpectVector(pushes[0]->Force(), Vector3(45 * walk, 0, 0));
     ExpectVector(VectorField(*pushes[0], "localOffset"), Vector3(0, 0.3f, 0));
-    EXPECT_FLOAT_EQ(pushes[0]->time, 0.5f);
-    EXPECT_EQ(torques[0]->axis, AddTorqueForTime::kAxisX);
-    EXPECT_FLOAT_EQ(torques[0]->torque, -17.0f);
-    EXPECT_FLOAT_EQ(torques[0]->time, 0.33f);
-    ExpectVector(pushes[1]->force, Vector3(0, 30 * walk, 0));
+    EXPECT_FLOAT_EQ(pushes[0]->Time(), 0.5f);
+    EXPECT_EQ(torques[0]->Axis(), AddTorqueForTime::kAxisX);
+    EXPECT_FLOAT_EQ(torques[0]->Torque(), -17.0f);
+    EXPECT_FLOAT_EQ(torques[0]->Time(), 0.33f);
+    ExpectVector(pushes[1]->Force(), Vector3(0, 30 * walk, 0));
     ExpectVector(VectorField(*pushes[1], "localOffset"), Vector3(0, -0.3f, 0));
-    EXPECT_FLOAT_EQ(pushes[1]->time, 0.5f);
+    EXPECT_FLOAT_EQ(pushes[1]->Time(), 0.5f);
     EXPECT_TRUE(On<AddForceForTime>(enemy->RightLeg()).empty());
   }
 }
@@ -183,8 +184,8 @@ TEST_F(SendAnimationMessagesTest, ALegPushWithoutSpeedStillPushesAndKicksTheShin
   EXPECT_TRUE(On<AddTorqueForTime>(shin).empty());
   std::vector<AddForceForTime*> pushes = On<AddForceForTime>(shin);
   ASSERT_EQ(pushes.size(), 1u);
-  ExpectVector(pushes[0]->force, Vector3(-10, 5, 0));
-  EXPECT_FLOAT_EQ(pushes[0]->time, 0.25f);
+  ExpectVector(pushes[0]->Force(), Vector3(-10, 5, 0));
+  EXPECT_FLOAT_EQ(pushes[0]->Time(), 0.25f);
   // The velocity change acts beside the shin's centre, so most of it moves the shin itself.
   EXPECT_LT(shin->velocity().x - before, -1.5f);
   Rig(enemy)->PushRightLeg(nullptr);
@@ -195,13 +196,13 @@ TEST_F(SendAnimationMessagesTest, WeakeningTheSpineTwiceCompounds) {
   CharacterMovement* enemy = Fighter("Enemy");
   ASSERT_TRUE(enemy && Rig(enemy));
   CharacterPhysics* body = enemy->GetCharacterPhysics();
-  body->spineStrengthM = 2.0f;
+  body->SetSpineJointForces(2.0f);
   LogCapture log;
   Rig(enemy)->WeakenSpineForces();
   Rig(enemy)->WeakenSpineForces();
-  EXPECT_FLOAT_EQ(body->spineStrengthM, 2.0f * 0.09f);
+  EXPECT_FLOAT_EQ(body->SpineStrengthM(), 2.0f * 0.09f);
   Rig(enemy)->WeakenSpineForces1();
-  EXPECT_FLOAT_EQ(body->spineStrengthM, 2.0f * 0.09f);
+  EXPECT_FLOAT_EQ(body->SpineStrengthM(), 2.0f * 0.09f);
   EXPECT_EQ(log.Count(LogLevel::Info, "Weaken spine forces"), 3);
 }
 
@@ -227,9 +228,9 @@ TEST_F(SendAnimationMessagesTest, ShakingOffReleasesEachGrabbingEnemyOnce) {
   ASSERT_TRUE(hero && front && back && far);
   auto grab = [](CharacterMovement* c, bool breakable) {
     HandGrabber* g = c->LeftHand()->gameObject()->AddComponent<HandGrabber>();
-    g->_canBeBroken = breakable;
-    g->_grabTime = 2.0f;
-    c->_leftHandGrabber = Ref<HandGrabber>(g);
+    g->SetCanBeBroken(breakable);
+    g->TryGrab(2.0f);
+    DriverAccess::LeftHandGrabber(c) = Ref<HandGrabber>(g);
     return g;
   };
   HandGrabber* frontHand = grab(front, true);
@@ -241,15 +242,15 @@ TEST_F(SendAnimationMessagesTest, ShakingOffReleasesEachGrabbingEnemyOnce) {
   ASSERT_EQ(released.size(), 2u);
   EXPECT_TRUE((released[0].get() == front && released[1].get() == back) ||
               (released[0].get() == back && released[1].get() == front));
-  EXPECT_EQ(frontHand->_grabTime, 0.0f);
-  EXPECT_EQ(backHand->_grabTime, 2.0f);  // a grip that cannot be broken holds
-  EXPECT_EQ(farHand->_grabTime, 2.0f);
+  EXPECT_EQ(frontHand->GrabTime(), 0.0f);
+  EXPECT_EQ(backHand->GrabTime(), 2.0f);  // a grip that cannot be broken holds
+  EXPECT_EQ(farHand->GrabTime(), 2.0f);
 
   // The teleport's form breaks every grip.
   Rig(hero)->ShakeOffGrabbedEnemies(true);
   EXPECT_EQ(Rig(hero)->ShakenOff().size(), 2u);
-  EXPECT_EQ(backHand->_grabTime, 0.0f);
-  EXPECT_EQ(farHand->_grabTime, 2.0f);
+  EXPECT_EQ(backHand->GrabTime(), 0.0f);
+  EXPECT_EQ(farHand->GrabTime(), 2.0f);
 }
 
 TEST_F(SendAnimationMessagesTest, TimersAndHealingReachTheCharacter) {
@@ -272,7 +273,7 @@ TEST_F(SendAnimationMessagesTest, AMissingTargetIsLoggedOnceAndARigWithoutAChara
   CharacterMovement* enemy = Fighter("Enemy");
   ASSERT_TRUE(enemy && Rig(enemy));
   // A character built without a rolling ball.
-  enemy->rollingBall = nullptr;
+  DriverAccess::Ball(enemy) = nullptr;
   LogCapture log;
   Rig(enemy)->RollForward(nullptr);
   Rig(enemy)->RollForward(nullptr);

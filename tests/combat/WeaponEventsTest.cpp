@@ -16,7 +16,7 @@ namespace {
 class WeaponEventsTest : public HeroStateTest {
  protected:
   CharacterWeaponVisibility* Slots() const { return hero->WeaponVisibility(); }
-  SendAnimationMessages* Rig() const { return hero->sendAnim.get(); }
+  SendAnimationMessages* Rig() const { return hero->SendAnim(); }
   // A running state that ends only when told, so the events act on it.
   CharacterMovementState* Hold(const std::string& name) {
     auto* s = State<CharacterMovementState>(name);
@@ -49,7 +49,7 @@ TEST_F(WeaponEventsTest, EverySlotHoldsItsOwnHiddenObjectWithAMuzzle) {
   }
   EXPECT_EQ(slots->CurrentWeapon(), nullptr);
   // The gun-firing state fires the first held object it finds; that has to be the pistol.
-  EXPECT_EQ(hero->GetComponentInChildren<Weapon>(true), slots->pistol.get());
+  EXPECT_EQ(hero->GetComponentInChildren<Weapon>(true), slots->WeaponOf(WeaponType::Pistol));
 }
 
 // The state shows what the event asked for and hides it on exit; an event of None shows nothing
@@ -64,7 +64,7 @@ TEST_F(WeaponEventsTest, AShownObjectHidesWithItsStateUnlessNoneWasWrittenOver) 
     SCOPED_TRACE(c.name);
     CharacterMovementState* s = Hold("Hold");
     for (int e : c.events) Rig()->ShowWeapon(e);
-    Weapon* gun = Slots()->machineGun.get();
+    Weapon* gun = Slots()->WeaponOf(WeaponType::MachineGun);
     EXPECT_EQ(s->showWeaponType, static_cast<WeaponType>(c.events.back()));
     EXPECT_EQ(Slots()->CurrentWeapon(), gun);
     EXPECT_TRUE(gun->gameObject()->activeSelf());
@@ -95,7 +95,7 @@ TEST_F(WeaponEventsTest, TargettingEventsSwitchTheCurrentWeaponsAim) {
   // Without a current weapon both do nothing.
   Rig()->StartWeaponTargetting();
   Rig()->ShowWeapon(static_cast<int>(WeaponType::Pistol));
-  Weapon* pistol = Slots()->pistol.get();
+  Weapon* pistol = Slots()->WeaponOf(WeaponType::Pistol);
   ASSERT_TRUE(pistol->IsTargetting()) << "aiming starts by itself when shown";
   Rig()->StopWeaponTargetting();
   EXPECT_FALSE(pistol->IsTargetting());
@@ -111,7 +111,7 @@ TEST_F(WeaponEventsTest, AnAlwaysShownObjectStaysUntilItsCharacterDies) {
     bool shown;
   };
   CharacterWeaponVisibility* slots = Slots();
-  slots->_alwaysShowWeaponType = WeaponType::CoffeeMug;
+  slots->SetAlwaysShowWeaponType(WeaponType::CoffeeMug);
   for (const Case c : {Case{"alive, one", true, false, true}, Case{"alive, all", true, true, true},
                        Case{"dead, one", false, false, false}, Case{"dead, all", false, true, false}}) {
     SCOPED_TRACE(c.name);
@@ -122,7 +122,7 @@ TEST_F(WeaponEventsTest, AnAlwaysShownObjectStaysUntilItsCharacterDies) {
     } else {
       slots->HideWeapon(WeaponType::CoffeeMug);
     }
-    EXPECT_EQ(slots->coffeeMug->gameObject()->activeSelf(), c.shown);
+    EXPECT_EQ(slots->WeaponOf(WeaponType::CoffeeMug)->gameObject()->activeSelf(), c.shown);
     EXPECT_EQ(slots->CurrentWeapon() != nullptr, c.shown);
   }
 }

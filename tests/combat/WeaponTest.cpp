@@ -9,6 +9,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "presentation/CameraShake.h"
 #include "support/DamagerTest.h"
+#include "support/DriverAccess.h"
 
 namespace {
 class WeaponTest : public DamagerTest {
@@ -125,7 +126,7 @@ TEST_F(WeaponTest, AStunnedShooterHandsTheRestOfItsBurstToTheHero) {
   Frames(1);
   w->Fire(shooter.movement);
   ASSERT_EQ(Shots(shot).size(), 1u);
-  shooter.movement->_stunTime = 5.0f;
+  DriverAccess::StunTime(shooter.movement) = 5.0f;
   Frames(15);
   const std::vector<Projectile*> shots = Shots(shot);
   ASSERT_EQ(shots.size(), 3u);

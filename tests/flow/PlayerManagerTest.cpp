@@ -49,13 +49,14 @@ TEST_F(PlayerManagerTest, TheSecondPlayerWearsItsOwnMaterialsAndNumberColour) {
   const Material* hero = Resources::Load<Material>("Materials/Characters/HeroBody");
   const Material* hero2 = Resources::Load<Material>("Materials/Characters/Hero2Body");
   ASSERT_TRUE(hero && hero2);
-  EXPECT_EQ(first->CharacterColors()->_material.get(), hero);
-  EXPECT_EQ(second->CharacterColors()->_material.get(), hero2);
+  EXPECT_EQ(first->CharacterColors()->CurrentMaterial(), hero);
+  EXPECT_EQ(second->CharacterColors()->CurrentMaterial(), hero2);
   EXPECT_EQ(second->Torso()->GetComponentInChildren<MeshRenderer>()->sharedMaterial().get(), hero2);
-  EXPECT_EQ(second->CharacterColors()->_tieMaterial.get(), Resources::Load<Material>("Materials/Characters/Hero2Tie"));
-  EXPECT_EQ(second->CharacterColors()->_weaponMaterial.get(),
+  EXPECT_EQ(second->CharacterColors()->CurrentTieMaterial(),
+            Resources::Load<Material>("Materials/Characters/Hero2Tie"));
+  EXPECT_EQ(second->CharacterColors()->CurrentWeaponMaterial(),
             Resources::Load<Material>("Materials/Characters/HeroWeapon"))
       << "a material the manager lacks stays the hero's";
-  EXPECT_EQ(first->CharacterColors()->damageNumberColor, Color::yellow);
-  EXPECT_EQ(second->CharacterColors()->damageNumberColor, Color::cyan);
+  EXPECT_EQ(first->CharacterColors()->DamageNumberColor(), Color::yellow);
+  EXPECT_EQ(second->CharacterColors()->DamageNumberColor(), Color::cyan);
 }

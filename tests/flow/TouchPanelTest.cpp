@@ -123,12 +123,12 @@ TEST_F(TouchPanelTest, OneTapOnAttackSetsBothAttacksAndIsConsumedEachUpdate) {
 
 TEST_F(TouchPanelTest, DirectionsTouchedDuringAnAttackWaitUntilControlReturns) {
   player->SetToPlayingInXYPlane(true);
-  player->isControl = false;
+  player->SetIsControl(false);
   panel->UpDown();
   Frame();
   EXPECT_FALSE(player->up);
   EXPECT_EQ(panel->upPress, 1);
-  player->isControl = true;
+  player->SetIsControl(true);
   Frame();
   EXPECT_TRUE(player->up && player->jump) << "the touch's up jumps in side-on play too";
   EXPECT_EQ(panel->upPress, 0);

@@ -122,6 +122,6 @@ TEST_F(AttackAssetsTest, EnemiesAndWorkersAttackWithTheEnemyPunch) {
     ASSERT_TRUE(original) << kind;
     auto* movement = original->GetComponent<CharacterMovement>();
     ASSERT_TRUE(movement) << kind;
-    EXPECT_EQ(movement->attackState.get(), punch) << kind;
+    EXPECT_EQ(movement->AttackState().get(), punch) << kind;
   }
 }

@@ -47,7 +47,7 @@ class BoardroomSceneTest : public ::testing::Test {
   }
   static bool AllFinite() {
     for (CharacterMovement* c : FindObjectsOfType<CharacterMovement>())
-      for (const Ref<Rigidbody>& b : c->_allRigidbodies) {
+      for (const Ref<Rigidbody>& b : c->AllRigidbodies()) {
         const Vector3 p = b->worldCenterOfMass();
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) || std::fabs(p.y) > 50) return false;
       }

@@ -35,7 +35,7 @@ class BossMovesTest : public HeroStateTest {
     return dynamic_cast<AscendMovementState*>(c->CurrentMovementState());
   }
   static bool AllGravity(const CharacterMovement* c, bool on) {
-    for (const Ref<Rigidbody>& b : c->_allRigidbodies)
+    for (const Ref<Rigidbody>& b : c->AllRigidbodies())
       if (b && b->useGravity() != on) return false;
     return true;
   }
@@ -137,10 +137,10 @@ TEST_F(BossMovesTest, OneStepOfTheAscentSteersHeightAndCentre) {
     }
     if (c.targetVy == 0 && c.rateVy == 9) {
       EXPECT_TRUE(Running(boss)->HasRisen());
-      EXPECT_EQ(boss->GetCharacterPhysics()->legsStrengthM, 0.4f);
+      EXPECT_EQ(boss->GetCharacterPhysics()->LegsStrengthM(), 0.4f);
     }
     if (c.targetVy == -10) {
-      EXPECT_EQ(boss->GetCharacterPhysics()->armsStrengthM, 0.13f);
+      EXPECT_EQ(boss->GetCharacterPhysics()->ArmsStrengthM(), 0.13f);
     }
     Object::DestroyImmediate(boss->gameObject());
   }

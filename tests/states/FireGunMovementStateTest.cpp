@@ -19,7 +19,7 @@ TEST_F(FireGunMovementStateTest, ShowsThePistolFiresItAtEachActionAndEndsAfterAQ
   asset->takeFullControl = true;
   asset->canInterrupt = false;
   ASSERT_TRUE(hero->PlayMovementState(asset, true));
-  Weapon* pistol = hero->WeaponVisibility()->pistol.get();
+  Weapon* pistol = hero->WeaponVisibility()->WeaponOf(WeaponType::Pistol);
   EXPECT_TRUE(pistol->gameObject()->activeSelf());
   EXPECT_EQ(hero->WeaponVisibility()->CurrentWeapon(), pistol);
   hero->PerformAction(nullptr);
@@ -41,6 +41,6 @@ TEST_F(FireGunMovementStateTest, WithoutAHeldObjectEachActionLogsAndNothingShows
   hero->PerformAction(nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error, "No weapon found"), 2);
   EXPECT_EQ(hero->WeaponVisibility()->CurrentWeapon(), nullptr);
-  EXPECT_FALSE(hero->WeaponVisibility()->pistol);
+  EXPECT_FALSE(hero->WeaponVisibility()->WeaponOf(WeaponType::Pistol));
 }
 }  // namespace

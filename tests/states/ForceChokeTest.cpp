@@ -157,7 +157,7 @@ TEST_F(ForceChokeTest, ChokingVictimRecoversAfterItsDuration) {
   ASSERT_TRUE(enemy->PlayMovementState(choking, true));
   Frames(FramesFor(0.6f));
   EXPECT_FALSE(IsChoking(enemy));
-  EXPECT_FLOAT_EQ(enemy->GetCharacterPhysics()->animator->speed(), 1.0f);
+  EXPECT_FLOAT_EQ(enemy->GetCharacterPhysics()->GetAnimator()->speed(), 1.0f);
 }
 
 // The strangling routine outlives the move; a victim destroyed meanwhile is skipped and the other
@@ -221,7 +221,7 @@ TEST_F(ForceChokeTest, ProjectileReplacedBeforeItsDiveRestoresGravity) {
   ASSERT_TRUE(enemy->PlayMovementState(projectile, true));
   const float y0 = TorsoPosition(enemy).y;
   Frames(FramesFor(0.2f));
-  for (const Ref<Rigidbody>& b : enemy->_allRigidbodies)
+  for (const Ref<Rigidbody>& b : enemy->AllRigidbodies())
     if (b) {
       ASSERT_FALSE(b->useGravity());
     }
@@ -229,7 +229,7 @@ TEST_F(ForceChokeTest, ProjectileReplacedBeforeItsDiveRestoresGravity) {
   EXPECT_LT(TorsoPosition(enemy).y - y0, 1.3f);
   EXPECT_GT(TorsoPosition(enemy).y - y0, 0.6f);
   ASSERT_TRUE(enemy->PlayMovementState(State<CharacterMovementState>("Other"), true));
-  for (const Ref<Rigidbody>& b : enemy->_allRigidbodies)
+  for (const Ref<Rigidbody>& b : enemy->AllRigidbodies())
     if (b) {
       EXPECT_TRUE(b->useGravity()) << b->name();
     }

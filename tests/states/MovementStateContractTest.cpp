@@ -13,6 +13,7 @@
 #include "states/MobileMovementState.h"
 #include "states/TemporaryMovementState.h"
 #include "support/AuthoredFields.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -150,10 +151,10 @@ TEST_F(MovementStateContractTest, EntrySetsTheRegionMultipliersFromTheFollowForc
   s->headJointFollowForceM = 0;
   ASSERT_TRUE(hero->PlayMovementState(s, true));
   CharacterPhysics* body = hero->GetCharacterPhysics();
-  EXPECT_FLOAT_EQ(body->legsStrengthM, 1.0f);
-  EXPECT_FLOAT_EQ(body->armsStrengthM, 0.1f);
-  EXPECT_FLOAT_EQ(body->spineStrengthM, 0.5f);
-  EXPECT_FLOAT_EQ(body->headStrengthM, 0.0f);
+  EXPECT_FLOAT_EQ(body->LegsStrengthM(), 1.0f);
+  EXPECT_FLOAT_EQ(body->ArmsStrengthM(), 0.1f);
+  EXPECT_FLOAT_EQ(body->SpineStrengthM(), 0.5f);
+  EXPECT_FLOAT_EQ(body->HeadStrengthM(), 0.0f);
 }
 
 // A hero playing an attack state has no player control until the state ends.
@@ -163,15 +164,15 @@ TEST_F(MovementStateContractTest, AnAttackStateTakesThePlayersControlUntilItEnds
   attack->takeFullControl = true;
   ASSERT_TRUE(hero->PlayMovementState(attack, true));
   ASSERT_TRUE(hero->_PlayerInput());
-  EXPECT_FALSE(hero->_PlayerInput()->isControl);
+  EXPECT_FALSE(hero->_PlayerInput()->IsControl());
   hero->ExitState();
-  EXPECT_TRUE(hero->_PlayerInput()->isControl);
+  EXPECT_TRUE(hero->_PlayerInput()->IsControl());
 }
 
 // A temporary state holds full control for its duration, then hands it back; with alwaysExitState
 // it ends itself instead.
 TEST_F(MovementStateContractTest, ATemporaryStateHandsControlBackAfterItsDuration) {
-  hero->idleState = nullptr;  // nothing for the default choice to play
+  DriverAccess::IdleState(hero) = nullptr;  // nothing for the default choice to play
   for (bool exits : {false, true}) {
     auto* asset = ScriptableObject::CreateInstance<TemporaryMovementState>();
     asset->SetName(exits ? "Brief" : "Hold");
@@ -213,7 +214,7 @@ TEST_F(MovementStateContractTest, PassiveCardsDecideTheBoredomConditionAndTheNin
   ASSERT_TRUE(hero->PlayMovementState(yawn, true));
   EXPECT_EQ(StateName(hero), "Shrug");
 
-  hero->runNinjaState = Ref<CharacterMovementState>(State("NinjaRun"));
+  DriverAccess::RunNinjaState(hero) = Ref<CharacterMovementState>(State("NinjaRun"));
   hero->ExitState();
   Key(KeyCode::D, true);
   Frames(3);

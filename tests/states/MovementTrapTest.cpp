@@ -103,11 +103,11 @@ TEST_F(MovementTrapTest, PushFollowsFacingOrDepth) {
     at.z = enemy->Position().z + c.trapDeeperBy;
     EnemyMovementTrigger* trap = Trap(at, [&](EnemyMovementTrigger& t) { Author(t, "_addForce", c.force); });
     std::vector<Vector3> before;
-    for (const Ref<Rigidbody>& b : enemy->_allRigidbodies) before.push_back(b->velocity());
+    for (const Ref<Rigidbody>& b : enemy->AllRigidbodies()) before.push_back(b->velocity());
     trap->Update();
     ASSERT_TRUE(trap->HasCaught(enemy));
     for (size_t i = 0; i < before.size(); i++) {
-      const Vector3 d = enemy->_allRigidbodies[i]->velocity() - before[i];
+      const Vector3 d = enemy->AllRigidbodies()[i]->velocity() - before[i];
       EXPECT_NEAR(d.x, c.added.x, 1e-4f) << i;
       EXPECT_NEAR(d.y, c.added.y, 1e-4f) << i;
       EXPECT_NEAR(d.z, c.added.z, 1e-4f) << i;

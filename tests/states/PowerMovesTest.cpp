@@ -137,14 +137,14 @@ TEST_F(PowerMovesTest, AlternatingAnimationsShareOneCountAcrossCharacters) {
   std::vector<std::string> played;
   for (CharacterMovement* who : {hero, enemy, hero}) {
     ASSERT_TRUE(who->PlayMovementState(s, true));
-    played.push_back(who->GetCharacterPhysics()->animator->currentStateName());
+    played.push_back(who->GetCharacterPhysics()->GetAnimator()->currentStateName());
   }
   EXPECT_EQ(played, (std::vector<std::string>{"Idle", "Land", "Idle"}));
 }
 
 // The adjusted speed adds the difficulty's extra, and the animator is back at 1 once it ends.
 TEST_F(PowerMovesTest, AdjustedAnimationSpeedFollowsDifficultyAndResetsOnExit) {
-  Animator* animator = hero->GetCharacterPhysics()->animator.get();
+  Animator* animator = hero->GetCharacterPhysics()->GetAnimator();
   struct Case {
     int difficulty;
     float speed;

@@ -19,29 +19,29 @@
 #include "support/DriverTest.h"
 
 namespace {
-using Slot = Ref<CharacterMovementState> CharacterMovement::*;
+using Slot = const Ref<CharacterMovementState>& (CharacterMovement::*)() const;
 struct SlotCase {
   const char* slot;
   Slot member;
   const char* type;  // the state class the reaction needs
 };
 const SlotCase kSlots[] = {
-    {"electrocuteState", &CharacterMovement::electrocuteState, "FallingMovementState"},
-    {"onFireState", &CharacterMovement::onFireState, "TemporaryMovementState"},
-    {"strangledState", &CharacterMovement::strangledState, "ChokingMovementState"},
-    {"revulsedState", &CharacterMovement::revulsedState, "StunnedMovementState"},
-    {"vomitState", &CharacterMovement::vomitState, "StunnedMovementState"},
-    {"confusedState", &CharacterMovement::confusedState, "TemporaryMovementState"},
-    {"confusedStateUpwards", &CharacterMovement::confusedStateUpwards, "TemporaryMovementState"},
-    {"breakOutOfStunState", &CharacterMovement::breakOutOfStunState, "TemporaryMovementState"},
-    {"deathStateFear", &CharacterMovement::deathStateFear, "DeathMovementState"},
-    {"idleInjuredState", &CharacterMovement::idleInjuredState, "CharacterMovementState"},
-    {"idleStateAware", &CharacterMovement::idleStateAware, "CharacterMovementState"},
-    {"duckingState", &CharacterMovement::duckingState, "CharacterMovementState"},
-    {"runInjuredState", &CharacterMovement::runInjuredState, "MobileMovementState"},
-    {"runNinjaState", &CharacterMovement::runNinjaState, "MobileMovementState"},
-    {"jumpDownForwardState", &CharacterMovement::jumpDownForwardState, "CharacterMovementState"},
-    {"rollForwardState", &CharacterMovement::rollForwardState, "RollingMovementState"},
+    {"electrocuteState", &CharacterMovement::ElectrocuteState, "FallingMovementState"},
+    {"onFireState", &CharacterMovement::OnFireState, "TemporaryMovementState"},
+    {"strangledState", &CharacterMovement::StrangledState, "ChokingMovementState"},
+    {"revulsedState", &CharacterMovement::RevulsedState, "StunnedMovementState"},
+    {"vomitState", &CharacterMovement::VomitState, "StunnedMovementState"},
+    {"confusedState", &CharacterMovement::ConfusedState, "TemporaryMovementState"},
+    {"confusedStateUpwards", &CharacterMovement::ConfusedStateUpwards, "TemporaryMovementState"},
+    {"breakOutOfStunState", &CharacterMovement::BreakOutOfStunState, "TemporaryMovementState"},
+    {"deathStateFear", &CharacterMovement::DeathStateFear, "DeathMovementState"},
+    {"idleInjuredState", &CharacterMovement::IdleInjuredState, "CharacterMovementState"},
+    {"idleStateAware", &CharacterMovement::IdleStateAware, "CharacterMovementState"},
+    {"duckingState", &CharacterMovement::DuckingState, "CharacterMovementState"},
+    {"runInjuredState", &CharacterMovement::RunInjuredState, "MobileMovementState"},
+    {"runNinjaState", &CharacterMovement::RunNinjaState, "MobileMovementState"},
+    {"jumpDownForwardState", &CharacterMovement::JumpDownForwardState, "CharacterMovementState"},
+    {"rollForwardState", &CharacterMovement::RollForwardState, "RollingMovementState"},
 };
 
 class ReactionSlotsTest : public DriverTest {};
@@ -57,7 +57,7 @@ TEST_F(ReactionSlotsTest, EveryFighterCarriesEachReactionWithAClipTheControllerH
     ASSERT_TRUE(movement) << kind;
     for (const SlotCase& s : kSlots) {
       SCOPED_TRACE(std::string(kind) + " " + s.slot);
-      CharacterMovementState* state = (movement->*s.member).get();
+      CharacterMovementState* state = (movement->*s.member)().get();
       ASSERT_TRUE(state);
       EXPECT_EQ(state->GetType().Name(), s.type);
       const AnimatorController::State* played = controller->FindState(state->fullBodyAnimationState);
@@ -68,7 +68,8 @@ TEST_F(ReactionSlotsTest, EveryFighterCarriesEachReactionWithAClipTheControllerH
   // The stored shock is dealt when the electrocution ends, whatever speed the body has then.
   auto* electric = dynamic_cast<FallingMovementState*>(Resources::Load<GameObject>("Templates/Characters/Enemy")
                                                            ->GetComponent<CharacterMovement>()
-                                                           ->electrocuteState.get());
+                                                           ->ElectrocuteState()
+                                                           .get());
   ASSERT_TRUE(electric);
   EXPECT_TRUE(electric->releaseElectricity);
 }

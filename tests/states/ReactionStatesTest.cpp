@@ -17,6 +17,7 @@
 #include "engine/math/Quaternion.h"
 #include "states/GetUpMovementState.h"
 #include "states/TemporaryMovementState.h"
+#include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(ReactionStatesTest, AHurtPlaysTheReactionOfTheHit) {
     const char* state;
     float stun;
   };
-  const float s = enemy->_stunOnDamageTaken;
+  const float s = DriverAccess::StunOnDamageTaken(enemy);
   const Case cases[] = {
       {"a punch from the front", DamageType::Melee, Vector3(-3, 0, 0), false, false, false, nullptr, "Staggered", s},
       {"a punch from behind", DamageType::Melee, Vector3(3, 0, 0), false, false, false, nullptr, "Staggered", s},
@@ -83,7 +84,7 @@ TEST_F(ReactionStatesTest, AHurtPlaysTheReactionOfTheHit) {
     Damage d(nullptr, 0.0f, c.type, hitBody, point, c.velocity, nullptr, 0.0f, c.data);
     enemy->Hurt(d, c.mustStun);
     EXPECT_EQ(StateName(enemy), c.state) << c.what;
-    EXPECT_NEAR(enemy->_stunTime, c.stun, 1e-4f) << c.what;
+    EXPECT_NEAR(DriverAccess::StunTime(enemy), c.stun, 1e-4f) << c.what;
   }
 }
 
@@ -95,12 +96,12 @@ TEST_F(ReactionStatesTest, AKnockedDownFighterGetsUpFromEitherSide) {
     enemy = Standing("Enemy");
     ASSERT_TRUE(enemy);
     LayDown(enemy, faceDown);
-    ASSERT_TRUE(enemy->PlayMovementState(enemy->getUpState.get(), true));
+    ASSERT_TRUE(enemy->PlayMovementState(enemy->GetUpState().get(), true));
     auto* getUp = dynamic_cast<GetUpMovementState*>(enemy->CurrentMovementState());
     ASSERT_TRUE(getUp);
     EXPECT_EQ(getUp->gettingUpFromFront, faceDown);
     EXPECT_EQ(getUp->gettingUpFromBack, !faceDown);
-    const float clip = enemy->GetCharacterPhysics()->animator->GetCurrentStateInfo(0).length;
+    const float clip = enemy->GetCharacterPhysics()->GetAnimator()->GetCurrentStateInfo(0).length;
     EXPECT_GT(clip, 0.5f);
     const float took = SecondsIn(enemy, "GetUp", clip + 0.5f);
     EXPECT_LE(took, clip + 0.1f) << (faceDown ? "face down" : "on the back");
@@ -165,8 +166,8 @@ TEST_F(ReactionStatesTest, ADeadFighterStaysDownAndIsRemoved) {
 // still ends by its own timer; a get-up, which has no timer, ends too.
 TEST_F(ReactionStatesTest, AMissingClipHoldsThePoseAndTheStateStillEnds) {
   LogCapture log;
-  Animator* animator = enemy->GetCharacterPhysics()->animator.get();
-  ASSERT_TRUE(enemy->PlayMovementState(enemy->runState.get(), true));
+  Animator* animator = enemy->GetCharacterPhysics()->GetAnimator();
+  ASSERT_TRUE(enemy->PlayMovementState(enemy->RunState().get(), true));
   Frames(5);
   Ref<TemporaryMovementState> missing(ScriptableObject::CreateInstance<TemporaryMovementState>());
   missing->SetName("Missing");
@@ -206,9 +207,9 @@ TEST_F(ReactionStatesTest, SlapsSteadyOnlySturdyFightersAndInvulnerabilityEndsWi
   for (float maxHealth : {3.0f, 4.0f}) {
     health->maxHealth = maxHealth;
     health->ReceiveHealing(maxHealth);
-    enemy->_stunTime = 2.0f;
-    enemy->PlayMovementState(enemy->idleState.get(), true);  // a new slap, not a refused repeat
-    ASSERT_TRUE(enemy->PlayMovementState(enemy->slapSpin.get(), true));
+    DriverAccess::StunTime(enemy) = 2.0f;
+    enemy->PlayMovementState(enemy->IdleState().get(), true);  // a new slap, not a refused repeat
+    ASSERT_TRUE(enemy->PlayMovementState(enemy->SlapSpin().get(), true));
     const LegCorrection* legs = enemy->GetCharacterPhysics()->GetLegCorrection();
     ASSERT_TRUE(legs);
     EXPECT_FALSE(legs->enabled());
@@ -216,8 +217,8 @@ TEST_F(ReactionStatesTest, SlapsSteadyOnlySturdyFightersAndInvulnerabilityEndsWi
     EXPECT_EQ(StateName(enemy), "SlapSpin");
     EXPECT_EQ(legs->enabled(), maxHealth > 3.0f) << "max health " << maxHealth;
   }
-  ASSERT_TRUE(enemy->PlayMovementState(enemy->idleStateInvulnerable.get(), true));
+  ASSERT_TRUE(enemy->PlayMovementState(enemy->IdleStateInvulnerable().get(), true));
   EXPECT_TRUE(std::isinf(health->InvulnerabilityTime()));
-  ASSERT_TRUE(enemy->PlayMovementState(enemy->idleState.get(), true));
+  ASSERT_TRUE(enemy->PlayMovementState(enemy->IdleState().get(), true));
   EXPECT_EQ(health->InvulnerabilityTime(), 0.0f);
 }

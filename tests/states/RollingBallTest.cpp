@@ -16,7 +16,7 @@
 namespace {
 class RollingBallTest : public HeroStateTest {
  protected:
-  static RollingBall* Ball(CharacterMovement* c) { return c->rollingBall.get(); }
+  static RollingBall* Ball(CharacterMovement* c) { return c->GetRollingBall(); }
   static void Roll(AnimationMessageData& d, float time, float forwardForce, float spin) {
     d.time = time;
     d.forwardForce = forwardForce;
@@ -33,14 +33,14 @@ TEST_F(RollingBallTest, TheBallIsOffWhenNotRolling) {
   EXPECT_FALSE(ball->gameObject()->activeSelf());
   EXPECT_EQ(ball->transform()->parent(), hero->transform());
 
-  hero->sendAnim->RollForward(nullptr);
+  hero->SendAnim()->RollForward(nullptr);
   Frames(2);
   EXPECT_FALSE(ball->gameObject()->activeSelf());
   EXPECT_FALSE(ball->IsLocked());
 
   AnimationMessageData data;
   Roll(data, 0.3f, 5.0f, 90.0f);
-  hero->sendAnim->RollForward(&data);
+  hero->SendAnim()->RollForward(&data);
   EXPECT_TRUE(ball->gameObject()->activeSelf());
   EXPECT_TRUE(ball->IsLocked());
   Frames(FramesFor(0.5f));
@@ -75,7 +75,7 @@ TEST_F(RollingBallTest, TheBallRollsForwardUnlessAWallIsInTheWay) {
     RollingBall* ball = Ball(hero);
     AnimationMessageData data;
     Roll(data, 1.0f, 5.0f, 90.0f);
-    hero->sendAnim->RollForward(&data);
+    hero->SendAnim()->RollForward(&data);
     const Vector3 start = ball->transform()->position();
     const Quaternion turnedFrom = ball->transform()->rotation();
     if (c.obstacleAhead > 0) {

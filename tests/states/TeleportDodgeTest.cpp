@@ -145,7 +145,7 @@ TEST_F(TeleportDodgeTest, DodgePassesFightersNotWallsAndRestoresTime) {
     Frames(2);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.66f) << c.what;
     if (c.cutShort) {
-      ASSERT_TRUE(hero->PlayMovementState(hero->idleState.get(), true));
+      ASSERT_TRUE(hero->PlayMovementState(hero->IdleState().get(), true));
       Frames(1);
       EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << c.what;
       continue;
@@ -184,7 +184,7 @@ TEST_F(TeleportDodgeTest, AirSwimmingStrokeRateFollowsInputAndIdleSwimmerHovers)
     float t = 0.0f;
     // 0.4 s: past the third of a second the rate needs, short of the first stroke.
     for (; t < 0.4f; t += dt) swim->RunState(*hero, input, *hero->GetCharacterPhysics(), t);
-    EXPECT_NEAR(hero->GetCharacterPhysics()->armsStrengthM, c.arms, 1e-4f) << c.what;
+    EXPECT_NEAR(hero->GetCharacterPhysics()->ArmsStrengthM(), c.arms, 1e-4f) << c.what;
     if (!c.holdRight) {
       EXPECT_LT(std::fabs(hero->Torso()->velocity().x), 0.5f) << c.what;
     }

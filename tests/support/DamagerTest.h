@@ -19,6 +19,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "states/CharacterMovementState.h"
+#include "support/DriverAccess.h"
 #include "support/PhysicsTest.h"
 
 class DamagerTest : public PhysicsTest {
@@ -62,7 +63,7 @@ class DamagerTest : public PhysicsTest {
     torso->transform()->SetParent(root->transform());
     f.torso = torso->GetComponent<Rigidbody>();
     f.torso->SetIsKinematic(true);
-    f.movement->_rigidbody = Ref<Rigidbody>(f.torso);
+    DriverAccess::Torso(f.movement) = Ref<Rigidbody>(f.torso);
     f.movement->ForceFacingDirection(facing);
     root->SetActive(true);
     return f;
@@ -107,11 +108,11 @@ class DamagerTest : public PhysicsTest {
     GameObject* helper = GameObject::Create("DriverHelper");
     helper->SetActive(false);
     CharacterMovement* m = attacker.movement;
-    m->_input = Ref<CharacterInput>(helper->AddComponent<CharacterInput>());
-    m->_physics = Ref<CharacterPhysics>(helper->AddComponent<CharacterPhysics>());
+    DriverAccess::Input(m) = Ref<CharacterInput>(helper->AddComponent<CharacterInput>());
+    DriverAccess::Physics(m) = Ref<CharacterPhysics>(helper->AddComponent<CharacterPhysics>());
     ASSERT_TRUE(m->PlayMovementState(state, true));
-    m->_input = nullptr;
-    m->_physics = nullptr;
+    DriverAccess::Input(m) = nullptr;
+    DriverAccess::Physics(m) = nullptr;
     GameObject::DestroyImmediate(helper);
     d->Enable(0.3f);
   }

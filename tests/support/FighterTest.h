@@ -57,7 +57,7 @@ class FighterTest : public ::testing::Test {
     GameObject* root = Instantiate(original, at, Quaternion::identity);
     auto* body = root->GetComponent<CharacterPhysics>();
     if (!body) ADD_FAILURE() << "the template has no CharacterPhysics";
-    if (body && !state.empty() && body->animator) body->animator->Play(state);
+    if (body && !state.empty() && body->GetAnimator()) body->GetAnimator()->Play(state);
     return body;
   }
   // One frame of one physics step.
@@ -66,7 +66,7 @@ class FighterTest : public ::testing::Test {
   }
   void Seconds(float s) { Frames(static_cast<int>(std::lround(s / _step))); }
   static Rigidbody* Part(CharacterPhysics* body, const std::string& name) {
-    for (const Ref<Rigidbody>& rb : body->rigidbodies)
+    for (const Ref<Rigidbody>& rb : body->Rigidbodies())
       if (rb && rb->gameObject()->name() == name) return rb.get();
     return nullptr;
   }

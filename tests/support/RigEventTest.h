@@ -16,7 +16,7 @@ class RigEventTest : public DriverTest {
     if (c) Frames(2);
     return c;
   }
-  static SendAnimationMessages* Rig(const CharacterMovement* c) { return c->sendAnim.get(); }
+  static SendAnimationMessages* Rig(const CharacterMovement* c) { return c->SendAnim(); }
   // Full health of `hp` points, so a test can count several hits.
   static void GiveHealth(const CharacterMovement* c, float hp) {
     c->GetHealth()->SetMaxHealth(hp);

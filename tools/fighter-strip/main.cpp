@@ -95,7 +95,7 @@ void Hit(CharacterMovement* c, const std::string& reaction) {
     // Laid flat on the back, at rest, and told to get up.
     c->GetCharacterPhysics()->TeleportToPosition(Quaternion::Euler(0, 0, 90),
                                                  Vector3(torso->worldCenterOfMass().x, 0.25f, 0), true);
-    c->PlayMovementState(c->getUpState.get(), true);
+    c->PlayMovementState(c->GetUpState().get(), true);
   } else {
     c->Hurt(d, false);
   }
