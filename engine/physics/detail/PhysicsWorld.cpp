@@ -227,14 +227,14 @@ void PhysicsWorld::Remove(BodyRecord* rb) {
   if (!rb->registered) return;
   ReleaseJoints(rb);
   RemoveFromWorld(rb);
-  for (ColliderRecord* c : _colliders)
-    if (c->body == rb) {
-      if (!c->object) c->inWorld = false;
-      c->body = nullptr;
-      c->childIndex = -1;
-      c->dirty = true;
-      _anyDirty = true;
-    }
+  for (ColliderRecord* c : rb->attached) {
+    if (!c->object) c->inWorld = false;
+    c->body = nullptr;
+    c->childIndex = -1;
+    c->dirty = true;
+    _anyDirty = true;
+  }
+  rb->attached.clear();
   rb->colliders.clear();
   rb->registered = false;
   _bodyById.erase(rb->component->GetInstanceID());
@@ -296,11 +296,21 @@ void PhysicsWorld::MarkDirty(JointRecord* j) {
 }
 
 void PhysicsWorld::ReleaseJoints(BodyRecord* rb) {
-  for (JointRecord* j : _joints)
-    if (j->builtA == rb || j->builtB == rb || (j->constraint == nullptr && !j->broken)) {
-      ReleaseJoint(*j);
-      MarkDirty(j);
-    }
+  // ReleaseJoint takes each off the body's list.
+  while (!rb->joints.empty()) {
+    JointRecord* j = rb->joints.back();
+    ReleaseJoint(*j);
+    MarkDirty(j);
+  }
+  _retryUnbuiltJoints = true;
+  _anyDirty = true;
+}
+
+void PhysicsWorld::Attach(ColliderRecord* c, BodyRecord* rb) {
+  if (c->body == rb) return;
+  if (c->body) std::erase(c->body->attached, c);
+  c->body = rb;
+  if (rb) rb->attached.push_back(c);
 }
 
 void PhysicsWorld::MarkDirty(BodyRecord* rb) {
@@ -342,7 +352,7 @@ void PhysicsWorld::RemoveFromWorld(ColliderRecord* c) {
   }
   c->shape.reset();
   c->inWorld = false;
-  c->body = nullptr;
+  Attach(c, nullptr);
   c->childIndex = -1;
 }
 

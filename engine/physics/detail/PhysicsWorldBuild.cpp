@@ -53,7 +53,7 @@ void PhysicsWorld::ResolveStructure() {
     const bool isOwn = c->object != nullptr;
     if (c->inWorld && rb == c->body && own == isOwn) continue;
     if (c->inWorld) RemoveFromWorld(c);
-    c->body = rb;
+    Attach(c, rb);
     if (own) {
       c->dirty = true;
     } else {
@@ -72,8 +72,10 @@ void PhysicsWorld::Flush() {
     if (rb->dirty) RebuildBody(rb);
   for (ColliderRecord* c : _colliders)
     if (c->dirty) RebuildOwn(c);
+  const bool retry = _retryUnbuiltJoints;
+  _retryUnbuiltJoints = false;
   for (JointRecord* j : _joints)
-    if (j->dirty) BuildJoint(*j);
+    if (j->dirty || (retry && !j->constraint && !j->broken)) BuildJoint(*j);
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord* rb) {
@@ -83,8 +85,8 @@ void PhysicsWorld::RebuildBody(BodyRecord* rb) {
   const BodySettings& s = *rb->settings;
   Transform* t = rb->component->transform();
   rb->colliders.clear();
-  for (ColliderRecord* c : _colliders)
-    if (c->body == rb && !c->isTrigger) rb->colliders.push_back(c);
+  for (ColliderRecord* c : rb->attached)
+    if (!c->isTrigger) rb->colliders.push_back(c);
   std::sort(rb->colliders.begin(), rb->colliders.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
     return a->owner->GetInstanceID() < b->owner->GetInstanceID();
   });
