@@ -69,16 +69,14 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   // Growth from the previous row: 10x the fighters (4x for the last) should cost about as much more.
-  std::printf("\n%9s %11s %12s %13s %14s\n", "fighters", "create ms", "destroy ms", "create growth",
-              "destroy growth");
+  std::printf("\n%9s %11s %12s %13s %14s\n", "fighters", "create ms", "destroy ms", "create growth", "destroy growth");
   int prev = 0;
   for (auto& [n, create] : g_createMs) {
     const double destroy = g_destroyMs[n];
     if (prev)
       std::printf("%9d %11.1f %12.1f %12.1fx %13.1fx\n", n, create, destroy, create / g_createMs[prev],
                   destroy / g_destroyMs[prev]);
-    else
-      std::printf("%9d %11.1f %12.1f %13s %14s\n", n, create, destroy, "", "");
+    else std::printf("%9d %11.1f %12.1f %13s %14s\n", n, create, destroy, "", "");
     prev = n;
   }
   benchmark::Shutdown();

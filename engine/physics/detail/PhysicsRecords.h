@@ -51,8 +51,8 @@ struct BodyRecord {
   // joint built on it: a body's teardown touches only its own.
   std::vector<ColliderRecord*> attached;
   std::vector<JointRecord*> joints;
-  MassProperties mass;                     // in use: computed or set
-  btTransform frameInverse;                // object pose from the Bullet pose: pose * frameInverse
+  MassProperties mass;       // in use: computed or set
+  btTransform frameInverse;  // object pose from the Bullet pose: pose * frameInverse
   bool registered = false;
   bool inWorld = false;
   bool direct = false;  // one collider at the body frame: its shape without a compound
