@@ -11,6 +11,7 @@
 #include "building/EnemyAI.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/UnitManager.h"
 #include "combat/Health.h"
 #include "engine/Engine.h"
@@ -64,7 +65,7 @@ CO_REGISTER(BrawlScript, EnemyAI) {}
 namespace {
 constexpr float kStep = 0.01f * 0.8f;
 constexpr float kFighterSpacing = 3.0f;
-constexpr int kGroundLayer = 8;
+constexpr int kGroundLayer = LayerMasks::kGroundLayer;
 // Runners turn round every 1.5 s of game time, so they stay on the floor however long the run.
 constexpr int kStepsPerLeg = 187;
 

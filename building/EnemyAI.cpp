@@ -92,7 +92,8 @@ void EnemyAI::UpdateFleeing(float dt) {
     _targetUnit = nullptr;
   }
   if (!_targetUnit) {
-    _targetUnit = Ref<Unit>(UnitManager::HasInstance() ? UnitManager::Instance()->GetHero() : nullptr);
+    const UnitManager* units = UnitManager::Instance();
+    _targetUnit = Ref<Unit>(units ? units->GetHero() : nullptr);
     _thinkCounter = -19.6f;
     return;
   }
@@ -109,7 +110,8 @@ void EnemyAI::UpdateFleeing(float dt) {
 
 void EnemyAI::LookForEnemy() {
   if (_lockedOnTarget && _targetUnit) return;
-  _targetUnit = Ref<Unit>(UnitManager::HasInstance() ? UnitManager::Instance()->GetHero() : nullptr);
+  const UnitManager* units = UnitManager::Instance();
+  _targetUnit = Ref<Unit>(units ? units->GetHero() : nullptr);
 }
 
 void EnemyAI::TransitionToAgressiveState() {

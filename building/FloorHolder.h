@@ -1,5 +1,6 @@
 #pragma once
 #include "building/FloorInfo.h"
+#include "building/Floors.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
@@ -10,7 +11,7 @@ class FloorHolder : public Behaviour {
   CO_OBJECT(FloorHolder, Behaviour)
  public:
   int _floorNumber = 0;
-  float height = 4.0f;
+  float height = Floors::kHeight;
   Ref<FloorInfo> floorInfo;
 
   int FloorNumber() const { return _floorNumber; }

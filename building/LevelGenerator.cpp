@@ -1,6 +1,6 @@
 #include "building/LevelGenerator.h"
 
-#include <cmath>
+#include "building/Floors.h"
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/Transform.h"
@@ -22,8 +22,8 @@ FloorHolder* LevelGenerator::GetFloor(int floorNumber) const {
   // Halves round to the even neighbour, as the building's floor numbers do.
   for (const Ref<FloorHolder>& f : floors) {
     if (!f) continue;
-    const float base = std::nearbyint(f->transform()->position().y * 0.25f);
-    const float height = std::nearbyint(f->height * 0.25f);
+    const float base = Floors::InStoreys(f->transform()->position().y);
+    const float height = Floors::InStoreys(f->height);
     if (base + height > static_cast<float>(floorNumber)) return f.get();
   }
   return nullptr;

@@ -18,6 +18,4 @@ class LevelGenerator : public SingletonBehaviour<LevelGenerator> {
   // The first floor whose rounded base height plus rounded height (both in floors of 4 m) passes
   // `floorNumber`; none when no floor does.
   FloorHolder* GetFloor(int floorNumber) const;
-  // The same through the scene's generator; none without one.
-  static FloorHolder* FloorAt(float y) { return HasInstance() ? Instance()->GetFloor(y) : nullptr; }
 };

@@ -28,7 +28,8 @@ GameObject* PresentSpawner::SpawnPresent(FloorHolder* floor, bool forceHealth) {
       if (p && floor->Contains(p->position().y)) onFloor.push_back(p.get());
     if (!onFloor.empty()) point = onFloor[static_cast<size_t>(Random::Range(0, static_cast<int>(onFloor.size())))];
   } else {
-    const Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHero() : nullptr;
+    const UnitManager* units = UnitManager::Instance();
+    const Unit* hero = units ? units->GetHero() : nullptr;
     const Vector3 from = hero ? hero->Position() : transform()->position();
     float furthest = -1.0f;
     for (const Ref<Transform>& p : _spawnPoints) {

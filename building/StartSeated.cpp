@@ -2,6 +2,7 @@
 
 #include "building/OfficeChair.h"
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -22,7 +23,7 @@ void StartSeated::Update() {
   if (!_chair) {
     const Transform* t = transform();
     const Vector3 at = t->position() + Vector3(0, 1, 0) + t->forward() * 1.4f;
-    for (Collider* c : Physics::OverlapSphere(at, 0.5f, 0x100)) {
+    for (Collider* c : Physics::OverlapSphere(at, 0.5f, LayerMasks::Ground)) {
       if (OfficeChair* chair = c->GetComponentInParent<OfficeChair>()) {
         _chair = Ref<OfficeChair>(chair);
         break;

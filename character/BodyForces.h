@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +16,4 @@ inline void Couple(Rigidbody* body, const Transform* frame, Vector3 direction, f
 }
 // Turning components let their body spin faster than a plain body may.
 inline constexpr float kTurningMaxAngularVelocity = 100.0f;
-// +1 for zero, as facing and push directions count it.
-inline float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
 }  // namespace BodyForces

@@ -59,8 +59,8 @@ void ChainYank::Update() {
   Rigidbody* body = _rigidbody.get();
   if (!body) return;
   // Without a camera to say what is seen, the chain counts as seen.
-  const bool onScreen = !CameraManager::HasInstance() ||
-                        CameraManager::Instance()->IsOnScreen(transform()->position(), kScreenBufferX, kScreenBufferY);
+  const CameraManager* camera = CameraManager::Instance();
+  const bool onScreen = !camera || camera->IsOnScreen(transform()->position(), kScreenBufferX, kScreenBufferY);
   if (!onScreen) {
     if (!body->isKinematic()) SetKinematic(true);
     return;

@@ -143,9 +143,10 @@ void CharacterColors::Fade() {
 }
 
 bool CharacterColors::HasDoubleDamage() const {
-  if (!_unit || !_unit->IsHero() || !ComboManager::HasInstance()) return false;
+  const ComboManager* combos = ComboManager::Instance();
+  if (!_unit || !_unit->IsHero() || !combos) return false;
   const PlayerInput* input = GetComponent<PlayerInput>();
-  const ComboCounter* counter = input ? ComboManager::Instance()->Counter(input->PlayerNumber()) : nullptr;
+  const ComboCounter* counter = input ? combos->Counter(input->PlayerNumber()) : nullptr;
   return counter && counter->GetDamageMultiplier() > 1;
 }
 

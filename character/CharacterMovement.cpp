@@ -149,11 +149,11 @@ void CharacterMovement::RunCorpse() {
   const Rigidbody* torso = _rigidbody.get();
   if (!torso) return;
   const float now = Time::time();
-  const bool near =
-      UnitManager::HasInstance() && UnitManager::Instance()->IsHeroNearby(torso->worldCenterOfMass(), 3.0f);
+  const UnitManager* units = UnitManager::Instance();
+  const bool near = units && units->IsHeroNearby(torso->worldCenterOfMass(), 3.0f);
   const bool still = torso->velocity().magnitude() < 0.5f;
-  if (near && now - _lastCorpseFearTime > 1.5f && still && PassiveManager::HasInstance() &&
-      PassiveManager::Instance()->ScreamingCorpses()) {
+  const PassiveManager* passives = PassiveManager::Instance();
+  if (near && now - _lastCorpseFearTime > 1.5f && still && passives && passives->ScreamingCorpses()) {
     _lastCorpseFearTime = 10000000.0f;  // once
     _deathTime = now + 2.0f;
     PlayMovementState(deathStateFear.get(), true);
@@ -248,12 +248,15 @@ void CharacterMovement::Update() {
   } else {
     _noAttackTime = 0.0f;
   }
-  if (input->PressJump() && !IsAirSwimming() && !TimeManager::GamePaused() && !IsBusyWorking()) TryJump();
-  if (input->PressPrimary() && !TimeManager::GamePaused()) TryAttack(false);
-  if (IsHero() && PauseMenuContoller::HasInstance() && !PauseMenuContoller::MenuShown() && !TimeManager::GamePaused())
-    TryCollectCollectibles();
+  // Asked before each step: a jump or an attack may change the time scale.
+  const TimeManager* timeManager = TimeManager::Instance();
+  if (input->PressJump() && !IsAirSwimming() && !(timeManager && timeManager->IsPaused()) && !IsBusyWorking())
+    TryJump();
+  if (input->PressPrimary() && !(timeManager && timeManager->IsPaused())) TryAttack(false);
+  const PauseMenuContoller* menu = PauseMenuContoller::Instance();
+  if (IsHero() && menu && !menu->IsMenuOpen() && !(timeManager && timeManager->IsPaused())) TryCollectCollectibles();
   // Heroes sit down and jump over enemies here, and the enemy AI takes its step.
-  if (IsHero() && input->PressMelee() && !IsBusyWorking() && !TimeManager::GamePaused()) TrySitOnChair();
+  if (IsHero() && input->PressMelee() && !IsBusyWorking() && !(timeManager && timeManager->IsPaused())) TrySitOnChair();
   running = _currentMovementState.get();
   if (_stillPerformingMove && _currentMovementStateTimer > 0.05f && (!running || !running->takeFullControl))
     _stillPerformingMove = false;

@@ -171,8 +171,8 @@ void CharacterMovement::ConsiderEndingCombo(float moveDuration) {
     StartCoroutine(ConsiderEndingComboRoutine(now - moveDuration));
     return;
   }
-  if (PassiveManager::HasInstance() && PassiveManager::Instance()->EnemiesAreClumsy() &&
-      (!_lessClumsy || now - _lastClumsyTime > _lessClumsyDelay)) {
+  const PassiveManager* passives = PassiveManager::Instance();
+  if (passives && passives->EnemiesAreClumsy() && (!_lessClumsy || now - _lastClumsyTime > _lessClumsyDelay)) {
     _lastClumsyTime = now;
     ClumsyMissedEnemyAttack(false);
   }
@@ -181,16 +181,17 @@ void CharacterMovement::ConsiderEndingCombo(float moveDuration) {
 Routine CharacterMovement::ConsiderEndingComboRoutine(float ifNoDamageFromTime) {
   co_yield WaitForSeconds{0.22f};
   if (ifNoDamageFromTime <= _lastDamageDealtTime || ifNoDamageFromTime <= _lastNearlyDamageDealtTime) co_return;
-  if (!ComboManager::HasInstance()) co_return;
+  ComboManager* combos = ComboManager::Instance();
+  if (!combos) co_return;
   const Unit* unit = _unit.get();
-  const int enemies = UnitManager::HasInstance() && unit
-                          ? UnitManager::Instance()->NumberOfEnemiesOnFloor(unit->Floor(), 1, FactionType::Hero)
-                          : 0;
+  const UnitManager* units = UnitManager::Instance();
+  const int enemies = units && unit ? units->NumberOfEnemiesOnFloor(unit->Floor(), 1, FactionType::Hero) : 0;
   if (enemies > 0) {
     _missedAttacks += 1;
     const int p = _playerInput ? _playerInput->PlayerNumber() : 0;
-    if (_missedAttacks > 1 || !PassiveManager::HasInstance() || !PassiveManager::Instance()->CanMissOneMove(p))
-      if (ComboCounter* c = ComboManager::Instance()->Counter(p)) c->ResetComboCount(this);
+    const PassiveManager* passives = PassiveManager::Instance();
+    if (_missedAttacks > 1 || !passives || !passives->CanMissOneMove(p))
+      if (ComboCounter* c = combos->Counter(p)) c->ResetComboCount(this);
   } else if (_moveListIndex < 0) {
     _moveListIndex = 0;
   }

@@ -4,6 +4,7 @@
 #include "building/OfficeChair.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -14,7 +15,7 @@
 #include "states/CharacterMovementState.h"
 
 namespace {
-constexpr int32_t kLadder = 0x4000;
+constexpr int32_t kLadder = LayerMasks::Ladder;
 
 Ladder* LadderAt(Vector3 point, float radius) {
   std::vector<Collider*> found = Physics::OverlapSphere(point, radius, kLadder);

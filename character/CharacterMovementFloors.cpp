@@ -3,12 +3,14 @@
 #include <array>
 
 #include "building/FloorHolder.h"
+#include "building/Floors.h"
 #include "building/ICollectible.h"
 #include "building/LevelGenerator.h"
 #include "building/SkippedEnemy.h"
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "character/ResizePhysicsCharacter.h"
 #include "character/UnitManager.h"
 #include "combat/Health.h"
@@ -28,10 +30,8 @@
 #include "progression/PassiveManager.h"
 
 namespace {
-constexpr int32_t kGroundMask = 0x100;
-constexpr int32_t kCollectibleMask = 0x80000;
-
-int FloorOf(float y) { return Mathf::FloorToInt(y * 0.25f); }
+constexpr int32_t kGroundMask = LayerMasks::Ground;
+constexpr int32_t kCollectibleMask = LayerMasks::Collectible;
 
 bool TouchesGround(Vector3 point, float radius) { return Physics::CheckSphere(point, radius, kGroundMask); }
 
@@ -60,13 +60,13 @@ std::vector<Collider*> AllCollidersOf(Rigidbody* part) {
 
 void CharacterMovement::ForceCalculateFloor() {
   const Transform* t = _rigidbody ? _rigidbody->transform() : transform();
-  _floor = FloorOf(t->position().y);
+  _floor = Floors::OfHeight(t->position().y);
 }
 
 bool CharacterMovement::SomeBodyPartsAreOnDifferentFloors() const {
   for (const Ref<Rigidbody>* part : {&_leftArm, &_rightArm, &_leftShoulder, &_rightShoulder, &_leftLeg, &_leftThigh,
                                      &_rightLeg, &_rightThigh, &_head})
-    if (*part && FloorOf((*part)->worldCenterOfMass().y) != _floor) return true;
+    if (*part && Floors::OfHeight((*part)->worldCenterOfMass().y) != _floor) return true;
   return false;
 }
 
@@ -145,7 +145,7 @@ void CharacterMovement::FindBodyPartsInsideGroundOrOnOtherFloor(std::vector<Coll
     if (!t.part) continue;
     const Vector3 centre = t.part->worldCenterOfMass();
     const Vector3 point = t.testPoint && *t.testPoint ? (*t.testPoint)->position() : centre;
-    if (TouchesGround(point, 0.05f * k) || FloorOf(centre.y) != _floor) append(t.list);
+    if (TouchesGround(point, 0.05f * k) || Floors::OfHeight(centre.y) != _floor) append(t.list);
   }
   if (_rigidbody && TouchesGround(_rigidbody->worldCenterOfMass(), 0.1f * k)) append(c_rigidbody);
 }
@@ -200,7 +200,8 @@ void CharacterMovement::CollectNearby(float radius, bool collectFirstAtOnce) {
 void CharacterMovement::KeepFloorHolder(int previousFloor) {
   if (!IsHero() || !_rigidbody) return;
   const Ref<FloorHolder> remembered = _currentFloorHolder;
-  _currentFloorHolder = Ref<FloorHolder>(LevelGenerator::FloorAt(_rigidbody->worldCenterOfMass().y));
+  const LevelGenerator* generator = LevelGenerator::Instance();
+  _currentFloorHolder = Ref<FloorHolder>(generator ? generator->GetFloor(_rigidbody->worldCenterOfMass().y) : nullptr);
   FloorHolder* current = _currentFloorHolder.get();
   if (!remembered || !current || remembered.get() == current) return;
   PassiveManager* passives = PassiveManager::Instance();
@@ -287,7 +288,8 @@ void CharacterMovement::SetupArchitype(OfficeArchitype* architype) {
   if (!passives.empty() && passives.front() && passives.front()->name() == "Big Head") MakeHeadBig();
   Debug::Log("Setup architype " + architype->name());
   if (!_health) _health = Ref<Health>(GetComponent<Health>());
-  const bool gameModeScreen = PlayerManager::HasInstance() && PlayerManager::Instance()->isGameModeScreen;
+  const PlayerManager* players = PlayerManager::Instance();
+  const bool gameModeScreen = players && players->isGameModeScreen;
   if (!gameModeScreen && _health) _health->maxHealth = static_cast<float>(architype->StartingHealth());
 }
 

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "building/Floors.h"
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/LockTorsoHeight.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -23,10 +25,10 @@
 
 namespace {
 constexpr int32_t kDefault = 0x1;
-constexpr int32_t kGround = 0x100;
-constexpr int32_t kEnemy = 0x400;
-constexpr int32_t kLadder = 0x4000;
-constexpr int32_t kOneWayPlatform = 0x8000;
+constexpr int32_t kGround = LayerMasks::Ground;
+constexpr int32_t kEnemy = LayerMasks::Enemy;
+constexpr int32_t kLadder = LayerMasks::Ladder;
+constexpr int32_t kOneWayPlatform = LayerMasks::OneWayPlatform;
 
 Vector3 HeldDirection(const CharacterInput* input) {
   Vector3 d = Vector3::zero;
@@ -121,10 +123,10 @@ bool CharacterMovement::HasUpwardVelocity(float amount) const {
 }
 
 void CharacterMovement::CalculateFloor() {
-  // Floors are 4 m tall; below ground the index goes negative, so it is floored, not truncated.
+  // Below ground the index goes negative, so it is floored, not truncated.
   Rigidbody* torso = _rigidbody.get();
   const float y = torso ? torso->worldCenterOfMass().y : transform()->position().y;
-  _floor = Mathf::FloorToInt(y * 0.25f);
+  _floor = Floors::OfHeight(y);
 }
 
 void CharacterMovement::TryJump() {
@@ -195,7 +197,8 @@ bool CharacterMovement::TryJumpOffEnemies(bool isTouchingGround, bool& grappleOv
 
 bool CharacterMovement::TryJumpOffOtherPlayer(bool isTouchingGround, bool& grappleOverHero) {
   grappleOverHero = false;
-  Unit* other = UnitManager::HasInstance() ? UnitManager::Instance()->GetOtherHero(_playerNumber) : nullptr;
+  UnitManager* units = UnitManager::Instance();
+  Unit* other = units ? units->GetOtherHero(_playerNumber) : nullptr;
   CharacterMovement* o = other ? other->Movement() : nullptr;
   if (!o || o == this) return false;
   const Vector3 own = Position();

@@ -13,6 +13,7 @@
 #include "character/CharacterWeaponVisibility.h"
 #include "character/HoldUpright.h"
 #include "character/ImpactFloorSounds.h"
+#include "character/LayerMasks.h"
 #include "character/LockTorsoHeight.h"
 #include "character/MaintainHeight.h"
 #include "character/StickBodyPartToWall.h"
@@ -21,6 +22,7 @@
 #include "combat/DamageData.h"
 #include "combat/Health.h"
 #include "engine/base/Debug.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -32,7 +34,6 @@
 #include "states/CharacterMovementState.h"
 
 namespace {
-int Sign(float v) { return v >= 0.0f ? 1 : -1; }
 
 void TimedTorque(Rigidbody* body, int axis, float amount, float seconds) {
   if (body) AddTorqueForTime::AddTorque(body->gameObject(), axis, amount, seconds, 0.0f);
@@ -82,7 +83,7 @@ bool CharacterMovement::IsGroinHit(const Damage& damage, Vector3 groinDiff, floa
 }
 
 void CharacterMovement::PlaySlapParade(const Damage& damage) {
-  _facingDirection = Sign(damage.damageVelocity.x);
+  _facingDirection = static_cast<int>(Mathf::Sign(damage.damageVelocity.x));
   if (_unit) _unit->AssignNewFaction(FactionType::Neutral, 0.4f);
   PlayMovementState(slapParade.get(), true);
   TimedTorque(_rigidbody.get(), AddTorqueForTime::kAxisY, 45.0f, 0.4f);
@@ -148,9 +149,10 @@ void CharacterMovement::Hurt(Damage& damage, bool mustStun) {
     }
     if (IsGroinHit(damage, g, g.magnitude())) {
       PlayMovementState(groinPainState.get(), true);
-      if (PassiveManager::HasInstance() && (!_resistMultipleStunnings || _stunTime <= 0.0f)) {
-        _stunTime += PassiveManager::Instance()->ExtraGroinPain(_playerNumber) + 1.0f;
-        PassiveManager::Instance()->GroinVampirePassive(_playerNumber);
+      PassiveManager* passives = PassiveManager::Instance();
+      if (passives && (!_resistMultipleStunnings || _stunTime <= 0.0f)) {
+        _stunTime += passives->ExtraGroinPain(_playerNumber) + 1.0f;
+        passives->GroinVampirePassive(_playerNumber);
       }
       if (_ballsSound) _ballsSound->PlaySound(damage.damageVelocity.magnitude() * 1.4f);
       DisarmIfEnemy();
@@ -238,7 +240,7 @@ void CharacterMovement::Die(Damage& damage) {
   if (_rigidbody && _releaseZConstraintsOnDeath) _rigidbody->SetConstraints(RigidbodyConstraints::None);
   const Vector3 centre = _rigidbody ? _rigidbody->worldCenterOfMass() : Position();
   const Vector3 g = centre - damage.damagePoint;
-  PassiveManager* passives = PassiveManager::HasInstance() ? PassiveManager::Instance() : nullptr;
+  PassiveManager* passives = PassiveManager::Instance();
   if (damage.damageType == DamageType::Slap && damage.data && damage.data->special && !IsInAir(1.3f, 0.0f)) {
     _stunTime += 0.35f;
   } else if (passives && passives->HasGroinVampirePassive(_playerNumber) && IsGroinHit(damage, g, g.magnitude())) {
@@ -284,7 +286,7 @@ void CharacterMovement::TumbleOutOfAir() {
 
 void CharacterMovement::TumbleFromStanding() {
   const float vx = _rigidbody ? _rigidbody->velocity().x : 0.0f;
-  AddTorque(static_cast<float>(Sign(vx)) * -2.0f, 4, 0.3f);
+  AddTorque(Mathf::Sign(vx) * -2.0f, 4, 0.3f);
   PlayMovementState(IsRunning(headacheState) ? fallOverHeadacheState.get() : fallOverState.get(), true);
   _stunTime = 0.7f;
 }
@@ -309,7 +311,7 @@ void CharacterMovement::CausePainfulHeadache(Unit* source) {
   const float ownX = _unit ? _unit->X() : Position().x;
   Rigidbody* sourceHead = source && source->Movement() ? source->Movement()->Head() : nullptr;
   Damage damage(source, 1.0f, DamageType::Force, _head.get(), source ? source->Position() : Position(),
-                Vector3(static_cast<float>(Sign(ownX - sourceX)), 0.2f, 0.0f), sourceHead, 0.1f, nullptr);
+                Vector3(Mathf::Sign(ownX - sourceX), 0.2f, 0.0f), sourceHead, 0.1f, nullptr);
   _health->TakeDamage(damage);
   if (IsAlive()) PlayMovementState(headacheState.get(), true);
 }
@@ -328,8 +330,9 @@ void CharacterMovement::ReleaseElectricity() {
 void CharacterMovement::ReactToSmell(CharacterMovement* other) {
   const float otherX = other && other->Torso() ? other->Torso()->worldCenterOfMass().x : 0.0f;
   const float ownX = _rigidbody ? _rigidbody->worldCenterOfMass().x : 0.0f;
-  const float s = static_cast<float>(Sign(otherX - ownX));
-  if (PassiveManager::HasInstance() && PassiveManager::Instance()->AreOdoursToxic(_playerNumber)) {
+  const float s = Mathf::Sign(otherX - ownX);
+  const PassiveManager* passives = PassiveManager::Instance();
+  if (passives && passives->AreOdoursToxic(_playerNumber)) {
     Debug::Log("Vomit?");
     PlayMovementState(vomitState.get(), true);
     HeadBecomeFragile();
@@ -345,7 +348,7 @@ void CharacterMovement::ReactToSmell(CharacterMovement* other) {
 
 void CharacterMovement::TryDislodgeClimbingEnemies(Vector3 pos, bool canKnockStandingEnemies) {
   CharacterMovement* handled = nullptr;
-  for (Collider* c : Physics::OverlapSphere(pos, 0.5f, 1 << 10)) {
+  for (Collider* c : Physics::OverlapSphere(pos, 0.5f, LayerMasks::Enemy)) {
     CharacterMovement* other = c ? c->GetComponentInParent<CharacterMovement>() : nullptr;
     // A character's colliders come one after another; hurt it once.
     if (!other || other == handled) continue;

@@ -73,8 +73,8 @@ CharacterMovementState* CharacterMovement::ChooseIdle(bool& forced) {
   const CharacterInput* input = _input.get();
   forced = false;
   if (input && input->down) return duckingState.get();
-  if (idleStateInvulnerable && IsHero() && PassiveManager::HasInstance() &&
-      PassiveManager::Instance()->IgnoreDamageWhenIdle(_playerNumber)) {
+  const PassiveManager* passives = PassiveManager::Instance();
+  if (idleStateInvulnerable && IsHero() && passives && passives->IgnoreDamageWhenIdle(_playerNumber)) {
     forced = true;
     return idleStateInvulnerable.get();
   }
@@ -162,12 +162,11 @@ void CharacterMovement::CalculateState() {
       return;
     } else {
       const int torsoFacing = BodyAxes::Forward(torso->transform()).x >= 0.0f ? 1 : -1;
+      const PassiveManager* passives = PassiveManager::Instance();
       if (turnAroundState && _facingDirection != torsoFacing) p = turnAroundState.get();
       else if (runInjuredState && NormalizedHealth() <= 0.5f) p = runInjuredState.get();
       else if (!IsStunned() && _moveOnXZPlane) p = runInXZDepthState.get();
-      else if (!IsStunned() && IsHero() && PassiveManager::HasInstance() &&
-               PassiveManager::Instance()->HasNinjaRun(_playerNumber))
-        p = runNinjaState.get();
+      else if (!IsStunned() && IsHero() && passives && passives->HasNinjaRun(_playerNumber)) p = runNinjaState.get();
       else if (!IsStunned()) p = runState.get();
     }
   } else {

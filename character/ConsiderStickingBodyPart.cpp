@@ -47,8 +47,8 @@ void ConsiderStickingBodyPart::BecomeLessSticky(float reduceSpeed) {
 bool ConsiderStickingBodyPart::StickByStun() const {
   if (Random::value() >= kStunnedChance) return false;
   const CharacterMovement* movement = _unit ? _unit->Movement() : nullptr;
-  return movement && movement->IsStunned() && PassiveManager::HasInstance() &&
-         PassiveManager::Instance()->EnemiesStickToWalls();
+  const PassiveManager* passives = PassiveManager::Instance();
+  return movement && movement->IsStunned() && passives && passives->EnemiesStickToWalls();
 }
 
 void ConsiderStickingBodyPart::OnCollisionEnter(const Collision& collision) {

@@ -4,6 +4,7 @@
 #include "character/BodyForces.h"
 #include "character/CharacterMovement.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObjectQueries.h"
@@ -34,7 +35,7 @@ void FollowAnimationFacing::Start() {
 
 float FollowAnimationFacing::Mirror() const {
   const CharacterMovement* movement = _movement.get();
-  const float facing = movement ? BodyForces::Sign(static_cast<float>(movement->FacingDirection())) : 1.0f;
+  const float facing = movement ? Mathf::Sign(static_cast<float>(movement->FacingDirection())) : 1.0f;
   return -facing;
 }
 

@@ -58,7 +58,7 @@ void HandGrabber::Search() {
     Rigidbody* body = c ? c->GetComponentInParent<Rigidbody>() : nullptr;
     if (!body) continue;
     CharacterMovement* grabbed = body->GetComponentInParent<CharacterMovement>();
-    PassiveManager* passives = PassiveManager::HasInstance() ? PassiveManager::Instance() : nullptr;
+    PassiveManager* passives = PassiveManager::Instance();
     if (unit && unit->Faction() == FactionType::Enemy && grabbed && passives &&
         passives->DoesHeroSmellBad(grabbed->PlayerNumber())) {
       if (CharacterMovement* own = unit->Movement()) own->ReactToSmell(grabbed);

@@ -1,5 +1,6 @@
 #include "character/HoldInZPositionAndRotation.h"
 
+#include "building/Floors.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
@@ -31,9 +32,8 @@ void HoldInZPositionAndRotation::LateUpdate() {
   Vector3 p = parent ? parent->TransformPoint(_localPosition) : _localPosition;
   if (_holdZ) p.z = _startPosition.z;
   if (_holdPositionBetweenFloors) {
-    // Floors are 4 units high.
     const float parentY = parent ? parent->position().y : p.y;
-    p.y = _belowFloorYHeight + 4.0f * static_cast<float>(Mathf::FloorToInt(parentY * 0.25f));
+    p.y = _belowFloorYHeight + Floors::BaseHeight(Floors::OfHeight(parentY));
     t->SetPositionAndRotation(p, Quaternion::identity);
     return;
   }

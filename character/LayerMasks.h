@@ -36,9 +36,9 @@ constexpr int32_t PostProcessing = Bit(31);
 // Shares its bit with PostProcessing.
 constexpr int32_t IgnoreRaycast = Bit(31);
 
-// Layer numbers the character code sets directly.
-constexpr int kGroundLayer = 8, kPlayerLayer = 9, kEnemyLayer = 10, kOneWayPlatformLayer = 15, kFeetLayer = 16,
-              kDodgingLayer = 21;
+// Layer numbers the game sets or compares directly.
+constexpr int kDefaultLayer = 0, kGroundLayer = 8, kPlayerLayer = 9, kEnemyLayer = 10, kPlayerProjectileLayer = 11,
+              kLadderLayer = 14, kOneWayPlatformLayer = 15, kFeetLayer = 16, kCollectibleLayer = 19, kDodgingLayer = 21;
 }  // namespace LayerMasks
 
 // The reference table of which layers each layer's objects are meant to touch (one mask per layer).

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/base/FieldVisitor.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/GameObjectQueries.h"
 
 #include "character/BodyAxes.h"
-#include "character/BodyForces.h"
 #include "character/CharacterMovement.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
@@ -55,7 +55,7 @@ void LegCorrection::FixedUpdate() {
   const float dx = _torsoTarget.x - torso->position().x;
   Vector3 v = torso->velocity();
   const float since = Time::time() - _enabledTime;
-  const bool movingAway = BodyForces::Sign(v.x) != BodyForces::Sign(dx);
+  const bool movingAway = Mathf::Sign(v.x) != Mathf::Sign(dx);
   if (since >= kTumbleGrace && _canCauseTumble && std::abs(dx) >= 0.5f &&
       (movingAway || std::abs(v.x) >= _tumbleThreshold)) {
     KnockOver();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "character/LayerMasks.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
@@ -25,8 +26,8 @@ class MaintainHeight : public Behaviour {
   int32_t LayerMask() const { return _layerMask; }
 
   // Ground layers: heroes may also stand on enemies.
-  static constexpr int32_t kGroundMask = 0x100;
-  static constexpr int32_t kGroundAndEnemyMask = 0x100 | 0x400;
+  static constexpr int32_t kGroundMask = LayerMasks::Ground;
+  static constexpr int32_t kGroundAndEnemyMask = LayerMasks::Ground | LayerMasks::Enemy;
   // The probe's sphere and its reach.
   static constexpr float kProbeRadius = 0.2f;
   static constexpr float kProbeLength = 500.0f;

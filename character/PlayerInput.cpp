@@ -13,6 +13,10 @@
 #include "progression/DataManager.h"
 
 CO_REGISTER(PlayerInput, CharacterInput) { t.SetExecutionOrder(-100); }
+CO_RESET_STATICS(PlayerInput) {
+  _playerInputs.clear();
+  _stickThreshold = 0.5f;
+}
 
 namespace {
 // Up to two keys per flag in a layout; None fills the gap.
@@ -124,7 +128,7 @@ void PlayerInput::Start() {
 }
 
 PlayerInput::Layout PlayerInput::ChooseLayout() const {
-  if (PlayerManager::IsOnePlayer()) return Layout::S;
+  if (const PlayerManager* players = PlayerManager::Instance(); players && players->totalPlayers < 2) return Layout::S;
   if (isDummy) return Layout::B;
   if (_playerNumber == 0) return Layout::A;
   if (_playerNumber == 1) return Layout::B;
@@ -175,7 +179,8 @@ void PlayerInput::Update() {
   if (GamepadDevice* pad = InputDevice()) ReadGamepad(*pad);
   ControlHero* panel = ControlHero::Instance();
   ReadKeyboard(ChooseLayout(), panel);
-  if (PauseMenuContoller::MenuShown()) secondary = melee = primary = false;
+  if (const PauseMenuContoller* menu = PauseMenuContoller::Instance(); menu && menu->IsMenuOpen())
+    secondary = melee = primary = false;
   if (panel) panel->attackPress = 0;
 }
 

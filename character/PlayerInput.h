@@ -15,6 +15,8 @@ class PlayerInput : public CharacterInput {
  public:
   static inline std::vector<Ref<PlayerInput>> _playerInputs;
   static inline float _stickThreshold = 0.5f;
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
   bool isDummy = false;
   bool upAndJumpTheSameIfKeyboard = false;

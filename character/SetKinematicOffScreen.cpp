@@ -36,7 +36,8 @@ void SetKinematicOffScreen::Update() {
   const CameraManager* camera = CameraManager::Instance();
   if (!camera) return;
   const Vector3 p = transform()->position();
-  if (!camera->IsOnScreen(p, 2, 2) || (_freezeWhenPaused && TimeManager::GamePaused())) {
+  const TimeManager* timeManager = TimeManager::Instance();
+  if (!camera->IsOnScreen(p, 2, 2) || (_freezeWhenPaused && timeManager && timeManager->IsPaused())) {
     SetKinematic(true);
     // Far away: test less often.
     if (!camera->IsOnScreen(p, 2, 5)) counter -= 0.5f;

@@ -1,5 +1,6 @@
 #include "character/Unit.h"
 
+#include "building/Floors.h"
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/PlayerInput.h"
@@ -22,25 +23,30 @@ void Unit::Fields(FieldVisitor& v) {
 }
 
 void Unit::Awake() {
-  if (UnitManager::HasInstance()) UnitManager::Instance()->RegisterUnit(this);
-  _movement = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
+  if (auto* units = UnitManager::Instance()) units->RegisterUnit(this);
+  _character = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
   _health = Ref<Health>(GetComponent<Health>());
   _playerInput = Ref<PlayerInput>(GetComponent<PlayerInput>());
-  if (_playerInput && PlayerManager::HasInstance()) PlayerManager::Instance()->RegisterPlayerUnit(this);
+  if (auto* players = PlayerManager::Instance(); players && _playerInput) players->RegisterPlayerUnit(this);
   _originalFaction = _factionType;
+}
+
+CharacterMovement* Unit::Movement() const {
+  if (!_character) _character = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
+  return _character.get();
 }
 
 bool Unit::IsAlive() const { return !_health || _health->IsAlive(); }
 
 Vector3 Unit::Position() const {
-  CharacterMovement* m = _movement.get();
+  CharacterMovement* m = _character.get();
   Rigidbody* torso = m ? m->Torso() : nullptr;
   return torso ? torso->worldCenterOfMass() : transform()->position();
 }
 
 int Unit::Floor() const {
-  if (_movement) return _movement->Floor();
-  return Mathf::FloorToInt(Position().y * 0.25f);
+  if (_character) return _character->Floor();
+  return Floors::OfHeight(Position().y);
 }
 
 void Unit::AssignNewFaction(FactionType newFaction, float duration) {
@@ -71,7 +77,7 @@ void Unit::Leave() {
   // While a scene is being unloaded nothing is removed.
   const Scene* s = gameObject()->scene();
   if (s && !s->isLoaded()) return;
-  if (UnitManager::HasInstance()) UnitManager::Instance()->RemoveUnit(this);
+  if (auto* units = UnitManager::Instance()) units->RemoveUnit(this);
 }
 
 void Unit::OnDisable() { Leave(); }

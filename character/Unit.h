@@ -19,7 +19,10 @@ class Unit : public Behaviour {
   FactionType OriginalFaction() const { return _originalFaction; }
   bool IsHero() const { return _factionType == FactionType::Hero; }
   bool IsBoss() const { return _isBoss; }
-  CharacterMovement* Movement() const { return _movement.get(); }
+  // The driver on the unit's object (the one way to reach a unit's driver), kept from creation; a
+  // driver added after the unit is found on the first ask. A component that keeps its fighter's
+  // driver names the reference `_character`, as here.
+  CharacterMovement* Movement() const;
   Health* GetHealth() const { return _health.get(); }
   PlayerInput* GetPlayerInput() const { return _playerInput.get(); }
   // Alive by its health; a unit without health counts as alive.
@@ -51,7 +54,7 @@ class Unit : public Behaviour {
   bool _isBoss = false;
   FactionType _originalFaction = FactionType::Neutral;
   float _factionSwitchTime = 0.0f;
-  Ref<CharacterMovement> _movement;
+  mutable Ref<CharacterMovement> _character;
   Ref<Health> _health;
   Ref<PlayerInput> _playerInput;
   float _x = 0.0f;

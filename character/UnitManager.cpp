@@ -9,6 +9,7 @@
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "combat/Health.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +27,6 @@ bool Contains(const std::vector<Ref<Unit>>& list, const Unit* u) {
 void Erase(std::vector<Ref<Unit>>& list, const Unit* u) {
   list.erase(std::remove_if(list.begin(), list.end(), [u](const Ref<Unit>& r) { return r.get() == u; }), list.end());
 }
-int SignOf(float dx) { return dx >= 0.0f ? 1 : -1; }
 bool IsAliveUnit(const Unit* u) { return u->IsAlive(); }
 bool IsBusy(const Unit* u) { return u->Movement() && u->Movement()->IsBusyWorking(); }
 }  // namespace
@@ -177,7 +177,8 @@ Unit* UnitManager::FindNearestEnemyUnit(const Unit* lookingUnit, int xDirection,
   if (!lookingUnit) return nullptr;
   const float x = lookingUnit->Position().x;
   return Nearest(_allUnits, lookingUnit, 100.0f, [&](const Unit* u) {
-    return (xDirection == 0 || SignOf(u->Position().x - x) == xDirection) && u->Floor() == floorNumber;
+    return (xDirection == 0 || static_cast<int>(Mathf::Sign(u->Position().x - x)) == xDirection) &&
+           u->Floor() == floorNumber;
   });
 }
 
@@ -192,7 +193,7 @@ Unit* UnitManager::FindNearestEnemyUnit(const Unit* lookingUnit, int xDirection,
   const Vector3 p = lookingUnit->Position();
   return Nearest(_allUnits, lookingUnit, sightXDistance + 0.2f, [&](const Unit* u) {
     const Vector3 q = u->Position();
-    return SignOf(q.x - p.x) == xDirection && std::fabs(q.x - p.x) < sightXDistance &&
+    return static_cast<int>(Mathf::Sign(q.x - p.x)) == xDirection && std::fabs(q.x - p.x) < sightXDistance &&
            std::fabs(q.y - p.y) < sightYDistance;
   });
 }
@@ -235,7 +236,8 @@ std::vector<Unit*> UnitManager::GetAllEnemiesOnFloorInDirection(const Unit* look
   if (!lookingUnit || direction == 0) return out;
   const float x = lookingUnit->Position().x;
   out.erase(
-      std::remove_if(out.begin(), out.end(), [&](const Unit* u) { return SignOf(u->Position().x - x) != direction; }),
+      std::remove_if(out.begin(), out.end(),
+                     [&](const Unit* u) { return static_cast<int>(Mathf::Sign(u->Position().x - x)) != direction; }),
       out.end());
   return out;
 }
@@ -339,8 +341,9 @@ Routine FloorWideHeadachesRoutine(UnitManager* manager, Ref<Unit> source) {
   std::vector<Ref<Unit>> affected;
   float distance = 1.0f, time = 0.0f, counter = 0.3f;
   int attempts = 20;
-  const bool hasBigHead = source->IsHero() && PassiveManager::HasInstance() && source->Movement() &&
-                          PassiveManager::Instance()->HasBigHead(source->Movement()->PlayerNumber());
+  const PassiveManager* passives = PassiveManager::Instance();
+  const bool hasBigHead =
+      source->IsHero() && passives && source->Movement() && passives->HasBigHead(source->Movement()->PlayerNumber());
   while (!enemies.empty() && attempts > 0 && distance < 40.0f) {
     const float dt = Time::deltaTime();
     if (time < 1.1f) {

@@ -27,8 +27,6 @@ void Show(const Ref<Text>& label, bool shown) {
 
 CharacterInput* InputOf(const Unit* hero) { return hero ? hero->GetComponent<CharacterInput>() : nullptr; }
 
-TimeManager* Manager() { return TimeManager::HasInstance() ? TimeManager::Instance() : nullptr; }
-
 // The game's mixer (built in code with these parameters exposed, so it is not an authored field).
 void SetMixer(float lowPass, float sfxLowPass, float sfxPitch) {
   AudioMixer& mixer = AudioSystem::DefaultMixer();
@@ -64,10 +62,10 @@ void SpecialAbilities::CheckBar() {
 }
 
 void SpecialAbilities::Start() {
-  if (UnitManager::HasInstance()) {
-    _input = Ref<CharacterInput>(InputOf(UnitManager::Instance()->GetHero()));
-    if (PlayerManager::HasInstance() && PlayerManager::Instance()->totalPlayers > 1)
-      _input2 = Ref<CharacterInput>(InputOf(UnitManager::Instance()->GetHero(1)));
+  if (auto* units = UnitManager::Instance()) {
+    _input = Ref<CharacterInput>(InputOf(units->GetHero()));
+    const PlayerManager* players = PlayerManager::Instance();
+    if (players && players->totalPlayers > 1) _input2 = Ref<CharacterInput>(InputOf(units->GetHero(1)));
   }
   UpdateAbilityBar(0.0f);
   Show(readyToUseText, false);
@@ -84,8 +82,9 @@ bool SpecialAbilities::SecondaryPressed() const {
 void SpecialAbilities::Update() {
   // Developer key, in every build.
   if (::Input::GetKeyDown(KeyCode::KeypadPlus)) UpdateAbilityBar(0.5f);
+  const TimeManager* timeManager = TimeManager::Instance();
   if (SecondaryPressed() && Time::timeScale() >= 0.1f && canUse && specialAbilityAmount >= 1.0f && !IsInSlowMo() &&
-      !TimeManager::GamePaused()) {
+      !(timeManager && timeManager->IsPaused())) {
     _timeSlowRoutine = StartCoroutine(UseAbility(5.0f));
     specialAbilityAmount = 0.0f;
     UpdateAbilityBar(0.0f);
@@ -100,7 +99,7 @@ void SpecialAbilities::Update() {
 }
 
 void SpecialAbilities::SetStepFor(float scale) const {
-  const TimeManager* manager = Manager();
+  const TimeManager* manager = TimeManager::Instance();
   if (scale > 0.0f) Time::SetFixedDeltaTime(scale * 0.01f * (manager ? manager->fixTime : 1.0f));
 }
 
@@ -119,7 +118,7 @@ Routine SpecialAbilities::UseAbility(float duration) {
   // The manager's own easing stays off for the whole slow motion, also when the game is already at
   // or below 0.4 (otherwise it would ease the hold back up to its old target).
   auto holdManager = [] {
-    if (TimeManager* manager = Manager()) {
+    if (TimeManager* manager = TimeManager::Instance()) {
       manager->SetEnabled(false);
       manager->LerpTimeScaleTo(0.4f);
     }
@@ -133,7 +132,7 @@ Routine SpecialAbilities::UseAbility(float duration) {
   Time::SetTimeScale(0.4f);
   SetStepFor(0.4f);
   co_yield WaitForSecondsRealtime{duration};
-  if (TimeManager::GamePaused()) {
+  if (const TimeManager* timeManager = TimeManager::Instance(); timeManager && timeManager->IsPaused()) {
     EndTimeSlowRoutine();
     co_return;
   }
@@ -141,7 +140,7 @@ Routine SpecialAbilities::UseAbility(float duration) {
     EaseStep(1.0f);
     co_yield WaitForEndOfFrame{};
   }
-  if (TimeManager* manager = Manager()) manager->SnapTimeScaleTo(1.0f);
+  if (TimeManager* manager = TimeManager::Instance()) manager->SnapTimeScaleTo(1.0f);
   else Time::SetTimeScale(1.0f);
   EndTimeSlowRoutine();
 }
@@ -153,7 +152,7 @@ void SpecialAbilities::CocaineTimeSlow(float duration) {
 
 void SpecialAbilities::EndTimeSlowRoutine() {
   SetMixer(50000.0f, 50000.0f, 1.0f);
-  if (TimeManager* manager = Manager()) manager->SetEnabled(true);
+  if (TimeManager* manager = TimeManager::Instance()) manager->SetEnabled(true);
   canUse = false;
   Show(readyToUseText, false);
   Show(specialPercentage, true);

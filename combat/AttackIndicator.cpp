@@ -59,7 +59,7 @@ void AttackIndicator::CalculatePosition() {
   const CollisionDamager* damager = _damager.get();
   if (!damager) return;
   // The part's striking end (its sweep centre), where this rig's limbs point down their own -y.
-  Vector3 offset = damager->_localOffset;
+  Vector3 offset = damager->LocalOffset();
   const CharacterMovement* owner = _unit ? _unit->Movement() : nullptr;
   if (const CharacterMovementState* s = owner ? owner->CurrentMovementState() : nullptr)
     offset += s->attackIndicatorOffset;

@@ -14,18 +14,19 @@ class Unit;
 class AttackIndicator : public Behaviour {
   CO_OBJECT(AttackIndicator, Behaviour)
  public:
-  Color _heroColor = Color::white;
-  Color _enemyColor = Color::red;
-
   void Fields(FieldVisitor& v) override;
   void Setup(CollisionDamager* damager, Unit* unit, float life);
   void Appear();
   void CalculatePosition();
+  Color HeroColor() const { return _heroColor; }
+  Color EnemyColor() const { return _enemyColor; }
 
   void Update() override;
   void LateUpdate() override;
 
  private:
+  Color _heroColor = Color::white;
+  Color _enemyColor = Color::red;
   float _life = 1.0f;
   float _startLife = 1.0f;
   FactionType _faction = FactionType::Neutral;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/Damage.h"
@@ -17,7 +18,7 @@
 CO_REGISTER(BlackHoleSuction, Behaviour) {}
 
 namespace {
-constexpr int kEnemyMask = 1 << 10;
+constexpr int kEnemyMask = LayerMasks::Enemy;
 
 CharacterMovement* HeroMovement() {
   const UnitManager* units = UnitManager::Instance();

@@ -61,11 +61,16 @@ void CharacterHealthTrigger::Fields(FieldVisitor& v) {
   v.Field("_cameraFollowRelease", _cameraFollowRelease);
 }
 
+void CharacterHealthTrigger::SetPlayMovementState(CharacterMovementState* state) {
+  _playMovementState = Ref<CharacterMovementState>(state);
+}
+
 void CharacterHealthTrigger::Start() {
   _health = Ref<Health>(GetComponent<Health>());
   _character = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
   if (_health) _currentHealth = _health->CurrentHealth();
-  if (_character) _floor = Ref<FloorHolder>(LevelGenerator::FloorAt(_character->Position().y));
+  if (auto* generator = LevelGenerator::Instance(); generator && _character)
+    _floor = Ref<FloorHolder>(generator->GetFloor(_character->Position().y));
 }
 
 void CharacterHealthTrigger::Update() {
@@ -127,11 +132,11 @@ void CharacterHealthTrigger::React() {
   if (_playSound) EffectSoundBankExtenstions::Play(_playSound.get(), headTransform->position());
   if (_endLevel) {
     Debug::Log("End level ", this);
-    if (SceneFadeOutWipe::HasInstance()) SceneFadeOutWipe::Instance()->FadeOut(headTransform);
+    if (auto* wipe = SceneFadeOutWipe::Instance()) wipe->FadeOut(headTransform);
   }
   if (_spawnPresent) {
     Debug::Log("Spawn Present ", this);
-    if (PresentSpawner::HasInstance()) PresentSpawner::Instance()->SpawnPresent(_floor.get(), false);
+    if (auto* presents = PresentSpawner::Instance()) presents->SpawnPresent(_floor.get(), false);
   }
   if (_becomeEnemy) {
     if (unit) unit->AssignNewFaction(FactionType::Enemy, 100000.0f);
@@ -149,16 +154,17 @@ void CharacterHealthTrigger::React() {
     Debug::Log("Change exit stun moves ", this);
     if (character) character->ChangeExitStunMoves(_newExitStunMoves);
   }
-  if (_timeSlow && TimeManager::HasInstance()) TimeManager::Instance()->LerpTimeScaleTo(0.1f);
+  if (auto* timeManager = TimeManager::Instance(); timeManager && _timeSlow) timeManager->LerpTimeScaleTo(0.1f);
   if (_victory) {
-    if (Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHero() : nullptr) {
+    const UnitManager* units = UnitManager::Instance();
+    if (Unit* hero = units ? units->GetHero() : nullptr) {
       if (CharacterMovement* m = hero->Movement()) m->SetStunInvulnerabilityTime(10000.0f);
       if (Health* h = hero->GetHealth()) h->SetInvulnerable(10000.0f);
     }
-    if (VictoryScreen::HasInstance()) VictoryScreen::Instance()->StartVictory();
+    if (auto* victory = VictoryScreen::Instance()) victory->StartVictory();
   }
-  if (_colorProfile && ColorsController::HasInstance())
-    ColorsController::Instance()->StartTransition(_colorProfile.get());
+  if (auto* colors = ColorsController::Instance(); colors && _colorProfile)
+    colors->StartTransition(_colorProfile.get());
   if (_cameraFollow || _cameraFollowRelease) {
     if (CameraFloorMovement* camera = FindObjectOfType<CameraFloorMovement>()) {
       Rigidbody* torso = character ? character->Torso() : nullptr;

@@ -20,6 +20,22 @@ class Health;
 class CharacterHealthTrigger : public Behaviour {
   CO_OBJECT(CharacterHealthTrigger, Behaviour)
  public:
+  void Fields(FieldVisitor& v) override;
+
+  // Runs the reactions now (after the delay).
+  void Trigger();
+  int HurtCount() const { return _hurtCount; }
+  void SetPlayMovementState(CharacterMovementState* state);
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  Routine TriggerRoutine();
+  // Keeps a state that takes full control playing through the frames right after it started.
+  Routine HoldMovementState(Ref<CharacterMovementState> state);
+  void React();
+
   bool _triggerWhenHurt = false;
   bool _triggerWhenHurtTwice = false;
   bool _triggerWhenHurtThrice = false;
@@ -50,21 +66,6 @@ class CharacterHealthTrigger : public Behaviour {
   Ref<ColorsProfile> _colorProfile;
   bool _cameraFollow = false;
   bool _cameraFollowRelease = false;
-
-  void Fields(FieldVisitor& v) override;
-
-  // Runs the reactions now (after the delay).
-  void Trigger();
-  int HurtCount() const { return _hurtCount; }
-
-  void Start() override;
-  void Update() override;
-
- private:
-  Routine TriggerRoutine();
-  // Keeps a state that takes full control playing through the frames right after it started.
-  Routine HoldMovementState(Ref<CharacterMovementState> state);
-  void React();
 
   Ref<Health> _health;
   Ref<CharacterMovement> _character;

@@ -1,7 +1,10 @@
 #include "combat/CollisionDamager.h"
 
+#include <utility>
+
 #include "character/AddForceForTime.h"
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "combat/AttackIndicator.h"
@@ -10,6 +13,7 @@
 #include "combat/DamageData.h"
 #include "combat/Health.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -28,14 +32,13 @@
 CO_REGISTER(CollisionDamager, Behaviour) {}
 
 namespace {
-constexpr int kPlayerLayer = 9;
-constexpr int kEnemyLayer = 10;
+constexpr int kPlayerLayer = LayerMasks::kPlayerLayer;
+constexpr int kEnemyLayer = LayerMasks::kEnemyLayer;
 // Only a part moving faster than this sweeps.
 constexpr float kSweepSpeed = 4.0f;
 // Moving "fast and true" along the kind's push needs more than this.
 constexpr float kTrueSpeed = 2.0f;
 
-int SignOf(float x) { return x >= 0.0f ? 1 : -1; }
 }  // namespace
 
 void CollisionDamager::Fields(FieldVisitor& v) {
@@ -49,6 +52,13 @@ void CollisionDamager::Fields(FieldVisitor& v) {
   v.Field("_normalMaterial", _normalMaterial);
   v.Field("_hilightMaterial", _hilightMaterial);
   v.Field("_renderer", _renderer);
+}
+
+void CollisionDamager::SetLooks(Renderer* renderer, std::shared_ptr<Material> normal,
+                                std::shared_ptr<Material> hilight) {
+  _renderer = Ref<Renderer>(renderer);
+  _normalMaterial = std::move(normal);
+  _hilightMaterial = std::move(hilight);
 }
 
 void CollisionDamager::Awake() { Setup(); }
@@ -122,7 +132,7 @@ float CollisionDamager::AttackerX() const {
 }
 
 int CollisionDamager::Facing() const {
-  return _movement ? SignOf(static_cast<float>(_movement->FacingDirection())) : 1;
+  return _movement ? static_cast<int>(Mathf::Sign(static_cast<float>(_movement->FacingDirection()))) : 1;
 }
 
 int CollisionDamager::PlayerNumber() const {
@@ -187,12 +197,12 @@ void CollisionDamager::Sweep(Vector3 centre) {
 void CollisionDamager::LandHit(Health* h) {
   const DamageData* kind = _damageData.get();
   if (h->IsAlive()) {
-    if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
-    if (kind->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+    if (auto* shake = CameraShake::Instance()) shake->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
+    if (auto* timeManager = TimeManager::Instance(); timeManager && kind->causeStutter) timeManager->Stutter();
     // Every hit that lands counts, whichever of the sweep or the contact finds the victim first
     // (each victim once per arming); counting only contacts would let a good sweep starve the combo.
-    if (kind->isHeroDamage && ComboManager::HasInstance())
-      if (ComboCounter* counter = ComboManager::Instance()->Counter(PlayerNumber())) counter->IncreaseComboCount(1);
+    if (auto* combos = ComboManager::Instance(); combos && kind->isHeroDamage)
+      if (ComboCounter* counter = combos->Counter(PlayerNumber())) counter->IncreaseComboCount(1);
   }
 }
 
@@ -215,13 +225,14 @@ void CollisionDamager::TryDamageEnemy(Vector3 point, Collider* c, Health* h) {
   const DamageData* kind = _damageData.get();
   const float attackerX = AttackerX();
   const int facing = Facing();
-  int direction = SignOf(point.x - attackerX);
-  const int side = SignOf(h->GetUnit()->Position().x - attackerX);
+  int direction = static_cast<int>(Mathf::Sign(point.x - attackerX));
+  const int side = static_cast<int>(Mathf::Sign(h->GetUnit()->Position().x - attackerX));
   if (!kind->canDamageBothDirections && (direction != facing || side != facing)) return;
   LandHit(h);
   if (kind->canDamageBothDirections) {
     const Rigidbody* torso = _movement ? _movement->Torso() : nullptr;
-    direction = SignOf(h->GetUnit()->Position().x - (torso ? torso->worldCenterOfMass().x : attackerX));
+    direction =
+        static_cast<int>(Mathf::Sign(h->GetUnit()->Position().x - (torso ? torso->worldCenterOfMass().x : attackerX)));
   }
   Hit(h, c ? c->attachedRigidbody() : nullptr, point, direction);
 }
@@ -233,7 +244,7 @@ void CollisionDamager::OnCollisionEnter(const Collision& collision) {
   const Vector3 point = collision.GetContact(0).point;
   const float attackerX = AttackerX();
   const int facing = Facing();
-  const int direction = SignOf(point.x - attackerX);
+  const int direction = static_cast<int>(Mathf::Sign(point.x - attackerX));
   if (!kind || (!kind->canDamageBothDirections && direction != facing)) return;
   Rigidbody* other = collision.rigidbody();
   if (kind->canBeOverridenByCounterDamage && other && TryCounter(other->GetComponent<CollisionDamager>())) return;
@@ -241,7 +252,7 @@ void CollisionDamager::OnCollisionEnter(const Collision& collision) {
   Health* h = c->GetComponentInParent<Health>();
   if (h && h->GetUnit() && h->GetUnit()->Faction() != _unit->Faction() && !HasAlreadyHit(h) &&
       (kind->alwaysDamageOnContact || kind->canDamageBothDirections ||
-       SignOf(h->GetUnit()->Position().x - attackerX) == facing)) {
+       static_cast<int>(Mathf::Sign(h->GetUnit()->Position().x - attackerX)) == facing)) {
     LandHit(h);
     Hit(h, other, point, direction);
   }

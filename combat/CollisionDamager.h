@@ -31,20 +31,7 @@ class IDamageableProp {
 class CollisionDamager : public Behaviour {
   CO_OBJECT(CollisionDamager, Behaviour)
  public:
-  // Authored; the sweep's radius is the damage kind's range.
-  float _range = 1.0f;
-  // Put on endCollider while armed when the kind asks for less friction.
-  Ref<PhysicMaterial> _lowFrictionMaterial;
-  // Authored; disarming keeps whatever endCollider wears.
-  Ref<PhysicMaterial> _normalFrictionMaterial;
   Ref<Collider> endCollider;
-  // Contacts at or below this relative speed do not hit.
-  float _minVelocity = 1.0f;
-  // Sweep centre in the part's own space.
-  Vector3 _localOffset = Vector3(0, 0.33f, 0);
-  // The part's look at rest and while armed, shown on `_renderer`; disarming keeps the armed look.
-  std::shared_ptr<Material> _normalMaterial, _hilightMaterial;
-  Ref<Renderer> _renderer;
 
   void Fields(FieldVisitor& v) override;
 
@@ -59,6 +46,11 @@ class CollisionDamager : public Behaviour {
   Rigidbody* GetRigidbody() const { return _rigidbody.get(); }
   DamageData* GetDamageData() const { return _damageData.get(); }
   float EnableTime() const { return _enableTime; }
+  // The sweep centre in the part's own space.
+  Vector3 LocalOffset() const { return _localOffset; }
+  void SetLocalOffset(Vector3 offset) { _localOffset = offset; }
+  // The look at rest and while armed, and the renderer that shows it.
+  void SetLooks(Renderer* renderer, std::shared_ptr<Material> normal, std::shared_ptr<Material> hilight);
 
   void FixedUpdate() override;
   void OnCollisionEnter(const Collision& collision) override;
@@ -82,6 +74,19 @@ class CollisionDamager : public Behaviour {
   void Hit(Health* h, Rigidbody* body, Vector3 point, int direction);
   void TakeAttackIndicator();
 
+  // Authored; the sweep's radius is the damage kind's range.
+  float _range = 1.0f;
+  // Put on endCollider while armed when the kind asks for less friction.
+  Ref<PhysicMaterial> _lowFrictionMaterial;
+  // Authored; disarming keeps whatever endCollider wears.
+  Ref<PhysicMaterial> _normalFrictionMaterial;
+  // Contacts at or below this relative speed do not hit.
+  float _minVelocity = 1.0f;
+  // Sweep centre in the part's own space.
+  Vector3 _localOffset = Vector3(0, 0.33f, 0);
+  // The part's look at rest and while armed, shown on `_renderer`; disarming keeps the armed look.
+  std::shared_ptr<Material> _normalMaterial, _hilightMaterial;
+  Ref<Renderer> _renderer;
   Ref<Unit> _unit;
   Ref<CharacterMovement> _movement;
   Ref<Rigidbody> _rigidbody;

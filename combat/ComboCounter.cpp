@@ -42,7 +42,8 @@ void ComboCounter::ResetComboCount(CharacterMovement* heroMovement) {
       if (::CharacterColors* colors = heroMovement ? heroMovement->CharacterColors() : nullptr) colors->Flash();
     }
     const int p = heroMovement ? heroMovement->PlayerNumber() : 0;
-    if (PassiveManager::HasInstance() && PassiveManager::Instance()->HasDrunkenMaster(p)) DrunkenOutburst(heroMovement);
+    const PassiveManager* passives = PassiveManager::Instance();
+    if (passives && passives->HasDrunkenMaster(p)) DrunkenOutburst(heroMovement);
   }
   _doubleDamageUntilMove = -1;
   _comboCount = 0;
@@ -51,8 +52,9 @@ void ComboCounter::ResetComboCount(CharacterMovement* heroMovement) {
 void ComboCounter::DrunkenOutburst(CharacterMovement* heroMovement) {
   // The white ring, the thrown bottle and the explosion push join here with those effects.
   const Unit* hero = heroMovement ? heroMovement->GetUnit() : nullptr;
-  if (!hero || !UnitManager::HasInstance()) return;
-  for (Unit* enemy : UnitManager::Instance()->GetAllEnemiesOnFloor(hero, false))
+  const UnitManager* units = UnitManager::Instance();
+  if (!hero || !units) return;
+  for (Unit* enemy : units->GetAllEnemiesOnFloor(hero, false))
     if (CharacterMovement* m = enemy->Movement()) m->StartPanicking(false, 0.4f);
 }
 
@@ -81,8 +83,8 @@ void ComboCounter::Start() {
 void ComboCounter::Update() {
   // Developer keys, in every build.
   if (Input::GetKeyDown(KeyCode::KeypadPlus)) _comboCount += 1;
-  if (Input::GetKeyDown(KeyCode::KeypadMinus) && UnitManager::HasInstance())
-    if (Unit* hero = UnitManager::Instance()->GetHero())
+  if (const UnitManager* units = UnitManager::Instance(); units && Input::GetKeyDown(KeyCode::KeypadMinus))
+    if (Unit* hero = units->GetHero())
       if (Health* health = hero->GetHealth()) {
         Damage hurt(nullptr, 1.0f, DamageType::Force);
         health->TakeDamage(hurt);

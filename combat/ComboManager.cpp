@@ -11,5 +11,6 @@ void ComboManager::Fields(FieldVisitor& v) {
 }
 
 void ComboManager::Start() {
-  playerNumber = PlayerManager::HasInstance() ? PlayerManager::Instance()->totalPlayers : 1;
+  const PlayerManager* players = PlayerManager::Instance();
+  playerNumber = players ? players->totalPlayers : 1;
 }

@@ -35,13 +35,15 @@ void DamageData::Fields(FieldVisitor& v) {
 
 namespace {
 int ComboLevel(int p) {
-  ComboCounter* c = ComboManager::HasInstance() ? ComboManager::Instance()->Counter(p) : nullptr;
+  const ComboManager* combos = ComboManager::Instance();
+  ComboCounter* c = combos ? combos->Counter(p) : nullptr;
   return c ? c->ComboLevel() : 0;
 }
 }  // namespace
 
 int DamageData::GetExtraDamage(int playerNumber) const {
-  return PassiveManager::HasInstance() ? PassiveManager::Instance()->ExtraDamage(sourceType, playerNumber) : 0;
+  const PassiveManager* passives = PassiveManager::Instance();
+  return passives ? passives->ExtraDamage(sourceType, playerNumber) : 0;
 }
 
 int DamageData::GetExtraComboDamage(int playerNumber) const { return isHeroDamage ? ComboLevel(playerNumber) : 0; }
@@ -51,19 +53,20 @@ int DamageData::GetHeroDamage(int playerNumber) { return ComboLevel(playerNumber
 float DamageData::GetDamage(float i, int playerNumber) const {
   // A harmless kind stays harmless whatever the bonuses.
   if (baseDamage + i == 0.0f) return 0.0f;
-  if (!ComboManager::HasInstance()) return baseDamage + i;
-  const int extra = isHeroDamage && PassiveManager::HasInstance() ? GetExtraDamage(playerNumber) : 0;
+  const ComboManager* combos = ComboManager::Instance();
+  if (!combos) return baseDamage + i;
+  const int extra = isHeroDamage && PassiveManager::Instance() ? GetExtraDamage(playerNumber) : 0;
   const int level = GetExtraComboDamage(playerNumber);
-  ComboCounter* counter = ComboManager::Instance()->Counter(playerNumber);
+  ComboCounter* counter = combos->Counter(playerNumber);
   const int m = isHeroDamage && counter ? counter->GetDamageMultiplier() : 1;
   return (baseDamage + i + static_cast<float>(level) + static_cast<float>(extra)) * static_cast<float>(m);
 }
 
 Vector3 DamageData::GetExtraForce(int facingDirection, int direction, int playerNumber) const {
   float f = 1.0f;
-  if (isHeroDamage && ComboManager::HasInstance()) f = 2.0f + 0.25f * static_cast<float>(ComboLevel(playerNumber));
+  if (isHeroDamage && ComboManager::Instance()) f = 2.0f + 0.25f * static_cast<float>(ComboLevel(playerNumber));
   float a = 0.0f;
-  if (isHeroDamage && PassiveManager::HasInstance() && scaleExtraForceWithExtraDamage)
+  if (isHeroDamage && PassiveManager::Instance() && scaleExtraForceWithExtraDamage)
     a = 0.5f * static_cast<float>(GetExtraDamage(playerNumber));
   const float s = static_cast<float>(alwaysDamageFacingDirection ? facingDirection : direction);
   return Vector3((f + a) * extraForce.x * s, (f + a) * extraForce.y, 0.0f);

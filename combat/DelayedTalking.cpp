@@ -92,7 +92,8 @@ bool DelayedTalking::CanCountDown() const {
   const CharacterMovement* m = _character.get();
   if (!m || !m->IsAlive()) return false;
   if (!_autoTalkNew && m->IsBusyWorking()) return false;
-  const Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHero() : nullptr;
+  const UnitManager* units = UnitManager::Instance();
+  const Unit* hero = units ? units->GetHero() : nullptr;
   const CharacterMovement* heroMovement = hero ? hero->Movement() : nullptr;
   if (!heroMovement || heroMovement->Floor() != m->Floor()) return false;
   if (!_autoTalkNew && !heroMovement->enabled()) return false;

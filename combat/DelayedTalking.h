@@ -15,23 +15,10 @@ class TalkingHead;
 class DelayedTalking : public Behaviour {
   CO_OBJECT(DelayedTalking, Behaviour)
  public:
-  Ref<CharacterMovement> _character;
-  float _delay = 1.0f;
   std::string message;
   Ref<CharacterMovementState> playState;
-  Ref<EffectSoundBank> _voiceLine;
   // 0: face the middle of the building; otherwise -1 or 1.
   int forceFacingDirection = 0;
-  bool _waitForEnabledAI = true;
-  bool _waitForNotWorkingPlayer = false;
-  // None: any faction may say it.
-  FactionType _onlyIfFaction = FactionType::None;
-  bool _destroyAfterwards = false;
-  bool _becomeAgressive = true;
-  // Voice and mouth only, with no conditions.
-  bool _autoTalk = false;
-  // The line also comes while the character works at a desk or the hero's driver is off.
-  bool _autoTalkNew = false;
   Ref<TalkingHead> talkingHead;
 
   void Fields(FieldVisitor& v) override;
@@ -46,4 +33,18 @@ class DelayedTalking : public Behaviour {
   bool CanCountDown() const;
   void Voice();
   void AfterTalking();
+
+  Ref<CharacterMovement> _character;
+  float _delay = 1.0f;
+  Ref<EffectSoundBank> _voiceLine;
+  bool _waitForEnabledAI = true;
+  bool _waitForNotWorkingPlayer = false;
+  // None: any faction may say it.
+  FactionType _onlyIfFaction = FactionType::None;
+  bool _destroyAfterwards = false;
+  bool _becomeAgressive = true;
+  // Voice and mouth only, with no conditions.
+  bool _autoTalk = false;
+  // The line also comes while the character works at a desk or the hero's driver is off.
+  bool _autoTalkNew = false;
 };

@@ -1,5 +1,6 @@
 #include "combat/EarthquakeCollisionTriggerer.h"
 
+#include "building/Floors.h"
 #include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -14,6 +15,7 @@
 #include "presentation/TimeManager.h"
 
 CO_REGISTER(EarthquakeCollisionTriggerer, Behaviour) {}
+CO_RESET_STATICS(EarthquakeCollisionTriggerer) { _lastEarthquakeTime = 0.0f; }
 
 float EarthquakeCollisionTriggerer::_lastEarthquakeTime = 0.0f;
 
@@ -35,18 +37,18 @@ void EarthquakeCollisionTriggerer::OnCollisionEnter(const Collision& collision) 
   if (collision.collider()->gameObject()->layer() != LayerMasks::kGroundLayer) return;
   if (collision.GetContact(0).normal.y <= 0.5f) return;
   if (!FloorSlam::Ready(_lastEarthquakeTime, Time::time(), 0.6f)) return;
-  if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeY(0.8f, 1.5f, 1.0f, false);
-  if (TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+  if (auto* shake = CameraShake::Instance()) shake->ShakeY(0.8f, 1.5f, 1.0f, false);
+  if (auto* timeManager = TimeManager::Instance()) timeManager->Stutter();
 
   const Vector3 point = collision.GetContact(0).point;
-  if (UnitManager::HasInstance()) {
-    for (Unit* victim : UnitManager::Instance()->GetAllEnemiesOnFloor(slammer, true)) {
+  if (auto* units = UnitManager::Instance()) {
+    for (Unit* victim : units->GetAllEnemiesOnFloor(slammer, true)) {
       Vector3 at = point;
       at.x = victim->Position().x;
       FloorSlam::Knock(slammer, victim, at, 0.0f, 2.6f, 3.0f);
     }
   }
-  FloorSlam::TossLooseBodies(Vector3(0.0f, slammer->Floor() * 4.0f + 1.5f, 0.0f), Vector3(10.0f, 2.0f, 6.0f), 4.0f,
-                             slammer->Position().x, _tossed);
+  FloorSlam::TossLooseBodies(Vector3(0.0f, Floors::BaseHeight(slammer->Floor()) + 1.5f, 0.0f),
+                             Vector3(10.0f, 2.0f, 6.0f), 4.0f, slammer->Position().x, _tossed);
   EffectsController::EarthQuakeEffects(slammer);
 }

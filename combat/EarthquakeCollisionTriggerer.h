@@ -19,10 +19,15 @@ class EarthquakeCollisionTriggerer : public Behaviour {
   void Update() override;
   void OnCollisionEnter(const Collision& collision) override;
 
-  // Shared by every quake of every character: at most one quake in any 0.6 s.
-  static float _lastEarthquakeTime;
+  // The last quake's time, shared by every quake.
+  static float LastEarthquakeTime() { return _lastEarthquakeTime; }
+  static void SetLastEarthquakeTime(float time) { _lastEarthquakeTime = time; }
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
  private:
+  // Shared by every quake of every character: at most one quake in any 0.6 s.
+  static float _lastEarthquakeTime;
   float _life = 0.6f;
   Ref<Unit> _unit;
   std::vector<Rigidbody*> _tossed;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "combat/Damage.h"
@@ -24,9 +25,9 @@
 CO_REGISTER(Explosion, Behaviour) {}
 
 namespace {
-constexpr int kGroundMask = 1 << 8;
-constexpr int kDamageMask = (1 << 9) | (1 << 10);
-constexpr int kKnockMask = (1 << 0) | (1 << 8) | (1 << 9) | (1 << 10);
+constexpr int kGroundMask = LayerMasks::Ground;
+constexpr int kDamageMask = LayerMasks::Player | LayerMasks::Enemy;
+constexpr int kKnockMask = LayerMasks::Default | LayerMasks::Ground | LayerMasks::Player | LayerMasks::Enemy;
 
 const char* TypeName(DamageType t) {
   for (const auto& [value, name] : EnumNames<DamageType>::Get())
@@ -47,6 +48,9 @@ void Explosion::Fields(FieldVisitor& v) {
   v.Field("_totalTime", _totalTime);
   v.Field("_particles", _particles);
 }
+
+void Explosion::SetDamage(DamageData* damage) { _damage = Ref<DamageData>(damage); }
+void Explosion::SetKnockDamage(DamageData* damage) { _knockDamage = Ref<DamageData>(damage); }
 
 // The particles keep flying after the blast itself is gone.
 void Explosion::Awake() {
@@ -105,8 +109,8 @@ void Explosion::DealDamageToAll(const std::vector<Collider*>& colliders, DamageD
       Unit* victim = h->GetUnit();
       if (!victim || (_unit && victim->Faction() == _unit->Faction()) || HasHit(h)) continue;
       if (h->IsAlive()) {
-        if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
-        if (damage->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+        if (auto* shake = CameraShake::Instance()) shake->ShakeRumble(0.26f, 0.5f, 1.0f, 1.0f);
+        if (auto* timeManager = TimeManager::Instance(); timeManager && damage->causeStutter) timeManager->Stutter();
       }
       EffectSoundBankExtenstions::Play(damage->dealDamageToBodySound.get(), transform()->position());
       Debug::Log("Deal damage " + h->gameObject()->name() + "  " + TypeName(damage->damageType));
@@ -132,7 +136,7 @@ int Explosion::PlayerNumber(const DamageData* kind) const {
 }
 
 float Explosion::OwnerBonus() const {
-  const CharacterMovement* m = _unit ? _unit->GetComponent<CharacterMovement>() : nullptr;
+  const CharacterMovement* m = _unit ? _unit->Movement() : nullptr;
   return m ? m->DamageBonus() : 0.0f;
 }
 
@@ -144,7 +148,7 @@ void Explosion::TryDealDamage(Health* health, DamageData* damage) {
   Damage hit(_unit.get(), damage->GetDamage(OwnerBonus(), player), damage->damageType, nullptr, transform()->position(),
              damage->GetExtraForce(s, s, player), nullptr, damage->explosionForce, damage);
   health->TakeDamage(hit);
-  if (CharacterMovement* m = _unit ? _unit->GetComponent<CharacterMovement>() : nullptr) m->HasDealtDamageTo(health);
+  if (CharacterMovement* m = _unit ? _unit->Movement() : nullptr) m->HasDealtDamageTo(health);
   EffectSoundBankExtenstions::Play(_bodyImpactSound.get(), transform()->position());
 }
 

@@ -31,6 +31,19 @@ class Explosion : public Behaviour {
   void TryDealDamage(Health* health, DamageData* damage);
   void TryDealDamage(Rigidbody* body, DamageData* damage);
   void Die();
+  // The kinds of the hit within range and of the knock beyond it.
+  void SetDamage(DamageData* damage);
+  void SetKnockDamage(DamageData* damage);
+
+ private:
+  Routine LightRoutine();
+  Routine DieAfter(float seconds);
+  bool HasHit(const Health* h) const;
+  bool HasHit(const Rigidbody* b) const;
+  // Whether a Ground-layer collider lies between `from` and `to`.
+  static bool IsBlocked(Vector3 from, Vector3 to);
+  int PlayerNumber(const DamageData* kind) const;
+  float OwnerBonus() const;
 
   Ref<DamageData> _damage;
   float _range = 3.0f;
@@ -45,14 +58,4 @@ class Explosion : public Behaviour {
   Ref<Light> _explosionLight;
   float _totalTime = 1.0f;
   Ref<Transform> _particles;
-
- private:
-  Routine LightRoutine();
-  Routine DieAfter(float seconds);
-  bool HasHit(const Health* h) const;
-  bool HasHit(const Rigidbody* b) const;
-  // Whether a Ground-layer collider lies between `from` and `to`.
-  static bool IsBlocked(Vector3 from, Vector3 to);
-  int PlayerNumber(const DamageData* kind) const;
-  float OwnerBonus() const;
 };

@@ -1,6 +1,7 @@
 #include "combat/FallingDamager.h"
 
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
@@ -41,7 +42,8 @@ void FallingDamager::Update() {
   if (_unit && _unit->IsHero() && !torso->useGravity()) return;
   const Vector3 centre = torso->worldCenterOfMass();
   RaycastHit hit;
-  const bool found = Physics::SphereCast(centre + Vector3(0, 0.2f, 0), 0.2f, Vector3::down, hit, 6.5f, 0x100 | 0x8000);
+  const bool found = Physics::SphereCast(centre + Vector3(0, 0.2f, 0), 0.2f, Vector3::down, hit, 6.5f,
+                                         LayerMasks::Ground | LayerMasks::OneWayPlatform);
   if (Time::time() - _startTime < 0.7f || !found) {
     _lastGroundHeight = centre.y - 1.0f;
     if (!found) return;

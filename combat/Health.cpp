@@ -111,7 +111,8 @@ void Health::ApplyHeroPassives(Damage& damage, bool& turnedToHealing) {
   if (passives->HasCaffeineHigh(p)) {
     damage.damageAmount = 0.0f;
     if (_character) _character->ProtectCombo();
-    if (ComboCounter* c = ComboManager::Instance()->Counter(p)) c->ResetDamageMultiplier();
+    if (const ComboManager* combos = ComboManager::Instance())
+      if (ComboCounter* c = combos->Counter(p)) c->ResetDamageMultiplier();
   }
   if (damage.damageAmount > 1.0f && passives->ReduceDamage(p)) damage.damageAmount -= 1.0f;
 }
@@ -132,9 +133,9 @@ void Health::TakeDamage(Damage& damage) {
   BoundAmount(damage);
   const bool hero = IsHeroUnit();
   bool turnedToHealing = false;
-  if (hero && PassiveManager::HasInstance()) ApplyHeroPassives(damage, turnedToHealing);
-  if (hero && _invulnerabilityTime <= 0.0f && PassiveManager::HasInstance() &&
-      PassiveManager::Instance()->CanIgnoreDamage(PlayerNumber())) {
+  PassiveManager* passives = PassiveManager::Instance();
+  if (hero && passives) ApplyHeroPassives(damage, turnedToHealing);
+  if (hero && _invulnerabilityTime <= 0.0f && passives && passives->CanIgnoreDamage(PlayerNumber())) {
     _invulnerabilityTime = 0.1f;
     if (_character) _character->_stunInvulnerabilityTime = 0.1f;
   }
@@ -172,9 +173,9 @@ void Health::TakeDamage(Damage& damage) {
       React(damage, mustStun);
     } else {
       const FactionType victim = _unit ? _unit->Faction() : FactionType::None;
-      if ((victim == FactionType::Enemy || victim == FactionType::Neutral) && damage.damageAmount > 0.0f &&
-          SpecialAbilities::HasInstance())
-        SpecialAbilities::Instance()->UpdateAbilityBar(0.1f);
+      SpecialAbilities* abilities = SpecialAbilities::Instance();
+      if ((victim == FactionType::Enemy || victim == FactionType::Neutral) && damage.damageAmount > 0.0f && abilities)
+        abilities->UpdateAbilityBar(0.1f);
       if (healthNew <= 0.0f) {
         SetHealth(0.0f);
         gameObject()->SetTag("Untagged");
@@ -182,7 +183,7 @@ void Health::TakeDamage(Damage& damage) {
           PlayerManager* players = PlayerManager::Instance();
           if (players && players->players.size() >= 2) {
             players->RemovePlayer(_unit.get());
-            if (UnitManager::HasInstance()) UnitManager::Instance()->RemoveUnit(_unit.get());
+            if (auto* units = UnitManager::Instance()) units->RemoveUnit(_unit.get());
           }
           // A lone hero waits for the game-over screen, which starts here once it exists.
         }
@@ -230,14 +231,14 @@ void Health::React(Damage& damage, bool mustStun) {
     // A corpse is knocked about; the screaming corpse and the death sound join with the enemy AI.
     _character->Knock(damage.damageVelocity * 0.6f, damage.damagePoint, damage.explosionForce * 0.6f, 0.0f);
     // The torso's rotation stays free: frozen, it holds the corpse upright on its limp legs.
-    if (damage.owner && damage.owner->IsHero() && ComboManager::HasInstance())
-      if (ComboCounter* c = ComboManager::Instance()->Counter(
-              damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0))
+    const ComboManager* combos = ComboManager::Instance();
+    if (damage.owner && damage.owner->IsHero() && combos)
+      if (ComboCounter* c = combos->Counter(damage.owner->Movement() ? damage.owner->Movement()->PlayerNumber() : 0))
         c->SetDoubleDamageFor(0);
     return;
   }
-  const bool rockHardHero =
-      IsHeroUnit() && PassiveManager::HasInstance() && PassiveManager::Instance()->IsRockHard(PlayerNumber());
+  const PassiveManager* passives = PassiveManager::Instance();
+  const bool rockHardHero = IsHeroUnit() && passives && passives->IsRockHard(PlayerNumber());
   if (_vulnerableTime > 0.0f || (!rockHardHero && _rockHardTime <= 0.0f && !_character->CannotBeInterruptedByDamage()))
     _character->Hurt(damage, mustStun);
 }
@@ -248,17 +249,18 @@ void Health::Die(Damage& damage) {
   _character->Die(damage);
   const FactionType faction = _unit ? _unit->Faction() : FactionType::Neutral;
   if (faction == FactionType::Enemy || faction == FactionType::Neutral) {
-    if (UnitManager::HasInstance()) UnitManager::Instance()->RemoveUnit(_unit.get());
-    if (Experience::HasInstance()) Experience::Instance()->AddExperience(_xpPoints);
+    if (auto* units = UnitManager::Instance()) units->RemoveUnit(_unit.get());
+    if (auto* xp = Experience::Instance()) xp->AddExperience(_xpPoints);
     if (isBoss) {
       PlayerPromotion::bossesDefeated++;
       Debug::Log("bosses defeated " + std::to_string(PlayerPromotion::bossesDefeated));
     }
     Unit* owner = damage.owner.get();
-    if (owner && owner->GetPlayerInput() && PassiveManager::HasInstance()) {
+    PassiveManager* passives = PassiveManager::Instance();
+    if (owner && owner->GetPlayerInput() && passives) {
       const int p = owner->Movement() ? owner->Movement()->PlayerNumber() : 0;
-      PassiveManager::Instance()->VampirePassive(p);
-      PassiveManager::Instance()->ConsiderSpawningLuckyBullet(damage.damagePoint, p);
+      passives->VampirePassive(p);
+      passives->ConsiderSpawningLuckyBullet(damage.damagePoint, p);
     }
   }
 }
@@ -285,9 +287,9 @@ void Health::RevivalHero() {
     torso->transform()->SetLocalPosition(Vector3(p.x, p.y, 0.0f));
     torso->SetConstraints(RigidbodyConstraints::FreezePositionZ);
   }
-  if (PlayerManager::HasInstance()) PlayerManager::Instance()->SetUpRevivedPlayerContinue(_unit.get());
+  if (auto* players = PlayerManager::Instance()) players->SetUpRevivedPlayerContinue(_unit.get());
   // Registering is idempotent, so a solo hero that never left the lists is not listed twice.
-  if (UnitManager::HasInstance()) UnitManager::Instance()->RegisterUnit(_unit.get());
+  if (auto* units = UnitManager::Instance()) units->RegisterUnit(_unit.get());
 }
 
 void Health::AddEmbeddedObject(GameObject* gO) {

@@ -63,9 +63,6 @@ class Health : public Behaviour {
   Unit* GetUnit() const { return _unit.get(); }
   CharacterOnFire* GetCharacterOnFire() const { return _characterOnFire.get(); }
 
-  // Written directly by teleports, dodges and animation events.
-  float _invulnerabilityTime = 0.0f;
-
   void Start() override;
   void Update() override;
 
@@ -81,6 +78,8 @@ class Health : public Behaviour {
   void HitEffects(const Damage& damage);
   void React(Damage& damage, bool mustStun);
 
+  // Set by teleports, dodges and animation events.
+  float _invulnerabilityTime = 0.0f;
   float healthNew = 1.0f;
   float _deathTime = -10.0f;
   float _rockHardTime = 0.0f;

@@ -1,5 +1,6 @@
 #include "combat/MindAttackRing.h"
 
+#include "building/Floors.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -18,9 +19,14 @@ void MindAttackRing::Fields(FieldVisitor& v) {
   v.Field("_fadeSpeed", _fadeSpeed);
 }
 
+void MindAttackRing::SetRing(Transform* ringTransform, SpriteRenderer* ring) {
+  _ringTransform = Ref<Transform>(ringTransform);
+  _ring = Ref<SpriteRenderer>(ring);
+}
+
 void MindAttackRing::Setup(Vector3 position, int floor) {
   // The mask sits 1.5 above the floor's base, so the ring shows on that floor only.
-  if (Transform* mask = _maskTransform.get()) mask->SetPosition(Vector3(0, static_cast<float>(floor) * 4.0f + 1.5f, 0));
+  if (Transform* mask = _maskTransform.get()) mask->SetPosition(Vector3(0, Floors::BaseHeight(floor) + 1.5f, 0));
   if (Transform* ring = _ringTransform.get()) {
     ring->SetPosition(position);
     ring->SetLocalScale(Vector3::one * (_ringSize / kSpriteSize));

@@ -1,6 +1,7 @@
 #include "combat/Projectile.h"
 
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "combat/CollisionDamager.h"
 #include "combat/Damage.h"
@@ -21,8 +22,8 @@
 CO_REGISTER(Projectile, Behaviour) {}
 
 namespace {
-constexpr int kGroundLayer = 8;
-constexpr int kProbeMask = (1 << 0) | (1 << 9) | (1 << 10);
+constexpr int kGroundLayer = LayerMasks::kGroundLayer;
+constexpr int kProbeMask = LayerMasks::Default | LayerMasks::Player | LayerMasks::Enemy;
 // A shot that neither ends nor embeds only reacts to contacts while still this fast.
 constexpr float kMinLooseSpeed = 6.0f;
 }  // namespace
@@ -65,6 +66,15 @@ void Projectile::Fields(FieldVisitor& v) {
   v.Field("_lockRotationInitially", _lockRotationInitially);
 }
 
+void Projectile::SetDamage(DamageData* damage) { _damage = Ref<DamageData>(damage); }
+
+GameObject* Projectile::ExplosionGroundOnDestroy() const { return _spawnExplosionGroundOnDestroy.get(); }
+
+void Projectile::SetExplosionsOnDestroy(GameObject* ground, GameObject* air) {
+  _spawnExplosionGroundOnDestroy = Ref<GameObject>(ground);
+  _spawnExplosionAirOnDestroy = Ref<GameObject>(air);
+}
+
 void Projectile::Awake() {
   _rb = Ref<Rigidbody>(GetComponent<Rigidbody>());
   _originalGroundBounces = _groundBounces;
@@ -78,7 +88,7 @@ Vector3 Projectile::FlatForward() const {
   return f.sqrMagnitude() > 0.0f ? f.normalized() : Vector3::right;
 }
 
-CharacterMovement* Projectile::Shooter() const { return _unit ? _unit->GetComponent<CharacterMovement>() : nullptr; }
+CharacterMovement* Projectile::Shooter() const { return _unit ? _unit->Movement() : nullptr; }
 
 void Projectile::Setup(CharacterMovement* character) {
   Vector3 p = transform()->position();

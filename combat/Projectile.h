@@ -24,6 +24,8 @@ class Unit;
 class Projectile : public Behaviour {
   CO_OBJECT(Projectile, Behaviour)
  public:
+  std::shared_ptr<Material> heroMaterial, enemyMaterial, neutralMaterial;
+
   void Fields(FieldVisitor& v) override;
   void Awake() override;
   void Start() override;
@@ -38,6 +40,29 @@ class Projectile : public Behaviour {
   void DealWithCollision(Vector3 point, Collider* collider, Rigidbody* otherBody, Health* health);
   bool HasHitSomething() const { return _lastCollisionTime > 0.1f; }
   FactionType Faction() const { return _faction; }
+  Unit* GetUnit() const { return _unit.get(); }
+  void SetDamage(DamageData* damage);
+  int GroundBounces() const { return _groundBounces; }
+  int EnemyHits() const { return _enemyHits; }
+  GameObject* ExplosionGroundOnDestroy() const;
+  // The blasts left on the ground and in the air when the shot ends.
+  void SetExplosionsOnDestroy(GameObject* ground, GameObject* air);
+
+ private:
+  // The hostility rule shared by every hit test.
+  bool IsHostile(const Health* health) const;
+  bool HasHit(const Health* health) const;
+  float SinceLastHit() const;
+  void DamageOne(Health* health, Rigidbody* damagedBody, bool countCombo);
+  void DamageAround(Vector3 centre);
+  // Glue on the struck part and on every part of an enemy close to where it struck.
+  void GlueAround(Collider* collider, const Collision* collision);
+  void End();
+  void Embed(Vector3 point, Collider* collider, Rigidbody* otherBody, Health* health);
+  void IgnoreCollisionsWith(const std::vector<Collider*>& others);
+  void ApplyFactionMaterial(FactionType faction);
+  Vector3 FlatForward() const;
+  CharacterMovement* Shooter() const;
 
   Ref<Rigidbody> _rb;
   float _speed = 200.0f;
@@ -47,7 +72,6 @@ class Projectile : public Behaviour {
   bool _setRotationInitially = true;
   float _additionYStartingVelocity = 0.0f;
   float _additionZStartingAngularVelocity = 0.0f;
-  std::shared_ptr<Material> heroMaterial, enemyMaterial, neutralMaterial;
   Ref<DamageData> _damage;
   Ref<EffectSoundBank> _bodyImpactSound;
   Ref<EffectSoundBank> _wallImpactSound;
@@ -79,22 +103,5 @@ class Projectile : public Behaviour {
   float _collisionRate = 0.2f;
   bool _causeStickiness = false;
   bool _lockRotationInitially = false;
-
- private:
-  // The hostility rule shared by every hit test.
-  bool IsHostile(const Health* health) const;
-  bool HasHit(const Health* health) const;
-  float SinceLastHit() const;
-  void DamageOne(Health* health, Rigidbody* damagedBody, bool countCombo);
-  void DamageAround(Vector3 centre);
-  // Glue on the struck part and on every part of an enemy close to where it struck.
-  void GlueAround(Collider* collider, const Collision* collision);
-  void End();
-  void Embed(Vector3 point, Collider* collider, Rigidbody* otherBody, Health* health);
-  void IgnoreCollisionsWith(const std::vector<Collider*>& others);
-  void ApplyFactionMaterial(FactionType faction);
-  Vector3 FlatForward() const;
-  CharacterMovement* Shooter() const;
-
   std::vector<Collider*> _overlaps;
 };

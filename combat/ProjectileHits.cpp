@@ -3,6 +3,7 @@
 #include "character/AddForceForTime.h"
 #include "character/CharacterMovement.h"
 #include "character/ConsiderStickingBodyPart.h"
+#include "character/LayerMasks.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "combat/ComboCounter.h"
@@ -26,10 +27,10 @@
 #include "sound/EffectSoundBankExtenstions.h"
 
 namespace {
-constexpr int kDefaultLayer = 0;
-constexpr int kGroundLayer = 8;
-constexpr int kEnemyMask = 1 << 10;
-constexpr int kGroundMask = 1 << kGroundLayer;
+constexpr int kDefaultLayer = LayerMasks::kDefaultLayer;
+constexpr int kGroundLayer = LayerMasks::kGroundLayer;
+constexpr int kEnemyMask = LayerMasks::Enemy;
+constexpr int kGroundMask = LayerMasks::Ground;
 const Vector3 kRadiusHalfExtents(1.8f, 1.0f, 5.0f);
 // Glue splashes onto the parts this close to where it struck.
 constexpr float kGlueRadius = 0.3f;
@@ -42,8 +43,8 @@ void Projectile::DamageOne(Health* health, Rigidbody* damagedBody, bool countCom
   int player = 0;
   if (kind->isHeroDamage && _unit) {
     if (const PlayerInput* input = _unit->GetComponentInParent<PlayerInput>()) player = input->PlayerNumber();
-    if (countCombo && ComboManager::HasInstance())
-      if (ComboCounter* counter = ComboManager::Instance()->Counter(player)) counter->IncreaseComboCount(1);
+    if (auto* combos = ComboManager::Instance(); combos && countCombo)
+      if (ComboCounter* counter = combos->Counter(player)) counter->IncreaseComboCount(1);
   }
   const float bonus = shooter ? shooter->DamageBonus() : 0.0f;
   const int s = _rb ? DamageSide(_rb->velocity().x) : 0;

@@ -37,12 +37,8 @@ class SendAnimationMessages : public AnimationEventReceiver {
   void Fields(FieldVisitor& v) override;
   const AnimationHandlerTable& AnimationHandlers() const override;
 
-  // Scales the leg kicks and steps; set per rig.
-  float _walkForcesM = 1.0f;
-  // The highest floor on which mob justice has called a neutral wave.
-  int _highestMobJusticeFloor = -1;
-
   CharacterMovement* Character() const { return _movement.get(); }
+  int HighestMobJusticeFloor() const { return _highestMobJusticeFloor; }
 
   // Leg and arm pushes.
   void KickLeftLegForward();
@@ -214,6 +210,10 @@ class SendAnimationMessages : public AnimationEventReceiver {
   void FireAt(Unit* target, AnimationMessageData* data);
   Routine FireEmployeesRoutine(std::vector<Ref<Unit>> units, int count, float delay, Ref<AnimationMessageData> data);
 
+  // Scales the leg kicks and steps; set per rig.
+  float _walkForcesM = 1.0f;
+  // The highest floor on which mob justice has called a neutral wave.
+  int _highestMobJusticeFloor = -1;
   Ref<CharacterMovement> _movement;
   // Reused by every shake-off, so the event allocates nothing once it has run.
   std::vector<Ref<CharacterMovement>> _shakenOff;

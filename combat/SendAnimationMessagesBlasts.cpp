@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "building/Floors.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
 #include "character/PlayerInput.h"
@@ -40,7 +41,7 @@ bool Contains(const std::vector<Rigidbody*>& list, const Rigidbody* b) {
 }
 CharacterMovement* CharacterOf(const Health* h) { return h ? h->GetComponent<CharacterMovement>() : nullptr; }
 // The floor of a loose body: floors are 4 m high.
-int FloorOf(const Rigidbody* body) { return Mathf::FloorToInt(body->worldCenterOfMass().y * 0.25f); }
+int FloorOf(const Rigidbody* body) { return Floors::OfHeight(body->worldCenterOfMass().y); }
 }  // namespace
 
 Unit* SendAnimationMessages::OwnUnit() const {
@@ -92,8 +93,9 @@ void SendAnimationMessages::ForcePush(AnimationMessageData* messageData) {
   }
   float rangeM = 1.0f, forceM = 1.0f;
   const Unit* own = OwnUnit();
-  if (own && own->IsHero() && messageData->isVocalEffect && PassiveManager::HasInstance() &&
-      PassiveManager::Instance()->HasLoudMouth(Character()->PlayerNumber())) {
+  const PassiveManager* passives = PassiveManager::Instance();
+  if (own && own->IsHero() && messageData->isVocalEffect && passives &&
+      passives->HasLoudMouth(Character()->PlayerNumber())) {
     rangeM = 1.6f;
     forceM = 1.3f;
   }
@@ -103,12 +105,13 @@ void SendAnimationMessages::ForcePush(AnimationMessageData* messageData) {
 void SendAnimationMessages::ForcePush(float range, Vector3 velocity, float explosionForce) {
   CharacterMovement* m = Character();
   Rigidbody* head = m ? m->Head() : nullptr;
-  if (!head || !UnitManager::HasInstance()) return;
+  const UnitManager* units = UnitManager::Instance();
+  if (!head || !units) return;
   const Vector3 c = head->worldCenterOfMass() + Vector3::right * (range * 0.5f * F());
   const std::vector<Collider*> colliders = Physics::OverlapBox(
       c, Vector3(range * 0.5f, 1.0f, 2.0f), Quaternion::identity, HostileMask(), QueryTriggerInteraction::Ignore);
   Unit* own = OwnUnit();
-  for (Health* h : UnitManager::Instance()->GetAllEnemyHealthsInColliders(colliders, own))
+  for (Health* h : units->GetAllEnemyHealthsInColliders(colliders, own))
     ForceHit(h, own, m->Torso(), c, Mirror(velocity), explosionForce);
 }
 
@@ -178,9 +181,8 @@ void SendAnimationMessages::ForwardShockwave(AnimationMessageData* data) {
   const Vector3 position = m->Position();
   EffectSoundBankExtenstions::Play(data->sound.get(), position);
   // Without a passive manager nobody has the arm bonus.
-  const int passive = PassiveManager::HasInstance()
-                          ? PassiveManager::Instance()->ExtraDamage(DamageSourceType::Arm, m->PlayerNumber())
-                          : 0;
+  const PassiveManager* passives = PassiveManager::Instance();
+  const int passive = passives ? passives->ExtraDamage(DamageSourceType::Arm, m->PlayerNumber()) : 0;
   const int facing = f < 0.0f ? -1 : 1;
   const Vector3 e = data->damageData ? data->damageData->GetExtraForce(facing, facing, 0) : Vector3::zero;
   const float b = e.x;
@@ -191,11 +193,11 @@ void SendAnimationMessages::ForwardShockwave(AnimationMessageData* data) {
   const float halfX = reach * data->range * 0.5f;
   const Vector3 ahead = Vector3::right * f * data->range * 0.5f * reach;
   std::vector<Ref<Health>> healths;
-  if (UnitManager::HasInstance()) {
+  if (auto* units = UnitManager::Instance()) {
     const std::vector<Collider*> hit =
         Physics::OverlapBox(position + Vector3::up * 0.45f + ahead, Vector3(halfX, 1.7f, 4.0f), Quaternion::identity,
                             HostileMask(), QueryTriggerInteraction::Ignore);
-    for (Health* h : UnitManager::Instance()->GetAllEnemyHealthsInColliders(hit, OwnUnit())) healths.emplace_back(h);
+    for (Health* h : units->GetAllEnemyHealthsInColliders(hit, OwnUnit())) healths.emplace_back(h);
   }
   StartCoroutine(ShockwaveDamageHealths(Ref<AnimationMessageData>(data), passive > 0, e, std::move(healths),
                                         passive < 1 ? data->damageData : data->damageDataSpecial));
@@ -245,9 +247,8 @@ Routine SendAnimationMessages::ShockwaveDamageHealths(Ref<AnimationMessageData> 
       if (victim) victim->HeadBecomeFragile();
       m->HasDealtDamageTo(h);
       const PlayerInput* input = m->_PlayerInput();
-      if (kind->isHeroDamage && input && ComboManager::HasInstance())
-        if (ComboCounter* counter = ComboManager::Instance()->Counter(input->PlayerNumber()))
-          counter->IncreaseComboCount(1);
+      if (auto* combos = ComboManager::Instance(); combos && kind->isHeroDamage && input)
+        if (ComboCounter* counter = combos->Counter(input->PlayerNumber())) counter->IncreaseComboCount(1);
       healths.erase(healths.begin() + static_cast<std::ptrdiff_t>(picked));
     }
     co_yield WaitForSeconds{0.1f};

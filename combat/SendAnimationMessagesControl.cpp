@@ -6,6 +6,7 @@
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "character/ResizePhysicsCharacter.h"
 #include "combat/AnimationMessageData.h"
 #include "combat/AnimationMessageForcesData.h"
@@ -19,8 +20,8 @@
 
 namespace {
 constexpr float kShakeOffRadius = 1.2f;
-constexpr int32_t kPlayerMask = 1 << 9;
-constexpr int32_t kEnemyMask = 1 << 10;
+constexpr int32_t kPlayerMask = LayerMasks::Player;
+constexpr int32_t kEnemyMask = LayerMasks::Enemy;
 
 CharacterPhysics* BodyOf(const CharacterMovement* m) { return m ? m->GetCharacterPhysics() : nullptr; }
 Health* HealthOf(const CharacterMovement* m) { return m ? m->GetHealth() : nullptr; }
@@ -110,7 +111,7 @@ void SendAnimationMessages::SetStunInvulnerabilityTime(float time) {
 
 void SendAnimationMessages::SetInvulnerabilityTime(float time) {
   Debug::Log(kSetInvulnerable);
-  if (Health* h = HealthOf(Character())) h->_invulnerabilityTime = time;
+  if (Health* h = HealthOf(Character())) h->SetInvulnerable(time);
 }
 
 void SendAnimationMessages::SetRockHardTime(float time) {
@@ -190,5 +191,5 @@ void SendAnimationMessages::SnortCocaine() {
   Health* h = HealthOf(Character());
   if (!h) return;
   h->ReceiveHealing(2.0f);
-  h->_invulnerabilityTime = 2.7f;
+  h->SetInvulnerable(2.7f);
 }

@@ -55,8 +55,8 @@ void Confuse(Unit* u) {
 }
 
 void IncreaseCombo(int player) {
-  if (!ComboManager::HasInstance()) return;
-  if (ComboCounter* c = ComboManager::Instance()->Counter(player)) c->IncreaseComboCount(1);
+  if (auto* combos = ComboManager::Instance())
+    if (ComboCounter* c = combos->Counter(player)) c->IncreaseComboCount(1);
 }
 
 template <class T>
@@ -76,10 +76,11 @@ const std::string kPointTalking = "Point delayed talking";
 
 std::vector<Unit*> SendAnimationMessages::UnitsInBox(Vector3 center, Vector3 halfExtents) const {
   const Unit* own = _movement ? _movement->GetUnit() : nullptr;
-  if (!own || !UnitManager::HasInstance()) return {};
+  const UnitManager* units = UnitManager::Instance();
+  if (!own || !units) return {};
   const std::vector<Collider*> colliders =
       Physics::OverlapBox(center, halfExtents, Quaternion::identity, HostileMask());
-  return UnitManager::Instance()->GetAllEnemyUnitsInColliders(colliders, own);
+  return units->GetAllEnemyUnitsInColliders(colliders, own);
 }
 
 bool SendAnimationMessages::CrowdCentre(const char* handler, Vector3& centre) const {
@@ -194,22 +195,22 @@ void SendAnimationMessages::CauseSleepiness(AnimationMessageData* data) {
 void SendAnimationMessages::CauseMobJustice(AnimationMessageData* data) {
   CharacterMovement* m = Character();
   Unit* own = m ? m->GetUnit() : nullptr;
-  if (!own || !UnitManager::HasInstance()) return;
   UnitManager* manager = UnitManager::Instance();
+  if (!own || !manager) return;
   const std::vector<Unit*> enemies = manager->GetAllEnemiesOnFloor(own, false);
   bool bossPresent = false, nonBoss = false;
   for (const Unit* u : enemies) (u->IsBoss() ? bossPresent : nonBoss) = true;
 
-  if (LevelGenerator::HasInstance()) {
-    FloorHolder* floor = LevelGenerator::Instance()->GetFloor(m->Floor());
+  if (auto* generator = LevelGenerator::Instance()) {
+    FloorHolder* floor = generator->GetFloor(m->Floor());
     if (!floor) {
       // Without a floor there is nowhere to call colleagues to; the rest of the move still runs.
       AnimationEvents::WarnOnce("CauseMobJustice: no floor holder for the character's floor; no neutral wave");
     } else if (bossPresent || _highestMobJusticeFloor < floor->FloorNumber()) {
       _highestMobJusticeFloor = floor->FloorNumber();
       const int number = floor->FloorNumber();
-      if (floor->GetElevator() && EnemySpawner::HasInstance())
-        EnemySpawner::Instance()->SpawnNeutralWave(floor, (number > 10 ? 2 : 1) + number % 2);
+      if (auto* spawner = EnemySpawner::Instance(); spawner && floor->GetElevator())
+        spawner->SpawnNeutralWave(floor, (number > 10 ? 2 : 1) + number % 2);
     }
   }
   if (enemies.size() < 2) return;
@@ -285,9 +286,10 @@ Routine SendAnimationMessages::FireEmployeesRoutine(std::vector<Ref<Unit>> units
 void SendAnimationMessages::FireEmployee(AnimationMessageData* data) {
   CharacterMovement* m = Character();
   Unit* own = m ? m->GetUnit() : nullptr;
-  if (!own || !UnitManager::HasInstance()) return;
+  UnitManager* manager = UnitManager::Instance();
+  if (!own || !manager) return;
   const int f = static_cast<int>(F());
-  Unit* target = UnitManager::Instance()->GetClosestEnemyOnFloor(own, f);
+  Unit* target = manager->GetClosestEnemyOnFloor(own, f);
   if (!data) return;
   if (target) {
     if (!data->damageData) return;
@@ -296,7 +298,7 @@ void SendAnimationMessages::FireEmployee(AnimationMessageData* data) {
   if (data->count < 2) return;
   std::vector<Ref<Unit>> units;
   bool targetListed = false;
-  for (Unit* u : UnitManager::Instance()->GetAllEnemiesOnFloorInDirection(own, f)) {
+  for (Unit* u : manager->GetAllEnemiesOnFloorInDirection(own, f)) {
     if (u == target) targetListed = true;
     else units.emplace_back(u);
   }
@@ -308,8 +310,9 @@ void SendAnimationMessages::FireEmployee(AnimationMessageData* data) {
 void SendAnimationMessages::Point(AnimationMessageData* data) {
   CharacterMovement* m = Character();
   Unit* own = m ? m->GetUnit() : nullptr;
-  if (!own || !UnitManager::HasInstance()) return;
-  for (Unit* u : UnitManager::Instance()->GetAllEnemiesOnFloorInDirection(own, static_cast<int>(F()))) {
+  UnitManager* units = UnitManager::Instance();
+  if (!own || !units) return;
+  for (Unit* u : units->GetAllEnemiesOnFloorInDirection(own, static_cast<int>(F()))) {
     EnemyAI* ai = AIOf(u);
     if (!ai) continue;
     if (CharacterMovement* um = MovementOf(u)) um->PlayIdleState();
@@ -325,7 +328,7 @@ void SendAnimationMessages::CauseFloorWideHeadaches() {
   CharacterMovement* m = Character();
   Unit* own = m ? m->GetUnit() : nullptr;
   if (!own) return;
-  if (UnitManager::HasInstance()) UnitManager::Instance()->CauseHeadachesAcrossFloor(own);
+  if (auto* units = UnitManager::Instance()) units->CauseHeadachesAcrossFloor(own);
   if (m->Head()) EffectsController::MakeMindAttackRing(m->Head()->worldCenterOfMass(), own->Floor());
 }
 
@@ -337,10 +340,11 @@ void SendAnimationMessages::CreateSleepZ() {
 void SendAnimationMessages::SpawnEnemies(AnimationMessageData* data) {
   const CharacterMovement* m = Character();
   if (!m || !data) return;
-  FloorHolder* floor = LevelGenerator::FloorAt(m->Position().y);
+  const LevelGenerator* generator = LevelGenerator::Instance();
+  FloorHolder* floor = generator ? generator->GetFloor(m->Position().y) : nullptr;
   if (!floor) {
     AnimationEvents::WarnOnce("SpawnEnemies: no floor at the character's height; no enemies spawned");
     return;
   }
-  if (EnemySpawner::HasInstance()) EnemySpawner::Instance()->SpawnBonusWave(floor, data->count);
+  if (auto* spawner = EnemySpawner::Instance()) spawner->SpawnBonusWave(floor, data->count);
 }

@@ -22,7 +22,10 @@ namespace {
 constexpr int kY = AddTorqueForTime::kAxisY;
 
 // The time manager's rate factor of the physics step; 1 without a manager.
-float Rate() { return TimeManager::HasInstance() ? TimeManager::Instance()->fixTime1 : 1.0f; }
+float Rate() {
+  const TimeManager* timeManager = TimeManager::Instance();
+  return timeManager ? timeManager->fixTime1 : 1.0f;
+}
 }  // namespace
 
 void SendAnimationMessages::FartCloud(const AnimationMessageData& data, bool grounded) {
@@ -70,7 +73,7 @@ void SendAnimationMessages::MakeFart(AnimationMessageData* data) {
     TimedTorque(torso, kY, i % 2 == 0 ? -data->speed : data->speed, 0.15f, 0.15f * static_cast<float>(i));
   FartCloud(*data, grounded);
   if (data->specialEffect) {
-    if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeRumble(0.4f, 0.6f, 1.5f, 1.0f);
+    if (auto* shake = CameraShake::Instance()) shake->ShakeRumble(0.4f, 0.6f, 1.5f, 1.0f);
     StartCoroutine(EggMayoFartRoutine(Ref<AnimationMessageData>(data)));
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "building/EnemyAI.h"
+#include "building/Floors.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
 #include "character/Unit.h"
@@ -80,12 +81,12 @@ void SendAnimationMessages::Levitate(Unit* unit, const AnimationMessageData& dat
 }
 
 void SendAnimationMessages::LevitateEverything(AnimationMessageData* data) {
-  if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeY(1.0f, 2.0f, 0.4f, true);
+  if (auto* shake = CameraShake::Instance()) shake->ShakeY(1.0f, 2.0f, 0.4f, true);
   CharacterMovement* m = Character();
   Rigidbody* torso = m ? m->Torso() : nullptr;
   Unit* own = OwnUnit();
-  if (!data || !torso || !own || !UnitManager::HasInstance()) return;
   const UnitManager* units = UnitManager::Instance();
+  if (!data || !torso || !own || !units) return;
   const std::vector<Unit*> found = data->specialEffect ? units->GetAllOtherUnitsOnFloor(OwnFloor(), own, true)
                                                        : units->GetAllEnemiesOnFloor(own, true);
   std::vector<Ref<Unit>> enemies;
@@ -94,7 +95,7 @@ void SendAnimationMessages::LevitateEverything(AnimationMessageData* data) {
     enemies.emplace_back(u);
   }
   std::vector<Ref<Rigidbody>> moved;
-  const Vector3 centre(0.0f, static_cast<float>(OwnFloor()) * 4.0f + 1.5f, 0.0f);
+  const Vector3 centre(0.0f, Floors::BaseHeight(OwnFloor()) + 1.5f, 0.0f);
   for (Collider* col : Physics::OverlapBox(centre, Vector3(10.0f, 2.0f, 6.0f), Quaternion::identity, kScenery,
                                            QueryTriggerInteraction::Ignore)) {
     Rigidbody* body = col->GetComponentInParent<Rigidbody>();
@@ -132,8 +133,9 @@ Routine SendAnimationMessages::LevitateRoutine(std::vector<Ref<Unit>> enemies,
         specialCounter -= 0.3f;
         // Newcomers in the play plane join the lift.
         Unit* own = OwnUnit();
-        if (own && UnitManager::HasInstance() && data)
-          for (Unit* u : UnitManager::Instance()->GetAllOtherUnitsOnFloor(OwnFloor(), own, true)) {
+        const UnitManager* units = UnitManager::Instance();
+        if (own && units && data)
+          for (Unit* u : units->GetAllOtherUnitsOnFloor(OwnFloor(), own, true)) {
             if (Contains(enemies, u) || std::abs(u->Position().z) >= 0.2f) continue;
             Levitate(u, *data, 0.1f);
             if (u->Movement() && !OnPlayerLayer(u)) u->Movement()->ApplyGravityToAllBodies(false);

@@ -68,7 +68,8 @@ Routine SendAnimationMessages::RunClothesLine(Ref<GameObject> clothesLineObject,
       Destroy(line);
       co_return;
     }
-    const float rate = TimeManager::HasInstance() ? TimeManager::Instance()->fixTime1 : 1.0f;
+    const TimeManager* timeManager = TimeManager::Instance();
+    const float rate = timeManager ? timeManager->fixTime1 : 1.0f;
     time -= Time::fixedDeltaTime() * rate;
     Vector3 at = m->Position();
     at.z = 0.0f;

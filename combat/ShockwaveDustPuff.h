@@ -16,13 +16,6 @@ class Texture2D;
 class ShockwaveDustPuff : public Behaviour {
   CO_OBJECT(ShockwaveDustPuff, Behaviour)
  public:
-  float _lifeTime = 0.4f;
-  float _counter = 0.0f;
-  AnimationCurve _scaleCurve, _alphaCurve, _brightnessCurve;
-  std::vector<std::shared_ptr<Texture2D>> _randomSprites;
-  Ref<SpriteRenderer> _spriteRenderer;
-  Color _color = Color::white;
-  Vector3 _startingScale = Vector3::one;
   float speedM = 1.0f;
   float delay = 0.0f;
 
@@ -30,4 +23,13 @@ class ShockwaveDustPuff : public Behaviour {
   void Start() override;
   void Update() override;
   void SetValues(float m);
+
+ private:
+  float _lifeTime = 0.4f;
+  float _counter = 0.0f;
+  AnimationCurve _scaleCurve, _alphaCurve, _brightnessCurve;
+  std::vector<std::shared_ptr<Texture2D>> _randomSprites;
+  Ref<SpriteRenderer> _spriteRenderer;
+  Color _color = Color::white;
+  Vector3 _startingScale = Vector3::one;
 };

@@ -9,11 +9,6 @@ class Transform;
 class Speaker : public Behaviour {
   CO_OBJECT(Speaker, Behaviour)
  public:
-  Ref<Transform> _speaker;
-  float _amplitude = 0.075f;
-  float _speed = 8.0f;
-  float _bounceForce = 5.0f;
-
   void Fields(FieldVisitor& v) override;
   float NextBounce() const { return _nextBounce; }
 
@@ -21,6 +16,10 @@ class Speaker : public Behaviour {
   void Update() override;
 
  private:
+  Ref<Transform> _speaker;
+  float _amplitude = 0.075f;
+  float _speed = 8.0f;
+  float _bounceForce = 5.0f;
   Ref<Rigidbody> _rigidbody;
   float _nextBounce = 0.0f;
 };

@@ -17,9 +17,6 @@ class SpeechBubble : public Behaviour {
   // Where the bubble appears; it rides with the bubble's parent.
   Ref<Transform> followObject;
   Ref<TextMesh> text;
-  Ref<Transform> _leftBubbleSide, _rightBubbleSide;
-  // Optional: the body between the caps, stretched along x to span them.
-  Ref<Transform> _bubbleMiddle;
 
   void Fields(FieldVisitor& v) override;
 
@@ -27,6 +24,8 @@ class SpeechBubble : public Behaviour {
   void Talk(const std::string& words);
   // Characters as the game counts them: UTF-16 units.
   static int Length(const std::string& words);
+  Transform* LeftBubbleSide() const { return _leftBubbleSide.get(); }
+  Transform* RightBubbleSide() const { return _rightBubbleSide.get(); }
 
   void Awake() override;
   void Update() override;
@@ -35,5 +34,8 @@ class SpeechBubble : public Behaviour {
   void PlaceCaps(float left, float right);
   float TextWidth() const;
 
+  Ref<Transform> _leftBubbleSide, _rightBubbleSide;
+  // Optional: the body between the caps, stretched along x to span them.
+  Ref<Transform> _bubbleMiddle;
   bool _oneFrameLater = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "building/Floors.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
 #include "character/Unit.h"
@@ -24,6 +25,7 @@
 #include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(StampCollisionTriggerer, Behaviour) {}
+CO_RESET_STATICS(StampCollisionTriggerer) { _lastStampTime = 0.0f; }
 
 float StampCollisionTriggerer::_lastStampTime = 0.0f;
 
@@ -70,14 +72,14 @@ void StampCollisionTriggerer::TryStamp(const Collision& collision) {
   const bool onFloor = layer == LayerMasks::kGroundLayer && contact.normal.y > 0.2f;
   if (!onFloor && layer != LayerMasks::kEnemyLayer) return;
   if (!FloorSlam::Ready(_lastStampTime, Time::time(), 0.4f)) return;
-  if (CameraShake::HasInstance()) CameraShake::Instance()->ShakeY(0.8f, 0.6f, 1.3f, false);
-  if (TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+  if (auto* shake = CameraShake::Instance()) shake->ShakeY(0.8f, 0.6f, 1.3f, false);
+  if (auto* timeManager = TimeManager::Instance()) timeManager->Stutter();
 
   const float stamperX = stamper->Position().x;
-  if (UnitManager::HasInstance()) {
+  if (auto* units = UnitManager::Instance()) {
     const float bonus = m->DamageBonus();
     const int player = m->PlayerNumber();
-    for (Unit* victim : UnitManager::Instance()->GetNearbyEnemiesOnFloor(stamper, _xRange, true)) {
+    for (Unit* victim : units->GetNearbyEnemiesOnFloor(stamper, _xRange, true)) {
       Vector3 point = contact.point;
       point.x = victim->Position().x;
       DamageData* kind = _damageData.get();
@@ -86,11 +88,11 @@ void StampCollisionTriggerer::TryStamp(const Collision& collision) {
         m->HasDealtDamageTo(victim->GetHealth());
     }
   }
-  FloorSlam::TossLooseBodies(Vector3(contact.point.x, stamper->Floor() * 4.0f + 1.5f, 0.0f),
+  FloorSlam::TossLooseBodies(Vector3(contact.point.x, Floors::BaseHeight(stamper->Floor()) + 1.5f, 0.0f),
                              Vector3(_xRange - 0.2f, 2.0f, 6.0f), 2.0f, stamperX, _tossed);
   // The floor's level: 4 x the nearest whole number to y / 4, a half to the even neighbour.
   Vector3 dust = contact.point;
-  dust.y = 4.0f * std::nearbyint(contact.point.y * 0.25f);
+  dust.y = Floors::kHeight * Floors::InStoreys(contact.point.y);
   EffectsController::StampEffects(stamper, dust, _xRange * 0.5f);
   if (_sound) EffectSoundBankExtenstions::Play(_sound.get(), contact.point);
   HopBack();

@@ -26,13 +26,18 @@ class StampCollisionTriggerer : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionStay(const Collision& collision) override;
 
-  // Shared by every stamp of every character: at most one stamp in any 0.4 s.
-  static float _lastStampTime;
+  // The last stamp's time, shared by every stamp.
+  static float LastStampTime() { return _lastStampTime; }
+  static void SetLastStampTime(float time) { _lastStampTime = time; }
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
  private:
   void TryStamp(const Collision& collision);
   void HopBack() const;
 
+  // Shared by every stamp of every character: at most one stamp in any 0.4 s.
+  static float _lastStampTime;
   float _life = 0.3f;
   Ref<Unit> _unit;
   float _xRange = 2.0f;

@@ -15,15 +15,6 @@ class Transform;
 class TalkingHead : public Behaviour {
   CO_OBJECT(TalkingHead, Behaviour)
  public:
-  Ref<SpeechBubble> _bubble;
-  // The closed head, shown while silent (its object and what hangs under it).
-  Ref<Renderer> _sphereRenderer;
-  Ref<Transform> _topHalfPivot;
-  Ref<GameObject> _topHalfHolder;
-  Ref<Transform> _bottomHalfPivot;
-  float _mouthAnimateSpeed = 19.0f;
-  bool _isMute = false;
-
   void Fields(FieldVisitor& v) override;
 
   // Moves the mouth for `time` seconds, without a bubble.
@@ -34,6 +25,11 @@ class TalkingHead : public Behaviour {
   bool IsTalking() const { return _talkTime > 0.0f; }
   // The mouth's opening now, 0 (closed) to 40 degrees.
   float MouthAngle() const { return _angle; }
+  SpeechBubble* Bubble() const { return _bubble.get(); }
+  // The closed head and the two halves of the open one.
+  Renderer* SphereRenderer() const { return _sphereRenderer.get(); }
+  GameObject* TopHalfHolder() const { return _topHalfHolder.get(); }
+  Transform* BottomHalfPivot() const { return _bottomHalfPivot.get(); }
 
   void Start() override;
   void Update() override;
@@ -42,6 +38,14 @@ class TalkingHead : public Behaviour {
   void ShowHalves(bool talking);
   void MoveMouth(float dt);
 
+  Ref<SpeechBubble> _bubble;
+  // The closed head, shown while silent (its object and what hangs under it).
+  Ref<Renderer> _sphereRenderer;
+  Ref<Transform> _topHalfPivot;
+  Ref<GameObject> _topHalfHolder;
+  Ref<Transform> _bottomHalfPivot;
+  float _mouthAnimateSpeed = 19.0f;
+  bool _isMute = false;
   float _mouthCounter = 0.0f;
   float _talkTime = 0.0f;
   float _angle = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/CollisionDamager.h"
@@ -26,8 +27,8 @@
 CO_REGISTER(Weapon, Behaviour) {}
 
 namespace {
-constexpr int kPlayerLayer = 9;
-constexpr int kEnemyLayer = 10;
+constexpr int kPlayerLayer = LayerMasks::kPlayerLayer;
+constexpr int kEnemyLayer = LayerMasks::kEnemyLayer;
 constexpr float kSightXDistance = 28.0f;
 // Our arm bodies run from the elbow (local +y) to the hand (local -y): the aiming couple pulls the
 // hand end toward the aim and pushes the elbow end away, so the held object turns to the target.
@@ -77,7 +78,7 @@ void Weapon::OnEnable() {
   CharacterMovement* c = _character.get();
   if (!c) return;
   if (Unit* unit = c->GetUnit()) {
-    UnitManager* units = UnitManager::HasInstance() ? UnitManager::Instance() : nullptr;
+    UnitManager* units = UnitManager::Instance();
     _targetUnit = Ref<Unit>(
         units ? units->FindNearestEnemyUnit(unit, c->FacingDirection(), kSightXDistance, _sightYDistance) : nullptr);
   }
@@ -174,8 +175,8 @@ void Weapon::Shoot(Ref<CharacterMovement>& character) {
   if (!copy) return;
   // A thrown breakable prop credits its thrower here once breakable props exist.
   // A stunned shooter cannot own its shots: the rest of the burst is the hero's.
-  if (character && character->IsStunned() && UnitManager::HasInstance()) {
-    Unit* hero = UnitManager::Instance()->GetHero();
+  if (auto* units = UnitManager::Instance(); units && character && character->IsStunned()) {
+    Unit* hero = units->GetHero();
     if (CharacterMovement* h = hero ? hero->Movement() : nullptr) character = Ref<CharacterMovement>(h);
   }
   Projectile* shot = copy->GetComponent<Projectile>();
@@ -200,8 +201,8 @@ Routine Weapon::FireGun(CharacterMovement* character, int fireCount) {
     Shoot(shooter);
     fireCount--;
     EffectSoundBankExtenstions::Play(_fireSound.get(), transform()->position());
-    if (_screenshake > 0.0f && CameraShake::HasInstance())
-      CameraShake::Instance()->ShakeRumble(0.18f, _screenshake, 1.0f, 1.0f);
+    if (auto* shake = CameraShake::Instance(); shake && _screenshake > 0.0f)
+      shake->ShakeRumble(0.18f, _screenshake, 1.0f, 1.0f);
     if (fireCount <= 0 && _disableAfterFiring) gameObject()->SetActive(false);
     co_yield WaitForSeconds{_fireRate};
   }

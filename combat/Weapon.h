@@ -27,6 +27,30 @@ class Weapon : public Behaviour {
   // A template object holding a Projectile; none for a tool that only sounds when fired.
   Ref<GameObject> projectile;
   Ref<Transform> firePoint;
+
+  void Fields(FieldVisitor& v) override;
+
+  void Fire(CharacterMovement* character);
+  Routine FireGun(CharacterMovement* character, int fireCount);
+  void StartTargetting() { _targettingOn = true; }
+  void StopTargetting() { _targettingOn = false; }
+  bool IsTargetting() const { return _targettingOn; }
+  Unit* TargetUnit() const { return _targetUnit.get(); }
+  // Counts up to the multi-hit rate between two hits of a repeating melee sweep.
+  float MultiMeleeHitCounter() const { return _multiMeleeHitCounter; }
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void FixedUpdate() override;
+
+ private:
+  void Aim(float dt);
+  void MeleeSweep(float dt);
+  // The spawn rotation of the next shot.
+  Quaternion ShotRotation(const CharacterMovement* character) const;
+  void Shoot(Ref<CharacterMovement>& character);
+
   float _fireRate = 0.0f;
   int _ammoCount = 1;
   Ref<EffectSoundBank> _fireSound;
@@ -51,26 +75,6 @@ class Weapon : public Behaviour {
   Ref<CollisionDamager> _armCollisionDamager;
   bool _canDoSelfHarm = false;
   float _projectileInitialOverlapRange = 0.2f;
-
-  void Fields(FieldVisitor& v) override;
-
-  void Fire(CharacterMovement* character);
-  Routine FireGun(CharacterMovement* character, int fireCount);
-  void StartTargetting() { _targettingOn = true; }
-  void StopTargetting() { _targettingOn = false; }
-
-  void Awake() override;
-  void Start() override;
-  void OnEnable() override;
-  void FixedUpdate() override;
-
- private:
-  void Aim(float dt);
-  void MeleeSweep(float dt);
-  // The spawn rotation of the next shot.
-  Quaternion ShotRotation(const CharacterMovement* character) const;
-  void Shoot(Ref<CharacterMovement>& character);
-
   // Kept between steps so the sweep allocates nothing.
   std::vector<Collider*> _overlaps;
   // The sweep's log line, made once per enabling.

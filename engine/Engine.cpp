@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/detail/SceneFiles.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Debug.h"
+#include "engine/base/StaticReset.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/detail/PhysicsWorld.h"
@@ -130,6 +132,8 @@ void Engine::ResetForTests() {
   if (PhysicsWorld* world = PhysicsWorld::Existing()) world->ResetForTests();
   AudioSystem::ResetState();
   RenderSettings::Reset();
+  AnimationEvents::ResetWarnings();
+  StaticReset::RunAll();
 }
 
 int Engine::LoadBuildList(const std::string& path) { return SceneFiles::RegisterBuildList(path); }

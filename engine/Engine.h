@@ -34,8 +34,9 @@ struct Engine {
   static StartResult Start(const EngineConfig& config, std::string& error);
   // Tells the scenes the application quits, then stops every module in reverse order.
   static void Shutdown();
-  // Scenes, objects, the build list, clocks, routines, tweens, the physics world, the mixer and the
-  // render settings back to a clean start, on the frame clock; the frame stays plugged (tests).
+  // Scenes, objects, the build list, clocks, routines, tweens, the physics world, the mixer, the
+  // render settings, the animation events' said-once warnings and every registered static
+  // (StaticReset) back to a clean start, on the frame clock; the frame stays plugged (tests).
   static void ResetForTests();
 
   // Registers the scenes of a build list file with the SceneManager; returns how many.

@@ -139,7 +139,8 @@ void ControlHero::RestartScene() {
 
 void ControlHero::TestSwitchHero() {
   t += 1;
-  Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHighestHero() : nullptr;
+  UnitManager* units = UnitManager::Instance();
+  Unit* hero = units ? units->GetHighestHero() : nullptr;
   SwitchHeroControl* looks = hero ? hero->GetComponent<SwitchHeroControl>() : nullptr;
   if (looks) looks->SetHero(t % 2, false, false);
 }

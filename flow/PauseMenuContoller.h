@@ -11,7 +11,4 @@ class PauseMenuContoller : public SingletonBehaviour<PauseMenuContoller> {
 
   // Opens the menu (a running slow motion ends first, then time eases almost to a stop) or closes it.
   void ToggleMenu(bool menuIsOpen);
-
-  // True when a controller exists and its menu is shown.
-  static bool MenuShown() { return HasInstance() && Instance()->isMenuOpen; }
 };

@@ -30,9 +30,6 @@ class PlayerManager : public SingletonBehaviour<PlayerManager> {
   // The player number of the co-op player who died last; -1 while none has.
   int DeadPlayerNumber() const { return _deadPlayerNumber; }
 
-  // One-player play: a manager exists and counts fewer than two players.
-  static bool IsOnePlayer() { return HasInstance() && Instance()->totalPlayers < 2; }
-
  private:
   int _deadPlayerNumber = -1;
   // The player's damage-number colour, and the second player's materials.

@@ -23,8 +23,9 @@ bool CameraFloorMovement::Target(Vector3& out) const {
     out = t->position();
     return true;
   }
-  if (!PlayerManager::HasInstance()) return false;
-  for (const Ref<Unit>& u : PlayerManager::Instance()->players) {
+  const PlayerManager* players = PlayerManager::Instance();
+  if (!players) return false;
+  for (const Ref<Unit>& u : players->players) {
     if (!u || !u->Movement()) continue;
     out = u->Movement()->GetFollowPosition();
     return true;

@@ -1,6 +1,7 @@
 // The effects of stamps and quakes, and the attack indicators of the contact damagers.
 #include <cmath>
 
+#include "building/Floors.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "combat/AttackIndicator.h"
@@ -20,7 +21,7 @@ void EffectsController::EarthQuakeEffects(Unit* causingUnit) {
   if (!e || !causingUnit) return;
   const Vector3 at = causingUnit->Position();
   if (e->earthquakeSound) EffectSoundBankExtenstions::Play(e->earthquakeSound.get(), at);
-  MakeEarthquakeEffects(Vector3(at.x, std::floor(at.y / 4.0f) * 4.0f + 0.1f, at.z), 20.0f);
+  MakeEarthquakeEffects(Vector3(at.x, Floors::GroundBelow(at.y) + 0.1f, at.z), 20.0f);
 }
 
 void EffectsController::StampEffects(Unit*, Vector3 pos, float xRange) { MakeEarthquakeEffects(pos, xRange); }
@@ -29,7 +30,7 @@ void EffectsController::MakeEarthquakeEffects(Vector3 pos, float xRange) {
   EffectsController* e = Instance();
   const float left = pos.x - xRange, right = pos.x + xRange;
   if (!e || left > right) return;
-  const float ground = std::floor(pos.y / 4.0f) * 4.0f;
+  const float ground = Floors::GroundBelow(pos.y);
   if (GameObject* dust = e->earthquakeDust.get()) {
     for (float x = left; x <= right; x += 1.0f) {
       GameObject* copy = Instantiate(dust, Vector3(x, ground, -0.5f), Quaternion::identity, e->transform());

@@ -39,7 +39,8 @@ void TimeManager::SnapTimeScaleTo(float scale) {
 }
 
 void TimeManager::TrySnapTimeScaleTo(float scale) {
-  if (IsPaused() || (SpecialAbilities::HasInstance() && SpecialAbilities::Instance()->IsInSlowMo())) return;
+  const SpecialAbilities* abilities = SpecialAbilities::Instance();
+  if (IsPaused() || (abilities && abilities->IsInSlowMo())) return;
   SnapTimeScaleTo(scale);
 }
 

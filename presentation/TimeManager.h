@@ -14,8 +14,6 @@ class TimeManager : public SingletonBehaviour<TimeManager> {
 
   bool IsPaused() const { return _targetScale <= 0.1f; }
   bool IsSlowMo() const { return _targetScale > 0.3f && _targetScale <= 0.9f; }
-  // False when no manager exists.
-  static bool GamePaused() { return HasInstance() && Instance()->IsPaused(); }
 
   void LerpTimeScaleTo(float scale);
   void SnapTimeScaleTo(float scale);

@@ -71,7 +71,8 @@ bool PassiveManager::HasDrunkenMaster(int p) const { return Any(p, &PassiveCards
 bool PassiveManager::CanCorpsesFart(int p) const { return Any(p, &PassiveCards::corpsesCanFart); }
 
 bool PassiveManager::AnyPlayer(bool PassiveCards::*flag) const {
-  const int players = PlayerManager::HasInstance() ? PlayerManager::Instance()->totalPlayers : 1;
+  const PlayerManager* manager = PlayerManager::Instance();
+  const int players = manager ? manager->totalPlayers : 1;
   for (int p = 0; p < players; p++)
     if (Any(p, flag)) return true;
   return false;
@@ -82,14 +83,16 @@ bool PassiveManager::EnemiesAreClumsy() const { return AnyPlayer(&PassiveCards::
 bool PassiveManager::EnemiesStickToWalls() const { return AnyPlayer(&PassiveCards::enemiesStickToWalls); }
 
 bool PassiveManager::HasCaffeineHigh(int p) const {
-  ComboCounter* counter = ComboManager::HasInstance() ? ComboManager::Instance()->Counter(p) : nullptr;
+  const ComboManager* combos = ComboManager::Instance();
+  ComboCounter* counter = combos ? combos->Counter(p) : nullptr;
   if (!counter || counter->GetDamageMultiplier() == 1) return false;
   return Any(p, &PassiveCards::caffeineHigh);
 }
 
 bool PassiveManager::CanIgnoreDamage(int p) {
-  if (!Any(p, &PassiveCards::ignoreFirstDamageOnFloor) || !UnitManager::HasInstance()) return false;
-  const Unit* hero = UnitManager::Instance()->GetHero(p);
+  const UnitManager* units = UnitManager::Instance();
+  if (!Any(p, &PassiveCards::ignoreFirstDamageOnFloor) || !units) return false;
+  const Unit* hero = units->GetHero(p);
   if (!hero) return false;
   auto it = _ignoreDamageFloor.find(p);
   if (it != _ignoreDamageFloor.end() && hero->Floor() <= it->second) return false;
@@ -129,8 +132,9 @@ float PassiveManager::Sum(int p, float PassiveCards::*value) const {
 }
 
 void PassiveManager::HealHero(int p, float amount) const {
-  if (amount <= 0.0f || !UnitManager::HasInstance()) return;
-  const Unit* hero = UnitManager::Instance()->GetHero(p);
+  const UnitManager* units = UnitManager::Instance();
+  if (amount <= 0.0f || !units) return;
+  const Unit* hero = units->GetHero(p);
   if (hero && hero->GetHealth()) hero->GetHealth()->ReceiveHealing(amount);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/FieldVisitor.h"
 
 CO_REGISTER(AlternatingAnimationMovementState, SlowMovementMovementState) {}
+CO_RESET_STATICS(AlternatingAnimationMovementState) { _playCount = 0; }
 
 void AlternatingAnimationMovementState::Fields(FieldVisitor& v) {
   Super::Fields(v);

@@ -10,6 +10,8 @@ class AlternatingAnimationMovementState : public SlowMovementMovementState {
  public:
   std::string _alternateAnimationName;
   static inline int _playCount = 0;
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
   void Fields(FieldVisitor& v) override;
   void CopyValues(const CharacterMovementState& source) override;

@@ -137,8 +137,9 @@ void AscendMovementState::RunState(CharacterMovement& character, CharacterInput&
   v.x = Mathf::Lerp(v.x, 0.0f, 5.0f * dt);
   torso->SetVelocity(v);
   const Unit* unit = character.GetUnit();
-  if (unit && unit->Faction() == FactionType::Enemy && UnitManager::HasInstance()) {
-    if (const Unit* hero = UnitManager::Instance()->GetHero()) {
+  const UnitManager* units = UnitManager::Instance();
+  if (unit && unit->Faction() == FactionType::Enemy && units) {
+    if (const Unit* hero = units->GetHero()) {
       const float heroX = hero->Position().x;
       if (heroX < comX - 1.0f) character.ForceFacingDirection(-1);
       else if (heroX > comX + 1.0f) character.ForceFacingDirection(1);

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "character/AssignCharacterLayers.h"
-#include "character/BodyForces.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -66,7 +65,7 @@ void ChargeForwardMovementMovementState::EnterState(CharacterMovement& character
   startingXPosition = x;
   direction = character.FacingDirection();
   const float dir = static_cast<float>(direction);
-  const UnitManager* units = UnitManager::HasInstance() ? UnitManager::Instance() : nullptr;
+  const UnitManager* units = UnitManager::Instance();
   if (furtherest) {
     const Unit* e = units ? units->GetFurthestEnemyOnFloor(character.GetUnit(), direction) : nullptr;
     if (e) {
@@ -107,7 +106,7 @@ void ChargeForwardMovementMovementState::RunState(CharacterMovement& character, 
   const float x = character.Position().x;
   if (std::fabs(targetX - x) < 0.5f) {
     Attack(character);
-  } else if (BodyForces::Sign(targetX - x) != static_cast<float>(direction) || time > maxTime) {
+  } else if (Mathf::Sign(targetX - x) != static_cast<float>(direction) || time > maxTime) {
     Attack(character);
   }
   Rigidbody* torso = character.Torso();
@@ -119,7 +118,7 @@ void ChargeForwardMovementMovementState::RunState(CharacterMovement& character, 
 }
 
 void ChargeForwardMovementMovementState::Reaim(CharacterMovement& character) {
-  const UnitManager* units = UnitManager::HasInstance() ? UnitManager::Instance() : nullptr;
+  const UnitManager* units = UnitManager::Instance();
   const float dir = static_cast<float>(direction);
   if (furtherest) {
     const Unit* e = units ? units->GetFurthestEnemyOnFloor(character.GetUnit(), direction) : nullptr;

@@ -6,6 +6,7 @@
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -20,8 +21,8 @@
 CO_REGISTER(ClimbingMovementState, CharacterMovementState) {}
 
 namespace {
-constexpr int32_t kGround = 0x100;
-constexpr int32_t kLadder = 0x4000;
+constexpr int32_t kGround = LayerMasks::Ground;
+constexpr int32_t kLadder = LayerMasks::Ladder;
 
 float Height(const Rigidbody* body) { return body ? body->worldCenterOfMass().y : 0.0f; }
 }  // namespace
@@ -130,8 +131,8 @@ void ClimbingMovementState::RunState(CharacterMovement& character, CharacterInpu
       EffectSoundBankExtenstions::Play(ladderClimbSound.get(), p);
       _armCounter -= _climbRate;
       if (_rungIndex < 3) {
-        if (!character.IsHero() && PassiveManager::HasInstance() && PassiveManager::Instance()->EnemiesAreClumsy())
-          character.ClumsyMissedEnemyAttack(false);
+        const PassiveManager* passives = PassiveManager::Instance();
+        if (!character.IsHero() && passives && passives->EnemiesAreClumsy()) character.ClumsyMissedEnemyAttack(false);
         character.ExitState();
         return;
       }

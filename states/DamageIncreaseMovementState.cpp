@@ -32,10 +32,11 @@ void DamageIncreaseMovementState::PerformAction(CharacterMovement& character, Ch
   SlowMovementMovementState::PerformAction(character, physics, actionCount, data);
   const std::optional<int> p = HeroMovePlayerNumber(character, *this);
   if (!p) return;
-  if (ComboManager::HasInstance())
-    if (ComboCounter* c = ComboManager::Instance()->Counter(*p)) c->SetDoubleDamageFor(numberOfMoves);
+  if (auto* combos = ComboManager::Instance())
+    if (ComboCounter* c = combos->Counter(*p)) c->SetDoubleDamageFor(numberOfMoves);
   if (healing == 0) return;
-  Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHero(*p) : nullptr;
+  const UnitManager* units = UnitManager::Instance();
+  Unit* hero = units ? units->GetHero(*p) : nullptr;
   if (Health* h = hero ? hero->GetHealth() : nullptr) {
     h->ReceiveHealing(static_cast<float>(healing));
     if (CharacterColors* colors = h->Colorizer()) colors->Flash();

@@ -40,10 +40,10 @@ void DancingMovementState::EnterState(CharacterMovement& character, CharacterInp
 bool DancingMovementState::HeroIsNear(CharacterMovement& character) {
   EnemyAI* ai = _ai.get();
   const Unit* unit = character.GetUnit();
-  if (!ai || !unit || !UnitManager::HasInstance()) return false;
+  UnitManager* units = UnitManager::Instance();
+  if (!ai || !unit || !units) return false;
   // The AI's distance first: it is the cheaper of the two tests.
-  return ai->GetTargetDistance() < kNearDistance &&
-         UnitManager::Instance()->FindNearestEnemyUnit(unit, 0, character.Floor()) != nullptr;
+  return ai->GetTargetDistance() < kNearDistance && units->FindNearestEnemyUnit(unit, 0, character.Floor()) != nullptr;
 }
 
 void DancingMovementState::RunState(CharacterMovement& character, CharacterInput&, CharacterPhysics&, float time) {

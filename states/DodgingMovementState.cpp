@@ -20,7 +20,8 @@ CO_REGISTER(DodgingMovementState, CharacterMovementState) {}
 
 namespace {
 void AskTimeScale(CharacterMovement& character, float scale) {
-  if (character.IsHero() && TimeManager::HasInstance()) TimeManager::Instance()->TrySnapTimeScaleTo(scale);
+  if (auto* timeManager = TimeManager::Instance(); timeManager && character.IsHero())
+    timeManager->TrySnapTimeScaleTo(scale);
 }
 
 // Comes out of the roll: most of the forward speed and spin is taken away.
@@ -53,7 +54,7 @@ void DodgingMovementState::KnockAwayEnemies(CharacterMovement& character, Vector
   FindEnemyHealthsNear(point, range, healths);
   for (Health* h : healths) {
     const float dx = TorsoCentreX(*h) - point.x;
-    ShoveWithForce(character, *h, point, Vector3(dx + 1.5f * SignOrPlus(dx), 2.5f, 0), 3.0f);
+    ShoveWithForce(character, *h, point, Vector3(dx + 1.5f * Mathf::Sign(dx), 2.5f, 0), 3.0f);
   }
 }
 

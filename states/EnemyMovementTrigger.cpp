@@ -164,7 +164,8 @@ void EnemyMovementTrigger::DealDamage(CharacterMovement* character) {
   }
   Debug::Log("Damage from trap ");
   const int facing = dealer->FacingDirection() < 0 ? -1 : 1;
-  const bool countsForHero = kind->isHeroDamage && ComboManager::HasInstance();
+  ComboManager* combos = ComboManager::Instance();
+  const bool countsForHero = kind->isHeroDamage && combos;
   const PlayerInput* input = dealerUnit->GetPlayerInput();
   const int p = countsForHero && input ? input->PlayerNumber() : 0;
   float amount = kind->GetDamage(dealer->DamageBonus(), p);
@@ -174,8 +175,8 @@ void EnemyMovementTrigger::DealDamage(CharacterMovement* character) {
   character->GetHealth()->TakeDamage(d);
   dealer->HasDealtDamageTo(character->GetHealth());
   if (countsForHero)
-    if (ComboCounter* counter = ComboManager::Instance()->Counter(p)) counter->IncreaseComboCount(1);
-  if (kind->causeStutter && TimeManager::HasInstance()) TimeManager::Instance()->Stutter();
+    if (ComboCounter* counter = combos->Counter(p)) counter->IncreaseComboCount(1);
+  if (auto* timeManager = TimeManager::Instance(); timeManager && kind->causeStutter) timeManager->Stutter();
 }
 
 void EnemyMovementTrigger::Push(CharacterMovement* character) {

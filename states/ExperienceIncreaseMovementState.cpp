@@ -18,5 +18,5 @@ void ExperienceIncreaseMovementState::CopyValues(const CharacterMovementState& s
 void ExperienceIncreaseMovementState::PerformAction(CharacterMovement& character, CharacterPhysics& physics,
                                                     int actionCount, AnimationMessageData* data) {
   SlowMovementMovementState::PerformAction(character, physics, actionCount, data);
-  if (Experience::HasInstance()) Experience::Instance()->DoubleExperienceFor(numberOfDeaths);
+  if (auto* xp = Experience::Instance()) xp->DoubleExperienceFor(numberOfDeaths);
 }

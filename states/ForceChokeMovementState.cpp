@@ -65,9 +65,8 @@ void ForceChokeMovementState::EnterState(CharacterMovement& character, Character
 void ForceChokeMovementState::PerformAction(CharacterMovement& character, CharacterPhysics&, int,
                                             AnimationMessageData*) {
   _potentialCharacters.clear();
-  if (UnitManager::HasInstance())
-    for (Unit* u :
-         UnitManager::Instance()->GetAllEnemiesOnFloorInDirection(character.GetUnit(), character.FacingDirection()))
+  if (auto* units = UnitManager::Instance())
+    for (Unit* u : units->GetAllEnemiesOnFloorInDirection(character.GetUnit(), character.FacingDirection()))
       _potentialCharacters.emplace_back(u);
   if (_potentialCharacters.empty()) return;
   Rigidbody* arm = character.RightHand();

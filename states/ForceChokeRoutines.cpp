@@ -22,7 +22,8 @@
 namespace {
 // The scaled step the levitation and the routines count in.
 float ScaledStep() {
-  const float m = TimeManager::HasInstance() ? TimeManager::Instance()->fixTime1 : 1.0f;
+  const TimeManager* timeManager = TimeManager::Instance();
+  const float m = timeManager ? timeManager->fixTime1 : 1.0f;
   return Time::fixedDeltaTime() * m;
 }
 
@@ -73,8 +74,9 @@ void ForceChokeMovementState::DealChokingDamage(CharacterMovement& character, Da
   Health* health = unit ? unit->GetHealth() : nullptr;
   Debug::Log("Damage " + std::to_string(damageData->GetDamage(character.DamageBonus(), character.PlayerNumber())));
   int player = 0;
+  ComboManager* combos = ComboManager::Instance();
   if (damageData->isHeroDamage) {
-    if (!ComboManager::HasInstance()) return;
+    if (!combos) return;
     const PlayerInput* input = character._PlayerInput();
     player = input ? input->PlayerNumber() : 0;
   }
@@ -86,7 +88,7 @@ void ForceChokeMovementState::DealChokingDamage(CharacterMovement& character, Da
   health->TakeDamage(damage);
   character.HasDealtDamageTo(health);
   if (damageData->isHeroDamage)
-    if (ComboCounter* counter = ComboManager::Instance()->Counter(player)) counter->IncreaseComboCount(1);
+    if (ComboCounter* counter = combos->Counter(player)) counter->IncreaseComboCount(1);
 }
 
 Routine ForceChokeMovementState::ContinueStranglingRoutine(Ref<CharacterMovement> character,

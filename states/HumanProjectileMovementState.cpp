@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "character/AddForceForTime.h"
-#include "character/BodyForces.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/Unit.h"
@@ -80,7 +79,8 @@ void HumanProjectileMovementState::RunState(CharacterMovement& character, Charac
 
   v.x *= 1.0f - 22.0f * dt;
   torso->SetVelocity(v);
-  const Unit* hero = UnitManager::HasInstance() ? UnitManager::Instance()->GetHero() : nullptr;
+  const UnitManager* units = UnitManager::Instance();
+  const Unit* hero = units ? units->GetHero() : nullptr;
   Vector3 t = (hero ? hero->Position() : torso->worldCenterOfMass()) - torso->worldCenterOfMass();
   t.z = 0.0f;
   t = t.normalized();
@@ -99,7 +99,7 @@ void HumanProjectileMovementState::RunState(CharacterMovement& character, Charac
     spine2->AddForceAtPosition(-g, st->TransformPoint(Vector3::back), ForceMode::Impulse);
   }
   const float z = torso->transform()->position().z;
-  const float toPlane = BodyForces::Sign(-z);
+  const float toPlane = Mathf::Sign(-z);
   v = torso->velocity();
   if (std::fabs(z) > 1.0f) {
     v.z = Mathf::Lerp(v.z, toPlane * 4.0f, 12.0f * dt);

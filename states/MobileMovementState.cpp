@@ -1,6 +1,7 @@
 #include "states/MobileMovementState.h"
 
 #include <cmath>
+#include "character/LayerMasks.h"
 #include "engine/base/FieldVisitor.h"
 
 #include "character/CharacterInput.h"
@@ -40,7 +41,7 @@ void MobileMovementState::RunState(CharacterMovement& character, CharacterInput&
     const float facing = static_cast<float>(character.FacingDirection());
     const float speed = character.RunSpeed();
     const Vector3 p = torso->transform()->TransformPoint(Vector3(0, -0.1f, 0));
-    constexpr int32_t kGroundOrPlatform = 0x100 | 0x8000;
+    constexpr int32_t kGroundOrPlatform = LayerMasks::Ground | LayerMasks::OneWayPlatform;
     RaycastHit a, b;
     const bool hitA = Physics::SphereCast(p + Vector3(-0.25f, 0, 0), 0.12f, Vector3::down, a, 1.5f, kGroundOrPlatform);
     const bool hitB = Physics::SphereCast(p + Vector3(0.25f, 0, 0), 0.12f, Vector3::down, b, 1.5f, kGroundOrPlatform);

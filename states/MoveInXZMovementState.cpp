@@ -5,6 +5,7 @@
 #include "character/BodyAxes.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "core/extensions/MiscExtensionsPhysics.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Physics.h"
@@ -68,7 +69,7 @@ void MoveInXZMovementState::RunState(CharacterMovement& character, CharacterInpu
   torso->AddForceAtPosition(-turn, t->TransformPoint(-BodyAxes::kForward), ForceMode::Impulse);
   if (maintainHeightForce > 0.0f) {
     const Vector3 com = torso->worldCenterOfMass();
-    constexpr int32_t kGround = 0x100;
+    constexpr int32_t kGround = LayerMasks::Ground;
     RaycastHit hit;
     const float ground = Physics::SphereCast(com, 0.2f, Vector3::down, hit, 500.0f, kGround) ? hit.point.y : 0.0f;
     torso->AddForce(Vector3::up * (maintainHeightForce * (ground + height - com.y) * dt), ForceMode::Impulse);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 
 CO_REGISTER(MoveSettings, Behaviour) {}
+CO_RESET_STATICS(MoveSettings) { _canPlaceMoves = false; }
 
 void MoveSettings::Fields(FieldVisitor& v) {
   v.Field("_checkedIcon", _checkedIcon);

@@ -13,6 +13,8 @@ class MoveSettings : public Behaviour {
   CO_OBJECT(MoveSettings, Behaviour)
  public:
   static inline bool _canPlaceMoves = false;
+  // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
   static constexpr const char* kPreferenceKey = "Settings__canPlaceMoves";
 
   std::shared_ptr<Texture2D> _checkedIcon, _uncheckedIcon;

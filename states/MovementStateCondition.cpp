@@ -35,7 +35,7 @@ bool MovementStateCondition::Evaluate(CharacterMovement& character) const {
       if (std::fabs(v.y) < 2.0f && torso->transform()->up().y > 0.0f && std::fabs(v.x) < 5.0f) return true;
     }
   }
-  const PassiveManager* passives = PassiveManager::HasInstance() ? PassiveManager::Instance() : nullptr;
+  const PassiveManager* passives = PassiveManager::Instance();
   const int player = character.IsHero() ? character.PlayerNumber() : 0;
   if (_affectedByToxicOdours && (!passives || !passives->AreOdoursToxic(player))) return true;
   if (_affectedByBoredom && (!character.IsHero() || !passives || !passives->HasBigHead(player))) return true;

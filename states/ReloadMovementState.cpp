@@ -36,7 +36,8 @@ void ReloadMovementState::PerformAction(CharacterMovement& character, CharacterP
   const std::optional<int> p = HeroMovePlayerNumber(character, *this);
   MoveListObject* list = character.MoveList();
   if (!p || !list || list->MovesCount() < 1) return;
-  const std::optional<int> next = UnitManager::HasInstance() ? UnitManager::Instance()->GetMoveIndex(*p) : std::nullopt;
+  const UnitManager* units = UnitManager::Instance();
+  const std::optional<int> next = units ? units->GetMoveIndex(*p) : std::nullopt;
   if (!next) return;
   const int n = list->MovesCount();
   int budget = n * (reloadForMovesCount + 1);
@@ -57,8 +58,8 @@ void ReloadMovementState::PerformAction(CharacterMovement& character, CharacterP
     }
     m += 1;
   }
-  if (upgradeForMovesCount >= 1 && ComboManager::HasInstance())
-    if (ComboCounter* c = ComboManager::Instance()->Counter(*p)) c->SetUpgradedAmmoFor(upgradeForMovesCount);
+  if (auto* combos = ComboManager::Instance(); combos && upgradeForMovesCount >= 1)
+    if (ComboCounter* c = combos->Counter(*p)) c->SetUpgradedAmmoFor(upgradeForMovesCount);
   Transform* l = character.LeftHandEnd();
   Transform* r = character.RightHandEnd();
   if (l && r)

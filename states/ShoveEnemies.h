@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 
 class CharacterMovement;
@@ -16,6 +17,3 @@ float TorsoCentreX(const Health& health);
 
 // Hits `health` with a harmless Force shove owned by `shover`'s unit.
 void ShoveWithForce(CharacterMovement& shover, Health& health, Vector3 point, Vector3 velocity, float explosionForce);
-
-// +1 or -1; zero counts as +1.
-inline float SignOrPlus(float v) { return v < 0.0f ? -1.0f : 1.0f; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "building/Floors.h"
 #include "character/AssignCharacterLayers.h"
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
@@ -28,7 +29,6 @@
 CO_REGISTER(TeleportMovementState, CharacterMovementState) {}
 
 namespace {
-constexpr float kFloorHeight = 4.0f;
 
 void ShakeOff(CharacterMovement& character) {
   if (SendAnimationMessages* s = character.sendAnim.get()) s->ShakeOffGrabbedEnemies(true);
@@ -93,7 +93,7 @@ void TeleportMovementState::KnockAwayEnemies(CharacterMovement& character, Vecto
   for (Health* h : healths) {
     const float dx = TorsoCentreX(*h) - point.x;
     const float m = std::fabs(dx) < 0.6f * range ? 2.0f : 1.0f;
-    ShoveWithForce(character, *h, point, Vector3(m * SignOrPlus(dx) * SignOrPlus(force), 1, 0), force);
+    ShoveWithForce(character, *h, point, Vector3(m * Mathf::Sign(dx) * Mathf::Sign(force), 1, 0), force);
   }
 }
 
@@ -117,14 +117,14 @@ void TeleportMovementState::EnterState(CharacterMovement& character, CharacterIn
   if (auto* colors = character.GetComponent<CharacterColors>()) colors->GrowBrighter();
 
   const Vector3 com = CentreOfMass(character);
-  const float arrival = static_cast<float>(character.Floor()) * kFloorHeight + raiseFromGround;
+  const float arrival = Floors::BaseHeight(character.Floor()) + raiseFromGround;
   const int facing = character.FacingDirection();
   Unit* self = character.GetUnit();
-  Unit* enemy = teleportToEnemy && self && UnitManager::HasInstance()
-                    ? UnitManager::Instance()->FindNearestEnemyUnit(self, facing, character.Floor())
-                    : nullptr;
+  UnitManager* units = UnitManager::Instance();
+  Unit* enemy =
+      teleportToEnemy && self && units ? units->FindNearestEnemyUnit(self, facing, character.Floor()) : nullptr;
   if (enemy) {
-    const CharacterMovement* e = enemy->GetComponent<CharacterMovement>();
+    const CharacterMovement* e = enemy->Movement();
     const float lead = e && e->Torso() ? 0.05f * e->Torso()->velocity().x : 0.0f;
     teleportPoint = Vector3(com.x, arrival, com.z) +
                     Vector3(enemy->X() - self->X() - 1.1f * static_cast<float>(facing) + lead, 0, 0);
@@ -154,8 +154,7 @@ void TeleportMovementState::RunState(CharacterMovement& character, CharacterInpu
     _hasTeleported = true;
     const Vector3 com = CentreOfMass(character);
     if (spawnObjectBehind)
-      Instantiate(spawnObjectBehind.get(),
-                  Vector3(com.x, static_cast<float>(character.Floor()) * kFloorHeight + 1.2f, com.z),
+      Instantiate(spawnObjectBehind.get(), Vector3(com.x, Floors::BaseHeight(character.Floor()) + 1.2f, com.z),
                   Quaternion::identity);
     ShakeOff(character);
     if (knockAwayEnemies) KnockAwayEnemies(character, com + Vector3::up * 0.2f, 0.4f, -3.0f);
@@ -165,9 +164,9 @@ void TeleportMovementState::RunState(CharacterMovement& character, CharacterInpu
     physics.TeleportPosition(by, false);
     EffectSoundBankExtenstions::Play(teleportSound.get(), teleportPoint);
     if (teleportParticles) EffectsController::MakeWhiteparks(teleportPoint, 0.4f, Vector3::up, 12.0f, 15, 1.0f);
-    if (TimeManager::HasInstance()) TimeManager::Instance()->Stutter(0.12f);
-    if (PassiveManager::HasInstance() && PassiveManager::Instance()->DoesHeroSmellBad(character.PlayerNumber()))
-      LeaveSmellCloud(character);
+    if (auto* timeManager = TimeManager::Instance()) timeManager->Stutter(0.12f);
+    const PassiveManager* passives = PassiveManager::Instance();
+    if (passives && passives->DoesHeroSmellBad(character.PlayerNumber())) LeaveSmellCloud(character);
   }
   if (time >= teleportTime) {
     if (auto* colors = character.GetComponent<CharacterColors>()) colors->Flash();

@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/StaticReset.h"
+
 class Object;
 
 // Which per-frame and contact hooks a behaviour type declares; found at registration so the frame
@@ -125,3 +127,11 @@ unsigned TypeHooks() {
   }                                                                                  \
   [[maybe_unused]] static const TypeInfo& co_registered_##Type = Type::StaticType(); \
   static void co_configure_##Type([[maybe_unused]] TypeInfo& t)
+
+// Puts a type's statics that outlive a scene back to their start values at every
+// Engine::ResetForTests; written beside the type's CO_REGISTER, as the body of the type's
+// `static void ResetStatics()`:
+//   CO_RESET_STATICS(Foo) { _count = 0; }
+#define CO_RESET_STATICS(Type)                                                                                \
+  [[maybe_unused]] static const bool co_reset_registered_##Type = StaticReset::Register(&Type::ResetStatics); \
+  void Type::ResetStatics()

@@ -7,6 +7,7 @@
 #include "building/LevelGenerator.h"
 #include "building/SkippedEnemy.h"
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "character/UnitManager.h"
 #include "combat/Health.h"
 #include "engine/base/Debug.h"
@@ -43,7 +44,7 @@ class FloorsTestCollectible : public Behaviour, public ICollectible {
 CO_REGISTER(FloorsTestCollectible, Behaviour) {}
 
 namespace {
-constexpr int kCollectibleLayer = 19;
+constexpr int kCollectibleLayer = LayerMasks::kCollectibleLayer;
 
 class FloorsTest : public DriverTest {
  protected:

@@ -42,13 +42,12 @@ TEST_P(MindAttackRingTest, GrowsFasterThenWidensAndFades) {
   ring->transform()->SetParent(go->transform());
   auto* sprite = ring->AddComponent<SpriteRenderer>();
   auto* r = go->AddComponent<MindAttackRing>();
-  r->_ringTransform = Ref<Transform>(ring->transform());
-  r->_ring = Ref<SpriteRenderer>(sprite);
+  r->SetRing(ring->transform(), sprite);
   r->Setup(Vector3(3, 5, 0), 1);
   EXPECT_EQ(ring->transform()->position(), Vector3(3, 5, 0));
   Ref<GameObject> alive(go);
   int frames = 0;
-  while (r->_ringSize < MindAttackRing::kSpriteSize && frames < 200) {
+  while (r->RingSize() < MindAttackRing::kSpriteSize && frames < 200) {
     FrameLoop::RunFrame(dt);
     frames++;
   }

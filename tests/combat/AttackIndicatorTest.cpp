@@ -50,14 +50,14 @@ TEST_F(AttackIndicatorTest, AnArmedPartShowsItsIndicatorInTheSidesColour) {
   EXPECT_LT((mine->transform()->position() - fist).magnitude(), 0.15f);
 
   // A hero's trail starts in the hero colour; an enemy's fades out to the enemy colour.
-  ExpectColour(mine->GetComponent<SpriteRenderer>()->color(), mine->_heroColor);
-  ExpectColour(mine->GetComponent<TrailRenderer>()->colorGradient.Evaluate(0), mine->_heroColor);
-  Color faded = theirs->_enemyColor;
+  ExpectColour(mine->GetComponent<SpriteRenderer>()->color(), mine->HeroColor());
+  ExpectColour(mine->GetComponent<TrailRenderer>()->colorGradient.Evaluate(0), mine->HeroColor());
+  Color faded = theirs->EnemyColor();
   faded.a = 0;
-  ExpectColour(theirs->GetComponent<SpriteRenderer>()->color(), theirs->_enemyColor);
+  ExpectColour(theirs->GetComponent<SpriteRenderer>()->color(), theirs->EnemyColor());
   ExpectColour(theirs->GetComponent<TrailRenderer>()->colorGradient.Evaluate(1), faded);
   TrailRenderer* smooth = mine->transform()->GetChild(0)->GetComponent<TrailRenderer>();
-  ExpectColour(smooth->colorGradient.Evaluate(0), mine->_heroColor);
+  ExpectColour(smooth->colorGradient.Evaluate(0), mine->HeroColor());
   EXPECT_TRUE(smooth->emitting);
 
   // Disarmed, it stays in place but its trails stop.

@@ -4,6 +4,7 @@
 #include "combat/DamagerFixture.h"
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
 #include "presentation/EffectsController.h"
@@ -21,8 +22,8 @@ class BlastTest : public DamagerTest {
     far = Kind(false);
     far->baseDamage = 2;
     far->explosionForce = 4;
-    e->_damage = Ref<DamageData>(near);
-    e->_knockDamage = Ref<DamageData>(far);
+    e->SetDamage(near);
+    e->SetKnockDamage(far);
     return e;
   }
   DamageData* near = nullptr;
@@ -74,7 +75,7 @@ TEST_F(BlastTest, LooseBodiesArePushedAwayLessTheFartherTheyAre) {
 TEST_F(BlastTest, TheBlastGoesAwayAfterItsTime) {
   Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
   Explosion* e = Blast();
-  e->_totalTime = 0.5f;
+  ASSERT_TRUE(JsonFields::FromJson({{"_totalTime", 0.5f}}, *e, "test"));
   Ref<GameObject> go(e->gameObject());
   e->Setup(hero.movement);
   for (int i = 0; i < 20; i++) FrameLoop::RunFrame(0.02f);
@@ -124,7 +125,7 @@ TEST_F(BlastTest, TheAuthoredTemplatesWork) {
   ASSERT_NE(shot, nullptr);
   auto* p = shot->GetComponent<Projectile>();
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->_spawnExplosionGroundOnDestroy.get(), blast);
+  EXPECT_EQ(p->ExplosionGroundOnDestroy(), blast);
   auto* rb = shot->GetComponent<Rigidbody>();
   ASSERT_NE(rb, nullptr);
   EXPECT_NE(rb->collisionDetectionMode(), CollisionDetectionMode::Discrete);

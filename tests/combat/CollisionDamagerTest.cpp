@@ -214,9 +214,7 @@ TEST_F(DamagerTest, ArmingShowsTheArmedLookAndDisarmingKeepsIt) {
   auto* look = fist->gameObject()->AddComponent<MeshRenderer>();
   auto normal = Material::Create(), armed = Material::Create();
   look->SetSharedMaterial(normal);
-  fist->_renderer = look;
-  fist->_normalMaterial = normal;
-  fist->_hilightMaterial = armed;
+  fist->SetLooks(look, normal, armed);
   Arm(hero, fist, Kind());
   EXPECT_EQ(look->sharedMaterial(), armed);
   fist->Disable();

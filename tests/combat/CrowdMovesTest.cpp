@@ -18,7 +18,6 @@
 #include "combat/DelayedTalking.h"
 #include "combat/Health.h"
 #include "combat/RigEventTest.h"
-#include "engine/anim/AnimationEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/math/Random.h"
 
@@ -32,7 +31,6 @@ class CrowdMovesTest : public RigEventTest {
   // A new world for the next case of a table (the first comes from SetUp).
   void Fresh(bool reset = true) {
     if (reset) Reset(0.008f);
-    AnimationEvents::ResetWarnings();
     Random::InitState(7);
     GameObject::Create("Units")->AddComponent<UnitManager>();
   }
@@ -225,7 +223,7 @@ TEST_F(CrowdMovesTest, MobJusticeCallsANeutralWaveOnANewFloorOrWhileABossIsThere
     Frames(1);
     Rig(hero)->CauseMobJustice(Data("MobJustice"));
     Rig(hero)->CauseMobJustice(Data("MobJustice"));
-    EXPECT_EQ(Rig(hero)->_highestMobJusticeFloor, c.floorNumber);
+    EXPECT_EQ(Rig(hero)->HighestMobJusticeFloor(), c.floorNumber);
     Frames(FramesFor(3.0f));
     EXPECT_EQ(Workers(), c.workers);
   }

@@ -78,7 +78,7 @@ class DamagerTest : public PhysicsTest {
     body->SetMass(1);
     body->SetUseGravity(false);
     auto* d = fist->AddComponent<CollisionDamager>();
-    d->_localOffset = Vector3::zero;
+    d->SetLocalOffset(Vector3::zero);
     d->SetEnabled(false);
     return d;
   }

@@ -37,7 +37,7 @@ TEST_F(FighterDamagerTest, EveryFighterCarriesItsFiveHitVolumesDisarmedOnTheirPa
     ASSERT_TRUE(p.damager->endCollider);
     EXPECT_EQ(p.damager->endCollider->gameObject()->name(), p.end);
     // The sweep starts at the striking end: inside or at most a hand's width from its collider.
-    const Vector3 centre = p.damager->transform()->TransformPoint(p.damager->_localOffset);
+    const Vector3 centre = p.damager->transform()->TransformPoint(p.damager->LocalOffset());
     EXPECT_LT((p.damager->endCollider->ClosestPoint(centre) - centre).magnitude(), 0.05f);
   }
 }

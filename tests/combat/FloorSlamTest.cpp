@@ -22,8 +22,8 @@ class FloorSlamTest : public RigEventTest {
     RigEventTest::SetUp();
     GameObject::Create("Units")->AddComponent<UnitManager>();
     // The slams' shared clocks outlive a test's world.
-    StampCollisionTriggerer::_lastStampTime = -10.0f;
-    EarthquakeCollisionTriggerer::_lastEarthquakeTime = -10.0f;
+    StampCollisionTriggerer::SetLastStampTime(-10.0f);
+    EarthquakeCollisionTriggerer::SetLastEarthquakeTime(-10.0f);
   }
   static CharacterMovement* ToughEnemy(float x) {
     CharacterMovement* e = Spawn("Enemy", x);
@@ -50,7 +50,7 @@ TEST_F(FloorSlamTest, AStampKnocksAndStunsTheEnemiesInReachOnceInAnyFourTenthsOf
     Frames(1);
     hop = std::max(hop, hero->Torso()->velocity().y);
   }
-  const float firstStamp = StampCollisionTriggerer::_lastStampTime;
+  const float firstStamp = StampCollisionTriggerer::LastStampTime();
   EXPECT_GT(firstStamp, 0.9f) << "the standing foot stamps at once";
   EXPECT_TRUE(near->IsStunned());
   EXPECT_LT(near->GetHealth()->CurrentHealth(), 20.0f);
@@ -63,13 +63,13 @@ TEST_F(FloorSlamTest, AStampKnocksAndStunsTheEnemiesInReachOnceInAnyFourTenthsOf
   Frames(FramesFor(0.3f));
   EXPECT_TRUE(hero->LeftLeg()->GetComponents<StampCollisionTriggerer>().empty());
   Frames(FramesFor(1.0f));
-  StampCollisionTriggerer::_lastStampTime = Time::time() - 0.2f;
-  const float last = StampCollisionTriggerer::_lastStampTime;
+  StampCollisionTriggerer::SetLastStampTime(Time::time() - 0.2f);
+  const float last = StampCollisionTriggerer::LastStampTime();
   Rig(hero)->SetupLeftFootStamp(data.get());
   Frames(FramesFor(0.1f));
-  EXPECT_EQ(StampCollisionTriggerer::_lastStampTime, last);
+  EXPECT_EQ(StampCollisionTriggerer::LastStampTime(), last);
   Frames(FramesFor(0.15f));
-  EXPECT_NEAR(StampCollisionTriggerer::_lastStampTime, last + 0.41f, 0.02f);
+  EXPECT_NEAR(StampCollisionTriggerer::LastStampTime(), last + 0.41f, 0.02f);
 }
 
 TEST_F(FloorSlamTest, AQuakeStunsEveryEnemyOnTheFloorWithoutHurtingThem) {

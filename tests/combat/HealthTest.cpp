@@ -10,6 +10,7 @@
 #include "character/UnitManager.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
+#include "engine/Engine.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
-#include "engine/time/Time.h"
 #include "progression/Experience.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
@@ -28,14 +28,13 @@ namespace {
 class HealthTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FrameLoop::ResetWorld();
-    Time::UseFrameClock(true);
+    Engine::ResetForTests();
     PlayerPrefs::DeleteKey("currentHp");
     units = GameObject::Create("Units")->AddComponent<UnitManager>();
     xp = GameObject::Create("Experience")->AddComponent<Experience>();
   }
   void TearDown() override {
-    FrameLoop::ResetWorld();
+    Engine::ResetForTests();
     PlayerPrefs::DeleteKey("currentHp");
   }
 
@@ -84,7 +83,6 @@ TEST_F(HealthTest, InvulnerabilityVoidsHitsButNotOutOfBounds) {
 }
 
 TEST_F(HealthTest, DeathAtZeroHappensOnceAndLeavesTheLists) {
-  PlayerPromotion::bossesDefeated = 0;
   Health* h = Fighter(FactionType::Enemy, 3);
   h->isBoss = true;
   ASSERT_EQ(units->noOfEnemies, 1);

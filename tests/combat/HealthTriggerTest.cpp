@@ -11,6 +11,7 @@
 #include "character/UnitManager.h"
 #include "combat/CharacterHealthTrigger.h"
 #include "combat/RigEventTest.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
@@ -26,10 +27,12 @@ class HealthTriggerTest : public RigEventTest {
     if (!c) return nullptr;
     GiveHealth(c, hp);
     auto* t = c->gameObject()->AddComponent<CharacterHealthTrigger>();
-    t->_spawnPresent = true;
+    EXPECT_TRUE(JsonFields::FromJson({{"_spawnPresent", true}}, *t, "test"));
     Frames(2);
     return t;
   }
+  // An authored flag as the field list holds it.
+  static bool Flag(CharacterHealthTrigger* t, const char* name) { return JsonFields::ToJson(*t)[name].get<bool>(); }
   static void SetHealth(CharacterMovement* c, float hp) {
     c->GetHealth()->SetCurrentHealth(hp);
     Frames(1);
@@ -43,7 +46,9 @@ TEST_F(HealthTriggerTest, ABigDropFiresEveryShareItPassesInOrder) {
   CharacterMovement* c = nullptr;
   CharacterHealthTrigger* t = Triggered(c, 10.0f);
   ASSERT_TRUE(t);
-  t->_triggerWhenHalfHealth = t->_triggerWhenThirdHealth = t->_triggerWhenQuarterHealth = true;
+  ASSERT_TRUE(JsonFields::FromJson(
+      {{"_triggerWhenHalfHealth", true}, {"_triggerWhenThirdHealth", true}, {"_triggerWhenQuarterHealth", true}}, *t,
+      "test"));
   LogCapture log;
   SetHealth(c, 2.0f);
   std::vector<std::string> lines;
@@ -51,7 +56,8 @@ TEST_F(HealthTriggerTest, ABigDropFiresEveryShareItPassesInOrder) {
     if (l.text == "Spawn Present " || l.text == "Trigger at third health ") lines.push_back(l.text);
   EXPECT_EQ(lines, (std::vector<std::string>{"Spawn Present ", "Trigger at third health ", "Spawn Present ",
                                              "Spawn Present "}));
-  EXPECT_FALSE(t->_triggerWhenHalfHealth || t->_triggerWhenThirdHealth || t->_triggerWhenQuarterHealth);
+  EXPECT_FALSE(Flag(t, "_triggerWhenHalfHealth") || Flag(t, "_triggerWhenThirdHealth") ||
+               Flag(t, "_triggerWhenQuarterHealth"));
   log.Clear();
   SetHealth(c, 1.0f);
   EXPECT_EQ(log.Count("Spawn Present "), 0);
@@ -78,8 +84,7 @@ TEST_F(HealthTriggerTest, DropsCountOnlyBelowTheHealthLastSeen) {
     CharacterMovement* c = nullptr;
     CharacterHealthTrigger* t = Triggered(c, 100.0f);
     ASSERT_TRUE(t);
-    t->_triggerWhenHurt = k.hurt;
-    t->_triggerWhenHurtTwice = k.twice;
+    ASSERT_TRUE(JsonFields::FromJson({{"_triggerWhenHurt", k.hurt}, {"_triggerWhenHurtTwice", k.twice}}, *t, "test"));
     LogCapture log;
     for (size_t i = 0; i < k.health.size(); i++) {
       SetHealth(c, k.health[i]);
@@ -110,7 +115,9 @@ TEST_F(HealthTriggerTest, EndingTheLevelWithoutAWipeStillRunsTheRest) {
     ASSERT_TRUE(c);
     EnemyAI* ai = c->gameObject()->AddComponent<EnemyAI>();
     auto* t = c->gameObject()->AddComponent<CharacterHealthTrigger>();
-    t->_triggerWhenHurt = t->_endLevel = t->_spawnPresent = t->_becomeEnemy = true;
+    ASSERT_TRUE(JsonFields::FromJson(
+        {{"_triggerWhenHurt", true}, {"_endLevel", true}, {"_spawnPresent", true}, {"_becomeEnemy", true}}, *t,
+        "test"));
     Frames(2);
     LogCapture log;
     SetHealth(c, c->GetHealth()->CurrentHealth() * 0.5f);
@@ -148,9 +155,8 @@ TEST_F(HealthTriggerTest, AHeldStateIsReplayedOnlyWhenReplaced) {
     CharacterMovement* c = nullptr;
     CharacterHealthTrigger* t = Triggered(c, 10.0f);
     ASSERT_TRUE(t);
-    t->_spawnPresent = false;
-    t->_triggerWhenHurt = true;
-    t->_playMovementState = Ref<CharacterMovementState>(held);
+    ASSERT_TRUE(JsonFields::FromJson({{"_spawnPresent", false}, {"_triggerWhenHurt", true}}, *t, "test"));
+    t->SetPlayMovementState(held);
     LogCapture log;
     SetHealth(c, 9.0f);
     const CharacterMovementState* first = c->CurrentMovementState();

@@ -1,20 +1,24 @@
 // Shots: a fast one stops at a thin wall instead of skipping it; what a hit does follows the
 // projectile's kind (end, bounce, pass on, embed); the hostility rule decides who can be hurt.
 #include "character/ConsiderStickingBodyPart.h"
+#include "character/LayerMasks.h"
 #include "combat/DamagerFixture.h"
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
 
 namespace {
 class ProjectileTest : public DamagerTest {
  protected:
-  static constexpr int kGround = 8;
-  static constexpr int kPlayerProjectile = 11;
+  static constexpr int kGround = LayerMasks::kGroundLayer;
+  static constexpr int kPlayerProjectile = LayerMasks::kPlayerProjectileLayer;
 
   // A small ball shot flying along +x from `at`, set up for `shooter`.
-  Projectile* Shot(const Fighter& shooter, Vector3 at, float speed) {
+  // `authored` adds to the shot's authored fields, read before its first frame.
+  Projectile* Shot(const Fighter& shooter, Vector3 at, float speed,
+                   JsonFields::json authored = JsonFields::json::object()) {
     GameObject* go = GameObject::Create("Shot");
     go->SetActive(false);
     go->SetLayer(kPlayerProjectile);
@@ -26,8 +30,9 @@ class ProjectileTest : public DamagerTest {
     rb->SetUseGravity(false);
     rb->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
     auto* p = go->AddComponent<Projectile>();
-    p->_speed = speed;
-    p->_damage = Ref<DamageData>(Kind(false));
+    authored["_speed"] = speed;
+    EXPECT_TRUE(JsonFields::FromJson(authored, *p, "test"));
+    p->SetDamage(Kind(false));
     go->SetActive(true);
     p->Setup(shooter.movement);
     return p;
@@ -57,8 +62,7 @@ TEST_F(ProjectileTest, AnEmbeddingShotHurtsAndJoinsItsVictim) {
   Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
   Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(3, 1, 0));
   Projectile* p = Shot(hero, Vector3(0, 1, 0), 20);
-  p->_destroyOnCollision = false;
-  p->_embedOnCollision = true;
+  ASSERT_TRUE(JsonFields::FromJson({{"_destroyOnCollision", false}, {"_embedOnCollision", true}}, *p, "test"));
   Ref<GameObject> go(p->gameObject());
   for (int i = 0; i < 25 && p->enabled(); i++) Frames(1);
   ASSERT_TRUE(go);
@@ -91,15 +95,14 @@ TEST_F(ProjectileTest, BouncesAndPassThroughsAreUsedUpBeforeTheShotEnds) {
   Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(30, 1, 0));
   for (const Case& c : cases) {
     Projectile* p = Shot(hero, Vector3(0, 1, 0), 1);
-    p->_groundBounces = c.bounces;
-    p->_enemyHits = c.passes;
+    ASSERT_TRUE(JsonFields::FromJson({{"_groundBounces", c.bounces}, {"_enemyHits", c.passes}}, *p, "test"));
     Ref<GameObject> go(p->gameObject());
     p->DealWithCollision(Vector3(1, 1, 0), nullptr, nullptr, c.victim ? enemy.health : nullptr);
     FrameLoop::RunFrame(Time::fixedDeltaTime());
     EXPECT_EQ(static_cast<bool>(go), c.survives) << c.name;
     if (go) {
-      EXPECT_EQ(p->_groundBounces, c.bouncesLeft) << c.name;
-      EXPECT_EQ(p->_enemyHits, c.passesLeft) << c.name;
+      EXPECT_EQ(p->GroundBounces(), c.bouncesLeft) << c.name;
+      EXPECT_EQ(p->EnemyHits(), c.passesLeft) << c.name;
       GameObject::DestroyImmediate(go.get());
     }
   }
@@ -109,12 +112,11 @@ TEST_F(ProjectileTest, BouncesAndPassThroughsAreUsedUpBeforeTheShotEnds) {
 TEST_F(ProjectileTest, AShotAgainstAWallUsesUpItsBouncesAndEnds) {
   Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
   Box("Wall", Vector3(2, 1, 0), Vector3(0.2f, 4, 4), 0, kGround);
-  Projectile* p = Shot(hero, Vector3(0, 1, 0), 10);
-  p->_groundBounces = p->_originalGroundBounces = 2;
+  Projectile* p = Shot(hero, Vector3(0, 1, 0), 10, {{"_groundBounces", 2}});
   Ref<GameObject> go(p->gameObject());
-  for (int i = 0; i < 25 && p->_groundBounces == 2; i++) Frames(1);
+  for (int i = 0; i < 25 && p->GroundBounces() == 2; i++) Frames(1);
   ASSERT_TRUE(go);
-  EXPECT_EQ(p->_groundBounces, 1);
+  EXPECT_EQ(p->GroundBounces(), 1);
   for (int i = 0; i < 10 && go; i++) Frames(1);
   EXPECT_FALSE(go);
 }
@@ -135,13 +137,14 @@ TEST_F(ProjectileTest, TheHeightAboveTheGroundPicksTheBlast) {
       auto* e = go->AddComponent<Explosion>();
       DamageData* k = Kind(false);
       k->baseDamage = amount;
-      e->_damage = Ref<DamageData>(k);
+      e->SetDamage(k);
       return go;
     };
     Steps(1);
     Projectile* p = Shot(hero, Vector3(0, c.height, 0), 1);
-    p->_spawnExplosionGroundOnDestroy = Ref<GameObject>(blast("GroundBlast", 7));
-    p->_spawnExplosionAirOnDestroy = Ref<GameObject>(blast("AirBlast", 2));
+    GameObject* ground = blast("GroundBlast", 7);
+    GameObject* air = blast("AirBlast", 2);
+    p->SetExplosionsOnDestroy(ground, air);
     p->DealWithCollision(p->transform()->position(), nullptr, nullptr, nullptr);
     EXPECT_FLOAT_EQ(Lost(enemy), c.lost) << c.height;
     GameObject::DestroyImmediate(enemy.movement->gameObject());
@@ -154,8 +157,7 @@ TEST_F(ProjectileTest, TheSpawnProbeHurtsOnlyWhomTheFactionsAllow) {
   Fighter hero = Character("Hero", FactionType::Hero, Vector3(-0.1f, 1, 0));
   Steps(1);
   Projectile* p = Shot(shooter, Vector3(0, 1, 0), 1);
-  p->_disableOnCollision = false;
-  p->_enemyHits = 5;
+  ASSERT_TRUE(JsonFields::FromJson({{"_disableOnCollision", false}, {"_enemyHits", 5}}, *p, "test"));
   p->CheckCurrentPositionForEnemies(0.5f);
   EXPECT_EQ(Lost(shooter), 0.0f);
   EXPECT_GT(Lost(other), 0.0f);
@@ -186,7 +188,7 @@ TEST_F(ProjectileTest, AGlueShotCoversTheStruckPartAndItsNeighbours) {
   ConsiderStickingBodyPart* near = sticky("Near", Vector3(2.8f, 1.25f, 0));
   ConsiderStickingBodyPart* far = sticky("Far", Vector3(2.8f, 1.6f, 0));
   Projectile* p = Shot(hero, Vector3(0, 1, 0), 20);
-  p->_causeStickiness = true;
+  ASSERT_TRUE(JsonFields::FromJson({{"_causeStickiness", true}}, *p, "test"));
   for (int i = 0; i < 25 && !struck->IsCoveredInGlue(); i++) Frames(1);
   EXPECT_TRUE(struck->IsCoveredInGlue());
   EXPECT_TRUE(near->IsCoveredInGlue());

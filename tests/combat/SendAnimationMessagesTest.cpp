@@ -20,6 +20,7 @@
 #include "combat/RigEventTest.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/base/Debug.h"
 #include "states/RollingBall.h"
 
@@ -28,7 +29,6 @@ class SendAnimationMessagesTest : public RigEventTest {
  protected:
   void SetUp() override {
     RigEventTest::SetUp();
-    AnimationEvents::ResetWarnings();
     _previousResolver = AnimationEvents::SetAssetResolver([this](const std::string& path) -> Object* {
       auto it = _assets.find(path);
       return it == _assets.end() ? nullptr : it->second;
@@ -150,7 +150,7 @@ TEST_F(SendAnimationMessagesTest, AStepPushesTurnsAndLiftsTheShinScaledByTheWalk
     Reset(0.008f);
     CharacterMovement* enemy = Fighter("Enemy");
     ASSERT_TRUE(enemy && Rig(enemy));
-    Rig(enemy)->_walkForcesM = walk;
+    ASSERT_TRUE(JsonFields::FromJson({{"_walkForcesM", walk}}, *Rig(enemy), "test"));
     Rig(enemy)->StepLeftLeg(0.5f);
     std::vector<AddForceForTime*> pushes = On<AddForceForTime>(enemy->LeftLeg());
     std::vector<AddTorqueForTime*> torques = On<AddTorqueForTime>(enemy->LeftLeg());

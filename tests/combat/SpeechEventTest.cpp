@@ -9,7 +9,6 @@
 #include "combat/RigEventTest.h"
 #include "combat/SpeechBubble.h"
 #include "combat/TalkingHead.h"
-#include "engine/anim/AnimationEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -19,10 +18,6 @@
 namespace {
 class SpeechEventTest : public RigEventTest {
  protected:
-  void SetUp() override {
-    RigEventTest::SetUp();
-    AnimationEvents::ResetWarnings();
-  }
   // The scene's effects with an emitter of enemy sparks.
   static ParticleSystem* EnemySparks() {
     auto* e = GameObject::Create("Effects")->AddComponent<EffectsController>();
@@ -31,7 +26,7 @@ class SpeechEventTest : public RigEventTest {
     e->enemySparks = Ref<ParticleSystem>(ps);
     return ps;
   }
-  static bool MouthShown(const TalkingHead* head) { return head->_bottomHalfPivot->gameObject()->activeSelf(); }
+  static bool MouthShown(const TalkingHead* head) { return head->BottomHalfPivot()->gameObject()->activeSelf(); }
 };
 }  // namespace
 
@@ -64,7 +59,7 @@ TEST_F(SpeechEventTest, SayWordsSaysTheNextLineAndPlaysItsState) {
   for (const char* expected : {"Hey!", "Get back to work", "Get back to work"}) {
     Rig(c)->SayWords(&lines);
     EXPECT_FLOAT_EQ(Rig(c)->GetTalkingHead()->TalkTime(), 0.5f + 0.045f * std::string(expected).size());
-    EXPECT_EQ(Rig(c)->GetTalkingHead()->_bubble->text->text(), expected);
+    EXPECT_EQ(Rig(c)->GetTalkingHead()->Bubble()->text->text(), expected);
   }
   EXPECT_EQ(StateName(c), "Gesture");
 }
@@ -75,7 +70,6 @@ TEST_F(SpeechEventTest, AShoutNeedsItsTalkingHeadAndSaysSoOnce) {
   for (bool withHead : {true, false}) {
     SCOPED_TRACE(withHead ? "with a head" : "without");
     Reset(0.008f);
-    AnimationEvents::ResetWarnings();
     ParticleSystem* sparks = EnemySparks();
     CharacterMovement* c = Fighter("Enemy");
     ASSERT_TRUE(c);

@@ -10,6 +10,7 @@
 #include "combat/RigEventTest.h"
 #include "combat/SpeechBubble.h"
 #include "combat/TalkingHead.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,13 +21,13 @@ namespace {
 class TalkingTest : public RigEventTest {
  protected:
   static TalkingHead* Head(const CharacterMovement* c) { return c->GetTalkingHead(); }
-  static SpeechBubble* Bubble(const CharacterMovement* c) { return Head(c) ? Head(c)->_bubble.get() : nullptr; }
+  static SpeechBubble* Bubble(const CharacterMovement* c) { return Head(c) ? Head(c)->Bubble() : nullptr; }
   static bool Shown(const SpeechBubble* b) { return b && b->gameObject()->activeSelf(); }
   // The closed head is up and both halves are away (silent), or the other way round (talking).
   static void ExpectTalkingLook(const TalkingHead* h, bool talking) {
-    EXPECT_EQ(h->_sphereRenderer->gameObject()->activeSelf(), !talking);
-    EXPECT_EQ(h->_topHalfHolder->activeSelf(), talking);
-    EXPECT_EQ(h->_bottomHalfPivot->gameObject()->activeSelf(), talking);
+    EXPECT_EQ(h->SphereRenderer()->gameObject()->activeSelf(), !talking);
+    EXPECT_EQ(h->TopHalfHolder()->activeSelf(), talking);
+    EXPECT_EQ(h->BottomHalfPivot()->gameObject()->activeSelf(), talking);
   }
   static Bounds WorldBounds(Transform* t) { return t->GetComponent<MeshRenderer>()->bounds(); }
 };
@@ -98,7 +99,7 @@ TEST_F(TalkingTest, ALineTalksForItsLengthAndTheBubbleStaysLonger) {
     ASSERT_TRUE(c);
     TalkingHead* head = Head(c);
     ASSERT_TRUE(head && Bubble(c));
-    head->_isMute = mute;
+    ASSERT_TRUE(JsonFields::FromJson({{"_isMute", mute}}, *head, "test"));
     ExpectTalkingLook(head, false);
     EXPECT_FALSE(Shown(Bubble(c)));
     head->Talk("Hello");
@@ -160,8 +161,8 @@ TEST_F(TalkingTest, TheBubbleFitsItsLineBetweenTheCaps) {
     bubble->Talk(line);
     Frames(1);
     const Bounds text = bubble->text->bounds();
-    const Bounds left = WorldBounds(bubble->_leftBubbleSide->Find("LeftSideRound"));
-    const Bounds right = WorldBounds(bubble->_rightBubbleSide->Find("RightSideRound"));
+    const Bounds left = WorldBounds(bubble->LeftBubbleSide()->Find("LeftSideRound"));
+    const Bounds right = WorldBounds(bubble->RightBubbleSide()->Find("RightSideRound"));
     EXPECT_LT(left.min().x, text.min().x);
     EXPECT_GT(right.max().x, text.max().x);
     // Snug: the rounded ends do not stand far off the text.

@@ -96,11 +96,11 @@ TEST_F(WeaponEventsTest, TargettingEventsSwitchTheCurrentWeaponsAim) {
   Rig()->StartWeaponTargetting();
   Rig()->ShowWeapon(static_cast<int>(WeaponType::Pistol));
   Weapon* pistol = Slots()->pistol.get();
-  ASSERT_TRUE(pistol->_targettingOn) << "aiming starts by itself when shown";
+  ASSERT_TRUE(pistol->IsTargetting()) << "aiming starts by itself when shown";
   Rig()->StopWeaponTargetting();
-  EXPECT_FALSE(pistol->_targettingOn);
+  EXPECT_FALSE(pistol->IsTargetting());
   Rig()->StartWeaponTargetting();
-  EXPECT_TRUE(pistol->_targettingOn);
+  EXPECT_TRUE(pistol->IsTargetting());
 }
 
 // A living character keeps its always-shown object through every hide; once dead it loses it.

@@ -6,6 +6,7 @@
 #include "combat/DamagerFixture.h"
 #include "combat/Projectile.h"
 #include "combat/Weapon.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/scene/ObjectQueries.h"
 #include "presentation/CameraShake.h"
 
@@ -38,9 +39,8 @@ class WeaponTest : public DamagerTest {
     go->SetActive(false);
     go->AddComponent<SphereCollider>()->SetRadius(0.05f);
     auto* p = go->AddComponent<Projectile>();
-    p->_damage = Ref<DamageData>(Kind(false));
-    p->_disableOnCollision = false;
-    p->_enemyHits = 5;
+    p->SetDamage(Kind(false));
+    EXPECT_TRUE(JsonFields::FromJson({{"_disableOnCollision", false}, {"_enemyHits", 5}}, *p, "test"));
     return go;
   }
   // The shots made so far, oldest first.
@@ -83,8 +83,7 @@ TEST_F(WeaponTest, ABurstFiresItsCountAtTheFireRateInScaledTime) {
     Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 1, 0));
     GameObject* shot = ShotTemplate();
     Weapon* w = Show(Held(Fist(hero, Vector3(0.3f, 1.2f, 0)), Vector3(0.6f, 1.2f, 0), shot));
-    w->_ammoCount = c.ammoCount;
-    w->_fireRate = 0.1f;
+    ASSERT_TRUE(JsonFields::FromJson({{"_ammoCount", c.ammoCount}, {"_fireRate", 0.1f}}, *w, "test"));
     Time::SetTimeScale(c.timeScale);
     Frames(1);
     float lastRumble = shake->rumbleShakeTime;
@@ -122,8 +121,7 @@ TEST_F(WeaponTest, AStunnedShooterHandsTheRestOfItsBurstToTheHero) {
   Fighter shooter = Character("Shooter", FactionType::Enemy, Vector3(0, 1, 0));
   GameObject* shot = ShotTemplate();
   Weapon* w = Show(Held(Fist(shooter, Vector3(0.3f, 1.2f, 0)), Vector3(0.6f, 1.2f, 0), shot));
-  w->_ammoCount = 3;
-  w->_fireRate = 0.1f;
+  ASSERT_TRUE(JsonFields::FromJson({{"_ammoCount", 3}, {"_fireRate", 0.1f}}, *w, "test"));
   Frames(1);
   w->Fire(shooter.movement);
   ASSERT_EQ(Shots(shot).size(), 1u);
@@ -131,10 +129,10 @@ TEST_F(WeaponTest, AStunnedShooterHandsTheRestOfItsBurstToTheHero) {
   Frames(15);
   const std::vector<Projectile*> shots = Shots(shot);
   ASSERT_EQ(shots.size(), 3u);
-  EXPECT_EQ(shots[0]->_unit.get(), shooter.movement->GetUnit());
+  EXPECT_EQ(shots[0]->GetUnit(), shooter.movement->GetUnit());
   EXPECT_EQ(shots[0]->Faction(), FactionType::Enemy);
   for (size_t i = 1; i < 3; i++) {
-    EXPECT_EQ(shots[i]->_unit.get(), hero.movement->GetUnit()) << i;
+    EXPECT_EQ(shots[i]->GetUnit(), hero.movement->GetUnit()) << i;
     EXPECT_EQ(shots[i]->Faction(), FactionType::Hero) << i;
   }
 }
@@ -158,8 +156,8 @@ TEST_F(WeaponTest, TheSpawnProbeLooksBehindTheMuzzleOnlyWithTheWiderRange) {
     Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(c.enemyX, 1, 0), Vector3(0.1f, 1, 0.3f));
     GameObject* shot = ShotTemplate();
     Weapon* w = Show(Held(Fist(hero, Vector3(-2.5f, 1, 0)), Vector3(1, 1, 0), shot));
-    w->_projectileInitialOverlapRange = c.range;
-    w->_screenshake = 0;
+    ASSERT_TRUE(
+        JsonFields::FromJson({{"_projectileInitialOverlapRange", c.range}, {"_screenshake", 0.0f}}, *w, "test"));
     // A hit only counts as one once the game has run a little.
     Frames(10);
     w->Fire(hero.movement);
@@ -188,8 +186,7 @@ TEST_F(WeaponTest, AHeroMeleeToolNeverHurtsAHero) {
     Arm(wielder, fist, Kind());
     fist->Enable(5.0f);
     Weapon* w = Held(fist, Vector3(1, 1, 0));
-    w->_isMelee = true;
-    w->_doesntNeedToBeFast = true;
+    ASSERT_TRUE(JsonFields::FromJson({{"_isMelee", true}, {"_doesntNeedToBeFast", true}}, *w, "test"));
     Show(w);
     Step(fist, Vector3::zero, 5);
     EXPECT_EQ(Lost(victim) > 0.0f, c.hurt);
@@ -214,8 +211,7 @@ TEST_F(WeaponTest, AMeleeToolWithoutTheSpeedOrTheDamageKindSweepsNothing) {
     if (c.kind) Arm(wielder, fist, Kind());
     fist->Enable(5.0f);
     Weapon* w = Held(fist, Vector3(1, 1, 0));
-    w->_isMelee = true;
-    w->_doesntNeedToBeFast = !c.needsSpeed;
+    ASSERT_TRUE(JsonFields::FromJson({{"_isMelee", true}, {"_doesntNeedToBeFast", !c.needsSpeed}}, *w, "test"));
     Show(w);
     // Up and down, so the tip stays about the victim.
     for (int i = 0; i < 6; i++) Step(fist, Vector3(0, i % 2 ? c.speed : -c.speed, 0));
@@ -234,20 +230,19 @@ TEST_F(WeaponTest, RepeatedMeleeHitsComeAboutOncePerRateOfArmedTime) {
   Arm(wielder, fist, Kind());
   fist->Enable(50.0f);
   Weapon* w = Held(fist, Vector3(1, 1, 0));
-  w->_isMelee = true;
-  w->_doesntNeedToBeFast = true;
-  w->_multiMeleeHit = true;
-  w->_multiMeleeHitRate = 0.25f;
+  ASSERT_TRUE(JsonFields::FromJson(
+      {{"_isMelee", true}, {"_doesntNeedToBeFast", true}, {"_multiMeleeHit", true}, {"_multiMeleeHitRate", 0.25f}}, *w,
+      "test"));
   Show(w);
   std::vector<float> hits;
   float armedTime = 0.0f;
   float health = victim.health->CurrentHealth();
   for (int i = 0; i < 150; i++) {
     if (i == 60) {
-      const float kept = w->_multiMeleeHitCounter;
+      const float kept = w->MultiMeleeHitCounter();
       fist->Disable();
       Step(fist, Vector3::zero, 20);
-      EXPECT_FLOAT_EQ(w->_multiMeleeHitCounter, kept);
+      EXPECT_FLOAT_EQ(w->MultiMeleeHitCounter(), kept);
       fist->Enable(50.0f);
       // Re-arming clears the damager's own list; the next hit of the sweep is that one's.
       Step(fist, Vector3::zero);
@@ -282,10 +277,10 @@ TEST_F(WeaponTest, AimingTurnsTheHoldingArmsHandEndTowardTheTarget) {
     // A free arm hanging down: its hand end is local -y.
     CollisionDamager* fist = Fist(wielder, Vector3(0, 1, 0));
     Weapon* w = Held(fist, Vector3(0, 0.8f, 0));
-    w->_targettingForce = 0.05f;
+    ASSERT_TRUE(JsonFields::FromJson({{"_targettingForce", 0.05f}}, *w, "test"));
     Show(w);
-    ASSERT_TRUE(w->_targettingOn);
-    ASSERT_EQ(w->_targetUnit.get(), withTarget ? target.movement->GetUnit() : nullptr);
+    ASSERT_TRUE(w->IsTargetting());
+    ASSERT_EQ(w->TargetUnit(), withTarget ? target.movement->GetUnit() : nullptr);
     Frames(150);
     Vector3 want = Vector3::right;
     if (withTarget) {

@@ -1,4 +1,5 @@
 // Practice stands hand their moves to a hero who walks up, once per visit.
+#include "character/LayerMasks.h"
 #include "flow/MoveStand.h"
 
 #include "character/CharacterPhysics.h"
@@ -13,7 +14,7 @@ class MoveStandTest : public DriverTest {
  protected:
   static MoveStand* Stand(float x, std::vector<CharacterMovementState*> moves) {
     GameObject* go = GameObject::Create("Stand");
-    go->SetLayer(19);
+    go->SetLayer(LayerMasks::kCollectibleLayer);
     go->transform()->SetPosition(Vector3(x, 0, 0));
     auto* box = go->AddComponent<BoxCollider>();
     box->SetCenter(Vector3(0, 1, 0));

@@ -11,13 +11,14 @@
 #include "building/Ladder.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "states/ClimbingMovementState.h"
 #include "support/FighterFixture.h"
 
 namespace {
-constexpr int kLadderLayer = 14;
+constexpr int kLadderLayer = LayerMasks::kLadderLayer;
 constexpr int kOneWayPlatform = 15;
 
 class ClimbingTest : public DriverTest {

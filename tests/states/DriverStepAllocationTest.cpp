@@ -3,6 +3,7 @@
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
 #include "character/FeetVersusOneWayPlatforms.h"
+#include "character/LayerMasks.h"
 #include "engine/physics/BoxCollider.h"
 #include "presentation/TimeManager.h"
 #include "support/CountingAllocator.h"
@@ -19,7 +20,7 @@ TEST_F(DriverStepAllocationTest, TheDriversStepsAllocateNothing) {
   auto* feet = hero->GetComponentInChildren<FeetVersusOneWayPlatforms>();
   ASSERT_TRUE(feet);
   GameObject* platform = GameObject::Create("Platform");
-  platform->SetLayer(15);
+  platform->SetLayer(LayerMasks::kOneWayPlatformLayer);
   platform->transform()->SetPosition(Vector3(0, 1.2f, 0));
   platform->AddComponent<BoxCollider>()->SetSize(Vector3(3, 0.1f, 2));
   time->LerpTimeScaleTo(0.5f);  // easing, so the manager works every step

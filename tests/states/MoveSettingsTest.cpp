@@ -18,7 +18,6 @@ class MoveSettingsTest : public EngineTest {
   }
   void TearDown() override {
     PlayerPrefs::DeleteKey(MoveSettings::kPreferenceKey);
-    MoveSettings::_canPlaceMoves = false;
     EngineTest::TearDown();
   }
 };

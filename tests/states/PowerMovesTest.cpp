@@ -149,7 +149,6 @@ TEST_F(PowerMovesTest, AlternatingAnimationsShareOneCountAcrossCharacters) {
   s->fullBodyAnimationState = "Idle";
   s->_alternateAnimationName = "Land";
   s->canInterruptWithSameState = true;
-  AlternatingAnimationMovementState::_playCount = 0;
   std::vector<std::string> played;
   for (CharacterMovement* who : {hero, enemy, hero}) {
     ASSERT_TRUE(who->PlayMovementState(s, true));
@@ -176,5 +175,4 @@ TEST_F(PowerMovesTest, AdjustedAnimationSpeedFollowsDifficultyAndResetsOnExit) {
     hero->ExitState();
     EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
   }
-  PlayerPromotion::difficultyLevel = 0;
 }

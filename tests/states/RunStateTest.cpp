@@ -5,6 +5,7 @@
 #include <string>
 
 #include "character/CharacterMovement.h"
+#include "character/LayerMasks.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/BoxCollider.h"
@@ -50,7 +51,7 @@ namespace {
 // A slab rising to the right at `degrees` from x = `from`, its top surface starting at y = 0.
 void Slope(float degrees, float from, float length) {
   GameObject* ramp = GameObject::Create("Ramp");
-  ramp->SetLayer(8);
+  ramp->SetLayer(LayerMasks::kGroundLayer);
   const float rad = degrees * 3.14159265f / 180;
   const float c = std::cos(rad), s = std::sin(rad);
   // The slab's centre sits half its thickness below the top surface's midpoint.

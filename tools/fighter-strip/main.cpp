@@ -12,6 +12,7 @@
 
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/LayerMasks.h"
 #include "character/ResizePhysicsCharacter.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
@@ -118,7 +119,7 @@ GameObject* Block(const char* name, Vector3 at, Vector3 size, Color colour) {
 
 void Scenery() {
   GameObject* floor = Block("Floor", Vector3(0, -0.5f, 0), Vector3(80, 1, 6), Color(0.35f, 0.33f, 0.32f, 1));
-  floor->SetLayer(8);
+  floor->SetLayer(LayerMasks::kGroundLayer);
   floor->AddComponent<BoxCollider>();
   Block("Wall", Vector3(0, 2, 1.5f), Vector3(80, 4, 0.1f), Color(0.55f, 0.6f, 0.62f, 1));
   GameObject* sun = GameObject::Create("Sun");

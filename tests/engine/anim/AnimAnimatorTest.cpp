@@ -63,7 +63,6 @@ class AnimatorTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Got().clear();
-    AnimationEvents::ResetWarnings();
     AnimationAssets::SetRoot(CO_FIXTURES);
     _thing.SetName("Good");
     _previousResolver = AnimationEvents::SetAssetResolver(

@@ -8,7 +8,6 @@ using AnimEventAssets = AssetTest;
 
 // With no resolver set by the game, event arguments are found through the asset loader.
 TEST_F(AnimEventAssets, DefaultLookupFindsDataAssetsAndTemplatesAndWarnsOnceForMissingOnes) {
-  AnimationEvents::ResetWarnings();
   LogCapture log;
   auto* punch = dynamic_cast<TestAsset*>(AnimationEvents::ResolveAsset("Data/Punch"));
   ASSERT_NE(punch, nullptr);
