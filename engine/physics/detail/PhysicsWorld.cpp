@@ -13,6 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BreakableJoint.h"
 #include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/IndexedDynamicsWorld.h"
+#include "engine/physics/detail/IndexedPairCache.h"
 #include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -105,10 +107,11 @@ PhysicsWorld* PhysicsWorld::Existing() { return g_world; }
 PhysicsWorld::PhysicsWorld() {
   _config = std::make_unique<btDefaultCollisionConfiguration>();
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
-  _broadphase = std::make_unique<btDbvtBroadphase>();
+  _pairCache = std::make_unique<physics_internal::IndexedPairCache>();
+  _broadphase = std::make_unique<btDbvtBroadphase>(_pairCache.get());
   _solver = std::make_unique<physics_internal::JointSolver>();
-  _world =
-      std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
+  _world = std::make_unique<physics_internal::IndexedDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                                    _config.get());
   _filter = std::make_unique<Filter>();
   _world->getPairCache()->setOverlapFilterCallback(_filter.get());
   _world->setForceUpdateAllAabbs(false);

@@ -19,6 +19,7 @@ class btCollisionObject;
 class btCollisionShape;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
+class btOverlappingPairCache;
 class btSequentialImpulseConstraintSolver;
 class btTransform;
 class Behaviour;
@@ -162,6 +163,7 @@ class PhysicsWorld {
 
   std::unique_ptr<btCollisionConfiguration> _config;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
+  std::unique_ptr<btOverlappingPairCache> _pairCache;  // the broadphase's; outlives it
   std::unique_ptr<btBroadphaseInterface> _broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
@@ -178,6 +180,9 @@ class PhysicsWorld {
   bool _structureDirty = false;
   bool _anyDirty = false;
   bool _bodiesSorted = true;
+  // Flush's batches of records to build, kept from flush to flush.
+  std::vector<BodyRecord*> _dirtyBodies;
+  std::vector<ColliderRecord*> _dirtyColliders;
   // A body went: joints still waiting for their bodies try again at the next flush.
   bool _retryUnbuiltJoints = false;
 

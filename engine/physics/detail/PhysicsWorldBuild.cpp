@@ -64,14 +64,46 @@ void PhysicsWorld::ResolveStructure() {
   }
 }
 
+namespace {
+// Bullet's broadphase tree takes its leaves as they come and never balances itself while they do:
+// objects that come in the order they stand in (a crowd in a row) make it a chain, and every
+// insertion and query walks it. A large batch therefore goes in bit-reversed order, which spreads
+// consecutive ones over the row; a small one keeps its own order.
+template <class T, class F>
+void InSpreadOrder(const std::vector<T*>& batch, F build) {
+  constexpr size_t kSmall = 64;
+  const size_t n = batch.size();
+  if (n <= kSmall) {
+    for (T* r : batch) build(r);
+    return;
+  }
+  int bits = 0;
+  while ((size_t{1} << bits) < n) bits++;
+  for (size_t i = 0; i < (size_t{1} << bits); i++) {
+    size_t j = 0;
+    for (int b = 0; b < bits; b++)
+      if (i & (size_t{1} << b)) j |= size_t{1} << (bits - 1 - b);
+    if (j < n) build(batch[j]);
+  }
+}
+}  // namespace
+
 void PhysicsWorld::Flush() {
   if (_structureDirty) ResolveStructure();
   if (!_anyDirty) return;
   _anyDirty = false;
+  _dirtyBodies.clear();
   for (BodyRecord* rb : _bodies)
+    if (rb->dirty) _dirtyBodies.push_back(rb);
+  InSpreadOrder(_dirtyBodies, [this](BodyRecord* rb) {
     if (rb->dirty) RebuildBody(rb);
+  });
+  _dirtyColliders.clear();
   for (ColliderRecord* c : _colliders)
+    if (c->dirty) _dirtyColliders.push_back(c);
+  InSpreadOrder(_dirtyColliders, [this](ColliderRecord* c) {
     if (c->dirty) RebuildOwn(c);
+  });
   const bool retry = _retryUnbuiltJoints;
   _retryUnbuiltJoints = false;
   for (JointRecord* j : _joints)
