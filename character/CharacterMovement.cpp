@@ -41,9 +41,9 @@ CO_REGISTER(CharacterMovement, Behaviour) { t.SetExecutionOrder(-50); }
 
 void CharacterMovement::Fields(FieldVisitor& v) {
   Super::Fields(v);
-  v.Field("_movementSpeed", _movementSpeed);
-  v.Field("_movementInjuredSpeed", _movementInjuredSpeed);
-  v.Field("_jumpSpeed", _jumpSpeed);
+  v.Field("_movementSpeed", _movementSpeed, NumberRange::AtLeast(0));
+  v.Field("_movementInjuredSpeed", _movementInjuredSpeed, NumberRange::AtLeast(0));
+  v.Field("_jumpSpeed", _jumpSpeed, NumberRange::AtLeast(0));
   v.Field("_extraHeight", _extraHeight);
   v.Field("_groinSize", _groinSize);
   v.Field("_stunOnDamageTaken", _stunOnDamageTaken);

@@ -45,12 +45,12 @@ void Append(std::vector<Ref<T>>& to, const std::vector<T*>& from) {
 void CharacterPhysics::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("animator", animator);
-  v.Field("strengthM", strengthM);
-  v.Field("armsStrengthM", armsStrengthM);
-  v.Field("legsStrengthM", legsStrengthM);
-  v.Field("spineStrengthM", spineStrengthM);
-  v.Field("headStrengthM", headStrengthM);
-  v.Field("drunkStrengthM", drunkStrengthM);
+  v.Field("strengthM", strengthM, NumberRange::AtLeast(0));
+  v.Field("armsStrengthM", armsStrengthM, NumberRange::AtLeast(0));
+  v.Field("legsStrengthM", legsStrengthM, NumberRange::AtLeast(0));
+  v.Field("spineStrengthM", spineStrengthM, NumberRange::AtLeast(0));
+  v.Field("headStrengthM", headStrengthM, NumberRange::AtLeast(0));
+  v.Field("drunkStrengthM", drunkStrengthM, NumberRange::AtLeast(0));
   v.Field("_lowFrictionMaterial", _lowFrictionMaterial);
 }
 

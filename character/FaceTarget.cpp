@@ -14,7 +14,7 @@ CO_REGISTER(FaceTarget, Behaviour) {}
 void FaceTarget::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("target", target);
-  v.Field("force", force);
+  v.Field("force", force, NumberRange::AtLeast(0));
   v.Field("offset", offset);
   v.Field("faceMainCamera", faceMainCamera);
   v.Field("faceDirection", faceDirection);

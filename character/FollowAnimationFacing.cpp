@@ -21,7 +21,7 @@ constexpr float kDepthFacing = 0.99f;
 void FollowAnimationFacing::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("animationTarget", animationTarget);
-  v.Field("force1", force1);
+  v.Field("force1", force1, NumberRange::AtLeast(0));
   v.Field("simpleFlip", simpleFlip);
   v.Field("forwardOffset", forwardOffset);
   v.Field("upwardOffset", upwardOffset);

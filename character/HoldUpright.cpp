@@ -11,7 +11,7 @@ CO_REGISTER(HoldUpright, Behaviour) {}
 void HoldUpright::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("upwardDirection", upwardDirection);
-  v.Field("force5", force5);
+  v.Field("force5", force5, NumberRange::AtLeast(0));
   v.Field("offset", offset);
 }
 

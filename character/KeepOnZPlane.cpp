@@ -13,7 +13,7 @@ void KeepOnZPlane::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("zPos", zPos);
   v.Field("_rigidbody", _rigidbody);
-  v.Field("force", force);
+  v.Field("force", force, NumberRange::AtLeast(0));
 }
 
 void KeepOnZPlane::Start() {

@@ -25,8 +25,8 @@ void LegCorrection::Fields(FieldVisitor& v) {
   v.Field("_torso", _torso);
   v.Field("_legHeight", _legHeight);
   v.Field("_legStanceWidth", _legStanceWidth);
-  v.Field("_legForce", _legForce);
-  v.Field("_torsoForceM", _torsoForceM);
+  v.Field("_legForce", _legForce, NumberRange::AtLeast(0));
+  v.Field("_torsoForceM", _torsoForceM, NumberRange::AtLeast(0));
   v.Field("straightenUpward", straightenUpward);
 }
 

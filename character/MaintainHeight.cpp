@@ -15,7 +15,7 @@ CO_REGISTER(MaintainHeight, Behaviour) {}
 void MaintainHeight::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("height", height);
-  v.Field("force1", force1);
+  v.Field("force1", force1, NumberRange::AtLeast(0));
 }
 
 void MaintainHeight::Awake() {

@@ -11,6 +11,10 @@ class Unit;
 // the type and the knock velocity. A negative amount heals.
 class Damage {
  public:
+  // No hit, heal or hit-point total goes beyond this either way: past it an amount is a fault in
+  // the data, and within it every amount converts to a whole number safely.
+  static constexpr float kMaxAmount = 1000000.0f;
+
   Damage(Unit* owner, float damageAmount, DamageType damageType);
   Damage(Unit* owner, float damageAmount, DamageType damageType, Rigidbody* damagedRigidbody, Vector3 damagePoint,
          Vector3 damageVelocity, Rigidbody* damagingRigidbody, float explosionForce, DamageData* data);

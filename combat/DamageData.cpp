@@ -1,6 +1,7 @@
 #include "combat/DamageData.h"
 
 #include "combat/ComboManager.h"
+#include "combat/Damage.h"
 #include "engine/base/FieldVisitor.h"
 #include "progression/PassiveManager.h"
 
@@ -12,7 +13,8 @@ void DamageData::Fields(FieldVisitor& v) {
   v.Field("causeStutter", causeStutter);
   v.Field("sourceType", sourceType);
   v.Field("damageType", damageType);
-  v.Field("baseDamage", baseDamage);
+  // Healing is never a kind of hit: a negative base damage is refused.
+  v.Field("baseDamage", baseDamage, NumberRange::Between(0, Damage::kMaxAmount));
   v.Field("range", range);
   v.Field("velocitySpeedM", velocitySpeedM);
   v.Field("explosionForce", explosionForce);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
@@ -12,6 +14,8 @@
 #include "combat/CharacterOnFire.h"
 #include "combat/ComboManager.h"
 #include "combat/Damage.h"
+#include "combat/DamageData.h"
+#include "engine/assets/Resources.h"
 #include "combat/SpecialAbilities.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
@@ -33,9 +37,9 @@ CO_REGISTER(Health, Behaviour) {}
 
 void Health::Fields(FieldVisitor& v) {
   Super::Fields(v);
-  v.Field("maxHealth", maxHealth);
+  v.Field("maxHealth", maxHealth, NumberRange::Between(0, Damage::kMaxAmount));
   v.Field("extraHealth", extraHealth);
-  v.Field("damageBonus", damageBonus);
+  v.Field("damageBonus", damageBonus, NumberRange::Between(0, Damage::kMaxAmount));
   v.Field("_isFragile", _isFragile);
   v.Field("_xpPoints", _xpPoints);
   v.Field("isBoss", isBoss);
@@ -113,7 +117,20 @@ void Health::ApplyHeroPassives(Damage& damage, bool& turnedToHealing) {
   if (damage.damageAmount > 1.0f && passives->ReduceDamage(p)) damage.damageAmount -= 1.0f;
 }
 
+void Health::BoundAmount(Damage& damage) const {
+  const float amount = damage.damageAmount;
+  if (std::isfinite(amount) && std::fabs(amount) <= Damage::kMaxAmount) return;
+  const std::string source = damage.data ? Resources::GetPath(damage.data.get()) : std::string();
+  char value[32];
+  std::snprintf(value, sizeof value, "%g", static_cast<double>(amount));
+  Debug::LogError(std::string("combat: ") + (source.empty() ? "a hit" : source + ": baseDamage") + ": damage " + value +
+                      " is beyond +-1000000; " + (std::isnan(amount) ? "taken as none" : "held at the bound"),
+                  this);
+  damage.damageAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, -Damage::kMaxAmount, Damage::kMaxAmount);
+}
+
 void Health::TakeDamage(Damage& damage) {
+  BoundAmount(damage);
   const bool hero = IsHeroUnit();
   bool turnedToHealing = false;
   PassiveManager* passives = PassiveManager::Instance();

@@ -26,6 +26,8 @@ class Health : public Behaviour {
 
   void Fields(FieldVisitor& v) override;
 
+  // A hit's amount beyond Damage::kMaxAmount (or not a number) is a fault in its data: reported, and
+  // held at the bound (none for NaN) before anything reads it.
   void TakeDamage(Damage& damage);
   void Die(Damage& damage);
   void ReceiveHealing(float healing);
@@ -72,6 +74,7 @@ class Health : public Behaviour {
   bool IsHeroUnit() const;
   int PlayerNumber() const;
   void ApplyHeroPassives(Damage& damage, bool& turnedToHealing);
+  void BoundAmount(Damage& damage) const;
   void HitEffects(const Damage& damage);
   void React(Damage& damage, bool mustStun);
 

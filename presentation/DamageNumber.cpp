@@ -1,6 +1,6 @@
 #include "presentation/DamageNumber.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/FieldVisitor.h"
@@ -19,7 +19,7 @@ void DamageNumber::Fields(FieldVisitor& v) {
 
 void DamageNumber::Setup(int number, Color color) {
   if (!text) text = Ref<TextMesh>(GetComponentInChildren<TextMesh>());
-  const std::string label = number >= 1 ? std::to_string(number) : "+" + std::to_string(std::abs(number));
+  const std::string label = number >= 1 ? std::to_string(number) : "+" + std::to_string(-static_cast<int64_t>(number));
   if (TextMesh* t = text.get()) {
     t->SetText(label);
     t->SetColor(color);

@@ -1,6 +1,7 @@
 #include "engine/assets/JsonFieldReader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/assets/detail/RefCodec.h"
@@ -21,6 +22,24 @@ const char* KindOf(const json& j) {
     case json::value_t::object: return "an object";
     default: return "something else";
   }
+}
+
+// Short and exact enough to find the number in the file.
+std::string Describe(float f) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(f));
+  return buf;
+}
+
+std::string Describe(const NumberRange& r) {
+  const float big = std::numeric_limits<float>::max();
+  std::string s;
+  if (r.max == big) s = (r.minOpen ? "above " : "at least ") + Describe(r.min);
+  else if (r.min == -big) s = "at most " + Describe(r.max);
+  else s = (r.minOpen ? "above " : "from ") + Describe(r.min) + " to " + Describe(r.max);
+  if (r.min == -big && r.max == big) s = "any finite number";
+  if (r.infinity) s += ", or \"Infinity\"";
+  return s;
 }
 
 std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "." + name; }
@@ -110,12 +129,12 @@ void JsonFieldReader::Int(const char* name, int64_t& v, int64_t min, int64_t max
   v = n;
 }
 
-bool JsonFieldReader::ToFloat(const json& j, double& out) {
+bool JsonFieldReader::ToFloat(const json& j, double& out, bool nonFiniteText) {
   if (j.is_number()) {
     out = j.get<double>();
     return true;
   }
-  if (j.is_string()) {
+  if (j.is_string() && nonFiniteText) {
     const std::string& s = j.get_ref<const std::string&>();
     if (s == "Infinity") out = std::numeric_limits<double>::infinity();
     else if (s == "-Infinity") out = -std::numeric_limits<double>::infinity();
@@ -126,14 +145,46 @@ bool JsonFieldReader::ToFloat(const json& j, double& out) {
   return false;
 }
 
+bool JsonFieldReader::ReadNumber(const json& j, const std::string& path, const NumberRange* range, float& out) {
+  double d;
+  if (!ToFloat(j, d, true)) {
+    Mistyped(path, "a number", j);
+    return false;
+  }
+  if (!_keepNonFinite) {
+    const bool documented = range && range->infinity && d == std::numeric_limits<double>::infinity();
+    if (j.is_string() && !documented) {
+      Fail(path, "'" + j.get<std::string>() + "' is refused: give a finite number");
+      return false;
+    }
+  }
+  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
+    Fail(path, "too large for a float");
+    return false;
+  }
+  const float f = static_cast<float>(d);
+  if (range && !_keepNonFinite && !range->Holds(f)) {
+    Fail(path, Describe(f) + " is out of range: " + Describe(*range));
+    return false;
+  }
+  out = f;
+  return true;
+}
+
 void JsonFieldReader::Float(const char* name, float& v) {
   std::string path;
   const json* j = Find(name, path);
   if (!j) return;
-  double d;
-  if (!ToFloat(*j, d)) return Mistyped(path, "a number", *j);
-  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return Fail(path, "too large for a float");
-  v = static_cast<float>(d);
+  float f;
+  if (ReadNumber(*j, path, nullptr, f)) v = f;
+}
+
+void JsonFieldReader::FloatIn(const char* name, float& v, const NumberRange& range) {
+  std::string path;
+  const json* j = Find(name, path);
+  if (!j) return;
+  float f;
+  if (ReadNumber(*j, path, &range, f)) v = f;
 }
 
 void JsonFieldReader::Double(const char* name, double& v) {
@@ -141,7 +192,9 @@ void JsonFieldReader::Double(const char* name, double& v) {
   const json* j = Find(name, path);
   if (!j) return;
   double d;
-  if (!ToFloat(*j, d)) return Mistyped(path, "a number", *j);
+  if (!ToFloat(*j, d, true)) return Mistyped(path, "a number", *j);
+  if (j->is_string() && !_keepNonFinite)
+    return Fail(path, "'" + j->get<std::string>() + "' is refused: give a finite number");
   v = d;
 }
 
@@ -170,6 +223,14 @@ void JsonFieldReader::Enum(const char* name, int64_t& v, const EnumTable& names)
 }
 
 void JsonFieldReader::Floats(const char* name, float* v, int count, int optional) {
+  ReadFloats(name, v, count, optional, nullptr);
+}
+
+void JsonFieldReader::FloatsIn(const char* name, float* v, int count, const NumberRange& range) {
+  ReadFloats(name, v, count, 0, &range);
+}
+
+void JsonFieldReader::ReadFloats(const char* name, float* v, int count, int optional, const NumberRange* range) {
   std::string path;
   const json* j = Find(name, path);
   if (!j) return;
@@ -179,13 +240,8 @@ void JsonFieldReader::Floats(const char* name, float* v, int count, int optional
     return Mistyped(path, expected.c_str(), *j);
   }
   float tmp[8];
-  for (int i = 0; i < n; i++) {
-    double d;
-    std::string p = path + "[" + std::to_string(i) + "]";
-    if (!ToFloat((*j)[i], d)) return Mistyped(p, "a number", (*j)[i]);
-    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return Fail(p, "too large for a float");
-    tmp[i] = static_cast<float>(d);
-  }
+  for (int i = 0; i < n; i++)
+    if (!ReadNumber((*j)[i], path + "[" + std::to_string(i) + "]", range, tmp[i])) return;
   for (int i = 0; i < n; i++) v[i] = tmp[i];
 }
 

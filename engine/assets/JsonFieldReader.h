@@ -39,13 +39,21 @@ class JsonFieldReader : public FieldVisitor {
   void String(const char* name, std::string& v) override;
   void Enum(const char* name, int64_t& v, const EnumTable& names) override;
   void Floats(const char* name, float* v, int count, int optional) override;
+  void FloatIn(const char* name, float& v, const NumberRange& range) override;
+  void FloatsIn(const char* name, float* v, int count, const NumberRange& range) override;
   void Ints(const char* name, int64_t* v, int count, int64_t min, int64_t max) override;
   void Reference(const char* name, RefSlot& slot) override;
   void Record(const char* name, RecordSlot& record) override;
   void List(const char* name, ListSlot& list) override;
 
-  // Reads a number into a float; false when it is not one ("Infinity", "-Infinity", "NaN" allowed).
-  static bool ToFloat(const nlohmann::ordered_json& j, double& out);
+  // A copy carries what its source holds at run time, unlimited and unset values included: the
+  // texts "Infinity", "-Infinity" and "NaN" are numbers to it, and ranges are not checked. Files
+  // hold finite numbers, "Infinity" only where a field's range documents it.
+  void KeepNonFinite(bool keep) { _keepNonFinite = keep; }
+
+  // Reads a number into a double; false when it is not one. With `nonFiniteText` the texts
+  // "Infinity", "-Infinity" and "NaN" count as numbers.
+  static bool ToFloat(const nlohmann::ordered_json& j, double& out, bool nonFiniteText = false);
 
  private:
   struct Frame {
@@ -58,6 +66,9 @@ class JsonFieldReader : public FieldVisitor {
   const nlohmann::ordered_json* Find(const char* name, std::string& path);
   void Mistyped(const std::string& path, const char* expected, const nlohmann::ordered_json& got);
   void ReportUnknown(const Frame& f);
+  // One number of a float field into `out`; false (reported) when refused.
+  void ReadFloats(const char* name, float* v, int count, int optional, const NumberRange* range);
+  bool ReadNumber(const nlohmann::ordered_json& j, const std::string& path, const NumberRange* range, float& out);
   void RunFrame(const nlohmann::ordered_json& object, const std::string& path, RecordSlot* record, Object* obj);
 
   std::vector<Frame> _stack;
@@ -66,4 +77,5 @@ class JsonFieldReader : public FieldVisitor {
   std::string _prefix;
   const nlohmann::ordered_json& _root;
   int _errors = 0;
+  bool _keepNonFinite = false;
 };

@@ -54,6 +54,26 @@ struct EnumTable {
   }
 };
 
+// The range an authored number must lie in. Readers refuse a value outside it, or one that is not
+// finite, with the file, field and value named, and the field keeps what it held. `infinity`: the
+// field documents "Infinity" as its unlimited value, which a file may then hold.
+struct NumberRange {
+  float min = -std::numeric_limits<float>::max();
+  float max = std::numeric_limits<float>::max();
+  bool minOpen = false;  // min itself is refused (a mass of 0)
+  bool infinity = false;
+
+  static constexpr NumberRange Finite() { return {}; }
+  static constexpr NumberRange AtLeast(float min) { return {min, std::numeric_limits<float>::max(), false, false}; }
+  static constexpr NumberRange Above(float min) { return {min, std::numeric_limits<float>::max(), true, false}; }
+  static constexpr NumberRange Between(float min, float max) { return {min, max, false, false}; }
+  constexpr NumberRange OrInfinity() const { return {min, max, minOpen, true}; }
+  constexpr bool Holds(float v) const {
+    if (infinity && v == std::numeric_limits<float>::infinity()) return true;
+    return (minOpen ? v > min : v >= min) && v <= max;
+  }
+};
+
 // A reference field seen from outside: the type it accepts and its current target.
 class RefSlot {
  public:
@@ -94,6 +114,9 @@ class FieldVisitor {
 
   template <class T>
   void Field(const char* name, T& value);
+  // An authored number (or each part of a vector) that must lie in `range`.
+  template <class T>
+  void Field(const char* name, T& value, const NumberRange& range);
 
   // A property behind a getter and a setter: the setter runs only when reading changed the value,
   // so a reader goes through the setter's side effects while writing or copying disturbs nothing.
@@ -114,6 +137,9 @@ class FieldVisitor {
   // Fixed groups of numbers (vectors, colours, quaternions, rects). The last `optional` values may
   // be left out in files (a colour's alpha).
   virtual void Floats(const char* name, float* v, int count, int optional) = 0;
+  // Numbers with a range: readers check it, everyone else sees plain numbers.
+  virtual void FloatIn(const char* name, float& v, const NumberRange&) { Float(name, v); }
+  virtual void FloatsIn(const char* name, float* v, int count, const NumberRange&) { Floats(name, v, count, 0); }
   virtual void Ints(const char* name, int64_t* v, int count, int64_t min, int64_t max) = 0;
   virtual void Reference(const char* name, RefSlot& slot) = 0;
   virtual void Record(const char* name, RecordSlot& record) = 0;
@@ -374,6 +400,21 @@ void FieldVisitor::Field(const char* name, T& value) {
     Record(name, slot);
   } else {
     static_assert(kDependentFalse<T>, "this type can't be a serialised field: give it Fields(FieldVisitor&)");
+  }
+}
+
+template <class T>
+void FieldVisitor::Field(const char* name, T& value, const NumberRange& range) {
+  if constexpr (std::is_same_v<T, float>) {
+    FloatIn(name, value, range);
+  } else if constexpr (std::is_same_v<T, Vector2>) {
+    FloatsIn(name, &value.x, 2, range);
+  } else if constexpr (std::is_same_v<T, Vector3>) {
+    FloatsIn(name, &value.x, 3, range);
+  } else if constexpr (std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion>) {
+    FloatsIn(name, &value.x, 4, range);
+  } else {
+    static_assert(field_detail::kDependentFalse<T>, "a range applies to floats and float vectors");
   }
 }
 

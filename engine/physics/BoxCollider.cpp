@@ -44,5 +44,5 @@ Vector3 BoxCollider::ClosestPointLocal(Vector3 local, Vector3 scale) const {
 void BoxCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
   v.Field("center", _center);
-  v.Field("size", _size);
+  v.Field("size", _size, NumberRange::AtLeast(0));
 }

@@ -65,8 +65,8 @@ Vector3 CapsuleCollider::ClosestPointLocal(Vector3 local, Vector3 scale) const {
 void CapsuleCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
   v.Field("center", _center);
-  v.Field("radius", _radius);
-  v.Field("height", _height);
+  v.Field("radius", _radius, NumberRange::AtLeast(0));
+  v.Field("height", _height, NumberRange::AtLeast(0));
   v.Field("direction", _direction);
   _direction = std::clamp(_direction, 0, 2);
 }

@@ -35,9 +35,9 @@ void Cloth::Fields(FieldVisitor& v) {
   v.Field("rows", _rows);
   v.Field("size", _size);
   v.Field("coefficients", _s.coefficients);
-  v.Field("damping", _s.damping);
-  v.Field("stretchingStiffness", _s.stretchingStiffness);
-  v.Field("bendingStiffness", _s.bendingStiffness);
+  v.Field("damping", _s.damping, NumberRange::AtLeast(0));
+  v.Field("stretchingStiffness", _s.stretchingStiffness, NumberRange::Between(0, 1));
+  v.Field("bendingStiffness", _s.bendingStiffness, NumberRange::Between(0, 1));
   v.Field("useGravity", _s.useGravity);
 }
 

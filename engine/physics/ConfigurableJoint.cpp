@@ -121,7 +121,7 @@ void ConfigurableJoint::Fields(FieldVisitor& v) {
   v.Field("rotationDriveMode", rotationDriveMode);
   v.Field("targetRotation", targetRotation);
   v.Field("targetPosition", targetPosition);
-  v.Field("breakForce", breakForce);
-  v.Field("breakTorque", breakTorque);
+  v.Field("breakForce", breakForce, NumberRange::AtLeast(0).OrInfinity());
+  v.Field("breakTorque", breakTorque, NumberRange::AtLeast(0).OrInfinity());
   v.Field("enableCollision", _frame.enableCollision);
 }

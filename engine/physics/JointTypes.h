@@ -19,9 +19,9 @@ struct JointDrive {
   // Unlimited; kept a little under the float maximum so it survives a text round trip.
   float maximumForce = 3.4e38f;
   void Fields(FieldVisitor& v) {
-    v.Field("positionSpring", positionSpring);
-    v.Field("positionDamper", positionDamper);
-    v.Field("maximumForce", maximumForce);
+    v.Field("positionSpring", positionSpring, NumberRange::AtLeast(0));
+    v.Field("positionDamper", positionDamper, NumberRange::AtLeast(0));
+    v.Field("maximumForce", maximumForce, NumberRange::AtLeast(0).OrInfinity());
   }
 };
 
@@ -32,7 +32,7 @@ struct SoftJointLimit {
   float contactDistance = 0.0f;
   void Fields(FieldVisitor& v) {
     v.Field("limit", limit);
-    v.Field("bounciness", bounciness);
-    v.Field("contactDistance", contactDistance);
+    v.Field("bounciness", bounciness, NumberRange::Between(0, 1));
+    v.Field("contactDistance", contactDistance, NumberRange::AtLeast(0));
   }
 };

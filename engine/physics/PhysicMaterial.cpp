@@ -32,9 +32,9 @@ float PhysicMaterial::Combine(float a, PhysicMaterialCombine ma, float b, Physic
 
 void PhysicMaterial::Fields(FieldVisitor& v) {
   Object::Fields(v);
-  v.Field("dynamicFriction", dynamicFriction);
-  v.Field("staticFriction", staticFriction);
-  v.Field("bounciness", bounciness);
+  v.Field("dynamicFriction", dynamicFriction, NumberRange::AtLeast(0));
+  v.Field("staticFriction", staticFriction, NumberRange::AtLeast(0));
+  v.Field("bounciness", bounciness, NumberRange::Between(0, 1));
   v.Field("frictionCombine", frictionCombine);
   v.Field("bounceCombine", bounceCombine);
 }

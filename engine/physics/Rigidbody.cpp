@@ -291,15 +291,15 @@ void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, f
 void Rigidbody::Fields(FieldVisitor& v) {
   Component::Fields(v);
   v.Field("enabled", _enabled);
-  v.Field("mass", _s.mass);
-  v.Field("drag", _s.drag);
-  v.Field("angularDrag", _s.angularDrag);
+  v.Field("mass", _s.mass, NumberRange::Above(0));
+  v.Field("drag", _s.drag, NumberRange::AtLeast(0));
+  v.Field("angularDrag", _s.angularDrag, NumberRange::AtLeast(0));
   v.Field("useGravity", _s.useGravity);
   v.Field("isKinematic", _s.isKinematic);
   int constraints = static_cast<int>(_s.constraints);
   v.Field("constraints", constraints);
   _s.constraints = static_cast<RigidbodyConstraints>(constraints) & RigidbodyConstraints::FreezeAll;
-  v.Field("maxAngularVelocity", _s.maxAngularVelocity);
+  v.Field("maxAngularVelocity", _s.maxAngularVelocity, NumberRange::AtLeast(0).OrInfinity());
   v.Field("collisionDetectionMode", _s.ccd);
   v.Field("interpolation", _interpolation);
 }

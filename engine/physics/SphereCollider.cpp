@@ -38,5 +38,5 @@ Vector3 SphereCollider::ClosestPointLocal(Vector3 local, Vector3 scale) const {
 void SphereCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
   v.Field("center", _center);
-  v.Field("radius", _radius);
+  v.Field("radius", _radius, NumberRange::AtLeast(0));
 }

@@ -14,8 +14,14 @@ CO_ENUM_NAMES(ShadowCastingMode, {ShadowCastingMode::Off, "Off"}, {ShadowCasting
 CO_REGISTER(Renderer, Component) {}
 
 namespace {
-std::vector<Renderer*>& Registry() {
-  static std::vector<Renderer*> r;
+// Enabled renderers in the order they came. One that leaves leaves a hole, closed up on the next
+// read, so a crowd's teardown costs each renderer its own step.
+struct Listed {
+  std::vector<Renderer*> all;
+  size_t holes = 0;
+};
+Listed& Registry() {
+  static Listed r;
   return r;
 }
 }  // namespace
@@ -23,23 +29,40 @@ std::vector<Renderer*>& Registry() {
 Renderer::Renderer() = default;
 Renderer::~Renderer() {
   if (_listed) {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    Listed& r = Registry();
+    r.all[_slot] = nullptr;
+    r.holes++;
   }
 }
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() {
+  Listed& r = Registry();
+  if (r.holes) {
+    size_t n = 0;
+    for (Renderer* x : r.all)
+      if (x) {
+        x->_slot = n;
+        r.all[n++] = x;
+      }
+    r.all.resize(n);
+    r.holes = 0;
+  }
+  return r.all;
+}
 
 void Renderer::OnEnable() {
   if (!_listed) {
-    Registry().push_back(this);
+    Listed& r = Registry();
+    _slot = r.all.size();
+    r.all.push_back(this);
     _listed = true;
   }
 }
 void Renderer::OnDisable() {
   if (_listed) {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    Listed& r = Registry();
+    r.all[_slot] = nullptr;
+    r.holes++;
     _listed = false;
   }
 }

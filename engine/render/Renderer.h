@@ -62,6 +62,7 @@ class Renderer : public Component {
  private:
   bool _enabled = true;
   bool _listed = false;
+  size_t _slot = 0;  // in the list of enabled renderers
   ShadowCastingMode _shadowCasting = ShadowCastingMode::On;
   bool _receiveShadows = true;
   int _sortingOrder = 0;

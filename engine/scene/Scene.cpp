@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/platform/AppLifecycle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/detail/SceneRuntime.h"
@@ -33,7 +34,11 @@ void Scene::AddRoot(std::unique_ptr<GameObject> go) {
 }
 
 void Scene::DestroyAllObjects() {
-  for (GameObject* go : GetRootGameObjects()) Object::DestroyImmediate(go);
+  for (GameObject* go : GetRootGameObjects()) {
+    // Shutting down: the rest go with the scene, without their hooks.
+    if (AppLifecycle::isTerminationRequested()) break;
+    Object::DestroyImmediate(go);
+  }
 }
 
 std::unique_ptr<Scene> Scene::CreateDetached(const std::string& name) {

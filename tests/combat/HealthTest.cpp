@@ -2,6 +2,9 @@
 // revival and the corpse's removal.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -9,6 +12,7 @@
 #include "combat/Health.h"
 #include "engine/Engine.h"
 #include "engine/assets/ScriptableObject.h"
+#include "engine/base/Debug.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -177,3 +181,24 @@ TEST_F(HealthTest, ALuckyKillDropsThePickupThrownUpward) {
   EXPECT_LE(v.y, 3.0f + 0.6f + 1e-4f);
 }
 }  // namespace
+
+// Amounts from outside the game's range (a damage record's "Infinity", NaN, 2^31 and past) are
+// reported and held at the bound before anything turns them into whole numbers.
+TEST_F(HealthTest, HostileDamageAmountsAreBoundedAndReported) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Row {
+    float amount;
+    bool dies;
+  } rows[] = {{inf, true}, {2147483648.0f, true}, {3e38f, true}, {std::nanf(""), false}, {-inf, false}};
+  for (const Row& row : rows) {
+    Health* h = Fighter(FactionType::Enemy, 6);
+    LogCapture log;
+    Damage d = Hit(row.amount);
+    h->TakeDamage(d);
+    Frames(1);
+    EXPECT_TRUE(std::isfinite(h->CurrentHealth())) << row.amount;
+    EXPECT_LE(std::fabs(d.damageAmount), Damage::kMaxAmount) << row.amount;
+    EXPECT_EQ(h->IsAlive(), !row.dies) << row.amount;
+    EXPECT_EQ(log.Count(LogLevel::Error, "is beyond +-1000000"), 1) << row.amount;
+  }
+}

@@ -53,6 +53,7 @@ class TestAsset : public ScriptableObject {
   std::vector<TestRange> ranges;
   AnimationCurve curve;
   std::array<float, 3> weights{};
+  float limit = 0.0f;  // documents "Infinity" as unlimited
   Ref<TestAsset> other;
   TestAsset* rawOther = nullptr;
   Ref<GameObject> prefab;
@@ -82,6 +83,7 @@ class TestAsset : public ScriptableObject {
     v.Field("ranges", ranges);
     v.Field("curve", curve);
     v.Field("weights", weights);
+    v.Field("limit", limit, NumberRange::AtLeast(0).OrInfinity());
     v.Field("other", other);
     v.Field("rawOther", rawOther);
     v.Field("prefab", prefab);

@@ -77,6 +77,7 @@ void ObjectCopier::CopyFields(Object& from, Object& to, const std::map<Object*, 
   JsonFieldWriter writer(j, &codec);
   from.Fields(writer);
   JsonFieldReader reader(j, &codec, "copy of " + from.name());
+  reader.KeepNonFinite(true);
   reader.Read(to);
 }
 

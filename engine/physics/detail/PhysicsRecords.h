@@ -35,6 +35,7 @@ class BreakableJoint;
 }
 
 struct ColliderRecord;
+struct JointRecord;
 
 struct BodyRecord {
   BodyRecord();
@@ -46,13 +47,18 @@ struct BodyRecord {
   std::unique_ptr<btRigidBody> rb;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderRecord*> colliders;  // compound children in order
-  MassProperties mass;                     // in use: computed or set
-  btTransform frameInverse;                // object pose from the Bullet pose: pose * frameInverse
+  // Every collider whose `body` is this one (compound children and carried triggers), and every
+  // joint built on it: a body's teardown touches only its own.
+  std::vector<ColliderRecord*> attached;
+  std::vector<JointRecord*> joints;
+  MassProperties mass;       // in use: computed or set
+  btTransform frameInverse;  // object pose from the Bullet pose: pose * frameInverse
   bool registered = false;
   bool inWorld = false;
   bool direct = false;  // one collider at the body frame: its shape without a compound
   bool dirty = true;
   uint32_t slot = 0;
+  uint32_t storeSlot = 0;
   uint64_t stamp = 0;
   int layer = 0;
   int depth = 0;
@@ -75,6 +81,7 @@ struct ColliderRecord {
   Vector3 builtScale;
   int layer = 0;
   uint32_t slot = 0;
+  uint32_t storeSlot = 0;
   bool dirty = true;
   bool registered = false;
   bool inWorld = false;
@@ -116,6 +123,7 @@ struct JointRecord {
   bool registered = false;
   bool dirty = true;
   uint32_t slot = 0;
+  uint32_t storeSlot = 0;
 };
 
 struct ClothRecord {
@@ -133,4 +141,5 @@ struct ClothRecord {
   bool registered = false;
   bool dirty = true;  // pins or stiffness to apply
   uint32_t slot = 0;
+  uint32_t storeSlot = 0;
 };

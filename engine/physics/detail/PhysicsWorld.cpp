@@ -13,6 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BreakableJoint.h"
 #include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/IndexedDynamicsWorld.h"
+#include "engine/physics/detail/IndexedPairCache.h"
 #include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -105,10 +107,11 @@ PhysicsWorld* PhysicsWorld::Existing() { return g_world; }
 PhysicsWorld::PhysicsWorld() {
   _config = std::make_unique<btDefaultCollisionConfiguration>();
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
-  _broadphase = std::make_unique<btDbvtBroadphase>();
+  _pairCache = std::make_unique<physics_internal::IndexedPairCache>();
+  _broadphase = std::make_unique<btDbvtBroadphase>(_pairCache.get());
   _solver = std::make_unique<physics_internal::JointSolver>();
-  _world =
-      std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
+  _world = std::make_unique<physics_internal::IndexedDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                                    _config.get());
   _filter = std::make_unique<Filter>();
   _world->getPairCache()->setOverlapFilterCallback(_filter.get());
   _world->setForceUpdateAllAabbs(false);
@@ -227,14 +230,14 @@ void PhysicsWorld::Remove(BodyRecord* rb) {
   if (!rb->registered) return;
   ReleaseJoints(rb);
   RemoveFromWorld(rb);
-  for (ColliderRecord* c : _colliders)
-    if (c->body == rb) {
-      if (!c->object) c->inWorld = false;
-      c->body = nullptr;
-      c->childIndex = -1;
-      c->dirty = true;
-      _anyDirty = true;
-    }
+  for (ColliderRecord* c : rb->attached) {
+    if (!c->object) c->inWorld = false;
+    c->body = nullptr;
+    c->childIndex = -1;
+    c->dirty = true;
+    _anyDirty = true;
+  }
+  rb->attached.clear();
   rb->colliders.clear();
   rb->registered = false;
   _bodyById.erase(rb->component->GetInstanceID());
@@ -296,11 +299,21 @@ void PhysicsWorld::MarkDirty(JointRecord* j) {
 }
 
 void PhysicsWorld::ReleaseJoints(BodyRecord* rb) {
-  for (JointRecord* j : _joints)
-    if (j->builtA == rb || j->builtB == rb || (j->constraint == nullptr && !j->broken)) {
-      ReleaseJoint(*j);
-      MarkDirty(j);
-    }
+  // ReleaseJoint takes each off the body's list.
+  while (!rb->joints.empty()) {
+    JointRecord* j = rb->joints.back();
+    ReleaseJoint(*j);
+    MarkDirty(j);
+  }
+  _retryUnbuiltJoints = true;
+  _anyDirty = true;
+}
+
+void PhysicsWorld::Attach(ColliderRecord* c, BodyRecord* rb) {
+  if (c->body == rb) return;
+  if (c->body) std::erase(c->body->attached, c);
+  c->body = rb;
+  if (rb) rb->attached.push_back(c);
 }
 
 void PhysicsWorld::MarkDirty(BodyRecord* rb) {
@@ -342,7 +355,7 @@ void PhysicsWorld::RemoveFromWorld(ColliderRecord* c) {
   }
   c->shape.reset();
   c->inWorld = false;
-  c->body = nullptr;
+  Attach(c, nullptr);
   c->childIndex = -1;
 }
 

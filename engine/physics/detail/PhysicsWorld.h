@@ -19,6 +19,7 @@ class btCollisionObject;
 class btCollisionShape;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
+class btOverlappingPairCache;
 class btSequentialImpulseConstraintSolver;
 class btTransform;
 class Behaviour;
@@ -115,6 +116,8 @@ class PhysicsWorld {
   void RebuildOwn(ColliderRecord* c);
   void RemoveFromWorld(BodyRecord* rb);
   void ReleaseJoints(BodyRecord* rb);
+  // Sets the body a collider belongs to (or follows), keeping the body's own list.
+  static void Attach(ColliderRecord* c, BodyRecord* rb);
   void RemoveFromWorld(ColliderRecord* c);
   void ResolveStructure();
   void SyncIn(float dt);
@@ -142,15 +145,15 @@ class PhysicsWorld {
     std::vector<std::unique_ptr<T>> all;
     T* Make() {
       all.push_back(std::make_unique<T>());
+      all.back()->storeSlot = static_cast<uint32_t>(all.size() - 1);
       return all.back().get();
     }
     void Free(T* r) {
-      for (size_t i = 0; i < all.size(); i++)
-        if (all[i].get() == r) {
-          all[i] = std::move(all.back());
-          all.pop_back();
-          return;
-        }
+      const uint32_t i = r->storeSlot;
+      if (i >= all.size() || all[i].get() != r) return;
+      all[i] = std::move(all.back());
+      all[i]->storeSlot = i;
+      all.pop_back();
     }
   };
   Store<BodyRecord> _bodyStore;
@@ -160,6 +163,7 @@ class PhysicsWorld {
 
   std::unique_ptr<btCollisionConfiguration> _config;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
+  std::unique_ptr<btOverlappingPairCache> _pairCache;  // the broadphase's; outlives it
   std::unique_ptr<btBroadphaseInterface> _broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
@@ -176,6 +180,11 @@ class PhysicsWorld {
   bool _structureDirty = false;
   bool _anyDirty = false;
   bool _bodiesSorted = true;
+  // Flush's batches of records to build, kept from flush to flush.
+  std::vector<BodyRecord*> _dirtyBodies;
+  std::vector<ColliderRecord*> _dirtyColliders;
+  // A body went: joints still waiting for their bodies try again at the next flush.
+  bool _retryUnbuiltJoints = false;
 
   std::array<uint32_t, 32> _matrix{};
   std::array<std::string, 32> _layerNames;

@@ -53,7 +53,7 @@ void PhysicsWorld::ResolveStructure() {
     const bool isOwn = c->object != nullptr;
     if (c->inWorld && rb == c->body && own == isOwn) continue;
     if (c->inWorld) RemoveFromWorld(c);
-    c->body = rb;
+    Attach(c, rb);
     if (own) {
       c->dirty = true;
     } else {
@@ -64,16 +64,50 @@ void PhysicsWorld::ResolveStructure() {
   }
 }
 
+namespace {
+// Bullet's broadphase tree takes its leaves as they come and never balances itself while they do:
+// objects that come in the order they stand in (a crowd in a row) make it a chain, and every
+// insertion and query walks it. A large batch therefore goes in bit-reversed order, which spreads
+// consecutive ones over the row; a small one keeps its own order.
+template <class T, class F>
+void InSpreadOrder(const std::vector<T*>& batch, F build) {
+  constexpr size_t kSmall = 64;
+  const size_t n = batch.size();
+  if (n <= kSmall) {
+    for (T* r : batch) build(r);
+    return;
+  }
+  int bits = 0;
+  while ((size_t{1} << bits) < n) bits++;
+  for (size_t i = 0; i < (size_t{1} << bits); i++) {
+    size_t j = 0;
+    for (int b = 0; b < bits; b++)
+      if (i & (size_t{1} << b)) j |= size_t{1} << (bits - 1 - b);
+    if (j < n) build(batch[j]);
+  }
+}
+}  // namespace
+
 void PhysicsWorld::Flush() {
   if (_structureDirty) ResolveStructure();
   if (!_anyDirty) return;
   _anyDirty = false;
+  _dirtyBodies.clear();
   for (BodyRecord* rb : _bodies)
+    if (rb->dirty) _dirtyBodies.push_back(rb);
+  InSpreadOrder(_dirtyBodies, [this](BodyRecord* rb) {
     if (rb->dirty) RebuildBody(rb);
+  });
+  _dirtyColliders.clear();
   for (ColliderRecord* c : _colliders)
+    if (c->dirty) _dirtyColliders.push_back(c);
+  InSpreadOrder(_dirtyColliders, [this](ColliderRecord* c) {
     if (c->dirty) RebuildOwn(c);
+  });
+  const bool retry = _retryUnbuiltJoints;
+  _retryUnbuiltJoints = false;
   for (JointRecord* j : _joints)
-    if (j->dirty) BuildJoint(*j);
+    if (j->dirty || (retry && !j->constraint && !j->broken)) BuildJoint(*j);
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord* rb) {
@@ -83,8 +117,8 @@ void PhysicsWorld::RebuildBody(BodyRecord* rb) {
   const BodySettings& s = *rb->settings;
   Transform* t = rb->component->transform();
   rb->colliders.clear();
-  for (ColliderRecord* c : _colliders)
-    if (c->body == rb && !c->isTrigger) rb->colliders.push_back(c);
+  for (ColliderRecord* c : rb->attached)
+    if (!c->isTrigger) rb->colliders.push_back(c);
   std::sort(rb->colliders.begin(), rb->colliders.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
     return a->owner->GetInstanceID() < b->owner->GetInstanceID();
   });

@@ -81,6 +81,8 @@ void PhysicsWorld::ReleaseJoint(JointRecord& j) {
     _world->removeConstraint(j.constraint.get());
     j.constraint.reset();
   }
+  if (j.builtA) std::erase(j.builtA->joints, &j);
+  if (j.builtB) std::erase(j.builtB->joints, &j);
   j.builtA = j.builtB = nullptr;
 }
 
@@ -149,6 +151,8 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
   ApplyJointMotions(j);
   j.builtA = a;
   j.builtB = b;
+  a->joints.push_back(&j);
+  if (b) b->joints.push_back(&j);
   _world->addConstraint(j.constraint.get(), !f.enableCollision);
 }
 

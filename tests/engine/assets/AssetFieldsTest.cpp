@@ -35,7 +35,8 @@ void Fill(TestAsset& a, TestAsset* other) {
   a.switches = {true, false, true};
   a.ranges = {{0, 1, 5}, {-1, 1, 5}};
   a.curve.SetKeys({Keyframe(1, 1, 1, 0), Keyframe(0, 0, 0, 1)});
-  a.weights = {0.25f, std::numeric_limits<float>::infinity(), -0.0f};
+  a.weights = {0.25f, 3e38f, -0.0f};
+  a.limit = std::numeric_limits<float>::infinity();
   a.other = other;
   a.rawOther = other;
 }
@@ -88,7 +89,8 @@ TEST_F(AssetTest, EveryFieldKindSurvivesARoundTripThroughText) {
   EXPECT_EQ(dst->curve.keys()[1].time, 1.0f);
   EXPECT_EQ(dst->curve.Evaluate(0.3f), src->curve.Evaluate(0.3f));
   EXPECT_EQ(dst->weights[0], 0.25f);
-  EXPECT_TRUE(std::isinf(dst->weights[1]));
+  EXPECT_EQ(dst->weights[1], 3e38f);
+  EXPECT_TRUE(std::isinf(dst->limit));
   EXPECT_TRUE(std::signbit(dst->weights[2]));
   EXPECT_EQ(dst->other.get(), kick);
   EXPECT_EQ(dst->rawOther, kick);
@@ -139,6 +141,13 @@ TEST_F(AssetTest, ReadProblemsNameTheFieldPathAndKeepDefaults) {
       {R"({"other": "#Torso"})", "object paths only work inside a template or scene"},
       {R"({"flag": 1})", "mem: flag: expected true or false, got a number"},
       {R"({"speed": 1e300})", "mem: speed: too large for a float"},
+      // Files hold finite numbers, "Infinity" only where the field documents it.
+      {R"({"speed": "NaN"})", "mem: speed: 'NaN' is refused: give a finite number"},
+      {R"({"precise": "Infinity"})", "mem: precise: 'Infinity' is refused"},
+      {R"({"v3": [0, "-Infinity", 0]})", "mem: v3[1]: '-Infinity' is refused"},
+      {R"({"weights": [1, "Infinity", 2]})", "mem: weights[1]: 'Infinity' is refused"},
+      {R"({"limit": -1})", "mem: limit: -1 is out of range: at least 0, or \"Infinity\""},
+      {R"({"limit": "NaN"})", "mem: limit: 'NaN' is refused"},
   };
   for (const Row& row : rows) {
     auto* a = ScriptableObject::CreateInstance<TestAsset>();
@@ -175,6 +184,13 @@ TEST_F(AssetTest, DataAssetCopyIsIndependentOfItsSource) {
   EXPECT_EQ(TestAsset::Enabled(), enabledBefore + 1);
   EXPECT_EQ(copy->count, 5);
   EXPECT_EQ(copy->other.get(), punch->other.get());  // references to other assets are kept
+
+  // A copy carries unlimited and unset values as its source holds them.
+  punch->weights = {std::numeric_limits<float>::infinity(), std::nanf(""), 1};
+  TestAsset* again = Instantiate(punch);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(std::isinf(again->weights[0]));
+  EXPECT_TRUE(std::isnan(again->weights[1]));
 
   copy->numbers.push_back(3);
   copy->ranges[0].max = 9;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/platform/AppLifecycle.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/detail/SceneRuntime.h"
 #include "engine/time/Routine.h"
@@ -452,4 +453,30 @@ TEST_F(Scenes, WorldPoseAndChangeStampFollowEveryChangeAbove) {
     EXPECT_EQ(leaf->ChangeStamp(), settled);
     EXPECT_FALSE(leaf->hasChanged());
   }
+}
+
+namespace {
+// The first to go asks the game to stop, as a termination signal arriving mid-teardown does.
+class StopsTheGame : public Behaviour {
+  CO_OBJECT(StopsTheGame, Behaviour)
+ public:
+  static inline int destroyed = 0;
+  void OnDestroy() override {
+    destroyed++;
+    AppLifecycle::RequestTermination();
+  }
+};
+CO_REGISTER(StopsTheGame, Behaviour) {}
+}  // namespace
+
+TEST_F(Scenes, ATerminationRequestStopsTheTeardownOfAScene) {
+  StopsTheGame::destroyed = 0;
+  for (int i = 0; i < 50; i++) GameObject::Create("crowd")->AddComponent<StopsTheGame>();
+  SceneManager::GetActiveScene()->DestroyAllObjects();
+  EXPECT_EQ(StopsTheGame::destroyed, 1);
+  // Shutting down frees the rest with the scene, without their hooks.
+  FrameLoop::ResetWorld();
+  EXPECT_EQ(StopsTheGame::destroyed, 1);
+  EXPECT_TRUE(FindObjectsOfType<StopsTheGame>().empty());
+  AppLifecycle::Reset();
 }
