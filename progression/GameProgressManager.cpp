@@ -20,6 +20,7 @@
 #include "progression/OfficeArchitype.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
+#include "progression/PlayerPromotion.h"
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(GameProgressManager, SingletonBehaviour<GameProgressManager>) {}
@@ -57,6 +58,11 @@ GameStatePlayerData GameProgressManager::EntryFor(OfficeArchitype* archetype) {
   GameStatePlayerData entry;
   if (!archetype) return entry;
   entry.architype = Ref<OfficeArchitype>(archetype);
+  for (const Ref<CharacterMovementState>& move : archetype->StartingMoves()) {
+    if (!move) continue;
+    entry.movesList.push_back(move);
+    entry.movesAmmoList.push_back(move->maxAmmo);
+  }
   entry.passivesList = archetype->startingPassives;
   entry.heroHealth = entry.heroMaxHealth = static_cast<float>(archetype->StartingHealth());
   return entry;
@@ -180,6 +186,10 @@ void GameProgressManager::SaveProgress() {
         }
         if (CharacterMovement* movement = hero->Movement()) entry.comboCount = movement->MoveIndex();
       }
+    }
+    if (auto* promotion = PlayerPromotion::Instance()) {
+      _gameState->promotionLevel = promotion->PromotionLevel();
+      _gameState->promotionDoorLevel = promotion->PromotionDoorLevel();
     }
     if (auto* experience = Experience::Instance()) {
       _gameState->xpPoints = experience->xpPoints;

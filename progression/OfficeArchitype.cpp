@@ -4,11 +4,13 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/base/LibraryError.h"
+#include "states/CharacterMovementState.h"
 
 CO_REGISTER(OfficeArchitype, ScriptableEnum) {}
 
 void OfficeArchitype::Fields(FieldVisitor& v) {
   Super::Fields(v);
+  v.Field("startingMoves", startingMoves);
   v.Field("startingPassives", startingPassives);
   v.Field("startingHealth", startingHealth);
 }

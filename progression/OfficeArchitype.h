@@ -5,7 +5,9 @@
 #include "engine/base/Ref.h"
 #include "progression/PassiveCards.h"
 
-// A hero archetype chosen at the start of a run: its starting passives and health.
+class CharacterMovementState;
+
+// A hero archetype chosen at the start of a run: its starting moves, passives and health.
 class OfficeArchitype : public ScriptableEnum {
   CO_OBJECT(OfficeArchitype, ScriptableEnum)
  public:
@@ -13,6 +15,8 @@ class OfficeArchitype : public ScriptableEnum {
   int startingHealth = 10;
 
   int StartingHealth() const { return startingHealth; }
+  // In move-bar order; a run built from the archetype starts each with full ammunition.
+  const std::vector<Ref<CharacterMovementState>>& StartingMoves() const { return startingMoves; }
 
   // The archetypes the body set-up tells apart, by their value names; none when not packaged.
   static OfficeArchitype* EgoManiac();
@@ -22,4 +26,7 @@ class OfficeArchitype : public ScriptableEnum {
   static OfficeArchitype* Gorvald();
 
   void Fields(FieldVisitor& v) override;
+
+ private:
+  std::vector<Ref<CharacterMovementState>> startingMoves;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/base/TypeInfo.h"
 
-// A plain record of counters, so no type registration: only its reset.
+CO_REGISTER(PlayerPromotion, SingletonBehaviour<PlayerPromotion>) {}
 CO_RESET_STATICS(PlayerPromotion) {
   bossesDefeated = 0;
   difficultyLevel = 0;

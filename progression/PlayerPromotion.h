@@ -1,9 +1,25 @@
 #pragma once
+#include "core/singletons/SingletonBehaviour.h"
 
-// Career counters of the promotion track.
-struct PlayerPromotion {
+// The career record: the promotions and promotion doors of the current run, and the counters that
+// outlive the scene.
+class PlayerPromotion : public SingletonBehaviour<PlayerPromotion> {
+  CO_OBJECT(PlayerPromotion, SingletonBehaviour<PlayerPromotion>)
+ public:
   static inline int bossesDefeated = 0;
   static inline int difficultyLevel = 0;
+
+  // Promotions taken since the run began.
+  int PromotionLevel() const { return promotionLevel; }
+  void SetPromotionLevel(int level) { promotionLevel = level; }
+  // Full experience bars that opened, or tried to open, a promotion door.
+  int PromotionDoorLevel() const { return promotionDoorLevel; }
+  void SetPromotionDoorLevel(int level) { promotionDoorLevel = level; }
+
   // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
   static void ResetStatics();
+
+ private:
+  int promotionLevel = 0;
+  int promotionDoorLevel = 0;
 };

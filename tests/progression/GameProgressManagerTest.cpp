@@ -1,8 +1,17 @@
 // The run state rebuilt by each run scene from the saved run's definition.
 #include <string>
 
+#include "character/CharacterMovement.h"
+#include "character/PlayerInput.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
+#include "combat/Health.h"
+#include "flow/PlayerManager.h"
 #include "progression/GameProgressManager.h"
+#include "progression/MoveListObject.h"
+#include "progression/MoveManager.h"
 #include "progression/OfficeArchitype.h"
+#include "progression/PlayerPromotion.h"
 #include "states/CharacterMovementState.h"
 #include "tests/progression/SavedRunFixture.h"
 
@@ -20,6 +29,11 @@ class GameProgressManagerTest : public SavedRunTest {
                          *progress, "test");
     go->SetActive(true);
     return progress;
+  }
+  static std::vector<std::string> Names(const std::vector<Ref<CharacterMovementState>>& moves) {
+    std::vector<std::string> names;
+    for (const auto& m : moves) names.push_back(m->name());
+    return names;
   }
   static std::vector<std::string> Moves(int player) {
     std::vector<std::string> names;
@@ -61,5 +75,54 @@ TEST_F(GameProgressManagerTest, ARunSceneKeepsOnlyThePlayerCount) {
   EXPECT_EQ(state->xpPoints, 0);
   EXPECT_EQ(Moves(1), Moves(0));
   EXPECT_EQ(Moves(1), (std::vector<std::string>{"PunchRight", "PunchLeft", "Kick", "Kick"}));
+}
+// The archetype's own moves, each full, make a player built from it.
+TEST_F(GameProgressManagerTest, APlayerBuiltFromAnArchetypeStartsWithItsMovesFull) {
+  GameProgressManager* progress = RunScene();
+  OfficeArchitype* employee = progress->StartingArchitype();
+  ASSERT_TRUE(employee);
+  progress->InitProgress(employee);
+  const GameStatePlayerData& entry = GameProgressManager::CurrentGameState()->playerList[0];
+  EXPECT_EQ(Names(entry.movesList), (std::vector<std::string>{"PunchRight", "PunchLeft", "Kick"}));
+  ASSERT_EQ(entry.movesAmmoList.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(entry.movesAmmoList[i], entry.movesList[i]->maxAmmo);
+  const std::vector<std::string> first = Names(entry.movesList);
+  GameProgressManager::AddSecondPlayer(employee);
+  EXPECT_EQ(Names(GameProgressManager::CurrentGameState()->playerList[1].movesList), first);
+}
+
+// A ride saves the hero's moves as they stand, with what ammunition is left, and the career's
+// promotion counters.
+TEST_F(GameProgressManagerTest, SavingTakesTheMovesAsTheyStandAndThePromotionCounters) {
+  MakeDataManager();
+  GameObject* game = GameObject::Create("Game");
+  game->SetActive(false);
+  game->AddComponent<UnitManager>();
+  game->AddComponent<PlayerManager>();
+  game->AddComponent<MoveManager>();
+  auto* promotion = game->AddComponent<PlayerPromotion>();
+  game->SetActive(true);
+  GameProgressManager* progress = RunScene();
+
+  GameObject* hero = GameObject::Create("Hero");
+  hero->SetActive(false);
+  hero->AddComponent<Unit>()->AssignNewFaction(FactionType::Hero, 0.0f);
+  hero->AddComponent<Health>()->maxHealth = 12;
+  hero->AddComponent<CharacterMovement>();
+  hero->AddComponent<PlayerInput>();
+  hero->SetActive(true);
+  MoveListObject* list = MoveManager::Instance()->GetMoveList(0);
+  ASSERT_TRUE(list);
+  ASSERT_FALSE(list->moves.empty());
+  list->moves[0].currentAmmo = 7;
+
+  promotion->SetPromotionLevel(3);
+  promotion->SetPromotionDoorLevel(5);
+  progress->SaveProgress();
+  const GameState* state = GameProgressManager::CurrentGameState();
+  EXPECT_EQ(state->promotionLevel, 3);
+  EXPECT_EQ(state->promotionDoorLevel, 5);
+  ASSERT_EQ(state->playerList[0].movesList.size(), list->moves.size());
+  EXPECT_EQ(state->playerList[0].movesAmmoList[0], 7);
 }
 }  // namespace
