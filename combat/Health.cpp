@@ -34,6 +34,12 @@
 #include "progression/PlayerPromotion.h"
 
 CO_REGISTER(Health, Behaviour) {}
+CO_RESET_STATICS(Health) { LastHeroDied().Clear(); }
+
+Signal<Unit*>& Health::LastHeroDied() {
+  static Signal<Unit*> signal;
+  return signal;
+}
 
 void Health::Fields(FieldVisitor& v) {
   Super::Fields(v);
@@ -184,8 +190,9 @@ void Health::TakeDamage(Damage& damage) {
           if (players && players->players.size() >= 2) {
             players->RemovePlayer(_unit.get());
             if (auto* units = UnitManager::Instance()) units->RemoveUnit(_unit.get());
+          } else {
+            LastHeroDied()(_unit.get());
           }
-          // A lone hero waits for the game-over screen, which starts here once it exists.
         }
         Die(damage);
       } else {

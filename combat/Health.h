@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Behaviour.h"
 
 class CharacterColors;
@@ -25,6 +26,12 @@ class Health : public Behaviour {
   bool isBoss = false;
 
   void Fields(FieldVisitor& v) override;
+
+  // Raised with the hero when the last hero standing dies (a co-op partner who falls first is only
+  // removed); the game-over screen subscribes and starts its death sequence on that hero's object.
+  static Signal<Unit*>& LastHeroDied();
+  // Drops every subscriber at the engine's reset between tests (CO_RESET_STATICS).
+  static void ResetStatics();
 
   // A hit's amount beyond Damage::kMaxAmount (or not a number) is a fault in its data: reported, and
   // held at the bound (none for NaN) before anything reads it.

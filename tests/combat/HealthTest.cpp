@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "character/CharacterMovement.h"
+#include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/Damage.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
+#include "flow/PlayerManager.h"
 #include "progression/Experience.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
@@ -140,6 +143,39 @@ TEST_F(HealthTest, RevivingASoloHeroDoesNotListItTwice) {
   EXPECT_EQ(h->CurrentHealth(), 4);
   EXPECT_EQ(units->AllHeroes().size(), 1u);
   EXPECT_EQ(units->AllUnits().size(), 1u);
+}
+
+// The game-over screen hears of the death of the last hero standing, once; a co-op partner who
+// falls first is only taken off the lists.
+TEST_F(HealthTest, OnlyTheLastHerosDeathHandsOverToTheGameOver) {
+  auto* players = GameObject::Create("Players")->AddComponent<PlayerManager>();
+  Health* heroes[2] = {};
+  for (int p = 0; p < 2; ++p) {
+    GameObject* g = GameObject::Create("Hero");
+    g->SetActive(false);
+    SetFaction(g->AddComponent<Unit>(), FactionType::Hero);
+    g->AddComponent<PlayerInput>()->SetPlayerNumber(p);
+    heroes[p] = g->AddComponent<Health>();
+    heroes[p]->maxHealth = 4;
+    g->AddComponent<CharacterMovement>();
+    g->SetActive(true);
+  }
+  Frames(1);
+  ASSERT_EQ(players->players.size(), 2u);
+  std::vector<Unit*> heard;
+  auto token = Health::LastHeroDied().Connect([&](Unit* u) { heard.push_back(u); });
+
+  Damage first = Hit(4);
+  heroes[1]->TakeDamage(first);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(players->players.size(), 1u);
+
+  Damage last = Hit(4);
+  heroes[0]->TakeDamage(last);
+  Damage onTheCorpse = Hit(4);
+  heroes[0]->TakeDamage(onTheCorpse);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0], heroes[0]->GetUnit());
 }
 
 TEST_F(HealthTest, WasRecentlyAliveCountsFromTheDeath) {
