@@ -4,12 +4,15 @@
 #include "building/Ladder.h"
 #include "building/LevelGenerator.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Random.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/ColorsProfile.h"
 #include "progression/DataManager.h"
+#include "sound/SoundClips.h"
 
 CO_REGISTER(FloorInfo, ScriptableObject) {}
 CO_REGISTER(FloorHolder, Behaviour) {}
@@ -23,6 +26,14 @@ void FloorInfo::Fields(FieldVisitor& v) {
   v.Field("standalonePrefabs", standalonePrefabs);
   v.Field("alwaysUseElevator", alwaysUseElevator);
   v.Field("hideLadders", hideLadders);
+  SoundClips::Visit(v, "musicClip", musicClip);
+  SoundClips::Visit(v, "musicMenuClip", musicMenuClip);
+  SoundClips::Visit(v, "musicStingClip", musicStingClip);
+  v.Field("musicTransitionduration", musicTransitionduration);
+  SoundClips::Visit(v, "musicAlternativeMenuClip", musicAlternativeMenuClip);
+  SoundClips::Visit(v, "musicAlternativeClip", musicAlternativeClip);
+  v.Field("musicAlternativeTransitionduration", musicAlternativeTransitionduration);
+  v.Field("colorProfile", colorProfile);
   v.Field("_selectPrefabRandomly", _selectPrefabRandomly);
   v.Field("_dontRepeatLastRandom", _dontRepeatLastRandom);
   v.Field("_selectPrefabAlternately", _selectPrefabAlternately);

@@ -4,6 +4,8 @@
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Ref.h"
 
+class AudioClip;
+class ColorsProfile;
 class GameObject;
 
 // One slot of the building's floor table: the templates a floor is built from and how one is
@@ -22,6 +24,15 @@ class FloorInfo : public ScriptableObject {
   bool SelectPrefabRandomly() const { return _selectPrefabRandomly; }
   bool DontRepeatLastRandom() const { return _dontRepeatLastRandom; }
   bool SelectPrefabAlternately() const { return _selectPrefabAlternately; }
+  // The floor's music and colour look, kept for the music and colour systems; nothing reads them yet.
+  AudioClip* MusicClip() const { return musicClip.get(); }
+  AudioClip* MusicMenuClip() const { return musicMenuClip.get(); }
+  AudioClip* MusicStingClip() const { return musicStingClip.get(); }
+  float MusicTransitionduration() const { return musicTransitionduration; }
+  AudioClip* MusicAlternativeMenuClip() const { return musicAlternativeMenuClip.get(); }
+  AudioClip* MusicAlternativeClip() const { return musicAlternativeClip.get(); }
+  float MusicAlternativeTransitionduration() const { return musicAlternativeTransitionduration; }
+  ColorsProfile* ColorProfile() const { return colorProfile.get(); }
 
   void Fields(FieldVisitor& v) override;
 
@@ -35,6 +46,11 @@ class FloorInfo : public ScriptableObject {
   std::vector<Ref<GameObject>> standalonePrefabs;
   bool alwaysUseElevator = false;
   bool hideLadders = false;
+  Ref<AudioClip> musicClip, musicMenuClip, musicStingClip;
+  float musicTransitionduration = 0.0f;
+  Ref<AudioClip> musicAlternativeMenuClip, musicAlternativeClip;
+  float musicAlternativeTransitionduration = 0.0f;
+  Ref<ColorsProfile> colorProfile;
   bool _selectPrefabRandomly = false;
   bool _dontRepeatLastRandom = false;
   bool _selectPrefabAlternately = false;

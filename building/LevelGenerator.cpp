@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "building/Floors.h"
 
@@ -83,6 +84,23 @@ void LevelGenerator::GenerateBuildingUntil(float endY) {
       // A description without templates (or a template without height) can't raise the building.
       if (_currentBuildingY <= before || _currentBuildingY >= endY) break;
     }
+  }
+  if (auto* grid = PathGrid::Instance()) grid->Rescan();
+}
+
+void LevelGenerator::GenerateBuildingUntil(float endY, int slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= _floorInfo.size() || !_floorInfo[static_cast<size_t>(slot)]) {
+    Debug::LogError("no floor description in slot " + std::to_string(slot));
+    return;
+  }
+  FloorInfo* info = _floorInfo[static_cast<size_t>(slot)].get();
+  while (endY > _currentBuildingY) {
+    const float before = _currentBuildingY;
+    CreateNormalFloor(_currentBuildingY, info, info->AlwaysUseElevator(), _randomIndex,
+                      static_cast<int>(_floors.size()), _elevatorRequiredFloorNumber, 0);
+    _randomIndex += 1;
+    Debug::LogDebug("building height " + std::to_string(_currentBuildingY));
+    if (_currentBuildingY <= before) break;
   }
   if (auto* grid = PathGrid::Instance()) grid->Rescan();
 }

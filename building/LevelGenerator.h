@@ -15,6 +15,9 @@ class LevelGenerator : public SingletonBehaviour<LevelGenerator> {
  public:
   // Builds floors until the building reaches `endY`, then rescans the path grid.
   void GenerateBuildingUntil(float endY);
+  // Debug: every floor from the one description of `slot`, all signed 1, the height logged after
+  // each; nothing in play calls it.
+  void GenerateBuildingUntil(float endY, int slot);
   void CreateNormalFloor(float& y, FloorInfo* info, bool useElevator, int prefabIndex, int floorIndexNumber,
                          int& elevatorRequiredFloorIndexNumber, int numFloor);
   void RemoveFloorsBelow(float y);

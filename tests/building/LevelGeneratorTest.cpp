@@ -2,13 +2,18 @@
 #include <string>
 #include <vector>
 
+#include "building/CustomGameCompanySign.h"
+#include "building/CustomGameManager.h"
 #include "building/Elevator.h"
 #include "building/LevelGenerator.h"
 #include "building/PathGrid.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/TextMesh.h"
 #include "support/BuildingTestAccess.h"
 #include "tests/progression/SavedRunFixture.h"
 
@@ -98,6 +103,58 @@ TEST_F(LevelGeneratorTest, FloorsPastTheTableTakeTheLastDescription) {
   for (size_t i = 2; i < 10; i++) EXPECT_EQ(g->Floors()[i]->GetFloorInfo(), g->Floors()[2]->GetFloorInfo());
   // In the menu every sign shows the current level's floor: level 0, the ground floor.
   EXPECT_EQ(g->Floors()[5]->SignText(), "GROUND FLOOR");
+}
+
+// The debug build stacks floors of one slot's description, every one signed as the first floor.
+TEST_F(LevelGeneratorTest, TheDebugBuildUsesOneSlotForEveryFloor) {
+  MakeDataManager();
+  LevelGenerator* g = Generator(6, {Template("BossFloor")});
+  FrameLoop::RunFrames(1);
+  ASSERT_EQ(g->Floors().size(), 4u);
+  g->GenerateBuildingUntil(28.0f, 4);
+  ASSERT_EQ(Bases(g), (std::vector<float>{0, 4, 8, 12, 16, 20, 24}));
+  EXPECT_NE(g->Floors()[4]->GetFloorInfo(), g->Floors()[3]->GetFloorInfo());
+  for (size_t i = 4; i < 7; i++) {
+    EXPECT_EQ(g->Floors()[i]->GetFloorInfo(), g->Floors()[4]->GetFloorInfo()) << i;
+    EXPECT_EQ(g->Floors()[i]->SignText(), "1 ST FLOOR") << i;
+  }
+  LogCapture log;
+  g->GenerateBuildingUntil(40.0f, 6);
+  EXPECT_EQ(log.Count(LogLevel::Error, "no floor description in slot 6"), 1);
+  EXPECT_EQ(g->Floors().size(), 7u);
+}
+
+// A floor description keeps its music and colour look for the systems that will play them.
+TEST_F(LevelGeneratorTest, AFloorDescriptionKeepsItsMusic) {
+  auto* info = ScriptableObject::CreateInstance<FloorInfo>();
+  JsonFields::FromJson(nlohmann::ordered_json::parse(R"({"musicClip": "MusicLoop", "musicTransitionduration": 2.5,
+      "musicAlternativeTransitionduration": 0.5})"),
+                       *info, "test");
+  ASSERT_TRUE(info->MusicClip());
+  EXPECT_FLOAT_EQ(info->MusicTransitionduration(), 2.5f);
+  EXPECT_FLOAT_EQ(info->MusicAlternativeTransitionduration(), 0.5f);
+  EXPECT_FALSE(info->MusicStingClip());
+}
+
+// The company sign names the company being played, and otherwise keeps its own text.
+TEST_F(LevelGeneratorTest, TheCompanySignNamesTheCompanyBeingPlayed) {
+  for (const bool custom : {true, false}) {
+    SCOPED_TRACE(custom);
+    Engine::ResetForTests();
+    if (custom) {
+      CustomGameData company;
+      company.saveName = "Acme Paper";
+      GameObject::Create("Custom")->AddComponent<CustomGameManager>()->SetLoadedGame(company);
+    }
+    GameObject* go = GameObject::Create("Sign");
+    go->SetActive(false);
+    auto* text = go->AddComponent<TextMesh>();
+    text->SetText("OFFICE");
+    BuildingTestAccess::SetCompanyNameText(go->AddComponent<CustomGameCompanySign>(), text);
+    go->SetActive(true);
+    FrameLoop::RunFrames(1);
+    EXPECT_EQ(text->text(), custom ? "Acme Paper" : "OFFICE");
+  }
 }
 
 // A random description that may not repeat never takes the same of its two templates twice running.

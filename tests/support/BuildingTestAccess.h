@@ -1,10 +1,12 @@
 #pragma once
 #include <vector>
 
+#include "building/CustomGameCompanySign.h"
 #include "building/FloorHolder.h"
 #include "building/FloorInfo.h"
 #include "building/LevelGenerator.h"
 #include "engine/assets/ScriptableObject.h"
+#include "engine/render/TextMesh.h"
 
 // What tests set on the building that play only authors: hand-made floors, their numbers and kinds,
 // and the generator's table.
@@ -29,6 +31,9 @@ class BuildingTestAccess {
   }
   static void SetGroundPiece(LevelGenerator* generator, GameObject* piece) {
     generator->FloorUnder = Ref<GameObject>(piece);
+  }
+  static void SetCompanyNameText(CustomGameCompanySign* sign, TextMesh* text) {
+    sign->_companyNameText = Ref<TextMesh>(text);
   }
   static void SetWorkers(FloorHolder* floor, int count, float outMin, float outMax) {
     floor->countEnemy = count;
