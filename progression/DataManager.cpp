@@ -9,6 +9,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Tween.h"
+#include "progression/Experience.h"
 #include "progression/MoveListObject.h"
 #include "states/CharacterMovementState.h"
 
@@ -31,8 +32,10 @@ void DataManager::Fields(FieldVisitor& v) {
 int DataManager::CurrentLevel() { return PlayerPrefs::GetInt(kCurrentLevel); }
 void DataManager::SetCurrentLevel(int level) { PlayerPrefs::SetInt(kCurrentLevel, level); }
 int DataManager::PromotionLevel() { return PlayerPrefs::GetInt(kPromotionLevel); }
-// The experience bar shows the level once it exists.
-void DataManager::SetPromotionLevel(int level) { PlayerPrefs::SetInt(kPromotionLevel, level); }
+void DataManager::SetPromotionLevel(int level) {
+  PlayerPrefs::SetInt(kPromotionLevel, level);
+  if (auto* experience = Experience::Instance()) experience->SetUIXp(level);
+}
 int DataManager::CurrentHero() { return PlayerPrefs::GetInt(kCurrentHero); }
 void DataManager::SetCurrentHero(int hero) { PlayerPrefs::SetInt(kCurrentHero, hero); }
 float DataManager::CurrentHP() { return PlayerPrefs::GetFloat(kCurrentHp); }

@@ -1,5 +1,8 @@
 #pragma once
 #include "core/singletons/SingletonBehaviour.h"
+#include "engine/base/Ref.h"
+
+class Text;
 
 // Experience toward the next promotion. The bar, doubling and promotion doors come with the
 // promotion screens; kills and skipped enemies already add and take back points here.
@@ -16,4 +19,9 @@ class Experience : public SingletonBehaviour<Experience> {
   // up one pending doubled kill.
   void AddExperience(int points);
   void DoubleExperienceFor(int numberOfDeaths) { numberOfDoubleXPDeaths += numberOfDeaths; }
+  // The bar's level label becomes "LV " + i; nothing on a bar without a label.
+  void SetUIXp(int i);
+
+ private:
+  Ref<Text> textXp;
 };

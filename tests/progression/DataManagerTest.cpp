@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "engine/assets/ScriptableObject.h"
+#include "engine/ui/Text.h"
+#include "progression/Experience.h"
 #include "progression/MoveListObject.h"
 #include "states/CharacterMovementState.h"
+#include "support/AuthoredFields.h"
 #include "tests/progression/SavedRunFixture.h"
 
 namespace {
@@ -151,4 +154,16 @@ TEST_F(SavedRunTest, TheCollectCooldownRunsOnRealTime) {
   EXPECT_FALSE(data->CanCollect());
   FrameLoop::RunFrames(70);
   EXPECT_TRUE(data->CanCollect());
+}
+
+// The promotion level reaches the experience bar's label while a bar is in the scene.
+TEST_F(SavedRunTest, ThePromotionLevelShowsOnTheExperienceBar) {
+  DataManager::SetPromotionLevel(2);  // no bar: only the key
+  EXPECT_EQ(DataManager::PromotionLevel(), 2);
+  GameObject* bar = GameObject::Create("Experience");
+  auto* label = bar->AddComponent<Text>();
+  Author(*bar->AddComponent<Experience>(), "textXp", label);
+  DataManager::SetPromotionLevel(3);
+  EXPECT_EQ(label->text(), "LV 3");
+  EXPECT_EQ(DataManager::PromotionLevel(), 3);
 }
