@@ -1,8 +1,12 @@
 #include "building/FloorHolder.h"
 
+#include "building/CustomGameFloor.h"
+#include "building/CustomGameManager.h"
+#include "building/DelayedSpawnEnemies.h"
 #include "building/Elevator.h"
 #include "building/Ladder.h"
 #include "building/LevelGenerator.h"
+#include "building/WaterCooler.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/FieldVisitor.h"
@@ -77,7 +81,26 @@ bool FloorHolder::Contains(float y) const {
   return base < y && base + height > y;
 }
 
-void FloorHolder::Awake() { _elevator = Ref<Elevator>(GetComponentInChildren<Elevator>(true)); }
+void FloorHolder::Awake() {
+  _elevator = Ref<Elevator>(GetComponentInChildren<Elevator>(true));
+  for (DelayedSpawnEnemies* spawner : GetComponentsInChildren<DelayedSpawnEnemies>(true))
+    _delayedEnemySpawners.emplace_back(spawner);
+  _customGameFloor = Ref<CustomGameFloor>(GetComponent<CustomGameFloor>());
+}
+
+bool FloorHolder::HaveAllDelayedEnemiesSpawned() const {
+  for (const Ref<DelayedSpawnEnemies>& spawner : _delayedEnemySpawners)
+    if (spawner && !spawner->HasFinished()) return false;
+  return true;
+}
+
+std::vector<Ref<GameObject>> FloorHolder::RemoveWaterCoolersFromPrefabArray(
+    const std::vector<Ref<GameObject>>& prefabArray) {
+  std::vector<Ref<GameObject>> kept;
+  for (const Ref<GameObject>& prefab : prefabArray)
+    if (!prefab || !prefab->GetComponentInChildren<WaterCooler>(true)) kept.push_back(prefab);
+  return kept;
+}
 
 void FloorHolder::Start() {
   if (_floorNumber < 0) _floorNumber = static_cast<int>(0.1f + BaseY() * 0.25f);
@@ -121,7 +144,17 @@ void FloorHolder::SpawnWorkers(int startingIndex, const std::vector<Ref<GameObje
 void FloorHolder::SpawnProps(int startingIndex, const std::vector<Ref<GameObject>>& left,
                              const std::vector<Ref<GameObject>>& right,
                              const std::vector<Ref<GameObject>>& standalone) {
-  // Water coolers stay out of companies that turned them off once water coolers exist.
+  if (auto* custom = CustomGameManager::Instance(); custom && !custom->LoadedGame().addWaterCoolers) {
+    PlaceProps(startingIndex, RemoveWaterCoolersFromPrefabArray(left), RemoveWaterCoolersFromPrefabArray(right),
+               RemoveWaterCoolersFromPrefabArray(standalone));
+    return;
+  }
+  PlaceProps(startingIndex, left, right, standalone);
+}
+
+void FloorHolder::PlaceProps(int startingIndex, const std::vector<Ref<GameObject>>& left,
+                             const std::vector<Ref<GameObject>>& right,
+                             const std::vector<Ref<GameObject>>& standalone) {
   int index = startingIndex;
   auto place = [&](const std::vector<Ref<GameObject>>& prefabs, const std::vector<Ref<Transform>>& points) {
     if (prefabs.empty()) return;

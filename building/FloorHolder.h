@@ -7,6 +7,8 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
+class CustomGameFloor;
+class DelayedSpawnEnemies;
 class Elevator;
 class GameObject;
 class TextMesh;
@@ -32,6 +34,10 @@ class FloorHolder : public Behaviour {
   bool CanRevealPromotionDoor() const { return _canRevealPromotionDoor; }
   bool CanSpawnPromotionPresents() const { return _canSpawnPromotionPresents; }
   int CountEnemy() const { return countEnemy; }
+  // The custom-game part on the floor's own object, found at creation; none on a normal floor.
+  CustomGameFloor* GetCustomGameFloor() const { return _customGameFloor.get(); }
+  // Every live delayed spawner of the floor has finished; true for a floor without any.
+  bool HaveAllDelayedEnemiesSpawned() const;
   // True when `y` lies strictly inside this floor's height band.
   bool Contains(float y) const;
   const std::string& SignText() const { return _signText; }
@@ -45,6 +51,9 @@ class FloorHolder : public Behaviour {
   void SpawnProps(int startingIndex, const std::vector<Ref<GameObject>>& left,
                   const std::vector<Ref<GameObject>>& right, const std::vector<Ref<GameObject>>& standalone);
   float RandomPosEnemy() const;
+  // The templates without a water cooler anywhere in them, in their order.
+  static std::vector<Ref<GameObject>> RemoveWaterCoolersFromPrefabArray(
+      const std::vector<Ref<GameObject>>& prefabArray);
 
   void Awake() override;
   void Start() override;
@@ -52,6 +61,9 @@ class FloorHolder : public Behaviour {
 
  private:
   friend class BuildingTestAccess;
+
+  void PlaceProps(int startingIndex, const std::vector<Ref<GameObject>>& left,
+                  const std::vector<Ref<GameObject>>& right, const std::vector<Ref<GameObject>>& standalone);
 
   int _floorNumber = -1;
   bool _hasElevatorUp = false;
@@ -64,6 +76,8 @@ class FloorHolder : public Behaviour {
   bool _canRevealPromotionDoor = true;
   bool _canSpawnPromotionPresents = true;
   Ref<Elevator> _elevator;
+  std::vector<Ref<DelayedSpawnEnemies>> _delayedEnemySpawners;
+  Ref<CustomGameFloor> _customGameFloor;
   Ref<::FloorInfo> _floorInfo;
   std::string _signText;
 };

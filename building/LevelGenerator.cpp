@@ -6,6 +6,7 @@
 
 #include "building/Floors.h"
 
+#include "building/CustomGameFloor.h"
 #include "building/CustomGameManager.h"
 #include "building/Elevator.h"
 #include "building/PathGrid.h"
@@ -145,8 +146,8 @@ void LevelGenerator::CreateNormalFloor(float& y, FloorInfo* info, bool useElevat
     }
     elevatorRequiredFloorIndexNumber = -1;
   }
-  // Custom floors that hide their ladders come with the custom-game run.
-  if (info->HideLadders()) floor->HideLadders();
+  const CustomGameFloor* custom = floor->GetCustomGameFloor();
+  if (info->HideLadders() || (custom && custom->HideLadders())) floor->HideLadders();
   if (useElevator) elevatorRequiredFloorIndexNumber = floorIndexNumber;
   floor->SpawnWorkers(prefabIndex, info->WorkingEnemyPrefabs(), numFloor);
   floor->SpawnProps(prefabIndex, info->LeftEdgePropsPrefabs(), info->RightEdgePropsPrefabs(),

@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "building/CustomGameCompanySign.h"
+#include "building/CustomGameFloor.h"
 #include "building/CustomGameManager.h"
+#include "building/DelayedSpawnEnemies.h"
 #include "building/Elevator.h"
+#include "building/Ladder.h"
 #include "building/LevelGenerator.h"
 #include "building/PathGrid.h"
+#include "building/WaterCooler.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "engine/assets/JsonFields.h"
@@ -14,6 +18,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextMesh.h"
+#include "support/AuthoredFields.h"
 #include "support/BuildingTestAccess.h"
 #include "tests/progression/SavedRunFixture.h"
 
@@ -134,6 +139,89 @@ TEST_F(LevelGeneratorTest, AFloorDescriptionKeepsItsMusic) {
   EXPECT_FLOAT_EQ(info->MusicTransitionduration(), 2.5f);
   EXPECT_FLOAT_EQ(info->MusicAlternativeTransitionduration(), 0.5f);
   EXPECT_FALSE(info->MusicStingClip());
+}
+
+// A company that turned water coolers off gets none among its props; the running index still
+// walks the shortened list.
+TEST_F(LevelGeneratorTest, ACompanyWithoutWaterCoolersPlacesNone) {
+  struct Case {
+    bool custom;
+    bool addWaterCoolers;
+    int coolers;
+  };
+  for (const Case& c : {Case{false, false, 1}, Case{true, true, 1}, Case{true, false, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.custom << c.addWaterCoolers);
+    Engine::ResetForTests();
+    if (c.custom) {
+      CustomGameData company;
+      company.addWaterCoolers = c.addWaterCoolers;
+      GameObject::Create("Custom")->AddComponent<CustomGameManager>()->SetLoadedGame(company);
+    }
+    GameObject* cooler = GameObject::Create("Cooler");
+    GameObject* tank = GameObject::Create("Tank");
+    tank->transform()->SetParent(cooler->transform());
+    tank->AddComponent<WaterCooler>();
+    GameObject* plant = GameObject::Create("Plant");
+    GameObject* go = GameObject::Create("Floor");
+    go->SetActive(false);
+    auto* floor = go->AddComponent<FloorHolder>();
+    std::vector<Object*> points;
+    for (float x : {-3.0f, 3.0f}) {
+      GameObject* point = GameObject::Create("Point");
+      point->transform()->SetPosition(Vector3(x, 0, 0));
+      points.push_back(point->transform());
+    }
+    Author(*floor, "_leftEdgeDummies", points);
+    go->SetActive(true);
+    floor->SpawnProps(0, {Ref<GameObject>(cooler), Ref<GameObject>(plant)}, {}, {});
+    EXPECT_EQ(go->GetComponentsInChildren<WaterCooler>(true).size(), static_cast<size_t>(c.coolers));
+    EXPECT_EQ(go->transform()->childCount(), 2);
+  }
+}
+
+// A custom floor that hides its ladders has them put away when it is built.
+TEST_F(LevelGeneratorTest, ACustomFloorCanHideItsLadders) {
+  for (const bool hide : {true, false}) {
+    SCOPED_TRACE(hide);
+    Engine::ResetForTests();
+    MakeDataManager(CurrentScence::Menu);
+    GameObject* custom = GameObject::Create("Custom Floor");
+    custom->SetActive(false);
+    custom->AddComponent<FloorHolder>();
+    Author(*custom->AddComponent<CustomGameFloor>(), "_hideLadders", hide);
+    GameObject* ladder = GameObject::Create("Ladder");
+    ladder->transform()->SetParent(custom->transform());
+    ladder->AddComponent<Ladder>();
+    custom->SetActive(true);
+    GameObject* go = GameObject::Create("Building");
+    go->SetActive(false);
+    auto* g = go->AddComponent<LevelGenerator>();
+    BuildingTestAccess::SetTable(g, {Ref<FloorInfo>(BuildingTestAccess::Info(false, {Ref<GameObject>(custom)}))}, 4.0f);
+    go->SetActive(true);
+    FrameLoop::RunFrames(1);
+    ASSERT_EQ(g->Floors().size(), 1u);
+    EXPECT_EQ(g->Floors()[0]->GetComponentsInChildren<Ladder>(false).size(), hide ? 0u : 1u);
+  }
+}
+
+// A floor's delayed spawners are all done once each is switched off or has released its enemies.
+TEST_F(LevelGeneratorTest, AFloorWaitsForItsDelayedSpawners) {
+  GameObject* go = GameObject::Create("Floor");
+  go->SetActive(false);
+  auto* floor = go->AddComponent<FloorHolder>();
+  DelayedSpawnEnemies* spawners[2] = {};
+  for (auto*& spawner : spawners) {
+    GameObject* child = GameObject::Create("Spawner");
+    child->transform()->SetParent(go->transform());
+    spawner = child->AddComponent<DelayedSpawnEnemies>();
+  }
+  Author(*spawners[0], "_delay", 0.0f);
+  Author(*spawners[0], "_enemyCount", 0);
+  go->SetActive(true);
+  EXPECT_FALSE(floor->HaveAllDelayedEnemiesSpawned());
+  spawners[1]->SetEnabled(false);
+  EXPECT_TRUE(floor->HaveAllDelayedEnemiesSpawned());
+  EXPECT_TRUE(GameObject::Create("Empty")->AddComponent<FloorHolder>()->HaveAllDelayedEnemiesSpawned());
 }
 
 // The company sign names the company being played, and otherwise keeps its own text.
