@@ -68,7 +68,7 @@ void CharacterMovement::TrySitOnChair() {
   Rigidbody* torso = _rigidbody.get();
   if (!torso) return;
   const Vector3 at = torso->worldCenterOfMass() + Vector3(0.1f * static_cast<float>(_facingDirection), 0, 1);
-  for (Collider* c : Physics::OverlapSphere(at, 0.75f, 0x1)) {
+  for (Collider* c : Physics::OverlapSphere(at, 0.75f, LayerMasks::Default)) {
     OfficeChair* chair = c->GetComponentInParent<OfficeChair>();
     if (!chair || !chair->CanSitBeSatOn()) continue;
     Debug::Log("Try sit on chair! " + gameObject()->name());

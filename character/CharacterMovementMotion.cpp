@@ -24,7 +24,7 @@
 #include "sound/EffectSoundBankExtenstions.h"
 
 namespace {
-constexpr int32_t kDefault = 0x1;
+constexpr int32_t kDefault = LayerMasks::Default;
 constexpr int32_t kGround = LayerMasks::Ground;
 constexpr int32_t kEnemy = LayerMasks::Enemy;
 constexpr int32_t kLadder = LayerMasks::Ladder;

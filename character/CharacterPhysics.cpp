@@ -103,7 +103,7 @@ void CharacterPhysics::Awake() {
   Append(_shiftPivots, root->GetComponentsInChildren<ShiftJointPivot>(true));
   _legCorrection = root->GetComponentInChildren<LegCorrection>(true);
   _facingAnimation = root->GetComponentInChildren<FollowAnimationFacing>(true);
-  if (FaceTarget* f = _faceTarget.get()) _faceTargetForce = f->force;
+  if (FaceTarget* f = _faceTarget.get()) _faceTargetForce = f->Force();
   if (FollowAnimationFacing* f = _facingAnimation.get()) _faceAnimationForce = f->Force();
   // The template must carry these; without them the character cannot stand.
   if (!_holdUpright || !_maintainHeight) {

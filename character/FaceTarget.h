@@ -12,6 +12,14 @@ class FaceTarget : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
 
+  float Force() const { return force; }
+
+  // Engine hooks.
+ public:
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
   Ref<Transform> target;
   float force = 10.0f;
   // Lever in local space: the way the body faces.
@@ -21,12 +29,5 @@ class FaceTarget : public Behaviour {
   Vector3 direction;
   float angularDrag = 0.0f;
   bool facePlayers = false;
-
-  // Engine hooks.
- public:
-  void Start() override;
-  void FixedUpdate() override;
-
- private:
   Ref<Rigidbody> _rigidbody;
 };

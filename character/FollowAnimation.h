@@ -14,14 +14,6 @@ class FollowAnimation : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
 
-  // The bone's local rotation at creation.
-  Quaternion originalRotation = Quaternion::identity;
-  // Root of the animated skeleton.
-  Ref<Transform> followDummy;
-  Ref<Transform> followJoint;
-  Ref<Rigidbody> rigidbody;
-  Ref<ConfigurableJoint> joint;
-
   // Sets the target at once and places the body on its bone's pose, so a teleported body does not
   // fight its drive.
   void SnapToRotation();
@@ -33,5 +25,13 @@ class FollowAnimation : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  friend struct FollowAnimationAccess;
+  // The bone's local rotation at creation.
+  Quaternion originalRotation = Quaternion::identity;
+  // Root of the animated skeleton.
+  Ref<Transform> followDummy;
+  Ref<Transform> followJoint;
+  Ref<Rigidbody> rigidbody;
+  Ref<ConfigurableJoint> joint;
   bool _totalFollow = false;
 };

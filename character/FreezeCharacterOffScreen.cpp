@@ -18,13 +18,13 @@ void FreezeCharacterOffScreen::Start() {
   _character = GetComponent<CharacterMovement>();
   _physics = GetComponent<CharacterPhysics>();
   _ai = GetComponent<EnemyAI>();
-  counter = Random::value();
+  _counter = Random::value();
 }
 
 void FreezeCharacterOffScreen::Update() {
-  counter += Time::deltaTime();
-  if (counter <= 1.1f) return;
-  counter -= 1.0f;
+  _counter += Time::deltaTime();
+  if (_counter <= 1.1f) return;
+  _counter -= 1.0f;
   Check();
 }
 

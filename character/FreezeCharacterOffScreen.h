@@ -13,12 +13,6 @@ class Unit;
 class FreezeCharacterOffScreen : public Behaviour {
   CO_OBJECT(FreezeCharacterOffScreen, Behaviour)
  public:
-  Ref<Unit> _unit;
-  Ref<CharacterMovement> _character;
-  Ref<CharacterPhysics> _physics;
-  Ref<EnemyAI> _ai;
-  float counter = 0.0f;
-
   static constexpr float kXBuffer = 12.0f;
   static constexpr float kWakeYBuffer = 1.3f;
   static constexpr float kSleepYBuffer = 2.3f;
@@ -27,5 +21,11 @@ class FreezeCharacterOffScreen : public Behaviour {
   void Update() override;
 
  private:
+  friend struct FreezeCharacterOffScreenAccess;
   void Check();
+  Ref<Unit> _unit;
+  Ref<CharacterMovement> _character;
+  Ref<CharacterPhysics> _physics;
+  Ref<EnemyAI> _ai;
+  float _counter = 0.0f;
 };

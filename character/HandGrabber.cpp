@@ -63,7 +63,8 @@ void HandGrabber::Search() {
         passives->DoesHeroSmellBad(grabbed->PlayerNumber())) {
       if (CharacterMovement* own = unit->Movement()) own->ReactToSmell(grabbed);
       const Vector3 at = c->transform()->position();
-      EffectsController::MakeStinkLines(Vector3::Lerp(point, at, 0.2f), (point - at).normalized(), 6, 0.25f);
+      if (auto* effects = EffectsController::Instance())
+        effects->MakeStinkLines(Vector3::Lerp(point, at, 0.2f), (point - at).normalized(), 6, 0.25f);
       return;
     }
     Grab(body, point);

@@ -89,5 +89,6 @@ void ImpactFloorSounds::HardHit(const Collision& collision, float m, bool fragil
   }
   const Vector3 own = body ? body->velocity() : Vector3::zero;
   const int count = static_cast<int>(std::floor(std::clamp((m - 5.0f) * 0.5f, 3.0f, 8.0f))) + 3;
-  EffectsController::MakeBlood(point + normal * 0.1f, normal * (3.0f + 0.25f * m) + own * 0.1f, count, unit->Faction());
+  if (auto* effects = EffectsController::Instance())
+    effects->MakeBlood(point + normal * 0.1f, normal * (3.0f + 0.25f * m) + own * 0.1f, count, unit->Faction());
 }

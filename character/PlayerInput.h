@@ -13,8 +13,6 @@ class GamepadDevice;
 class PlayerInput : public CharacterInput {
   CO_OBJECT(PlayerInput, CharacterInput)
  public:
-  static inline std::vector<Ref<PlayerInput>> _playerInputs;
-  static inline float _stickThreshold = 0.5f;
   // Back to the start values at every engine reset between tests (CO_RESET_STATICS).
   static void ResetStatics();
 
@@ -47,6 +45,9 @@ class PlayerInput : public CharacterInput {
   void Awake() override;
 
  private:
+  friend struct PlayerInputAccess;
+  static inline std::vector<Ref<PlayerInput>> _playerInputs;
+  static inline float _stickThreshold = 0.5f;
   bool isDummy = false;
   bool upAndJumpTheSameIfKeyboard = false;
   bool isControl = true;

@@ -15,15 +15,6 @@ struct PartInfoItem;
 class SwitchHeroControl : public Behaviour {
   CO_OBJECT(SwitchHeroControl, Behaviour)
  public:
-  PartHero partHero;
-  int id = 0;
-  // The look being worn.
-  Ref<PartHeroItem> partHeroItem;
-  // Wears look 1 from the first frame without saving it.
-  bool reward = false;
-  bool isTrial = false;
-  std::vector<Ref<CharacterMovementState>> moveLists;
-
   void Fields(FieldVisitor& v) override;
 
   // Wears look `id`; saves it unless it is lent. An id outside the catalogue wears look 0.
@@ -40,6 +31,15 @@ class SwitchHeroControl : public Behaviour {
   void Start() override;
 
  private:
+  friend struct SwitchHeroControlAccess;
+  PartHero partHero;
+  int id = 0;
+  // The look being worn.
+  Ref<PartHeroItem> partHeroItem;
+  // Wears look 1 from the first frame without saving it.
+  bool reward = false;
+  bool isTrial = false;
+  std::vector<Ref<CharacterMovementState>> moveLists;
   // Catalogue entry `id`, or look 0 (logged once, `id` becomes 0) when `id` is outside it; none
   // without a catalogue or in an empty one.
   PartHeroItem* Look(int& id);

@@ -21,6 +21,6 @@ void BurningObject::Update() {
   _counter += Time::deltaTime();
   if (_counter <= _rate) return;
   _counter -= Random::value() * 0.5f + 0.75f * _rate;
-  EffectsController::MakeFireSparkParticles(1, transform()->position() + Vector3(0, _yOffset, 0), Vector3(1, 1, 0),
-                                            1.0f);
+  if (auto* effects = EffectsController::Instance())
+    effects->MakeFireSparkParticles(1, transform()->position() + Vector3(0, _yOffset, 0), Vector3(1, 1, 0), 1.0f);
 }

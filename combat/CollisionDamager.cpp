@@ -81,7 +81,9 @@ void CollisionDamager::Setup() {
 // its fighters.
 void CollisionDamager::TakeAttackIndicator() {
   if (_attackIndicator) return;
-  _attackIndicator = Ref<AttackIndicator>(EffectsController::GetAttackIndicator(_movement.get()));
+  AttackIndicator* made = nullptr;
+  if (auto* effects = EffectsController::Instance()) made = effects->GetAttackIndicator(_movement.get());
+  _attackIndicator = Ref<AttackIndicator>(made);
   if (AttackIndicator* indicator = _attackIndicator.get()) {
     indicator->Setup(this, _unit.get(), 0.0f);
     indicator->gameObject()->SetActive(false);

@@ -50,5 +50,5 @@ void EarthquakeCollisionTriggerer::OnCollisionEnter(const Collision& collision) 
   }
   FloorSlam::TossLooseBodies(Vector3(0.0f, Floors::BaseHeight(slammer->Floor()) + 1.5f, 0.0f),
                              Vector3(10.0f, 2.0f, 6.0f), 4.0f, slammer->Position().x, _tossed);
-  EffectsController::EarthQuakeEffects(slammer);
+  if (auto* effects = EffectsController::Instance()) effects->EarthQuakeEffects(slammer);
 }

@@ -160,7 +160,8 @@ void Health::TakeDamage(Damage& damage) {
       if (CharacterColors* ownerColors =
               damage.owner->Movement() ? damage.owner->Movement()->CharacterColors() : nullptr)
         color = ownerColors->DamageNumberColor();
-    EffectsController::MakeDamageNumber(static_cast<int>(damage.damageAmount), _character->Position(), color);
+    if (auto* effects = EffectsController::Instance())
+      effects->MakeDamageNumber(static_cast<int>(damage.damageAmount), _character->Position(), color);
   }
 
   const float before = healthNew;
@@ -211,9 +212,10 @@ void Health::TakeDamage(Damage& damage) {
 void Health::HitEffects(const Damage& damage) {
   const FactionType faction = _unit ? _unit->Faction() : FactionType::Neutral;
   if (_invulnerabilityTime > 0.0f) {
-    EffectsController::MakeWhiteparks(damage.damagePoint, 0.1f, damage.damageVelocity * -4.0f,
-                                      7.0f * damage.damageVelocity.magnitude(), 8, 1.0f);
-    EffectsController::ShieldDeflectEffects(damage.damagePoint);
+    if (auto* effects = EffectsController::Instance())
+      effects->MakeWhiteparks(damage.damagePoint, 0.1f, damage.damageVelocity * -4.0f,
+                              7.0f * damage.damageVelocity.magnitude(), 8, 1.0f);
+    if (auto* effects = EffectsController::Instance()) effects->ShieldDeflectEffects(damage.damagePoint);
     return;
   }
   if (damage.damageType == DamageType::Bullet && damage.damagedRigidbody) {
@@ -224,12 +226,15 @@ void Health::HitEffects(const Damage& damage) {
       const Vector3 o = q - centre;
       const Vector3 n = o.normalized();
       const float speed = damage.damageVelocity.magnitude();
-      EffectsController::MakeBlood(centre + o * 0.6f, n * (speed + 5.0f), 15, faction);
-      EffectsController::MakeBlood(centre - o * 0.6f, n * -(speed + 1.0f), 6, faction);
+      if (auto* effects = EffectsController::Instance())
+        effects->MakeBlood(centre + o * 0.6f, n * (speed + 5.0f), 15, faction);
+      if (auto* effects = EffectsController::Instance())
+        effects->MakeBlood(centre - o * 0.6f, n * -(speed + 1.0f), 6, faction);
       return;
     }
   }
-  EffectsController::MakeBlood(damage.damagePoint, damage.damageVelocity, 20, faction);
+  if (auto* effects = EffectsController::Instance())
+    effects->MakeBlood(damage.damagePoint, damage.damageVelocity, 20, faction);
 }
 
 void Health::React(Damage& damage, bool mustStun) {

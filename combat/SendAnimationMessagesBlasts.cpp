@@ -75,9 +75,10 @@ void SendAnimationMessages::Shout(AnimationMessageData* messageData) {
     const float f = F();
     const Vector3 force = messageData->force;
     const Unit* own = OwnUnit();
-    EffectsController::MakeSparks(
-        head->transform(), Vector3::right * f * force.x / 64.0f, Vector3::up * force.y + Vector3::right * f * force.x,
-        15, messageData->size > 0.0f ? messageData->size : 1.0f, own ? own->Faction() : FactionType::None);
+    if (auto* effects = EffectsController::Instance())
+      effects->MakeSparks(
+          head->transform(), Vector3::right * f * force.x / 64.0f, Vector3::up * force.y + Vector3::right * f * force.x,
+          15, messageData->size > 0.0f ? messageData->size : 1.0f, own ? own->Faction() : FactionType::None);
   } else {
     MissingTarget("Shout", "talking head");
   }
@@ -187,8 +188,9 @@ void SendAnimationMessages::ForwardShockwave(AnimationMessageData* data) {
   const Vector3 e = data->damageData ? data->damageData->GetExtraForce(facing, facing, 0) : Vector3::zero;
   const float b = e.x;
   const float reach = passive > 0 ? 1.0f : 0.33f;
-  EffectsController::MakeShockWaveLine(torso->worldCenterOfMass() + Vector3::up * 0.4f,
-                                       Vector3(b * 5.0f, data->instantForce.y, data->instantForce.z), reach);
+  if (auto* effects = EffectsController::Instance())
+    effects->MakeShockWaveLine(torso->worldCenterOfMass() + Vector3::up * 0.4f,
+                               Vector3(b * 5.0f, data->instantForce.y, data->instantForce.z), reach);
 
   const float halfX = reach * data->range * 0.5f;
   const Vector3 ahead = Vector3::right * f * data->range * 0.5f * reach;

@@ -151,8 +151,10 @@ void SendAnimationMessages::CauseSleepiness(AnimationMessageData* data) {
   Vector3 c;
   if (!data || !CrowdCentre("CauseSleepiness", c)) return;
   std::vector<Unit*> units = UnitsInBox(c, Vector3(data->range * 0.5f, 1.0f, 2.0f));
-  EffectsController::MakeSleepLine(c + Vector3::right * 0.25f, Vector3::right * (data->range * data->speed));
-  EffectsController::MakeSleepLine(c + Vector3::left * 0.25f, Vector3::left * (data->range * data->speed));
+  if (auto* effects = EffectsController::Instance())
+    effects->MakeSleepLine(c + Vector3::right * 0.25f, Vector3::right * (data->range * data->speed));
+  if (auto* effects = EffectsController::Instance())
+    effects->MakeSleepLine(c + Vector3::left * 0.25f, Vector3::left * (data->range * data->speed));
   for (int i = static_cast<int>(units.size()) - 1; i >= 0; i--)
     if (!Grounded(units[static_cast<size_t>(i)])) units.erase(units.begin() + i);
 
@@ -329,12 +331,16 @@ void SendAnimationMessages::CauseFloorWideHeadaches() {
   Unit* own = m ? m->GetUnit() : nullptr;
   if (!own) return;
   if (auto* units = UnitManager::Instance()) units->CauseHeadachesAcrossFloor(own);
-  if (m->Head()) EffectsController::MakeMindAttackRing(m->Head()->worldCenterOfMass(), own->Floor());
+  if (m->Head())
+    if (auto* effects = EffectsController::Instance())
+      effects->MakeMindAttackRing(m->Head()->worldCenterOfMass(), own->Floor());
 }
 
 void SendAnimationMessages::CreateSleepZ() {
   const CharacterMovement* m = Character();
-  if (m && m->Head()) EffectsController::CreateSleepZ(m->Head()->worldCenterOfMass() + Vector3(0.12f, 0.2f, 0.0f));
+  if (m && m->Head())
+    if (auto* effects = EffectsController::Instance())
+      effects->CreateSleepZ(m->Head()->worldCenterOfMass() + Vector3(0.12f, 0.2f, 0.0f));
 }
 
 void SendAnimationMessages::SpawnEnemies(AnimationMessageData* data) {

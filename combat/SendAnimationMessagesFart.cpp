@@ -36,7 +36,8 @@ void SendAnimationMessages::FartCloud(const AnimationMessageData& data, bool gro
   Vector3 d = Mirror(data.direction);
   if (grounded) d.y = 2.0f;
   const Vector3 flat(forward.x, forward.y, 0.0f);
-  EffectsController::MakeFartCloud(torso->worldCenterOfMass() - forward * 0.2f, d - Vector3::right * F() - flat * 4.0f);
+  if (auto* effects = EffectsController::Instance())
+    effects->MakeFartCloud(torso->worldCenterOfMass() - forward * 0.2f, d - Vector3::right * F() - flat * 4.0f);
 }
 
 void SendAnimationMessages::MakeFart(AnimationMessageData* data) {
@@ -83,8 +84,12 @@ Routine SendAnimationMessages::EggMayoFartRoutine(Ref<AnimationMessageData> data
   const Vector3 d(F() * -0.64f, -0.64f, 0.0f);
   auto projectile = [this, d] {
     CharacterMovement* m = Character();
-    if (Rigidbody* torso = m ? m->Torso() : nullptr)
-      EffectsController::MakePooProjectile(m, torso->worldCenterOfMass(), Random::onUnitSphere() * 8.0f + d * 25.0f);
+    if (Rigidbody* torso = m ? m->Torso() : nullptr) {
+      // Drawn with or without an effects object, so the random sequence is the same either way.
+      const Vector3 velocity = Random::onUnitSphere() * 8.0f + d * 25.0f;
+      if (auto* effects = EffectsController::Instance())
+        effects->MakePooProjectile(m, torso->worldCenterOfMass(), velocity);
+    }
   };
   auto cloud = [this, &data] {
     if (data) FartCloud(*data, false);
@@ -131,8 +136,8 @@ Routine SendAnimationMessages::BarfRoutine(Ref<AnimationMessageData> data) {
       counter -= 2.0f * dt;
       const int n = timeLeft > total * 0.5f ? 6 : timeLeft > total * 0.25f ? 4 : 2;
       const Vector3 spray = Vector3(forward.x, forward.y, forward.z * 0.3f).normalized();
-      EffectsController::MakeBarfParticles(n, head->worldCenterOfMass(), head->velocity() * 0.4f + spray * s * 0.1f,
-                                           s * 0.04f);
+      if (auto* effects = EffectsController::Instance())
+        effects->MakeBarfParticles(n, head->worldCenterOfMass(), head->velocity() * 0.4f + spray * s * 0.1f, s * 0.04f);
     }
     const Vector3 recoil = (forward * -s + Mirror(data->force)) * step;
     head->AddForceAtPosition(recoil, head->transform()->TransformPoint(data->offset), ForceMode::VelocityChange);

@@ -105,7 +105,7 @@ void SendAnimationMessages::LevitateEverything(AnimationMessageData* data) {
                              body->worldCenterOfMass() + Random::onUnitSphere() * 0.2f, ForceMode::VelocityChange);
   }
   EffectSoundBankExtenstions::Play(data->sound.get(), torso->worldCenterOfMass());
-  EffectsController::LevitateEffects(own);
+  if (auto* effects = EffectsController::Instance()) effects->LevitateEffects(own);
   StartCoroutine(LevitateRoutine(std::move(enemies), std::move(moved), Ref<AnimationMessageData>(data)));
 }
 

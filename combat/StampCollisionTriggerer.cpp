@@ -93,7 +93,7 @@ void StampCollisionTriggerer::TryStamp(const Collision& collision) {
   // The floor's level: 4 x the nearest whole number to y / 4, a half to the even neighbour.
   Vector3 dust = contact.point;
   dust.y = Floors::kHeight * Floors::InStoreys(contact.point.y);
-  EffectsController::StampEffects(stamper, dust, _xRange * 0.5f);
+  if (auto* effects = EffectsController::Instance()) effects->StampEffects(stamper, dust, _xRange * 0.5f);
   if (_sound) EffectSoundBankExtenstions::Play(_sound.get(), contact.point);
   HopBack();
 }

@@ -40,7 +40,9 @@ void PlayerManager::DressPlayer(Unit* unit) {
   CharacterColors* colors = unit->GetComponent<CharacterColors>();
   PlayerInput* input = unit->GetPlayerInput();
   if (!colors || !input) return;
-  colors->SetDamageNumberColor(EffectsController::HeroNumberColor(input->PlayerNumber()));
+  Color numberColor = Color::white;
+  if (auto* effects = EffectsController::Instance()) numberColor = effects->HeroNumberColor(input->PlayerNumber());
+  colors->SetDamageNumberColor(numberColor);
   if (input->PlayerNumber() != 1) return;
   if (secondPlayerMaterial) colors->SetHeroMaterial(secondPlayerMaterial);
   if (secondPlayerTieMaterial) colors->SetHeroTieMaterial(secondPlayerTieMaterial);

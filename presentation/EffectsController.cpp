@@ -62,19 +62,16 @@ void EmitSpark(ParticleSystem* sparks, Vector3 position, Vector3 velocity, float
 }  // namespace
 
 void EffectsController::MakeDamageNumber(int number, Vector3 position, Color colour) {
-  EffectsController* e = Instance();
-  if (!e || !e->showDamageNumbers || !e->damageNumberPrefab) return;
-  GameObject* copy = Instantiate(e->damageNumberPrefab.get(), position, Quaternion::identity, e->transform());
+  if (!showDamageNumbers || !damageNumberPrefab) return;
+  GameObject* copy = Instantiate(damageNumberPrefab.get(), position, Quaternion::identity, transform());
   if (DamageNumber* n = copy ? copy->GetComponent<DamageNumber>() : nullptr) n->Setup(number, colour);
   // The heal sound plays here for negative numbers once the effect sounds are authored.
 }
 
 void EffectsController::MakeBlood(Vector3 point, Vector3 velocity, int count, FactionType faction) {
-  EffectsController* e = Instance();
-  if (!e) return;
-  ParticleSystem* ps = faction == FactionType::Enemy  ? e->enemyBlood.get()
-                       : faction == FactionType::Hero ? e->heroBlood.get()
-                                                      : e->neutralBlood.get();
+  ParticleSystem* ps = faction == FactionType::Enemy  ? enemyBlood.get()
+                       : faction == FactionType::Hero ? heroBlood.get()
+                                                      : neutralBlood.get();
   if (!ps || count < 1) return;
   for (int i = 0; i < count; i++) {
     EmitParams p;
@@ -87,30 +84,27 @@ void EffectsController::MakeBlood(Vector3 point, Vector3 velocity, int count, Fa
 
 void EffectsController::MakeWhiteparks(Vector3 position, float radius, Vector3 velocity, float explosionsSpeed,
                                        int sparkCount, float sizeM) {
-  EffectsController* e = Instance();
-  if (!e || !e->whiteSparks || sparkCount < 1) return;
+  if (!whiteSparks || sparkCount < 1) return;
   for (int i = 0; i < sparkCount; i++) {
     Vector3 offset = Random::insideUnitSphere() * radius;
     offset.y *= 2.0f;
-    EmitSpark(e->whiteSparks.get(), position + offset, velocity, explosionsSpeed, sizeM);
+    EmitSpark(whiteSparks.get(), position + offset, velocity, explosionsSpeed, sizeM);
   }
 }
 
 void EffectsController::MakeYellowSparks(Vector3 position, Vector3 velocity, float explosionsSpeed, int sparkCount,
                                          float sizeM) {
-  EffectsController* e = Instance();
-  if (!e || !e->yellowSparks || sparkCount < 1) return;
-  for (int i = 0; i < sparkCount; i++) EmitSpark(e->yellowSparks.get(), position, velocity, explosionsSpeed, sizeM);
+  if (!yellowSparks || sparkCount < 1) return;
+  for (int i = 0; i < sparkCount; i++) EmitSpark(yellowSparks.get(), position, velocity, explosionsSpeed, sizeM);
 }
 
 void EffectsController::MakeFireSparkParticles(int count, Vector3 position, Vector3 velocity, float spread) {
-  EffectsController* e = Instance();
-  if (!e || !e->fireSparks) return;
+  if (!fireSparks) return;
   for (int i = 0; i < count; i++) {
     EmitParams p;
     p.position = position;
     p.velocity = velocity + RandomPlanar() * spread;
-    e->fireSparks->Emit(p, 1);
+    fireSparks->Emit(p, 1);
   }
 }
 
@@ -118,10 +112,9 @@ void EffectsController::ShieldDeflectEffects(Vector3) {
   // The shield sound plays here once the effect sounds are authored.
 }
 
-Color EffectsController::HeroNumberColor(int playerNumber) {
-  EffectsController* e = Instance();
-  if (!e || playerNumber < 0 || playerNumber >= static_cast<int>(e->heroDamageNumberColors.size())) return Color::white;
-  return e->heroDamageNumberColors[static_cast<size_t>(playerNumber)];
+Color EffectsController::HeroNumberColor(int playerNumber) const {
+  if (playerNumber < 0 || playerNumber >= static_cast<int>(heroDamageNumberColors.size())) return Color::white;
+  return heroDamageNumberColors[static_cast<size_t>(playerNumber)];
 }
 
 Explosion* EffectsController::SpawnExplosion(GameObject* explosionTemplate, Vector3 position,
@@ -135,14 +128,13 @@ Explosion* EffectsController::SpawnExplosion(GameObject* explosionTemplate, Vect
 
 void EffectsController::MakeSparks(Transform* followTransform, Vector3 worldOffset, Vector3 velocity, int sparkCount,
                                    float sizeM, FactionType faction) {
-  EffectsController* e = Instance();
-  if (!e || !followTransform) return;
-  ParticleSystem* sparks = faction == FactionType::Enemy  ? e->enemySparks.get()
-                           : faction == FactionType::Hero ? e->heroSparks.get()
-                                                          : e->neutralSparks.get();
+  if (!followTransform) return;
+  ParticleSystem* sparks = faction == FactionType::Enemy  ? enemySparks.get()
+                           : faction == FactionType::Hero ? heroSparks.get()
+                                                          : neutralSparks.get();
   if (!sparks) return;
-  e->StartCoroutine(e->MakeSparksRoutine(Ref<Transform>(followTransform), worldOffset, velocity, sparkCount, sizeM,
-                                         Ref<ParticleSystem>(sparks)));
+  StartCoroutine(MakeSparksRoutine(Ref<Transform>(followTransform), worldOffset, velocity, sparkCount, sizeM,
+                                   Ref<ParticleSystem>(sparks)));
 }
 
 Routine EffectsController::MakeSparksRoutine(Ref<Transform> followTransform, Vector3 worldOffset, Vector3 velocity,
@@ -166,14 +158,13 @@ Routine EffectsController::MakeSparksRoutine(Ref<Transform> followTransform, Vec
 
 void EffectsController::MakeBarfParticles(int count, Vector3 worldCenterOfMass, Vector3 velocity,
                                           float explosionForce) {
-  EffectsController* e = Instance();
-  if (!e || !e->barfParticles || count < 1) return;
+  if (!barfParticles || count < 1) return;
   for (int i = 0; i < count; i++) {
     EmitParams p;
     p.position = worldCenterOfMass;
     p.velocity = velocity * 2.0f + RandomPlanar() * explosionForce;
     p.startSize = 0.06f + static_cast<float>(i) * 0.02f;
-    e->barfParticles->Emit(p, 1);
+    barfParticles->Emit(p, 1);
   }
 }
 
@@ -188,9 +179,8 @@ GameObject* EffectBody(EffectsController* e, GameObject* original, Vector3 posit
 }  // namespace
 
 void EffectsController::MakeShockWaveLine(Vector3 pos, Vector3 velocity, float lifeM) {
-  EffectsController* e = Instance();
-  if (!e || !e->shockWaveLine) return;
-  GameObject* copy = EffectBody(e, e->shockWaveLine.get(), pos, Quaternion::identity, velocity);
+  if (!shockWaveLine) return;
+  GameObject* copy = EffectBody(this, shockWaveLine.get(), pos, Quaternion::identity, velocity);
   if (!copy) return;
   if (velocity.x > 0.0f) {
     Vector3 scale = copy->transform()->localScale();
@@ -202,20 +192,18 @@ void EffectsController::MakeShockWaveLine(Vector3 pos, Vector3 velocity, float l
 }
 
 void EffectsController::MakeFartCloud(Vector3 position, Vector3 velocity) {
-  EffectsController* e = Instance();
-  if (!e || !e->fartCloud) return;
+  if (!fartCloud) return;
   GameObject* copy =
-      EffectBody(e, e->fartCloud.get(), position, Quaternion::LookRotation(Vector3::down, Vector3::back), velocity);
+      EffectBody(this, fartCloud.get(), position, Quaternion::LookRotation(Vector3::down, Vector3::back), velocity);
   if (Rigidbody* rb = copy ? copy->GetComponent<Rigidbody>() : nullptr)
     rb->SetAngularVelocity(Vector3(0.0f, 0.0f, 80.0f * Random::value() - 40.0f));
 }
 
 void EffectsController::MakePooProjectile(CharacterMovement* character, Vector3 position, Vector3 velocity) {
-  EffectsController* e = Instance();
-  if (!e || !e->pooProjectile) return;
+  if (!pooProjectile) return;
   const Quaternion look =
       velocity.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(velocity, Vector3::up) : Quaternion::identity;
-  GameObject* copy = Instantiate(e->pooProjectile.get(), position, look);
+  GameObject* copy = Instantiate(pooProjectile.get(), position, look);
   Projectile* p = copy ? copy->GetComponent<Projectile>() : nullptr;
   if (!p) return;
   p->Setup(character);
@@ -225,29 +213,25 @@ void EffectsController::MakePooProjectile(CharacterMovement* character, Vector3 
 void EffectsController::LevitateEffects(Unit*) {}
 // Crowd moves.
 void EffectsController::CreateSleepZ(Vector3 position) {
-  EffectsController* e = Instance();
-  if (!e || !e->sleepZs) return;
+  if (!sleepZs) return;
   EmitParams p;
   p.position = position;
-  e->sleepZs->Emit(p, 1);
+  sleepZs->Emit(p, 1);
 }
 
 void EffectsController::MakeSleepLine(Vector3 position, Vector3 velocity) {
-  EffectsController* e = Instance();
-  if (!e || !e->sleepLine) return;
-  EffectBody(e, e->sleepLine.get(), position, Quaternion::identity, velocity);
+  if (!sleepLine) return;
+  EffectBody(this, sleepLine.get(), position, Quaternion::identity, velocity);
 }
 
 void EffectsController::MakeMindAttackRing(Vector3 position, int floor) {
-  EffectsController* e = Instance();
-  if (!e || !e->mindAttackRing) return;
-  GameObject* copy = Instantiate(e->mindAttackRing.get(), position, Quaternion::identity, e->transform());
+  if (!mindAttackRing) return;
+  GameObject* copy = Instantiate(mindAttackRing.get(), position, Quaternion::identity, transform());
   if (MindAttackRing* ring = copy ? copy->GetComponent<MindAttackRing>() : nullptr) ring->Setup(position, floor);
 }
 
 void EffectsController::MakeStinkLines(Vector3 position, Vector3 direction, float count, float radius) {
-  EffectsController* e = Instance();
-  if (!e || !e->stinkLines) return;
+  if (!stinkLines) return;
   for (int k = 0; static_cast<float>(k) < count; k++) {
     Vector3 u = Random::onUnitSphere();
     u.z = 0.0f;
@@ -255,13 +239,12 @@ void EffectsController::MakeStinkLines(Vector3 position, Vector3 direction, floa
     p.position = position + u * radius;
     p.velocity = direction * 3.0f + u;
     p.startSize = 0.06f;
-    e->stinkLines->Emit(p, 1);
+    stinkLines->Emit(p, 1);
   }
 }
 
 void EffectsController::CreateSmallWhiteRing(Vector3 position) {
-  EffectsController* e = Instance();
-  if (!e || !e->smallWhiteRing) return;
+  if (!smallWhiteRing) return;
   // Facing the camera (-z), up axis up.
-  Instantiate(e->smallWhiteRing.get(), position, Quaternion::LookRotation(Vector3::back, Vector3::up), e->transform());
+  Instantiate(smallWhiteRing.get(), position, Quaternion::LookRotation(Vector3::back, Vector3::up), transform());
 }

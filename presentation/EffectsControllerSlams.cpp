@@ -17,23 +17,21 @@
 #include "sound/EffectSoundBankExtenstions.h"
 
 void EffectsController::EarthQuakeEffects(Unit* causingUnit) {
-  EffectsController* e = Instance();
-  if (!e || !causingUnit) return;
+  if (!causingUnit) return;
   const Vector3 at = causingUnit->Position();
-  if (e->earthquakeSound) EffectSoundBankExtenstions::Play(e->earthquakeSound.get(), at);
+  if (earthquakeSound) EffectSoundBankExtenstions::Play(earthquakeSound.get(), at);
   MakeEarthquakeEffects(Vector3(at.x, Floors::GroundBelow(at.y) + 0.1f, at.z), 20.0f);
 }
 
 void EffectsController::StampEffects(Unit*, Vector3 pos, float xRange) { MakeEarthquakeEffects(pos, xRange); }
 
 void EffectsController::MakeEarthquakeEffects(Vector3 pos, float xRange) {
-  EffectsController* e = Instance();
   const float left = pos.x - xRange, right = pos.x + xRange;
-  if (!e || left > right) return;
+  if (left > right) return;
   const float ground = Floors::GroundBelow(pos.y);
-  if (GameObject* dust = e->earthquakeDust.get()) {
+  if (GameObject* dust = earthquakeDust.get()) {
     for (float x = left; x <= right; x += 1.0f) {
-      GameObject* copy = Instantiate(dust, Vector3(x, ground, -0.5f), Quaternion::identity, e->transform());
+      GameObject* copy = Instantiate(dust, Vector3(x, ground, -0.5f), Quaternion::identity, transform());
       ShockwaveDustPuff* puff = copy ? copy->GetComponent<ShockwaveDustPuff>() : nullptr;
       if (!puff) continue;
       // 1 at the centre, 0 at the ends: the outer puffs start later and slower, so the dust runs outward.
@@ -42,7 +40,7 @@ void EffectsController::MakeEarthquakeEffects(Vector3 pos, float xRange) {
       puff->delay = Mathf::Clamp01(0.15f * (1.0f - t) - 0.05f);
     }
   }
-  if (ParticleSystem* bits = e->dustBits.get()) {
+  if (ParticleSystem* bits = dustBits.get()) {
     for (float x = left; x <= right; x += 0.2f + 0.2f * Random::value()) {
       EmitParams p;
       p.position = Vector3(x, pos.y + 0.15f, -0.4f + 0.8f * Random::value());
@@ -54,8 +52,7 @@ void EffectsController::MakeEarthquakeEffects(Vector3 pos, float xRange) {
 }
 
 AttackIndicator* EffectsController::GetAttackIndicator(CharacterMovement* character) {
-  EffectsController* e = Instance();
-  if (!e || !e->attackIndicator || !character) return nullptr;
-  GameObject* copy = Instantiate(e->attackIndicator.get(), character->transform());
+  if (!attackIndicator || !character) return nullptr;
+  GameObject* copy = Instantiate(attackIndicator.get(), character->transform());
   return copy ? copy->GetComponent<AttackIndicator>() : nullptr;
 }

@@ -34,5 +34,6 @@ void DamageIncreaseMovementState::PerformAction(CharacterMovement& character, Ch
     if (CharacterColors* colors = h->Colorizer()) colors->Flash();
   }
   const Color colour = healing > 0 ? Color(0.3f, 0.7f, 1.0f, 1.0f) : Color::white;
-  EffectsController::MakeDamageNumber(-healing, character.Position() + Vector3::up * 0.8f, colour);
+  if (auto* effects = EffectsController::Instance())
+    effects->MakeDamageNumber(-healing, character.Position() + Vector3::up * 0.8f, colour);
 }

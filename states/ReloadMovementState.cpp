@@ -55,5 +55,6 @@ void ReloadMovementState::PerformAction(CharacterMovement& character, CharacterP
   Transform* l = character.LeftHandEnd();
   Transform* r = character.RightHandEnd();
   if (l && r)
-    EffectsController::MakeYellowSparks((l->position() + r->position()) * 0.5f, Vector3::up * 2.0f, 3.0f, 8, 1.0f);
+    if (auto* effects = EffectsController::Instance())
+      effects->MakeYellowSparks((l->position() + r->position()) * 0.5f, Vector3::up * 2.0f, 3.0f, 8, 1.0f);
 }

@@ -196,7 +196,8 @@ void SitOnChairMovementState::RunState(CharacterMovement& character, CharacterIn
     if (_sleepingCounter >= 0.1f) {
       _sleepingCounter -= 0.5f;
       if (Rigidbody* head = character.Head())
-        EffectsController::CreateSleepZ(head->transform()->TransformPoint(Vector3(0, 0.4f, 0)) + Vector3(0, 0.3f, 0));
+        if (auto* effects = EffectsController::Instance())
+          effects->CreateSleepZ(head->transform()->TransformPoint(Vector3(0, 0.4f, 0)) + Vector3(0, 0.3f, 0));
     }
   }
 }

@@ -83,7 +83,7 @@ void TeleportMovementState::KnockAwayEnemies(CharacterMovement& character, Vecto
 }
 
 void TeleportMovementState::LeaveSmellCloud(CharacterMovement& character) {
-  EffectsController::MakeStinkLines(teleportPoint, Vector3::up, 20.0f, 0.6f);
+  if (auto* effects = EffectsController::Instance()) effects->MakeStinkLines(teleportPoint, Vector3::up, 20.0f, 0.6f);
   std::vector<Health*> healths;
   FindEnemyHealthsNear(teleportPoint, 1.6f, healths);
   for (Health* h : healths) {
@@ -116,7 +116,9 @@ void TeleportMovementState::EnterState(CharacterMovement& character, CharacterIn
   } else {
     teleportPoint = FindFreeSpot(com, arrival, teleportDistance, facing);
   }
-  if (teleportParticles) EffectsController::MakeWhiteparks(teleportPoint, 0.4f, Vector3::up, 2.0f, 10, 1.0f);
+  if (teleportParticles)
+    if (auto* effects = EffectsController::Instance())
+      effects->MakeWhiteparks(teleportPoint, 0.4f, Vector3::up, 2.0f, 10, 1.0f);
 }
 
 void TeleportMovementState::RunState(CharacterMovement& character, CharacterInput&, CharacterPhysics& physics,
@@ -130,7 +132,8 @@ void TeleportMovementState::RunState(CharacterMovement& character, CharacterInpu
     torso->SetVelocity(v);
   }
   if (!_hasShovedEnemies && time > teleportTime - 0.15f) {
-    if (teleportParticles) EffectsController::CreateSmallWhiteRing(CentreOfMass(character));
+    if (teleportParticles)
+      if (auto* effects = EffectsController::Instance()) effects->CreateSmallWhiteRing(CentreOfMass(character));
     _hasShovedEnemies = true;
     ShakeOff(character);
     if (knockAwayEnemies) KnockAwayEnemies(character, teleportPoint, 1.2f, 9.0f);
@@ -143,12 +146,15 @@ void TeleportMovementState::RunState(CharacterMovement& character, CharacterInpu
                   Quaternion::identity);
     ShakeOff(character);
     if (knockAwayEnemies) KnockAwayEnemies(character, com + Vector3::up * 0.2f, 0.4f, -3.0f);
-    if (teleportParticles) EffectsController::CreateSmallWhiteRing(teleportPoint);
+    if (teleportParticles)
+      if (auto* effects = EffectsController::Instance()) effects->CreateSmallWhiteRing(teleportPoint);
     Vector3 by = teleportPoint - com;
     by.z = 0.0f;
     physics.TeleportPosition(by, false);
     EffectSoundBankExtenstions::Play(teleportSound.get(), teleportPoint);
-    if (teleportParticles) EffectsController::MakeWhiteparks(teleportPoint, 0.4f, Vector3::up, 12.0f, 15, 1.0f);
+    if (teleportParticles)
+      if (auto* effects = EffectsController::Instance())
+        effects->MakeWhiteparks(teleportPoint, 0.4f, Vector3::up, 12.0f, 15, 1.0f);
     if (auto* timeManager = TimeManager::Instance()) timeManager->Stutter(0.12f);
     const PassiveManager* passives = PassiveManager::Instance();
     if (passives && passives->DoesHeroSmellBad(character.PlayerNumber())) LeaveSmellCloud(character);

@@ -11,6 +11,7 @@
 #include "building/LevelGenerator.h"
 #include "building/PathGrid.h"
 #include "building/WaterCooler.h"
+#include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "engine/assets/JsonFields.h"
@@ -294,7 +295,7 @@ TEST_F(LevelGeneratorTest, APathFromTheGroundFloorToFloorTwoClimbsTheLadders) {
                                 Ref<FloorInfo>(BuildingTestAccess::Info(true, {Template("BossFloor")}))},
                                400.0f);
   GameObject* street = GameObject::Create("Street");
-  street->SetLayer(8);
+  street->SetLayer(LayerMasks::kGroundLayer);
   street->transform()->SetPosition(Vector3(0, -0.25f, 0.5f));
   street->transform()->SetLocalScale(Vector3(40, 0.5f, 4));
   street->AddComponent<BoxCollider>();

@@ -12,7 +12,9 @@
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/AuthoredFields.h"
 #include "support/FighterTest.h"
+#include "support/FollowAnimationAccess.h"
 
 namespace {
 class BalanceTest : public FighterTest {
@@ -200,15 +202,19 @@ TEST_F(BalanceTest, AJointFollowsItsBoneTurnFromRest) {
   Transform* knee = body->transform()->Find("Torso/LeftThigh/LeftLeg");
   ASSERT_TRUE(knee);
   auto* follow = knee->GetComponent<FollowAnimation>();
-  ASSERT_TRUE(follow && follow->followJoint);
-  EXPECT_NE(follow->followJoint.get(), knee);
-  EXPECT_EQ(follow->followJoint->gameObject()->name(), "LeftLeg");
-  const Quaternion rest = follow->originalRotation;
+  ASSERT_TRUE(follow);
+  Transform* bone = FollowAnimationAccess::FollowJoint(follow);
+  ASSERT_TRUE(bone);
+  EXPECT_NE(bone, knee);
+  EXPECT_EQ(bone->gameObject()->name(), "LeftLeg");
+  const Quaternion rest = FollowAnimationAccess::OriginalRotation(follow);
   const Quaternion bent = Quaternion::Euler(0, 0, -40);
-  follow->followJoint->SetLocalRotation(bent);
+  bone->SetLocalRotation(bent);
   follow->FixedUpdate();
   const Quaternion expected = Quaternion::Inverse(bent) * rest;
-  EXPECT_LT(Quaternion::Angle(follow->joint->targetRotation, expected), 0.01f);
+  ConfigurableJoint* joint = FollowAnimationAccess::Joint(follow);
+  ASSERT_TRUE(joint);
+  EXPECT_LT(Quaternion::Angle(joint->targetRotation, expected), 0.01f);
 }
 
 // Facing a fixed direction or a target turns the body's facing axis toward it.
@@ -220,11 +226,11 @@ TEST_F(BalanceTest, FacingATargetTurnsTheFacingAxisToIt) {
     GameObject* mark = GameObject::Create("Mark");
     mark->transform()->SetPosition(Vector3(-3, 1, -3));
     auto* face = rb->gameObject()->AddComponent<FaceTarget>();
-    face->force = 20;
-    face->faceDirection = byDirection;
-    face->direction = Vector3(0, 0, -1);
-    face->target = mark->transform();
-    face->angularDrag = 2;
+    ::Author(*face, "force", 20.0);
+    ::Author(*face, "faceDirection", byDirection);
+    ::Author(*face, "direction", Vector3(0, 0, -1));
+    ::Author(*face, "target", mark->transform());
+    ::Author(*face, "angularDrag", 2.0);
     Seconds(4);
     const Vector3 want = byDirection ? Vector3(0, 0, -1) : Vector3(-1, 0, -1).normalized();
     EXPECT_GT(Vector3::Dot(rb->transform()->right(), want), 0.95f);

@@ -21,8 +21,10 @@
 #include "progression/DataManager.h"
 #include "progression/PartHeroItem.h"
 #include "progression/PartItemManager.h"
+#include "support/AuthoredFields.h"
 #include "support/DriverTest.h"
 #include "support/EngineTest.h"
+#include "support/SwitchHeroControlAccess.h"
 
 namespace {
 class HeroLooksTest : public EngineTest {
@@ -64,8 +66,8 @@ class HeroLooksTest : public EngineTest {
     root = GameObject::Create("Hero");
     root->SetActive(false);
     hero = root->AddComponent<SwitchHeroControl>();
-    hero->reward = reward;
-    PartHero& p = hero->partHero;
+    Author(*hero, "reward", reward);
+    PartHero& p = SwitchHeroControlAccess::Parts(hero);
     p.head = Slot("Head");
     p.leftHand = Slot("LeftHand");
     p.rightHand = Slot("RightHand");
@@ -82,9 +84,12 @@ class HeroLooksTest : public EngineTest {
     FrameLoop::RunFrame(1.0f / 60.0f);
   }
 
-  bool CloakShown() const { return hero->partHero.cloak.meshFilter->gameObject()->activeSelf(); }
-  bool TieShown() const { return hero->partHero.Tie->activeSelf(); }
-  std::string Wearing() const { return hero->partHeroItem ? hero->partHeroItem->name() : "none"; }
+  bool CloakShown() const { return SwitchHeroControlAccess::Parts(hero).cloak.meshFilter->gameObject()->activeSelf(); }
+  bool TieShown() const { return SwitchHeroControlAccess::Parts(hero).Tie->activeSelf(); }
+  std::string Wearing() const {
+    const PartHeroItem* look = SwitchHeroControlAccess::Wearing(hero);
+    return look ? look->name() : "none";
+  }
 
   PartItemManager* catalogue = nullptr;
   GameObject* root = nullptr;
@@ -99,11 +104,11 @@ TEST_F(HeroLooksTest, ALentLookIsGivenBackAndAKeptOneStays) {
 
   hero->SetHero(1, true, false);  // lent after a reward
   EXPECT_EQ(Wearing(), "Cloak");
-  EXPECT_TRUE(hero->isTrial);
+  EXPECT_TRUE(SwitchHeroControlAccess::IsTrial(hero));
   EXPECT_EQ(DataManager::CurrentHero(), 0);
   hero->ReturnHero();  // the run is won
   EXPECT_EQ(Wearing(), "Tie");
-  EXPECT_FALSE(hero->isTrial);
+  EXPECT_FALSE(SwitchHeroControlAccess::IsTrial(hero));
   EXPECT_TRUE(TieShown());
   EXPECT_FALSE(CloakShown());
 
@@ -129,7 +134,7 @@ TEST_F(HeroLooksTest, TheFirstFrameWearsTheSavedLookOrTheRewardUnsaved) {
     PlayerPrefs::SetInt("currentHero", c.saved);
     BuildHero(c.reward);
     EXPECT_EQ(Wearing(), c.wearing);
-    EXPECT_FALSE(hero->isTrial);
+    EXPECT_FALSE(SwitchHeroControlAccess::IsTrial(hero));
     EXPECT_EQ(DataManager::CurrentHero(), c.saved);
   }
 }
@@ -159,7 +164,7 @@ TEST_F(HeroLooksTest, ItemsSwapWhatTheyHaveAndEmptyOnesKeepThePart) {
   look->head.mesh = hair;
   look->body2.material = waistcoat;
   BuildHero();
-  const PartHero& p = hero->partHero;
+  const PartHero& p = SwitchHeroControlAccess::Parts(hero);
   const auto headMaterial = p.head.meshRenderer->sharedMaterial();
   const auto bodyMesh = p.body2.meshFilter->sharedMesh();
   const auto handMesh = p.leftHand.meshFilter->sharedMesh();
@@ -236,7 +241,7 @@ TEST_F(HeroLooksTemplateTest, TheHeroWearsTheSavedLookOfTheScenesCatalogue) {
     Frames(2);
     const SwitchHeroControl* control = hero->GetComponent<SwitchHeroControl>();
     ASSERT_TRUE(control);
-    const PartHero& p = control->partHero;
+    const PartHero& p = SwitchHeroControlAccess::Parts(control);
     ASSERT_TRUE(p.cloak.meshFilter && p.Tie && p.head.meshFilter && p.body1.meshFilter);
     EXPECT_EQ(p.cloak.meshFilter->gameObject()->activeSelf(), saved == 1);
     EXPECT_EQ(p.Tie->activeSelf(), saved == 0);

@@ -12,6 +12,7 @@
 #include "character/UnitManager.h"
 #include "presentation/CameraManager.h"
 #include "support/DriverTest.h"
+#include "support/FreezeCharacterOffScreenAccess.h"
 
 namespace {
 class OffScreenTest : public DriverTest {
@@ -26,7 +27,7 @@ class OffScreenTest : public DriverTest {
   void BottomAbove(Vector3 p, float below) { _camera->SetVisibleArea(p.x - 5, p.x + 5, p.y + below, p.y + below + 20); }
   // Runs the next check of the freezer at once.
   static void CheckNow(FreezeCharacterOffScreen* f) {
-    f->counter = 1.2f;
+    FreezeCharacterOffScreenAccess::SetCounter(f, 1.2f);
     Frames(1);
   }
   static bool AllKinematic(CharacterMovement* c) {

@@ -1,5 +1,6 @@
 // A blast hurts hostile characters more near it than far off, spares its own side, is stopped by a
 // Ground-layer wall, and pushes loose bodies less the farther they are.
+#include "character/LayerMasks.h"
 #include "combat/BlackHoleSuction.h"
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
@@ -51,7 +52,7 @@ TEST_F(BlastTest, AGroundWallShieldsAVictimFromBothPasses) {
   Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
   Fighter behind = Character("Behind", FactionType::Enemy, Vector3(2, 0.5f, 0));
   Fighter open = Character("Open", FactionType::Enemy, Vector3(-2, 0.5f, 0));
-  Box("Wall", Vector3(1, 0.5f, 0), Vector3(0.2f, 4, 4), 0, 8);
+  Box("Wall", Vector3(1, 0.5f, 0), Vector3(0.2f, 4, 4), 0, LayerMasks::kGroundLayer);
   Steps(1);
   Blast()->Setup(hero.movement);
   EXPECT_EQ(Lost(behind), 0.0f);

@@ -25,6 +25,7 @@
 #include "progression/PartHeroItem.h"
 #include "progression/PartItemManager.h"
 #include "support/InputEngineTest.h"
+#include "support/SwitchHeroControlAccess.h"
 
 namespace {
 // The touch panel with its joystick and highlights, read by one player's input.
@@ -218,8 +219,8 @@ TEST_F(TouchPanelTest, TheSwitchHeroButtonTakesTheLooksInTurn) {
   FrameLoop::RunFrame(1.0f / 60.0f);
   for (const char* wearing : {"Tie", "Cloak", "Tie"}) {
     panel->TestSwitchHero();
-    ASSERT_TRUE(looks->partHeroItem);
-    EXPECT_EQ(looks->partHeroItem->name(), wearing);
+    ASSERT_TRUE(SwitchHeroControlAccess::Wearing(looks));
+    EXPECT_EQ(SwitchHeroControlAccess::Wearing(looks)->name(), wearing);
     EXPECT_EQ(DataManager::CurrentHero(), std::string(wearing) == "Cloak" ? 1 : 0);
   }
   PlayerPrefs::DeleteKey("currentHero");

@@ -22,7 +22,7 @@ TEST_F(EarthquakeEffectsTest, DustPuffsRunOutwardAlongTheFloorOfThePoint) {
   EXPECT_EQ(log.Count(LogLevel::Error, ""), 0) << "the dust template loads whole";
 
   // A point on the second floor (y 4 to 8), two units each way.
-  EffectsController::StampEffects(nullptr, Vector3(10, 6.5f, 0), 2.0f);
+  effects->StampEffects(nullptr, Vector3(10, 6.5f, 0), 2.0f);
   std::vector<ShockwaveDustPuff*> puffs = FindObjectsOfType<ShockwaveDustPuff>();
   std::sort(puffs.begin(), puffs.end(), [](const ShockwaveDustPuff* a, const ShockwaveDustPuff* b) {
     return a->transform()->position().x < b->transform()->position().x;

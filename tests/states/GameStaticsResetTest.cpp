@@ -16,6 +16,7 @@
 #include "progression/PlayerPromotion.h"
 #include "states/AlternatingAnimationMovementState.h"
 #include "states/MoveSettings.h"
+#include "support/PlayerInputAccess.h"
 
 namespace {
 struct Case {
@@ -45,10 +46,12 @@ TEST(GameStaticsResetTest, EveryRegisteredStaticIsBackToItsStartAfterTheReset) {
        },
        [] { return !MoveSettings::PlacesMovesByHand(); }},
       {"player inputs",
-       [] { PlayerInput::_playerInputs.emplace_back(GameObject::Create("Player")->AddComponent<PlayerInput>()); },
-       [] { return PlayerInput::_playerInputs.empty(); }},
-      {"stick threshold", [] { PlayerInput::_stickThreshold = 0.9f; },
-       [] { return PlayerInput::_stickThreshold == 0.5f; }},
+       [] {
+         PlayerInputAccess::PlayerInputs().emplace_back(GameObject::Create("Player")->AddComponent<PlayerInput>());
+       },
+       [] { return PlayerInputAccess::PlayerInputs().empty(); }},
+      {"stick threshold", [] { PlayerInputAccess::StickThreshold() = 0.9f; },
+       [] { return PlayerInputAccess::StickThreshold() == 0.5f; }},
       {"last stamp", [] { StampCollisionTriggerer::SetLastStampTime(12.0f); },
        [] { return StampCollisionTriggerer::LastStampTime() == 0.0f; }},
       {"last earthquake", [] { EarthquakeCollisionTriggerer::SetLastEarthquakeTime(12.0f); },
