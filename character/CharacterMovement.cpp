@@ -213,7 +213,7 @@ void CharacterMovement::CountStun(float dt) {
       exitStunCount += 1;
     }
     if (IsHero() && _rigidbody && !_rigidbody->useGravity()) {
-      Debug::Log("Is levitated ");
+      Debug::LogDebug("Is levitated ");
       PlayMovementState(airSwimmingState.get(), true);
     }
   } else if (_stunTime > 0.0f) {

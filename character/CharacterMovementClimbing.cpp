@@ -71,7 +71,7 @@ void CharacterMovement::TrySitOnChair() {
   for (Collider* c : Physics::OverlapSphere(at, 0.75f, LayerMasks::Default)) {
     OfficeChair* chair = c->GetComponentInParent<OfficeChair>();
     if (!chair || !chair->CanSitBeSatOn()) continue;
-    Debug::Log("Try sit on chair! " + gameObject()->name());
+    Debug::LogDebug("Try sit on chair! " + gameObject()->name());
     // A refused play (already seated) hands the chair to the seated copy that runs.
     PlayMovementState(sitOnChairState.get(), true);
     if (CharacterMovementState* s = _currentMovementState.get()) s->SetChair(*this, chair);

@@ -61,7 +61,7 @@ void CharacterMovement::Knock(Vector3 force, Vector3 fromPosition, float explosi
   for (const Ref<Rigidbody>& rb : _allRigidbodies)
     if (rb) rb->AddForceAtPosition(impulse, fromPosition, ForceMode::Impulse);
   if (spinForce == 0.0f) return;
-  Debug::Log("spin " + std::to_string(spinForce));
+  Debug::LogDebug("spin " + std::to_string(spinForce));
   const float spin = spinForce * 0.25f * static_cast<float>(_facingDirection);
   for (Rigidbody* body : {torso, _spine1.get(), _spine2.get(), _head.get()})
     TimedTorque(body, AddTorqueForTime::kAxisY, spin, 0.4f);
@@ -184,7 +184,7 @@ void CharacterMovement::Hurt(Damage& damage, bool mustStun) {
           break;
         case DamageType::Fire: fire(); break;
         case DamageType::Strangle:
-          Debug::Log("Strangle?");
+          Debug::LogDebug("Strangle?");
           PlayMovementState(strangledState.get(), interrupt);
           commonEnd();
           break;
@@ -207,7 +207,7 @@ void CharacterMovement::Hurt(Damage& damage, bool mustStun) {
     } else if (type == DamageType::Fire) {
       fire();
     } else if (type == DamageType::Strangle) {
-      Debug::Log("Strangle? 2");
+      Debug::LogDebug("Strangle? 2");
       PlayMovementState(strangledState.get(), interrupt);
     } else {
       stagger();
@@ -305,7 +305,7 @@ void CharacterMovement::CauseHeadache() {
 }
 
 void CharacterMovement::CausePainfulHeadache(Unit* source) {
-  Debug::Log("Painful headache");
+  Debug::LogDebug("Painful headache");
   if (!IsAlive() || !_health) return;
   const float sourceX = source ? source->X() : 0.0f;
   const float ownX = _unit ? _unit->X() : Position().x;
@@ -333,11 +333,11 @@ void CharacterMovement::ReactToSmell(CharacterMovement* other) {
   const float s = Mathf::Sign(otherX - ownX);
   const PassiveManager* passives = PassiveManager::Instance();
   if (passives && passives->AreOdoursToxic(_playerNumber)) {
-    Debug::Log("Vomit?");
+    Debug::LogDebug("Vomit?");
     PlayMovementState(vomitState.get(), true);
     HeadBecomeFragile();
   } else {
-    Debug::Log("Revulsed?");
+    Debug::LogDebug("Revulsed?");
     PlayMovementState(revulsedState.get(), true);
     if (_rigidbody) AddForceForTime::AddForce(_rigidbody->gameObject(), Vector3(-54.0f * s, 0, 0), 0.4f, true);
     if (_head) AddForceForTime::AddForce(_head->gameObject(), Vector3(-12.0f * s, 0, 0), 0.3f, true);

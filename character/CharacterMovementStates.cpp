@@ -90,7 +90,7 @@ CharacterMovementState* CharacterMovement::ChooseIdle(bool& forced) {
 void CharacterMovement::PlayIdleState() {
   bool forced = false;
   CharacterMovementState* idle = ChooseIdle(forced);
-  if (idle == idleState.get() && IsHero()) Debug::Log(" play idle state ");
+  if (idle == idleState.get() && IsHero()) Debug::LogDebug(" play idle state ");
   PlayMovementState(idle, forced);
 }
 

@@ -20,7 +20,7 @@ void AnimateExplosion::Fields(FieldVisitor& v) {
 void AnimateExplosion::Start() {
   if (Renderer* r = currentRender.get()) {
     const auto m = r->sharedMaterial();
-    Debug::Log(m ? m->name() : std::string("no material"));
+    Debug::LogDebug(m ? m->name() : std::string("no material"));
   }
 }
 

@@ -113,7 +113,7 @@ void Explosion::DealDamageToAll(const std::vector<Collider*>& colliders, DamageD
         if (auto* timeManager = TimeManager::Instance(); timeManager && damage->causeStutter) timeManager->Stutter();
       }
       EffectSoundBankExtenstions::Play(damage->dealDamageToBodySound.get(), transform()->position());
-      Debug::Log("Deal damage " + h->gameObject()->name() + "  " + TypeName(damage->damageType));
+      Debug::LogDebug("Deal damage " + h->gameObject()->name() + "  " + TypeName(damage->damageType));
       if (!IsBlocked(o, victim->Position())) TryDealDamage(h, damage);
       _alreadyHitHealths.emplace_back(h);
       continue;

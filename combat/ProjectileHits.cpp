@@ -79,7 +79,7 @@ void Projectile::TryDealDamage(Collider* collider, Health* health, const Collisi
   _lastCollisionTime = Time::time();
   EffectSoundBankExtenstions::Play(_bodyImpactSound.get(), transform()->position());
   if (_causeStickiness) {
-    Debug::Log("Cause stickiness ");
+    Debug::LogDebug("Cause stickiness ");
     GlueAround(collider, collision);
   }
 }

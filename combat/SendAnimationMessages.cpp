@@ -207,7 +207,7 @@ void SendAnimationMessages::LogInstantForce(const AnimationMessageData& data) {
   std::snprintf(text, sizeof text, "data.instantForce (%.2f, %.2f, %.2f)", data.instantForce.x, data.instantForce.y,
                 data.instantForce.z);
   line.assign(text);
-  Debug::Log(line);
+  Debug::LogDebug(line);
 }
 
 namespace {

@@ -136,7 +136,7 @@ void SendAnimationMessages::PushHeadForward(AnimationMessageData* messageData) {
   CharacterMovement* m = Character();
   if (!m) return;
   if (!messageData) {
-    Debug::Log("Push head forward  .... no data" + RunningStateName());
+    Debug::LogDebug("Push head forward  .... no data" + RunningStateName());
     SinglePush(m->Head(), Vector3::right * F() * 100.0f, 0.15f);
     return;
   }

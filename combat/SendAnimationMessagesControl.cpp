@@ -110,12 +110,12 @@ void SendAnimationMessages::SetStunInvulnerabilityTime(float time) {
 }
 
 void SendAnimationMessages::SetInvulnerabilityTime(float time) {
-  Debug::Log(kSetInvulnerable);
+  Debug::LogDebug(kSetInvulnerable);
   if (Health* h = HealthOf(Character())) h->SetInvulnerable(time);
 }
 
 void SendAnimationMessages::SetRockHardTime(float time) {
-  Debug::Log(kSetRockHard);
+  Debug::LogDebug(kSetRockHard);
   if (Health* h = HealthOf(Character())) h->SetRockHard(time);
 }
 
@@ -154,11 +154,11 @@ void SendAnimationMessages::SetFeetToLowFriction(float time) {
 
 // Repeated events compound until a state sets the multiplier again.
 void SendAnimationMessages::WeakenSpineForces() {
-  Debug::Log(kWeakenSpine);
+  Debug::LogDebug(kWeakenSpine);
   if (CharacterPhysics* b = BodyOf(Character())) b->SetSpineJointForces(b->SpineStrengthM() * 0.3f);
 }
 
-void SendAnimationMessages::WeakenSpineForces1() { Debug::Log(kWeakenSpine); }
+void SendAnimationMessages::WeakenSpineForces1() { Debug::LogDebug(kWeakenSpine); }
 
 // Only the arms' multiplier is applied.
 void SendAnimationMessages::MultiplyCharacterPhysicsForces(AnimationMessageForcesData* data) {

@@ -100,12 +100,12 @@ void SendAnimationMessages::CauseGossip(AnimationMessageData* data) {
   if (!data || !CrowdCentre("CauseGossip", c)) return;
   const float half = data->range * 0.5f;
   std::vector<Unit*> units = UnitsInBox(c + Vector3::right * (half * F()), Vector3(half, 1.0f, 2.0f));
-  Debug::Log("CauseGossip  units " + std::to_string(units.size()));
+  Debug::LogDebug("CauseGossip  units " + std::to_string(units.size()));
   CharacterMovementState* state = data->playMovementState.get();
   if (units.size() == 1) {
     Confuse(units[0]);
     PlayOrQueue(units[0], state);
-    Debug::Log(kOnlyOneUnit);
+    Debug::LogDebug(kOnlyOneUnit);
     return;
   }
   if (units.size() < 2) return;
@@ -132,7 +132,7 @@ void SendAnimationMessages::CauseGossip(AnimationMessageData* data) {
     if (std::find(gossipers.begin(), gossipers.end(), u) != gossipers.end() || !AIOf(u)) continue;
     Confuse(u);
   }
-  Debug::Log(kStunOthers);
+  Debug::LogDebug(kStunOthers);
 }
 
 namespace {
@@ -321,7 +321,7 @@ void SendAnimationMessages::Point(AnimationMessageData* data) {
     if (!data) return;
     ai->TransitionToFleeingState(data->time * (1.25f + Random::value() * 0.45f));
     if (!data->sound) continue;
-    Debug::Log(kPointTalking);
+    Debug::LogDebug(kPointTalking);
     u->gameObject()->AddComponent<DelayedTalking>()->Setup(0.25f + Random::value() * 0.2f, data->sound.get(), nullptr);
   }
 }

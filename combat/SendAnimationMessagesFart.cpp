@@ -115,7 +115,7 @@ void SendAnimationMessages::Barf(AnimationMessageData* data) {
 }
 
 Routine SendAnimationMessages::BarfRoutine(Ref<AnimationMessageData> data) {
-  Debug::Log("Barf routine ");
+  Debug::LogDebug("Barf routine ");
   CharacterMovement* m = Character();
   Ref<Rigidbody> head(m ? m->Head() : nullptr);
   if (!data || !head) co_return;

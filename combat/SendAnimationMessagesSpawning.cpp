@@ -87,7 +87,7 @@ void SendAnimationMessages::SetupEarthquakeSlam() {
 
 void SendAnimationMessages::SetupLeftFootStamp(AnimationMessageData* data) {
   static const std::string line = "SetupLeftFootStamp enter";
-  Debug::Log(line);
+  Debug::LogDebug(line);
   CharacterMovement* m = Character();
   if (!m) return;
   SlowXForTime::Slow(ObjectOf(m->Torso()), 0.25f, 20.0f);

@@ -87,7 +87,7 @@ void Weapon::OnEnable() {
     const CharacterMovementState* state = c->CurrentMovementState();
     _meleeDamageData = state ? state->damageData : Ref<DamageData>();
     const char* found = _meleeDamageData ? "True" : "False";
-    Debug::Log("Enabled " + gameObject()->name() + " melee data " + found);
+    Debug::LogDebug("Enabled " + gameObject()->name() + " melee data " + found);
     _attackingLine = "attacking " + gameObject()->name() + " melee data True";
   }
 }

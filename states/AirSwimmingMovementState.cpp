@@ -38,7 +38,7 @@ void AirSwimmingMovementState::Fields(FieldVisitor& v) {
 
 void AirSwimmingMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                           CharacterPhysics& physics) {
-  Debug::Log("Air swimming now!!");
+  Debug::LogDebug("Air swimming now!!");
   CharacterMovementState::EnterState(character, input, physics);
 }
 

@@ -43,13 +43,13 @@ float AscendMovementState::LowestHeightOffGround(const CharacterMovement& charac
 }
 
 void AscendMovementState::EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) {
-  Debug::Log("EnterState ascend");
+  Debug::LogDebug("EnterState ascend");
   CharacterMovementState::EnterState(character, input, physics);
 }
 
 void AscendMovementState::PerformAction(CharacterMovement& character, CharacterPhysics&, int,
                                         AnimationMessageData* data) {
-  Debug::Log(std::string("Perform action ascend ") + TextForm::Of(_hasBlastedOff));
+  Debug::LogDebug(std::string("Perform action ascend ") + TextForm::Of(_hasBlastedOff));
   if (!_hasBlastedOff) {
     character.ApplyGravityToAllBodies(false);
     if (Rigidbody* torso = character.Torso()) {
@@ -79,7 +79,7 @@ void AscendMovementState::Summon(CharacterMovement& character, int count) {
   const float y = torso->transform()->position().y - (LowestHeightOffGround(character) + 2.0f);
   for (int i = 0; i < count; i++) {
     const float x = SummonX(i, count);
-    Debug::Log(TextForm::Float(Time::time()) + " Spawn Enemy! " + TextForm::Float(x));
+    Debug::LogDebug(TextForm::Float(Time::time()) + " Spawn Enemy! " + TextForm::Float(x));
     GameObject* copy = Instantiate(original, Vector3(x, y, 7.0f), Quaternion::identity);
     CharacterMovement* enemy = copy ? copy->GetComponent<CharacterMovement>() : nullptr;
     if (!enemy) continue;
@@ -105,7 +105,7 @@ void AscendMovementState::RunState(CharacterMovement& character, CharacterInput&
   if (time < 0.3f) v *= 1.0f - slowAmount * dt;
   // One end per step: a second call would end whatever state the first one chose.
   if (time > ascendencyTime) {
-    Debug::Log("Exit ascend state");
+    Debug::LogDebug("Exit ascend state");
     character.ExitState();
   } else if (time > 0.1f && !character.IsAlive()) {
     character.ExitState();

@@ -81,7 +81,7 @@ CharacterMovementState* CharacterMovementState::CreateInstanceFromPrefab(Charact
     if (c.Evaluate(character)) continue;
     CharacterMovementState* alternate = c.alternateState.get();
     if (!alternate) return nullptr;
-    Debug::Log("Play alternate state " + alternate->name());
+    Debug::LogDebug("Play alternate state " + alternate->name());
     return MakeCopyOf(*alternate);
   }
   return MakeCopyOf(*this);

@@ -162,7 +162,7 @@ void EnemyMovementTrigger::DealDamage(CharacterMovement* character) {
     _saidNoOwner = true;
     return;
   }
-  Debug::Log("Damage from trap ");
+  Debug::LogDebug("Damage from trap ");
   const int facing = dealer->FacingDirection() < 0 ? -1 : 1;
   ComboManager* combos = ComboManager::Instance();
   const bool countsForHero = kind->isHeroDamage && combos;
@@ -180,14 +180,14 @@ void EnemyMovementTrigger::DealDamage(CharacterMovement* character) {
 }
 
 void EnemyMovementTrigger::Push(CharacterMovement* character) {
-  Debug::Log("Add force!");
+  Debug::LogDebug("Add force!");
   if (character->IsWalkingOnXZPlane()) {
     // Towards the far side when the trap lies a unit or more deeper than the character.
     const float e = transform()->position().z - character->Position().z < 1.0f ? -1.0f : 1.0f;
     character->ReleaseTorsoHeightLock();
     if (LockTorsoHeight* lock = character->GetLockTorsoHeight()) lock->ReleaseZLock();
     character->AddVelocityToAllBodies(Vector3(_addForce.x, _addForce.y, e * _addForce.z));
-    Debug::Log("Add force " + TextForm::Float(e * _addForce.z));
+    Debug::LogDebug("Add force " + TextForm::Float(e * _addForce.z));
     return;
   }
   const float facing = character->FacingDirection() < 0 ? -1.0f : 1.0f;
@@ -205,7 +205,7 @@ CharacterMovementState* EnemyMovementTrigger::CalculateReactionState(CharacterMo
   for (const MovementStateCondition& condition : reaction->Conditions()) {
     if (condition.Evaluate(character)) continue;
     if (CharacterMovementState* alternate = condition.alternateState.get()) {
-      Debug::Log("Trigger alternate state " + alternate->name());
+      Debug::LogDebug("Trigger alternate state " + alternate->name());
       return alternate;
     }
     return reaction;

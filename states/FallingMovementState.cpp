@@ -69,7 +69,7 @@ void FallingMovementState::RunState(CharacterMovement& character, CharacterInput
     ScaleVelocity(character.Spine2(), 1.0f - 15.0f * dt);
   }
   if (repeatVocalSound && time > repeatVocalTriggerTime) {
-    Debug::Log(std::string("Play vocal sound  ") + (vocalSound ? "True" : "False"));
+    Debug::LogDebug(std::string("Play vocal sound  ") + (vocalSound ? "True" : "False"));
     NextVocalTime();
     EffectSoundBankExtenstions::Play(vocalSound.get(), character.Position());
   }

@@ -197,7 +197,7 @@ void ForceChokeMovementState::ExitState(CharacterMovement& character, CharacterI
   if (_hasLaunchedGrabbedCharacters && !useHand) return;
   _strangleLoopInstance = _strangleLoopInstance.StopAndDestroy();
   if (time > duration - 0.4f || useHand) {
-    Debug::Log("Drop out of air");
+    Debug::LogDebug("Drop out of air");
     for (const Ref<Unit>& u : _victims->units) {
       CharacterMovement* victim = u ? u->Movement() : nullptr;
       if (!victim) continue;
@@ -207,7 +207,7 @@ void ForceChokeMovementState::ExitState(CharacterMovement& character, CharacterI
     }
     return;
   }
-  Debug::Log("strangle a while longer");
+  Debug::LogDebug("strangle a while longer");
   CoroutineUtils::StartCoroutine(ContinueStranglingRoutine(Ref<CharacterMovement>(&character), _victims,
                                                            duration - time, heightOffGround, damageData, nullptr));
 }

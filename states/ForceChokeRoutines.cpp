@@ -72,7 +72,7 @@ void ForceChokeMovementState::DealChokingDamage(CharacterMovement& character, Da
   if (!damageData) return;
   CharacterMovement* victim = unit ? unit->Movement() : nullptr;
   Health* health = unit ? unit->GetHealth() : nullptr;
-  Debug::Log("Damage " + std::to_string(damageData->GetDamage(character.DamageBonus(), character.PlayerNumber())));
+  Debug::LogDebug("Damage " + std::to_string(damageData->GetDamage(character.DamageBonus(), character.PlayerNumber())));
   int player = 0;
   ComboManager* combos = ComboManager::Instance();
   if (damageData->isHeroDamage) {

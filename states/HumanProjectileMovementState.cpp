@@ -32,7 +32,7 @@ void HumanProjectileMovementState::NotCopied(FieldCopy::Names& names) const {
 
 void HumanProjectileMovementState::EnterState(CharacterMovement& character, CharacterInput& input,
                                               CharacterPhysics& physics) {
-  Debug::Log("EnterState human projectile");
+  Debug::LogDebug("EnterState human projectile");
   CharacterMovementState::EnterState(character, input, physics);
   character.ApplyGravityToAllBodies(false);
   if (Rigidbody* torso = character.Torso()) {
@@ -48,7 +48,7 @@ void HumanProjectileMovementState::RunState(CharacterMovement& character, Charac
   Rigidbody* torso = character.Torso();
   if (!torso) return;
   if (time > 13.0f) {
-    Debug::Log("force Exit projectile state");
+    Debug::LogDebug("force Exit projectile state");
     character.ApplyGravityToAllBodies(true);
     character.ExitState();
   }
@@ -108,7 +108,7 @@ void HumanProjectileMovementState::RunState(CharacterMovement& character, Charac
 }
 
 void HumanProjectileMovementState::Dive(CharacterMovement& character, Vector3 towardsHero) {
-  Debug::Log("Fling human");
+  Debug::LogDebug("Fling human");
   Rigidbody* torso = character.Torso();
   Vector3 p = torso->transform()->position();
   p.z = 0.0f;

@@ -40,7 +40,7 @@ void LedgeGrappleMovementState::RunState(CharacterMovement& character, Character
     return;
   }
   if (input.PressPrimary()) {
-    Debug::Log("Try attack while ledge grappling");
+    Debug::LogDebug("Try attack while ledge grappling");
     character.TryAttack(true);
     return;
   }

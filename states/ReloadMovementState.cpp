@@ -37,7 +37,7 @@ void ReloadMovementState::PerformAction(CharacterMovement& character, CharacterP
   const int current = m - 1;
   while (budget >= 1 && reloadForMovesCount >= 1) {
     if (MathUtils::WrapIndex(m, n) == MathUtils::WrapIndex(current, n)) {
-      Debug::Log("Try to reload itself " + std::to_string(m) + " currentMoveIndex " + std::to_string(current));
+      Debug::LogDebug("Try to reload itself " + std::to_string(m) + " currentMoveIndex " + std::to_string(current));
       budget -= 1;
     } else {
       MoveObject& e = list->moves[static_cast<size_t>(MathUtils::WrapIndex(m, n))];

@@ -9,6 +9,7 @@
 #include "engine/base/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "states/CharacterMovementState.h"
+#include "support/DebugLogOn.h"
 #include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
@@ -145,8 +146,9 @@ TEST_F(FighterDriverTest, ALevitatedHeroLeavesItsStunSwimming) {
   DriverAccess::AirSwimmingState(hero) = Held("Swim");
   hero->Torso()->SetUseGravity(false);
   DriverAccess::StunTime(hero) = 0.05f;
+  DebugLogOn debugLines;
   LogCapture log;
   Frames(6);
   EXPECT_EQ(StateName(hero), "Swim");
-  EXPECT_EQ(log.Count("Is levitated "), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "Is levitated "), 1);
 }

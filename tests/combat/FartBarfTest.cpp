@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "presentation/EffectsController.h"
+#include "support/DebugLogOn.h"
 #include "support/RigEventTest.h"
 
 namespace {
@@ -151,10 +152,11 @@ TEST_F(FartBarfTest, ABarfStreamsPerStepThinsOutAndStopsAtTheEndOrAtDeath) {
     AnimationMessageData data;
     data.time = 1;
     data.speed = 10;
+    DebugLogOn debugLines;
     LogCapture log;
     int seen = ps->particleCount();
     Rig(c)->Barf(&data);
-    EXPECT_EQ(log.Count("Barf routine "), 1);
+    EXPECT_EQ(log.Count(LogLevel::Debug, "Barf routine "), 1);
     std::vector<int> perStep;  // what each pass of the routine emitted, the first at the call
     perStep.push_back(ps->particleCount() - seen);
     seen = ps->particleCount();

@@ -13,6 +13,7 @@
 #include "combat/StampCollisionTriggerer.h"
 #include "engine/base/Debug.h"
 #include "presentation/CameraShake.h"
+#include "support/DebugLogOn.h"
 #include "support/RigEventTest.h"
 
 namespace {
@@ -105,9 +106,10 @@ TEST_F(FloorSlamTest, AQuakeStunsEveryEnemyOnTheFloorWithoutHurtingThem) {
 TEST_F(FloorSlamTest, AStampSetUpWithoutItsDataStillDampsButPutsNoTrigger) {
   CharacterMovement* hero = Fighter("Hero");
   ASSERT_TRUE(hero);
+  DebugLogOn debugLines;
   LogCapture log;
   Rig(hero)->SetupLeftFootStamp(nullptr);
-  EXPECT_EQ(log.Count(LogLevel::Info, "SetupLeftFootStamp enter"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "SetupLeftFootStamp enter"), 1);
   EXPECT_EQ(On<SlowXForTime>(hero->Torso()).size(), 1u);
   EXPECT_TRUE(On<StampCollisionTriggerer>(hero->LeftLeg()).empty());
 }

@@ -11,6 +11,7 @@
 #include "character/SlowAngularVelocityForTime.h"
 #include "combat/AnimationMessageData.h"
 #include "engine/base/Debug.h"
+#include "support/DebugLogOn.h"
 #include "support/RigEventTest.h"
 
 namespace {
@@ -195,10 +196,11 @@ TEST_F(SendAnimationMessagesBodyTest, AJumpForwardLocksThePlaneAndKicksEveryBody
   data.force = Vector3(50, 10, 0);
   data.time = 0.2f;
   const Vector3 head = enemy->Head()->velocity(), shin = enemy->LeftLeg()->velocity();
+  DebugLogOn debugLines;
   LogCapture log;
   rig->JumpForward(&data);
   EXPECT_EQ(Constraints(torso), 8u);
-  EXPECT_EQ(log.Count(LogLevel::Info, "data.instantForce (2.00, 3.00, 0.00)"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "data.instantForce (2.00, 3.00, 0.00)"), 1);
   ExpectVector(enemy->Head()->velocity() - head, Vector3(-2, 3, 0));
   ExpectVector(enemy->LeftLeg()->velocity() - shin, Vector3(-2, 3, 0));
   std::vector<AddForceForTime*> pushes = On<AddForceForTime>(torso);

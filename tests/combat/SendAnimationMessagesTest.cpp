@@ -22,6 +22,7 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/base/Debug.h"
 #include "states/RollingBall.h"
+#include "support/DebugLogOn.h"
 #include "support/DriverAccess.h"
 #include "support/RigEventTest.h"
 
@@ -197,13 +198,14 @@ TEST_F(SendAnimationMessagesTest, WeakeningTheSpineTwiceCompounds) {
   ASSERT_TRUE(enemy && Rig(enemy));
   CharacterPhysics* body = enemy->GetCharacterPhysics();
   body->SetSpineJointForces(2.0f);
+  DebugLogOn debugLines;
   LogCapture log;
   Rig(enemy)->WeakenSpineForces();
   Rig(enemy)->WeakenSpineForces();
   EXPECT_FLOAT_EQ(body->SpineStrengthM(), 2.0f * 0.09f);
   Rig(enemy)->WeakenSpineForces1();
   EXPECT_FLOAT_EQ(body->SpineStrengthM(), 2.0f * 0.09f);
-  EXPECT_EQ(log.Count(LogLevel::Info, "Weaken spine forces"), 3);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "Weaken spine forces"), 3);
 }
 
 TEST_F(SendAnimationMessagesTest, OnlyAHeroGetsControlBackDuringAMove) {
@@ -259,10 +261,11 @@ TEST_F(SendAnimationMessagesTest, TimersAndHealingReachTheCharacter) {
   Health* health = hero->GetHealth();
   ASSERT_TRUE(health);
   const float full = health->CurrentHealth();
+  DebugLogOn debugLines;
   LogCapture log;
   Rig(hero)->SetInvulnerabilityTime(1.5f);
   EXPECT_FLOAT_EQ(health->InvulnerabilityTime(), 1.5f);
-  EXPECT_EQ(log.Count(LogLevel::Info, "Set invulnerable"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "Set invulnerable"), 1);
   // At full health the snort heals nothing and still protects.
   Rig(hero)->SnortCocaine();
   EXPECT_FLOAT_EQ(health->CurrentHealth(), full);

@@ -13,6 +13,7 @@
 #include "states/MobileMovementState.h"
 #include "states/TemporaryMovementState.h"
 #include "support/AuthoredFields.h"
+#include "support/DebugLogOn.h"
 #include "support/DriverAccess.h"
 #include "support/DriverTest.h"
 
@@ -110,9 +111,10 @@ TEST_F(MovementStateContractTest, AFailingConditionPlaysItsAlternateOrNothing) {
   ASSERT_TRUE(hero->PlayMovementState(grounded, true));
   EXPECT_EQ(StateName(hero), "Grounded");
   {
+    DebugLogOn debugLines;
     LogCapture log;
     ASSERT_TRUE(hero->PlayMovementState(airborne, true));
-    EXPECT_EQ(log.Count("Play alternate state Fallback"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Debug, "Play alternate state Fallback"), 1);
   }
   EXPECT_EQ(StateName(hero), "Fallback");
   // The copy is the alternate's, so asking for the first asset again is not the same state.

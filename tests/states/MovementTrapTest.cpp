@@ -12,6 +12,7 @@
 #include "presentation/ShrinkAfterTime.h"
 #include "states/EnemyMovementTrigger.h"
 #include "support/AuthoredFields.h"
+#include "support/DebugLogOn.h"
 #include "support/HeroStateTest.h"
 
 namespace {
@@ -125,6 +126,7 @@ TEST_F(MovementTrapTest, DamageWithoutAnOwnerIsSkippedAndTheRestStillHappens) {
   ASSERT_TRUE(a && b);
   auto* clothesLine = Resources::Load<DamageData>("DamageData/ClothesLine Damage");
   ASSERT_TRUE(clothesLine);
+  DebugLogOn debugLines;
   LogCapture log;
   EnemyMovementTrigger* trap = Trap((HeadAt(a) + HeadAt(b)) * 0.5f, [&](EnemyMovementTrigger& t) {
     t.range = 0.8f;
@@ -139,7 +141,7 @@ TEST_F(MovementTrapTest, DamageWithoutAnOwnerIsSkippedAndTheRestStillHappens) {
     EXPECT_EQ(StateName(c), "FallOver");
   }
   EXPECT_EQ(log.Count(LogLevel::Warning, "no owner"), 1);
-  EXPECT_EQ(log.Count("Damage from trap "), 0);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "Damage from trap "), 0);
 
   // The same trap with an owner hurts.
   CharacterMovement* c = Standing("Enemy", 8.0f);

@@ -21,6 +21,7 @@
 #include "states/DamageIncreaseMovementState.h"
 #include "states/ReloadMovementState.h"
 #include "support/AuthoredFields.h"
+#include "support/DebugLogOn.h"
 #include "support/HeroStateTest.h"
 
 namespace {
@@ -75,10 +76,11 @@ TEST_F(PowerMovesTest, ReloadHandsOutSingleUnitsAlongTheList) {
     GiveMoves(reload, c.before);
     // The press that played the reload moved the counter past it.
     hero->SetMoveListIndexTo(1);
+    DebugLogOn debugLines;
     LogCapture log;
     PlayAndAct(hero, reload);
     EXPECT_EQ(Ammo(), c.after) << c.what;
-    EXPECT_EQ(log.Count("Try to reload itself "), c.selfLines) << c.what;
+    EXPECT_EQ(log.Count(LogLevel::Debug, "Try to reload itself "), c.selfLines) << c.what;
   }
   ComboCounter* counter = ComboManager::Instance()->Counter(0);
   EXPECT_FALSE(counter->HasUpgradedAmmo());
@@ -114,6 +116,7 @@ TEST_F(PowerMovesTest, HeroMovesWithoutPlayerInputDoNothingAndLogOnce) {
   enemy->SetMoveListIndexTo(1);
   auto* dd = State<DamageIncreaseMovementState>("DoubleDamage");
   dd->healing = 2;
+  DebugLogOn debugLines;
   LogCapture log;
   for (int i = 0; i < 3; i++) {
     PlayAndAct(enemy, reload);
@@ -123,7 +126,7 @@ TEST_F(PowerMovesTest, HeroMovesWithoutPlayerInputDoNothingAndLogOnce) {
   EXPECT_EQ(ComboManager::Instance()->Counter(0)->GetDamageMultiplier(), 1);
   EXPECT_EQ(log.Count(LogLevel::Warning, "'Reload'"), 1);
   EXPECT_EQ(log.Count(LogLevel::Warning, "'DoubleDamage'"), 1);
-  EXPECT_EQ(log.Count("Try to reload itself "), 0);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "Try to reload itself "), 0);
 }
 
 // Every second play of the run uses the alternate animation, whichever character plays it.
