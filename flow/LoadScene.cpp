@@ -62,4 +62,5 @@ Routine LoadScene::LoadAsynScene(int index) {
     co_yield nullptr;
   }
   if ((screen = LoadingScreen())) screen->SetActive(false);
+  if (load) Debug::LogDebug("loader: " + SceneManager::GetSceneNameByBuildIndex(index) + " loaded");
 }

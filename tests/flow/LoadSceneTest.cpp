@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectQueries.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/LoadScene.h"
-#include "engine/scene/ObjectQueries.h"
 #include "support/EngineTest.h"
 #include "support/LoadSceneAccess.h"
 

@@ -60,8 +60,8 @@ TEST_F(TimeScaleTest, PausedAndSlowMotionReadTheTargetAtTheirBounds) {
   struct Case {
     float target;
     bool paused, slowMo;
-  } cases[] = {{0.1f, true, false}, {0.11f, false, false}, {0.3f, false, false},
-               {0.31f, false, true}, {0.9f, false, true},  {0.91f, false, false}};
+  } cases[] = {{0.1f, true, false},  {0.11f, false, false}, {0.3f, false, false},
+               {0.31f, false, true}, {0.9f, false, true},   {0.91f, false, false}};
   for (const Case& c : cases) {
     manager->LerpTimeScaleTo(c.target);
     EXPECT_EQ(manager->IsPaused(), c.paused) << c.target;
