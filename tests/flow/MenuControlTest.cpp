@@ -14,6 +14,7 @@
 #include "engine/services/Services.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "flow/MenuControl.h"
 #include "progression/DataManager.h"
 
@@ -25,6 +26,7 @@ class MenuControlTest : public ::testing::Test {
   void SetUp() override {
     Engine::ResetForTests();
     Input::Start(false);
+    UiSystem::Start();  // the event system turns Space into the play button's submit
     ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
     Engine::LoadBuildList();
     // A stand-in for the run: the hand-over is what is under test, not the building.
@@ -35,6 +37,7 @@ class MenuControlTest : public ::testing::Test {
     menu = FindMenu();
   }
   void TearDown() override {
+    UiSystem::Stop();
     Input::Stop();
     Engine::ResetForTests();
   }

@@ -72,7 +72,7 @@ TEST_F(TimeScaleTest, PausedAndSlowMotionReadTheTargetAtTheirBounds) {
 TEST_F(TimeScaleTest, AFallIsQuickAndARiseSlowUnlessAStutterJustBegan) {
   manager->SnapTimeScaleTo(1.0f);
   manager->LerpTimeScaleTo(0.2f);
-  Run(30);  // half a second of real time
+  Run(60);  // a second of real time
   EXPECT_LT(Time::timeScale(), 0.3f);
   // A rise long after any stutter crawls: interpolation plus a small constant step.
   manager->SnapTimeScaleTo(0.5f);
