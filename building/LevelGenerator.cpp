@@ -18,6 +18,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Routine.h"
 #include "progression/DataManager.h"
 
 CO_REGISTER(LevelGenerator, SingletonBehaviour<LevelGenerator>) {}
@@ -45,7 +46,11 @@ void LevelGenerator::Start() {
   GenerateBuildingUntil(target);
   _currentGeneratedFromFloor = Floors::OfHeight(_startY);
   _generationCount += 1;
-  // The start-of-run elevator ride and the banner advert come with the elevators and adverts.
+  // The run starts with the first hero stepping out of the lowest floor's elevator.
+  if (gamePlay && !_floors.empty() && _floors.front())
+    if (Elevator* elevator = _floors.front()->GetElevator())
+      Routines::Start(elevator->ElevatorTransitionRoutineStartGame(0.4f), elevator);
+  // Hiding the banner advert comes with the adverts.
 }
 
 void LevelGenerator::Update() {

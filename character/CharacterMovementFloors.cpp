@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "building/Elevator.h"
 #include "building/FloorHolder.h"
 #include "building/Floors.h"
 #include "building/ICollectible.h"
@@ -212,8 +213,11 @@ void CharacterMovement::KeepFloorHolder(int previousFloor) {
     Debug::Log("try skip enemies");
     units->TriggerSkippedEnemies(_unit.get(), previousFloor, 2);
   } else {
-    // Floors below the highest elevator reached are left alone once elevators exist; until then
-    // every way back down takes the skips back.
+    // Floors below the highest elevator reached are left alone: the level there is behind the
+    // hero. Until an elevator is reached every way back down takes the skips back.
+    const Elevator* highest = Elevator::HighestElevator();
+    const FloorHolder* highestFloor = highest ? highest->GetFloorHolder() : nullptr;
+    if (highest && highestFloor && current->FloorNumber() < highestFloor->FloorNumber()) return;
     Debug::Log("Check for previously skipped enemies");
     units->CheckForAlreadySkippedEnemiesOnOldFloor(_unit.get(), _floor);
     if (!IsAlive()) ExitState();

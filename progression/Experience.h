@@ -21,6 +21,8 @@ class Experience : public SingletonBehaviour<Experience> {
   void DoubleExperienceFor(int numberOfDeaths) { numberOfDoubleXPDeaths += numberOfDeaths; }
   // The bar's level label becomes "LV " + i; nothing on a bar without a label.
   void SetUIXp(int i);
+  // A promotion door waits to be used; none until the promotion doors fill it.
+  bool AnyPromotionDoorsActive() const { return false; }
 
  private:
   Ref<Text> textXp;

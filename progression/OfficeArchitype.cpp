@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "character/Unit.h"
+#include "character/UnitManager.h"
+#include "combat/Health.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/base/LibraryError.h"
+#include "progression/DataManager.h"
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(OfficeArchitype, ScriptableEnum) {}
@@ -48,4 +52,12 @@ OfficeArchitype* OfficeArchitype::BeefCake() {
 OfficeArchitype* OfficeArchitype::Gorvald() {
   static Ref<OfficeArchitype> kept;
   return Named(kept, "Gorvald");
+}
+
+void OfficeArchitype::SaveHealth() const {
+  const UnitManager* units = UnitManager::Instance();
+  const Unit* hero = units ? units->GetHero() : nullptr;
+  const Health* health = hero ? hero->GetHealth() : nullptr;
+  if (!health) return;
+  DataManager::SetHealthMaxBonus(static_cast<int>(health->maxHealth - static_cast<float>(startingHealth)));
 }

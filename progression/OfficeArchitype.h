@@ -25,6 +25,10 @@ class OfficeArchitype : public ScriptableEnum {
   static OfficeArchitype* BeefCake();
   static OfficeArchitype* Gorvald();
 
+  // What the hero's maximum health gained over this archetype's starting health, kept for the
+  // next scene (an elevator ride saves it).
+  void SaveHealth() const;
+
   void Fields(FieldVisitor& v) override;
 
  private:

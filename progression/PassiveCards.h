@@ -31,6 +31,7 @@ class PassiveCards : public ScriptableObject {
   bool enemiesStickToWalls = false;
   bool canMissAttackWithoutBreakingCombo = false;
   bool loudMouth = false;
+  bool moreEnemies = false;
 
   void Fields(FieldVisitor& v) override;
 };

@@ -100,6 +100,14 @@ bool PassiveManager::CanIgnoreDamage(int p) {
   return true;
 }
 
+bool PassiveManager::HasMoreEnemies(int p) {
+  const UnitManager* units = UnitManager::Instance();
+  const Unit* hero = units ? units->GetHero(p) : nullptr;
+  if (!hero || !Any(p, &PassiveCards::moreEnemies) || hero->Floor() < _highestExtraEnemyFloor + 3) return false;
+  _highestExtraEnemyFloor = hero->Floor();
+  return true;
+}
+
 int PassiveManager::HowMuchCreditIsTaken(int p) const {
   auto it = activePassiveDictionary.find(p);
   if (it == activePassiveDictionary.end()) return 0;

@@ -44,6 +44,9 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   bool HasCaffeineHigh(int p) const;
   // True once per floor above the last one where it fired, for an ignoreFirstDamageOnFloor card.
   bool CanIgnoreDamage(int p);
+  // True for a more-enemies card of player `p` on a floor at least 3 above the last one where it
+  // fired, which the floor then becomes.
+  bool HasMoreEnemies(int p);
   int HowMuchCreditIsTaken(int p) const;
   // The punch, kick or head bonus of player `p`'s cards for the source; 0 for other sources.
   int ExtraDamage(DamageSourceType sourceType, int p) const;
@@ -61,6 +64,7 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   // The pickup a lucky kill may drop.
   Ref<GameObject> _luckyBulletPrefab;
   std::map<int, int> _ignoreDamageFloor;
+  int _highestExtraEnemyFloor = -1;
   int _extraMaxAmmo = 0;
   bool Any(int p, bool PassiveCards::*flag) const;
   bool AnyPlayer(bool PassiveCards::*flag) const;

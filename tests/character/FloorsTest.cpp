@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "building/Elevator.h"
 #include "building/FloorHolder.h"
 #include "building/ICollectible.h"
 #include "building/LevelGenerator.h"
@@ -124,10 +125,15 @@ TEST_F(FloorsTest, AReadyElevatorIsTakenAfterTheDelayOnlyInRange) {
 }
 
 // Going up past an enemy credits a pacifist hero and marks the enemy; coming back down takes it
-// back. Without the passive nothing is marked. The floor holder and the floor follow the hero.
+// back, unless the floor left behind lies below the highest elevator reached. Without the passive
+// nothing is marked. The floor holder and the floor follow the hero.
 TEST_F(FloorsTest, PacifistSkipsAreRecordedGoingUpAndUndoneComingBack) {
-  for (const bool pacifist : {true, false}) {
-    SCOPED_TRACE(pacifist);
+  struct Case {
+    bool pacifist;
+    bool elevatorReachedAbove;
+  };
+  for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(std::to_string(c.pacifist) + " " + std::to_string(c.elevatorReachedAbove));
     Reset(0.008f);
     GameObject* upper = GameObject::Create("Upper");
     upper->SetLayer(kGround);
@@ -137,7 +143,7 @@ TEST_F(FloorsTest, PacifistSkipsAreRecordedGoingUpAndUndoneComingBack) {
     auto* xp = GameObject::Create("Experience")->AddComponent<Experience>();
     auto* passives = GameObject::Create("Passives")->AddComponent<PassiveManager>();
     auto* card = ScriptableObject::CreateInstance<PassiveCards>();
-    card->pacifist = pacifist;
+    card->pacifist = c.pacifist;
     passives->activePassiveDictionary[0] = {Ref<PassiveCards>(card)};
     Building();
     CharacterMovement* enemy = Spawn("Enemy", -20);
@@ -154,18 +160,24 @@ TEST_F(FloorsTest, PacifistSkipsAreRecordedGoingUpAndUndoneComingBack) {
     ASSERT_TRUE(hero->CurrentFloorHolder());
     EXPECT_EQ(hero->CurrentFloorHolder()->FloorNumber(), 1);
     EXPECT_EQ(DriverAccess::MissedAttacks(hero), 0);
-    EXPECT_EQ(log.Count("try skip enemies"), pacifist ? 1 : 0);
-    EXPECT_EQ(enemy->SkippedEnemy() != nullptr, pacifist);
-    EXPECT_EQ(xp->xpPoints, pacifist ? 10 : 0);
-    EXPECT_FLOAT_EQ(health->CurrentHealth(), health->maxHealth - (pacifist ? 0.0f : 1.0f));
+    EXPECT_EQ(log.Count("try skip enemies"), c.pacifist ? 1 : 0);
+    EXPECT_EQ(enemy->SkippedEnemy() != nullptr, c.pacifist);
+    EXPECT_EQ(xp->xpPoints, c.pacifist ? 10 : 0);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), health->maxHealth - (c.pacifist ? 0.0f : 1.0f));
+    if (c.elevatorReachedAbove) {
+      auto* elevator = GameObject::Create("Elevator")->AddComponent<Elevator>();
+      elevator->AssignFloorHolder(hero->CurrentFloorHolder());
+      Elevator::SetHighestElevator(elevator);
+    }
     Move(hero, Vector3(-20, -4, 0));
     EXPECT_EQ(hero->CurrentFloorHolder(), ground);
-    EXPECT_EQ(log.Count("Check for previously skipped enemies"), pacifist ? 1 : 0);
-    EXPECT_EQ(enemy->SkippedEnemy(), nullptr);
-    EXPECT_EQ(xp->xpPoints, 0);
-    EXPECT_FLOAT_EQ(health->CurrentHealth(), health->maxHealth - 1);
+    const bool takenBack = c.pacifist && !c.elevatorReachedAbove;
+    EXPECT_EQ(log.Count("Check for previously skipped enemies"), takenBack ? 1 : 0);
+    EXPECT_EQ(enemy->SkippedEnemy() != nullptr, c.pacifist && !takenBack);
+    EXPECT_EQ(xp->xpPoints, c.pacifist && !takenBack ? 10 : 0);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), health->maxHealth - (c.pacifist && !takenBack ? 0.0f : 1.0f));
     Frames(1);
-    EXPECT_EQ(enemy->GetComponent<SkippedEnemy>(), nullptr);
+    EXPECT_EQ(enemy->GetComponent<SkippedEnemy>() != nullptr, c.pacifist && !takenBack);
   }
 }
 

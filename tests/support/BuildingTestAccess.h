@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "building/CustomGameCompanySign.h"
+#include "building/DelayedSpawnEnemies.h"
 #include "building/FloorHolder.h"
 #include "building/FloorInfo.h"
 #include "building/LevelGenerator.h"
@@ -34,6 +35,9 @@ class BuildingTestAccess {
   }
   static void SetCompanyNameText(CustomGameCompanySign* sign, TextMesh* text) {
     sign->_companyNameText = Ref<TextMesh>(text);
+  }
+  static void AddDelayedSpawner(FloorHolder* floor, DelayedSpawnEnemies* spawner) {
+    floor->_delayedEnemySpawners.emplace_back(spawner);
   }
   static void SetWorkers(FloorHolder* floor, int count, float outMin, float outMax) {
     floor->countEnemy = count;
