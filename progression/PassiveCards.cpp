@@ -32,4 +32,5 @@ void PassiveCards::Fields(FieldVisitor& v) {
   v.Field("enemiesStickToWalls", enemiesStickToWalls);
   v.Field("canMissAttackWithoutBreakingCombo", canMissAttackWithoutBreakingCombo);
   v.Field("loudMouth", loudMouth);
+  v.Field("basicTraining", basicTraining);
 }

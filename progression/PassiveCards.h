@@ -31,6 +31,8 @@ class PassiveCards : public ScriptableObject {
   bool enemiesStickToWalls = false;
   bool canMissAttackWithoutBreakingCombo = false;
   bool loudMouth = false;
+  // A third more experience from every gain.
+  bool basicTraining = false;
 
   void Fields(FieldVisitor& v) override;
 };

@@ -156,13 +156,13 @@ TEST_F(FloorsTest, PacifistSkipsAreRecordedGoingUpAndUndoneComingBack) {
     EXPECT_EQ(DriverAccess::MissedAttacks(hero), 0);
     EXPECT_EQ(log.Count("try skip enemies"), pacifist ? 1 : 0);
     EXPECT_EQ(enemy->SkippedEnemy() != nullptr, pacifist);
-    EXPECT_EQ(xp->xpPoints, pacifist ? 10 : 0);
+    EXPECT_EQ(xp->XPPoints(), pacifist ? 10 : 0);
     EXPECT_FLOAT_EQ(health->CurrentHealth(), health->maxHealth - (pacifist ? 0.0f : 1.0f));
     Move(hero, Vector3(-20, -4, 0));
     EXPECT_EQ(hero->CurrentFloorHolder(), ground);
     EXPECT_EQ(log.Count("Check for previously skipped enemies"), pacifist ? 1 : 0);
     EXPECT_EQ(enemy->SkippedEnemy(), nullptr);
-    EXPECT_EQ(xp->xpPoints, 0);
+    EXPECT_EQ(xp->XPPoints(), 0);
     EXPECT_FLOAT_EQ(health->CurrentHealth(), health->maxHealth - 1);
     Frames(1);
     EXPECT_EQ(enemy->GetComponent<SkippedEnemy>(), nullptr);
