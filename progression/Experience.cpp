@@ -107,6 +107,7 @@ void Experience::AddExperience(int points) {
   if (const PassiveManager* passives = PassiveManager::Instance(); passives && passives->HasBasicTraining())
     points += points / 3;
   xpPoints = std::min(xpPoints + points, maxXPPoints);
+  Debug::LogDebug("experience " + std::to_string(xpPoints) + " of " + std::to_string(maxXPPoints));
   TweenBar(Mathf::Clamp01(static_cast<float>(xpPoints) / static_cast<float>(maxXPPoints)));
 
   const UnitManager* units = UnitManager::Instance();
@@ -146,6 +147,7 @@ void Experience::RevealPromotionDoor(PromotionDoor* promotionDoor) {
   for (const Ref<PromotionDoor>& active : _activePromotionDoors)
     if (active.get() == promotionDoor) return;
   promotionDoor->Activate();
+  Debug::LogDebug("promotion door opens at x " + TextForm::Float(promotionDoor->transform()->position().x));
   _activePromotionDoors.emplace_back(promotionDoor);
   _lastPromotionDoorOpenedTime = Time::time();
 }
