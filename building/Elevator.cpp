@@ -12,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "progression/DataManager.h"
+#include "progression/Experience.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
 
@@ -66,6 +68,9 @@ void Elevator::Start() {
     doorOriginalPos.emplace_back(p.x, p.y);
   }
   SetEnterTriggerActive(false);
+  // Any elevator of the run may become the level's exit.
+  if (DataManager::SceneKind() == CurrentScence::GamePlay)
+    if (auto* xp = Experience::Instance()) xp->RegisterElevator(this);
   for (const Ref<Renderer>& r : _rendererStrongGlow) {
     if (!r) continue;
     normalMaterial = r->sharedMaterial();

@@ -396,7 +396,7 @@ void UnitManager::TriggerSkippedEnemies(Unit* heroUnit, int oldFloor, int healAm
     const int healthGained =
         static_cast<int>(std::min(static_cast<float>(healAmount), heroHealth->maxHealth - heroHealth->CurrentHealth()));
     const int enemyXP = enemy->GetHealth() ? enemy->GetHealth()->XPPoints() : 0;
-    const int xpPoints = xp ? std::min(enemyXP, xp->maxXPPoints - xp->xpPoints) : 0;
+    const int xpPoints = xp ? std::min(enemyXP, xp->MaxXPPoints() - xp->XPPoints()) : 0;
     m->TriggerBeenSkipped(static_cast<float>(healthGained), xpPoints);
     if (healthGained != 0 && heroHealth->CurrentHealth() < heroHealth->maxHealth)
       heroHealth->ReceiveHealing(static_cast<float>(healthGained));

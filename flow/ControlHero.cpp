@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
+#include "progression/Experience.h"
 
 CO_REGISTER(ControlHero, Behaviour) {}
 
@@ -146,5 +147,5 @@ void ControlHero::TestSwitchHero() {
 }
 
 void ControlHero::TestDoor() {
-  // Opens the level exit (Experience::RevealLevelExit) once the building's elevators are built.
+  if (auto* xp = Experience::Instance()) xp->RevealLevelExit();
 }

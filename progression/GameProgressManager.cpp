@@ -9,6 +9,8 @@
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "combat/Health.h"
+#include "core/debug/DebugLabel.h"
+#include "core/strings/TextForm.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/Scene.h"
@@ -159,6 +161,7 @@ void GameProgressManager::SaveProgress() {
   for (const Ref<Unit>& unit : players->players) {
     const PlayerInput* input = unit ? unit->GetPlayerInput() : nullptr;
     if (!input) continue;
+    if (const Health* health = unit->GetHealth(); health && !health->IsAlive()) continue;
     const int p = input->PlayerNumber();
     if (p < 0 || p >= _gameState->NumPlayers()) continue;
     GameStatePlayerData& entry = _gameState->playerList[static_cast<size_t>(p)];
@@ -192,10 +195,26 @@ void GameProgressManager::SaveProgress() {
       _gameState->promotionDoorLevel = promotion->PromotionDoorLevel();
     }
     if (auto* experience = Experience::Instance()) {
-      _gameState->xpPoints = experience->xpPoints;
-      _gameState->maxXPPoints = experience->maxXPPoints;
+      _gameState->xpPoints = experience->XPPoints();
+      _gameState->maxXPPoints = experience->MaxXPPoints();
     }
   }
+}
+
+void GameProgressManager::Update() {
+  if (!debugGameState || !_gameState) return;
+  const GameState& s = *_gameState;
+  std::string text = "CURRENT GAME STATE INFO:\n";
+  text += "Custom Game? " + TextForm::Of(s.isCustomGame) + "\n";
+  text += "Promotion Level: " + std::to_string(s.promotionLevel) + "\n";
+  text += "Promotion Door Level: " + std::to_string(s.promotionDoorLevel) + "\n";
+  text += "XP Points: " + std::to_string(s.xpPoints) + "\n";
+  text += "Max XP Points: " + std::to_string(s.maxXPPoints) + "\n\nPLAYERS:";
+  for (size_t i = 0; i < s.playerList.size(); i++) {
+    const OfficeArchitype* a = s.playerList[i].architype.get();
+    text += "\nPlayer " + std::to_string(i) + " - Architype: " + (a ? a->name() : std::string("Null"));
+  }
+  DebugLabel::Draw(text);
 }
 
 void GameProgressManager::FindCombinedMovesRecursively(std::vector<Ref<CharacterMovementState>>& list,

@@ -43,6 +43,8 @@ class GameProgressManager : public SingletonBehaviour<GameProgressManager> {
   const std::vector<Ref<CharacterMovementState>>& AllMoves() const { return _allMoves; }
 
   void Fields(FieldVisitor& v) override;
+  // With `debugGameState` set, the run state as a debug label (shown by the debug overlay).
+  void Update() override;
 
  protected:
   void Awake() override;

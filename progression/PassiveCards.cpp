@@ -33,4 +33,5 @@ void PassiveCards::Fields(FieldVisitor& v) {
   v.Field("canMissAttackWithoutBreakingCombo", canMissAttackWithoutBreakingCombo);
   v.Field("loudMouth", loudMouth);
   v.Field("moreEnemies", moreEnemies);
+  v.Field("basicTraining", basicTraining);
 }

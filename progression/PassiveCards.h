@@ -32,6 +32,8 @@ class PassiveCards : public ScriptableObject {
   bool canMissAttackWithoutBreakingCombo = false;
   bool loudMouth = false;
   bool moreEnemies = false;
+  // A third more experience from every gain.
+  bool basicTraining = false;
 
   void Fields(FieldVisitor& v) override;
 };

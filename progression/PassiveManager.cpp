@@ -79,6 +79,7 @@ bool PassiveManager::AnyPlayer(bool PassiveCards::*flag) const {
 }
 
 bool PassiveManager::ScreamingCorpses() const { return AnyPlayer(&PassiveCards::screamingCorpses); }
+bool PassiveManager::HasBasicTraining() const { return AnyPlayer(&PassiveCards::basicTraining); }
 bool PassiveManager::EnemiesAreClumsy() const { return AnyPlayer(&PassiveCards::clumsyEnemies); }
 bool PassiveManager::EnemiesStickToWalls() const { return AnyPlayer(&PassiveCards::enemiesStickToWalls); }
 

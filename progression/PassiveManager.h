@@ -36,6 +36,8 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   bool ReduceDamage(int p) const;
   // Any player holds a screaming-corpses card.
   bool ScreamingCorpses() const;
+  // Any player holds a basic-training card.
+  bool HasBasicTraining() const;
   // Any player holds a clumsy-enemies card.
   bool EnemiesAreClumsy() const;
   // Any player holds a card that makes stunned enemies stick to walls.

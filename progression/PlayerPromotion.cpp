@@ -6,4 +6,5 @@ CO_REGISTER(PlayerPromotion, SingletonBehaviour<PlayerPromotion>) {}
 CO_RESET_STATICS(PlayerPromotion) {
   bossesDefeated = 0;
   difficultyLevel = 0;
+  overallPromotionLevel = 0;
 }

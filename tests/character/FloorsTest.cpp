@@ -162,7 +162,7 @@ TEST_F(FloorsTest, PacifistSkipsAreRecordedGoingUpAndUndoneComingBack) {
     EXPECT_EQ(DriverAccess::MissedAttacks(hero), 0);
     EXPECT_EQ(log.Count("try skip enemies"), c.pacifist ? 1 : 0);
     EXPECT_EQ(enemy->SkippedEnemy() != nullptr, c.pacifist);
-    EXPECT_EQ(xp->xpPoints, c.pacifist ? 10 : 0);
+    EXPECT_EQ(xp->XPPoints(), c.pacifist ? 10 : 0);
     EXPECT_FLOAT_EQ(health->CurrentHealth(), health->maxHealth - (c.pacifist ? 0.0f : 1.0f));
     if (c.elevatorReachedAbove) {
       auto* elevator = GameObject::Create("Elevator")->AddComponent<Elevator>();
@@ -174,7 +174,7 @@ TEST_F(FloorsTest, PacifistSkipsAreRecordedGoingUpAndUndoneComingBack) {
     const bool takenBack = c.pacifist && !c.elevatorReachedAbove;
     EXPECT_EQ(log.Count("Check for previously skipped enemies"), takenBack ? 1 : 0);
     EXPECT_EQ(enemy->SkippedEnemy() != nullptr, c.pacifist && !takenBack);
-    EXPECT_EQ(xp->xpPoints, c.pacifist && !takenBack ? 10 : 0);
+    EXPECT_EQ(xp->XPPoints(), c.pacifist && !takenBack ? 10 : 0);
     EXPECT_FLOAT_EQ(health->CurrentHealth(), health->maxHealth - (c.pacifist && !takenBack ? 0.0f : 1.0f));
     Frames(1);
     EXPECT_EQ(enemy->GetComponent<SkippedEnemy>() != nullptr, c.pacifist && !takenBack);

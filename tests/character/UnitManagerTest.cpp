@@ -14,6 +14,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "progression/Experience.h"
+#include "support/ExperienceAccess.h"
 
 namespace {
 using F = FactionType;
@@ -154,6 +155,7 @@ TEST_F(UnitManagerTest, TheHighestHeroStaysAtEqualHeight) {
 // experience; coming back down takes both back.
 TEST_F(UnitManagerTest, SkippedEnemiesCreditAndUndo) {
   auto* xp = GameObject::Create("Experience")->AddComponent<Experience>();
+  ExperienceAccess::SetMax(xp, 100);
   Unit* hero = Add(F::Hero, 0);
   hero->GetHealth()->maxHealth = 5;
   hero->GetHealth()->SetCurrentHealth(3);
@@ -162,11 +164,11 @@ TEST_F(UnitManagerTest, SkippedEnemiesCreditAndUndo) {
   Add(F::Enemy, 4);
   units->TriggerSkippedEnemies(hero, 0, 2);
   EXPECT_EQ(hero->GetHealth()->CurrentHealth(), 5);
-  EXPECT_EQ(xp->xpPoints, 30);
+  EXPECT_EQ(xp->XPPoints(), 30);
   units->TriggerSkippedEnemies(hero, 0, 2);  // already recorded: nothing more
-  EXPECT_EQ(xp->xpPoints, 30);
+  EXPECT_EQ(xp->XPPoints(), 30);
   units->CheckForAlreadySkippedEnemiesOnOldFloor(hero, 0);
   EXPECT_EQ(hero->GetHealth()->CurrentHealth(), 3);
-  EXPECT_EQ(xp->xpPoints, 0);
+  EXPECT_EQ(xp->XPPoints(), 0);
 }
 }  // namespace

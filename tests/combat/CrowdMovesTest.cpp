@@ -23,6 +23,7 @@
 #include "support/AuthoredFields.h"
 #include "support/BuildingTestAccess.h"
 #include "support/DriverAccess.h"
+#include "support/EnemySpawnerAccess.h"
 #include "support/RigEventTest.h"
 
 namespace {
@@ -90,8 +91,7 @@ class CrowdMovesTest : public RigEventTest {
     BuildingTestAccess::AddFloor(Generator(), holder);
     EnemySpawner* spawner = GameObject::Create("Spawner")->AddComponent<EnemySpawner>();
     GameObject* prefab = Resources::Load<GameObject>("Templates/Characters/" + wave);
-    spawner->enemyPrefab.emplace_back(prefab);
-    spawner->neutralPrefabs.emplace_back(prefab);
+    EnemySpawnerAccess::SetTemplates(spawner, prefab);
   }
   static LevelGenerator* Generator() {
     if (!LevelGenerator::HasInstance()) GameObject::Create("Level")->AddComponent<LevelGenerator>();
@@ -300,8 +300,8 @@ TEST_F(CrowdMovesTest, WithoutAFloorTheWaveIsSkippedAndSaidOnce) {
   CharacterMovement* hero = Hero();
   std::vector<Unit*> crowd = Enemies({2.0f, 3.0f});
   Generator();
-  GameObject::Create("Spawner")->AddComponent<EnemySpawner>()->enemyPrefab.emplace_back(
-      Resources::Load<GameObject>("Templates/Characters/Enemy"));
+  EnemySpawnerAccess::SetTemplates(GameObject::Create("Spawner")->AddComponent<EnemySpawner>(),
+                                   Resources::Load<GameObject>("Templates/Characters/Enemy"));
   AnimationMessageData spawn;
   spawn.count = 3;
   LogCapture log;

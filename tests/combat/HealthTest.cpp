@@ -96,11 +96,11 @@ TEST_F(HealthTest, DeathAtZeroHappensOnceAndLeavesTheLists) {
   EXPECT_EQ(h->CurrentHealth(), 0);
   EXPECT_EQ(units->NoOfEnemies(), 0);
   EXPECT_TRUE(units->AllUnits().empty());
-  EXPECT_EQ(xp->xpPoints, 10);
+  EXPECT_EQ(xp->XPPoints(), 10);
   EXPECT_EQ(PlayerPromotion::bossesDefeated, 1);
   Damage again = Hit(5);
   h->TakeDamage(again);  // a hit on the corpse neither kills again nor gives experience
-  EXPECT_EQ(xp->xpPoints, 10);
+  EXPECT_EQ(xp->XPPoints(), 10);
   EXPECT_EQ(PlayerPromotion::bossesDefeated, 1);
   EXPECT_LT(h->CurrentHealth(), 0);
 }

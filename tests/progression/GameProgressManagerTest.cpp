@@ -7,12 +7,14 @@
 #include "character/UnitManager.h"
 #include "combat/Health.h"
 #include "flow/PlayerManager.h"
+#include "progression/Experience.h"
 #include "progression/GameProgressManager.h"
 #include "progression/MoveListObject.h"
 #include "progression/MoveManager.h"
 #include "progression/OfficeArchitype.h"
 #include "progression/PlayerPromotion.h"
 #include "states/CharacterMovementState.h"
+#include "support/ExperienceAccess.h"
 #include "tests/progression/SavedRunFixture.h"
 
 namespace {
@@ -91,8 +93,8 @@ TEST_F(GameProgressManagerTest, APlayerBuiltFromAnArchetypeStartsWithItsMovesFul
   EXPECT_EQ(Names(GameProgressManager::CurrentGameState()->playerList[1].movesList), first);
 }
 
-// A ride saves the hero's moves as they stand, with what ammunition is left, and the career's
-// promotion counters.
+// A ride saves the hero's moves as they stand, with what ammunition is left, the career's
+// promotion counters and the experience bar; a dead hero is not saved.
 TEST_F(GameProgressManagerTest, SavingTakesTheMovesAsTheyStandAndThePromotionCounters) {
   MakeDataManager();
   GameObject* game = GameObject::Create("Game");
@@ -101,6 +103,7 @@ TEST_F(GameProgressManagerTest, SavingTakesTheMovesAsTheyStandAndThePromotionCou
   game->AddComponent<PlayerManager>();
   game->AddComponent<MoveManager>();
   auto* promotion = game->AddComponent<PlayerPromotion>();
+  auto* xp = game->AddComponent<Experience>();
   game->SetActive(true);
   GameProgressManager* progress = RunScene();
 
@@ -118,11 +121,20 @@ TEST_F(GameProgressManagerTest, SavingTakesTheMovesAsTheyStandAndThePromotionCou
 
   promotion->SetPromotionLevel(3);
   promotion->SetPromotionDoorLevel(5);
+  ExperienceAccess::SetMax(xp, 35);
+  ExperienceAccess::SetPoints(xp, 12);
   progress->SaveProgress();
   const GameState* state = GameProgressManager::CurrentGameState();
   EXPECT_EQ(state->promotionLevel, 3);
   EXPECT_EQ(state->promotionDoorLevel, 5);
   ASSERT_EQ(state->playerList[0].movesList.size(), list->moves.size());
+  EXPECT_EQ(state->playerList[0].movesAmmoList[0], 7);
+  EXPECT_EQ(state->xpPoints, 12);
+  EXPECT_EQ(state->maxXPPoints, 35);
+
+  hero->GetComponent<Health>()->SetCurrentHealth(0);
+  list->moves[0].currentAmmo = 2;
+  progress->SaveProgress();
   EXPECT_EQ(state->playerList[0].movesAmmoList[0], 7);
 }
 }  // namespace
