@@ -33,6 +33,7 @@ const char* CommandLine::Usage() {
          "  --input-script FILE  timed key presses and releases (JSON) fed to the game as the keyboard's\n"
          "                    own, in game time, for scripted and replayable runs\n"
          "  --touch           the mouse acts as a finger\n"
+         "  --autoplay        every hero plays itself; a summary of the run is printed at its end\n"
          "  --ads MODE        stand-in adverts: ready, none or fail\n"
          "  --debug-log       print debug-level log lines\n"
          "  --help            show this text\n";
@@ -92,6 +93,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
       inputScript = v;
     } else if (a == "--touch") {
       touch = true;
+    } else if (a == "--autoplay") {
+      autoplay = true;
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       if (v.empty()) {

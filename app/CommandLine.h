@@ -15,6 +15,7 @@ struct CommandLine {
   std::optional<std::string> assets;
   bool debugLog = false;
   bool touch = false;
+  bool autoplay = false;
   std::optional<std::string> screenshot;
   std::optional<std::string> inputScript;
 

@@ -7,12 +7,16 @@
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "combat/Health.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "flow/AutoplayReport.h"
+#include "flow/HeroBot.h"
 
 namespace {
 void OnSignal(int) { AppLifecycle::RequestTermination(); }
@@ -76,21 +80,39 @@ int main(int argc, char** argv) {
   // The library's start-up hook runs before the first scene's objects are made.
   Runtime::Initialize();
   if (cl.inputScript) script.Attach();
+  // A self-playing run ends a few seconds after its last hero falls (there is no one left to
+  // play), or at --frames.
+  std::optional<float> gameOverAt;
+  if (cl.autoplay) {
+    HeroBot::SetEnabled(true);
+    AutoplayReport::ResetStatics();
+    Health::LastHeroDied().Add([&gameOverAt](Unit*) {
+      if (!gameOverAt) gameOverAt = Time::unscaledTime();
+    });
+  }
   SceneManager::LoadScene(first);
 
   const float step = 1.0f / 60.0f;
   auto last = std::chrono::steady_clock::now();
-  for (long frame = 0;
-       !AppLifecycle::isTerminationRequested() && !AppLifecycle::isQuitRequested() && (!frames || frame < *frames);
+  constexpr float kGameOverLinger = 3.0f;
+  long frame = 0;
+  for (; !AppLifecycle::isTerminationRequested() && !AppLifecycle::isQuitRequested() && (!frames || frame < *frames);
        frame++) {
+    if (gameOverAt && Time::unscaledTime() - *gameOverAt > kGameOverLinger) break;
+    const auto begin = std::chrono::steady_clock::now();
     if (config.fixedStep) {
       FrameLoop::RunFrame(step);
     } else {
-      auto now = std::chrono::steady_clock::now();
-      FrameLoop::RunFrame(frame == 0 ? step : std::chrono::duration<float>(now - last).count());
-      last = now;
+      FrameLoop::RunFrame(frame == 0 ? step : std::chrono::duration<float>(begin - last).count());
+      last = begin;
+    }
+    if (cl.autoplay) {
+      AutoplayReport::AddFrameTime(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+      AutoplayReport::Sample();
     }
   }
+  if (cl.autoplay) std::fputs(AutoplayReport::Summary(frame).c_str(), stdout);
   int rc = 0;
   if (cl.screenshot && Screenshot::WrittenCount() == 0) rc = Fail(1, "the screenshot was not written");
   script.Detach();

@@ -8,6 +8,7 @@
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "flow/ControlHero.h"
+#include "flow/HeroBot.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"
 #include "progression/DataManager.h"
@@ -125,6 +126,10 @@ void PlayerInput::Start() {
     }
   }
   _playerInputs.push_back(Ref<PlayerInput>(this));
+  if (HeroBot::Enabled() && !_bot) {
+    _bot = Ref<HeroBot>(GetComponent<HeroBot>());
+    if (!_bot) _bot = Ref<HeroBot>(gameObject()->AddComponent<HeroBot>());
+  }
 }
 
 PlayerInput::Layout PlayerInput::ChooseLayout() const {
@@ -176,6 +181,10 @@ void PlayerInput::Update() {
     return;
   }
   CharacterInput::Update();
+  if (HeroBot* bot = _bot.get()) {
+    bot->Drive(*this);
+    return;
+  }
   if (GamepadDevice* pad = InputDevice()) ReadGamepad(*pad);
   ControlHero* panel = ControlHero::Instance();
   ReadKeyboard(ChooseLayout(), panel);

@@ -6,6 +6,7 @@
 
 class ControlHero;
 class GamepadDevice;
+class HeroBot;
 
 // One player's input: fills the flags once per frame from the player's gamepad, the keyboard
 // layout that belongs to the player and, in one-player play, the touch panel. Every flag follows
@@ -57,5 +58,7 @@ class PlayerInput : public CharacterInput {
   int _playerNumber = 0;
   // Held by the platform's instance id, so a pad that is unplugged reads as none.
   int _inputDevice = kNoDevice;
+  // With --autoplay the bot plays this hero instead of the devices.
+  Ref<HeroBot> _bot;
   static constexpr int kNoDevice = -1;
 };

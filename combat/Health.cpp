@@ -26,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "flow/AutoplayReport.h"
 #include "flow/PlayerManager.h"
 #include "presentation/EffectsController.h"
 #include "progression/DataManager.h"
@@ -260,6 +261,7 @@ void Health::Die(Damage& damage) {
   if (!_character) return;
   _character->Die(damage);
   const FactionType faction = _unit ? _unit->Faction() : FactionType::Neutral;
+  AutoplayReport::CountDeath(faction == FactionType::Hero);
   if (faction == FactionType::Enemy || faction == FactionType::Neutral) {
     if (auto* units = UnitManager::Instance()) units->RemoveUnit(_unit.get());
     if (auto* xp = Experience::Instance()) xp->AddExperience(_xpPoints);

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
+#include "flow/HeroBot.h"
 #include "flow/LoadScene.h"
 #include "progression/DataManager.h"
 #include "sound/EffectSoundBank.h"
@@ -75,6 +76,10 @@ void MenuControl::TapToPlay() {
 }
 
 void MenuControl::Update() {
+  if (HeroBot::Enabled() && !_botTapped && Time::timeSinceLevelLoad() > kBotTapAfter) {
+    _botTapped = true;
+    TapToPlay();
+  }
   if (!tap) return;
   CharacterMovement* hero = character.get();
   CharacterInput* input = hero ? hero->Input() : nullptr;

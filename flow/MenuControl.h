@@ -51,5 +51,8 @@ class MenuControl : public Behaviour {
   Ref<Button> _settingButton;
   Ref<Button> _closeSettingButton;
   bool tap = false;
+  // A self-playing game taps play once, a moment after the menu shows.
+  bool _botTapped = false;
+  static constexpr float kBotTapAfter = 1.0f;
   std::vector<Signal<>::Token> _tokens;
 };

@@ -74,6 +74,16 @@ case $case_name in
   # Scripted input: a good script drives a run to its end, and a run with a seed replays to the same
   # picture; a bad script is refused with one line naming the file and the position, exit 2, before
   # anything starts.
+  # A self-playing run in the Sandbox says at its end what it did and how long its frames took.
+  autoplay_prints_a_summary)
+    out=$("$game" --headless --autoplay --scene Sandbox --frames 600 --seed 3 --data-dir "$tmp") &&
+      echo "$out" | grep -q '^autoplay: levels .* kills [0-9]* deaths' &&
+      echo "$out" | grep -q '^autoplay: frames 600, frame time median .* ms, 99th percentile .* ms' ;;
+  # The same seed plays the same fight: what the run did (not its timings) is the same twice.
+  autoplay_replays_exactly)
+    a=$("$game" --headless --autoplay --scene Sandbox --frames 900 --seed 5 --data-dir "$tmp/a" | grep '^autoplay: levels') &&
+      b=$("$game" --headless --autoplay --scene Sandbox --frames 900 --seed 5 --data-dir "$tmp/b" | grep '^autoplay: levels') &&
+      test -n "$a" && test "$a" = "$b" ;;
   input_script_runs)
     printf '[{"time": 0.1, "key": "D", "down": true}, {"time": 0.5, "key": "D", "down": false}, {"time": 0.6, "key": "W", "down": true}]' > "$tmp/s.json" &&
       "$game" --headless --frames 60 --seed 1 --scene Sandbox --input-script "$tmp/s.json" ;;
