@@ -1,13 +1,24 @@
 #include "flow/HeroBot.h"
 
 #include <cmath>
+#include <limits>
 
+#include "building/Elevator.h"
+#include "building/ElevatorController.h"
+#include "building/FloorHolder.h"
+#include "building/Floors.h"
+#include "building/Ladder.h"
 #include "character/CharacterInput.h"
+#include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectQueries.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "progression/Experience.h"
+#include "progression/PromotionDoor.h"
 
 CO_REGISTER(HeroBot, Behaviour) {}
 CO_RESET_STATICS(HeroBot) { _enabled = false; }
@@ -18,6 +29,10 @@ constexpr float kSight = 40.0f;
 // A walk that moved less than this in kStuckAfter seconds is stuck.
 constexpr float kStuckDistance = 0.15f;
 constexpr float kStuckAfter = 1.0f;
+constexpr float kLadderRefresh = 2.0f;
+// Standing this close to a door or a ladder along x counts as there.
+constexpr float kAtDoor = 0.4f;
+constexpr float kAtLadder = 0.25f;
 }  // namespace
 
 Unit* HeroBot::OwnUnit() {
@@ -29,26 +44,102 @@ void HeroBot::Drive(CharacterInput& in) {
   in.left = in.right = in.up = in.down = false;
   in.primary = in.secondary = in.melee = in.jump = false;
   in.facingUp = in.facingDown = false;
+  _walking = false;
   Unit* self = OwnUnit();
   if (!self || !self->IsAlive()) return;
-  auto* units = UnitManager::Instance();
-  Unit* enemy = units ? units->FindNearestEnemyUnit(self, kSight) : nullptr;
-  if (enemy && enemy->Floor() == self->Floor()) {
-    const float dx = enemy->X() - self->X();
-    if (std::fabs(dx) > kReach) {
-      Walk(in, dx);
-    } else {
-      Attack(in);
+  const int floor = self->Floor();
+  CharacterMovement* movement = self->Movement();
+  const bool climbing = movement && movement->IsClimbingLadder();
+
+  if (!climbing) {
+    if (const Experience* xp = Experience::Instance()) {
+      for (const auto& door : xp->ActivePromotionDoors()) {
+        if (!door || !door->IsOpen() || Floors::OfHeight(door->transform()->position().y + 0.5f) != floor) continue;
+        WalkTo(in, door->transform()->position().x, kAtDoor);
+        ConsiderUnsticking(in, _walking);
+        return;
+      }
     }
-    ConsiderUnsticking(in, std::fabs(dx) > kReach);
-    return;
+    auto* units = UnitManager::Instance();
+    if (Unit* enemy = units ? units->FindNearestEnemyUnit(self, kSight) : nullptr; enemy && enemy->Floor() == floor) {
+      if (WalkTo(in, enemy->X(), kReach)) Attack(in);
+      ConsiderUnsticking(in, _walking);
+      return;
+    }
+    const ElevatorController* rule = ElevatorController::Instance();
+    if (const Elevator* open = rule ? rule->CurrentlyOpenElevator() : nullptr;
+        open && open->GetFloorHolder() && open->GetFloorHolder()->FloorNumber() == floor) {
+      WalkTo(in, open->transform()->position().x, kAtDoor);
+      ConsiderUnsticking(in, _walking);
+      return;
+    }
   }
-  ConsiderUnsticking(in, false);
+  const int direction = EnemyDirection(floor);
+  Climb(in, direction == 0 ? 1 : direction);
+  ConsiderUnsticking(in, _walking);
 }
 
-void HeroBot::Walk(CharacterInput& in, float dx) {
+int HeroBot::EnemyDirection(int floor) const {
+  const auto* units = UnitManager::Instance();
+  if (!units) return 0;
+  bool above = false, below = false;
+  for (const auto& u : units->AllEnemies()) {
+    if (!u || !u->IsAlive()) continue;
+    above |= u->Floor() > floor;
+    below |= u->Floor() < floor;
+  }
+  // The building is climbed: enemies above come first, those left behind below only when none are.
+  if (above) return 1;
+  return below ? -1 : 0;
+}
+
+const std::vector<Ref<Ladder>>& HeroBot::Ladders() {
+  if (Time::time() - _laddersFoundAt > kLadderRefresh) {
+    _laddersFoundAt = Time::time();
+    _ladders.clear();
+    for (Ladder* l : FindObjectsOfType<Ladder>()) _ladders.emplace_back(l);
+  }
+  return _ladders;
+}
+
+void HeroBot::Climb(CharacterInput& in, int direction) {
+  Unit* self = OwnUnit();
+  CharacterMovement* movement = self->Movement();
+  if (movement && movement->IsClimbingLadder()) {
+    in.up = direction > 0;
+    in.down = direction < 0;
+    return;
+  }
+  const int floor = self->Floor();
+  const Ladder* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (const auto& ref : Ladders()) {
+    const Ladder* ladder = ref.get();
+    if (!ladder || ladder->rungs.empty() || !ladder->rungs.front() || !ladder->rungs.back()) continue;
+    const int bottom = Floors::OfHeight(ladder->rungs.front()->position().y + 0.1f);
+    const int top = Floors::OfHeight(ladder->rungs.back()->position().y + 0.5f);
+    const bool leads = direction > 0 ? bottom == floor && top > floor : top == floor && bottom < floor;
+    if (!leads) continue;
+    const float distance = std::fabs(ladder->transform()->position().x - self->X());
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = ladder;
+    }
+  }
+  if (!best) return;
+  if (WalkTo(in, best->transform()->position().x, kAtLadder)) {
+    in.up = direction > 0;
+    in.down = direction < 0;
+  }
+}
+
+bool HeroBot::WalkTo(CharacterInput& in, float x, float tolerance) {
+  const float dx = x - OwnUnit()->X();
+  if (std::fabs(dx) <= tolerance) return true;
   in.right = dx > 0.0f;
   in.left = dx < 0.0f;
+  _walking = true;
+  return false;
 }
 
 // A press lasts one frame and the next frame lets go, so every press is an edge; now and then the
@@ -65,12 +156,7 @@ void HeroBot::Attack(CharacterInput& in) {
 
 void HeroBot::ConsiderUnsticking(CharacterInput& in, bool walking) {
   Unit* self = OwnUnit();
-  if (!walking) {
-    _stuckTime = 0.0f;
-    _lastX = self->X();
-    return;
-  }
-  if (std::fabs(self->X() - _lastX) > kStuckDistance) {
+  if (!walking || std::fabs(self->X() - _lastX) > kStuckDistance) {
     _stuckTime = 0.0f;
     _lastX = self->X();
     return;

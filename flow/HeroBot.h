@@ -1,13 +1,18 @@
 #pragma once
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
 class CharacterInput;
+class Ladder;
 class Unit;
 
 // Plays a hero by itself (the game's --autoplay): once per frame it writes the hero's input flags
-// as an enemy's AI writes an enemy's, aimed at the nearest enemy on the hero's floor, else at the
-// way out of the floor. Its choices draw on the shared random generator, so a seeded run replays.
+// as an enemy's AI writes an enemy's. In order it walks into an open promotion door on its floor,
+// fights the nearest enemy on its floor, walks into the open elevator on its floor, and otherwise
+// climbs the ladders toward the enemies left (up when none are known). Its choices draw on the
+// shared random generator, so a seeded run replays.
 class HeroBot : public Behaviour {
   CO_OBJECT(HeroBot, Behaviour)
  public:
@@ -25,13 +30,23 @@ class HeroBot : public Behaviour {
  private:
   Unit* OwnUnit();
   void Attack(CharacterInput& input);
-  void Walk(CharacterInput& input, float dx);
+  // Walks toward x; true once within `tolerance` of it.
+  bool WalkTo(CharacterInput& input, float x, float tolerance);
+  // Toward the floor `direction` (+1 up, -1 down) by the nearest ladder that leads there.
+  void Climb(CharacterInput& input, int direction);
+  // -1, 0 or +1: where the enemies the hero still has to beat are.
+  int EnemyDirection(int floor) const;
   // Jumps when a walk has gone nowhere for a while (a desk, a step, a body in the way).
   void ConsiderUnsticking(CharacterInput& input, bool walking);
+  // The scene's ladders, looked up again every few seconds as the building grows.
+  const std::vector<Ref<Ladder>>& Ladders();
 
   static inline bool _enabled = false;
   Ref<Unit> _unit;
   int _attackFrame = 0;
   float _stuckTime = 0.0f;
   float _lastX = 0.0f;
+  bool _walking = false;
+  std::vector<Ref<Ladder>> _ladders;
+  float _laddersFoundAt = -1000.0f;
 };

@@ -77,7 +77,7 @@ case $case_name in
   # A self-playing run in the Sandbox says at its end what it did and how long its frames took.
   autoplay_prints_a_summary)
     out=$("$game" --headless --autoplay --scene Sandbox --frames 600 --seed 3 --data-dir "$tmp") &&
-      echo "$out" | grep -q '^autoplay: levels .* kills [0-9]* deaths' &&
+      echo "$out" | grep -q '^autoplay: levels .* kills [0-9]*, deaths' &&
       echo "$out" | grep -q '^autoplay: frames 600, frame time median .* ms, 99th percentile .* ms' ;;
   # The same seed plays the same fight: what the run did (not its timings) is the same twice.
   autoplay_replays_exactly)
