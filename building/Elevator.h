@@ -33,7 +33,6 @@ class Elevator : public Behaviour {
   FloorHolder* GetFloorHolder() const { return _floorHolder.get(); }
   bool IsLevelExit() const { return _isLevelExit; }
   DelayedSpawnEnemies* DelayedEnemies() const { return _delayedEnemies.get(); }
-  bool IsOpening() const { return _openingDoors; }
   bool IsClosing() const { return _closingDoors && !_openingDoors && _doorCloseDelay <= 0.0f; }
   // Fully closed: the doors are shut and nothing is about to move them.
   bool IsClosed() const {
@@ -44,7 +43,6 @@ class Elevator : public Behaviour {
   bool IsEnterable() const;
   // The elevator a ride from this one delivers to; none below the top of a level.
   Elevator* FloorUpElevator() const { return _otherElevator.get(); }
-  const SceneReference& NextScene() const { return _nextScene; }
   // A ride is under way on this elevator.
   bool IsRiding() const { return _currentRoutine.IsRunning(); }
   Transform* Door(int i) const;
