@@ -17,6 +17,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "flow/GameOverUI.h"
 #include "progression/Experience.h"
 #include "progression/PromotionDoor.h"
 
@@ -33,6 +34,8 @@ constexpr float kLadderRefresh = 2.0f;
 // Standing this close to a door or a ladder along x counts as there.
 constexpr float kAtDoor = 0.4f;
 constexpr float kAtLadder = 0.25f;
+// Real seconds the bot looks at a panel before it goes on.
+constexpr float kReadPanel = 1.0f;
 }  // namespace
 
 Unit* HeroBot::OwnUnit() {
@@ -45,6 +48,16 @@ void HeroBot::Drive(CharacterInput& in) {
   in.primary = in.secondary = in.melee = in.jump = false;
   in.facingUp = in.facingDown = false;
   _walking = false;
+  // The floor-cleared panel holds the game until next is pressed: a moment to read it, then next.
+  if (GameOverUI* screens = GameOverUI::Instance(); screens && screens->IsFloorClearedShown()) {
+    if (_panelShownAt < 0.0f) _panelShownAt = Time::unscaledTime();
+    if (Time::unscaledTime() - _panelShownAt > kReadPanel) {
+      _panelShownAt = -1.0f;
+      screens->Next();
+    }
+    return;
+  }
+  _panelShownAt = -1.0f;
   Unit* self = OwnUnit();
   if (!self || !self->IsAlive()) return;
   const int floor = self->Floor();
@@ -60,9 +73,8 @@ void HeroBot::Drive(CharacterInput& in) {
         return;
       }
     }
-    auto* units = UnitManager::Instance();
-    if (Unit* enemy = units ? units->FindNearestEnemyUnit(self, kSight) : nullptr; enemy && enemy->Floor() == floor) {
-      if (WalkTo(in, enemy->X(), kReach)) Attack(in);
+    if (Unit* other = NearestOtherOnFloor(floor)) {
+      if (WalkTo(in, other->X(), kReach)) Attack(in);
       ConsiderUnsticking(in, _walking);
       return;
     }
@@ -74,17 +86,37 @@ void HeroBot::Drive(CharacterInput& in) {
       return;
     }
   }
-  const int direction = EnemyDirection(floor);
-  Climb(in, direction == 0 ? 1 : direction);
+  const int direction = EnemyDirection(floor) >= 0 ? 1 : -1;
+  // Where no ladder leads that way (the top of a level is closed over), the other way.
+  if (!Climb(in, direction)) Climb(in, -direction);
   ConsiderUnsticking(in, _walking);
+}
+
+// Every living fighter but the heroes counts: a level is clear only when its workers are down too.
+Unit* HeroBot::NearestOtherOnFloor(int floor) {
+  const auto* units = UnitManager::Instance();
+  if (!units) return nullptr;
+  Unit* self = OwnUnit();
+  Unit* best = nullptr;
+  float bestDistance = kSight;
+  for (const auto& ref : units->AllUnits()) {
+    Unit* u = ref.get();
+    if (!u || u == self || u->IsHero() || !u->IsAlive() || u->Floor() != floor) continue;
+    const float distance = std::fabs(u->X() - self->X());
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = u;
+    }
+  }
+  return best;
 }
 
 int HeroBot::EnemyDirection(int floor) const {
   const auto* units = UnitManager::Instance();
   if (!units) return 0;
   bool above = false, below = false;
-  for (const auto& u : units->AllEnemies()) {
-    if (!u || !u->IsAlive()) continue;
+  for (const auto& u : units->AllUnits()) {
+    if (!u || u->IsHero() || !u->IsAlive()) continue;
     above |= u->Floor() > floor;
     below |= u->Floor() < floor;
   }
@@ -102,13 +134,13 @@ const std::vector<Ref<Ladder>>& HeroBot::Ladders() {
   return _ladders;
 }
 
-void HeroBot::Climb(CharacterInput& in, int direction) {
+bool HeroBot::Climb(CharacterInput& in, int direction) {
   Unit* self = OwnUnit();
   CharacterMovement* movement = self->Movement();
   if (movement && movement->IsClimbingLadder()) {
     in.up = direction > 0;
     in.down = direction < 0;
-    return;
+    return true;
   }
   const int floor = self->Floor();
   const Ladder* best = nullptr;
@@ -126,11 +158,12 @@ void HeroBot::Climb(CharacterInput& in, int direction) {
       best = ladder;
     }
   }
-  if (!best) return;
+  if (!best) return false;
   if (WalkTo(in, best->transform()->position().x, kAtLadder)) {
     in.up = direction > 0;
     in.down = direction < 0;
   }
+  return true;
 }
 
 bool HeroBot::WalkTo(CharacterInput& in, float x, float tolerance) {

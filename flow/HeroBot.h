@@ -33,8 +33,11 @@ class HeroBot : public Behaviour {
   // Walks toward x; true once within `tolerance` of it.
   bool WalkTo(CharacterInput& input, float x, float tolerance);
   // Toward the floor `direction` (+1 up, -1 down) by the nearest ladder that leads there.
-  void Climb(CharacterInput& input, int direction);
-  // -1, 0 or +1: where the enemies the hero still has to beat are.
+  // False when no ladder of this floor leads that way.
+  bool Climb(CharacterInput& input, int direction);
+  // The nearest living fighter but a hero on that floor, within sight.
+  Unit* NearestOtherOnFloor(int floor);
+  // -1, 0 or +1: where the fighters the hero still has to beat are.
   int EnemyDirection(int floor) const;
   // Jumps when a walk has gone nowhere for a while (a desk, a step, a body in the way).
   void ConsiderUnsticking(CharacterInput& input, bool walking);
@@ -49,4 +52,5 @@ class HeroBot : public Behaviour {
   bool _walking = false;
   std::vector<Ref<Ladder>> _ladders;
   float _laddersFoundAt = -1000.0f;
+  float _panelShownAt = -1.0f;
 };
