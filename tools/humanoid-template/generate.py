@@ -562,8 +562,10 @@ def main():
         "components": [{"$type": "CharacterPhysics", "animator": "#Rig",
                         "_lowFrictionMaterial": {"dynamicFriction": 0.05, "staticFriction": 0.05,
                                                  "frictionCombine": "Minimum"}},
-                       # Switched on by the states that stand still.
-                       {"$type": "LegCorrection", "enabled": False, "_torso": "#Torso", "_legForce": 100,
+                       # Switched on by the states that stand still; a shove too far or too fast
+                       # knocks the fighter over.
+                       {"$type": "LegCorrection", "enabled": False, "_canCauseTumble": True, "_torso": "#Torso",
+                        "_legForce": 100,
                         "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"},
                        held_objects()[1]],
         "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones), rolling_ball()],
