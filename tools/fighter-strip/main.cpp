@@ -6,9 +6,9 @@
 // half for 3 s and returning to its size; shove draws the fighter running into an idle enemy, string three
 // presses of the attack key beside one (punch, jab, kick), the camera between the two.
 #include <algorithm>
-#include <memory>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +45,8 @@
 namespace {
 // Cut from the middle of the game's screen.
 constexpr int kPanelWidth = 300;
+// Two fighters side by side need a wider cut.
+constexpr int kPairPanelWidth = 480;
 constexpr int kPanelHeight = 500;
 constexpr float kFrame = 1.0f / 60.0f;
 // The game's physics step; --step draws another.
@@ -80,8 +82,8 @@ constexpr float kHitTime = 1.0f;
 // --reaction shove and string: a second fighter, an idle enemy, stands ahead of the first.
 const std::vector<KeyEvent> kShoveKeys = {{1.0f, KeyCode::D, true}, {2.6f, KeyCode::D, false}};
 const std::vector<KeyEvent> kStringKeys = {
-    {1.0f, KeyCode::Space, true}, {1.08f, KeyCode::Space, false}, {1.3f, KeyCode::Space, true},
-    {1.38f, KeyCode::Space, false}, {1.6f, KeyCode::Space, true}, {1.68f, KeyCode::Space, false},
+    {1.0f, KeyCode::Space, true},   {1.08f, KeyCode::Space, false}, {1.3f, KeyCode::Space, true},
+    {1.38f, KeyCode::Space, false}, {1.6f, KeyCode::Space, true},   {1.68f, KeyCode::Space, false},
 };
 const std::vector<Moment> kShoveMoments = {
     {0.9f, "standing"}, {1.3f, "running"}, {1.5f, "contact"}, {1.65f, "shoved"}, {1.8f, "shoved"},
@@ -89,9 +91,9 @@ const std::vector<Moment> kShoveMoments = {
     {3.5f, "after"},    {4.5f, "after"},   {6.0f, "after"},
 };
 const std::vector<Moment> kStringMoments = {
-    {0.9f, "ready"},   {1.1f, "punch"},  {1.2f, "punch"},  {1.35f, "jab"},   {1.45f, "jab"},
-    {1.6f, "jab"},     {1.7f, "kick"},   {1.8f, "kick"},   {1.95f, "kick"},  {2.2f, "after"},
-    {2.6f, "after"},   {3.2f, "after"},  {4.5f, "after"},
+    {0.9f, "ready"}, {1.1f, "punch"}, {1.2f, "punch"}, {1.35f, "jab"},  {1.45f, "jab"},
+    {1.6f, "jab"},   {1.7f, "kick"},  {1.8f, "kick"},  {1.95f, "kick"}, {2.2f, "after"},
+    {2.6f, "after"}, {3.2f, "after"}, {4.5f, "after"},
 };
 constexpr float kShoveGap = 2.0f;
 constexpr float kStringGap = 0.75f;
@@ -124,9 +126,10 @@ void Hit(CharacterMovement* c, const std::string& reaction) {
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
-               "[--reaction knockdown|fallover|getup-back|death|electric|fire|grow|shrink|shove|string] --out FILE.png\n");
+  std::fprintf(
+      stderr,
+      "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
+      "[--reaction knockdown|fallover|getup-back|death|electric|fire|grow|shrink|shove|string] --out FILE.png\n");
   return 2;
 }
 
@@ -205,12 +208,12 @@ int main(int argc, char** argv) {
   camera->clearFlags = CameraClearFlags::SolidColor;
 
   const bool pair = reaction == "shove" || reaction == "string";
-  const std::vector<Moment>& moments = reaction.empty()      ? kMoments
+  const std::vector<Moment>& moments = reaction.empty()       ? kMoments
                                        : reaction == "shove"  ? kShoveMoments
                                        : reaction == "string" ? kStringMoments
                                                               : kReactionMoments;
   const std::vector<KeyEvent> noKeys;
-  const std::vector<KeyEvent>& keys = reaction.empty()      ? kKeys
+  const std::vector<KeyEvent>& keys = reaction.empty()       ? kKeys
                                       : reaction == "shove"  ? kShoveKeys
                                       : reaction == "string" ? kStringKeys
                                                              : noKeys;
@@ -223,6 +226,11 @@ int main(int argc, char** argv) {
     GameObject* enemy = Resources::Load<GameObject>("Templates/Characters/Enemy");
     GameObject* copy = enemy ? Instantiate(enemy, Vector3(gap, 0, 0), Quaternion::identity) : nullptr;
     other = Ref<CharacterMovement>(copy ? copy->GetComponent<CharacterMovement>() : nullptr);
+    // As tough as the Sandbox's first enemy, so the whole string lands on a living one.
+    if (Health* h = other ? other->GetHealth() : nullptr) {
+      h->SetMaxHealth(6.0f);
+      h->SetCurrentHealth(6.0f);
+    }
     if (character && reaction == "string") {
       std::vector<Ref<CharacterMovementState>> moves;
       for (const char* m : {"MovementStates/PunchRight", "MovementStates/PunchLeft", "MovementStates/Kick"})
@@ -232,7 +240,8 @@ int main(int argc, char** argv) {
   }
   bool hit = reaction.empty() || pair || !character;
   Vector3 at = body->Torso()->position();
-  Texture2D strip(kPanelWidth * static_cast<int>(moments.size()), kPanelHeight, TextureFormat::RGB24);
+  const int panelWidth = pair ? kPairPanelWidth : kPanelWidth;
+  Texture2D strip(panelWidth * static_cast<int>(moments.size()), kPanelHeight, TextureFormat::RGB24);
   float now = 0;
   size_t nextKey = 0;
   for (size_t m = 0; m < moments.size(); m++) {
@@ -254,12 +263,12 @@ int main(int argc, char** argv) {
     // The middle of the screen, where the camera holds the torso.
     int w = 0, h = 0;
     const std::vector<uint8_t> pixels = RenderSystem::ReadScreenPixels(w, h);
-    const int x0 = (w - kPanelWidth) / 2, y0 = (h - kPanelHeight) / 2;
+    const int x0 = (w - panelWidth) / 2, y0 = (h - kPanelHeight) / 2;
     for (int y = 0; y < kPanelHeight; y++)
-      for (int x = 0; x < kPanelWidth; x++) {
+      for (int x = 0; x < panelWidth; x++) {
         if (x0 + x < 0 || x0 + x >= w || y0 + y < 0 || y0 + y >= h) continue;
         const size_t i = (static_cast<size_t>(y0 + y) * w + (x0 + x)) * 4;
-        strip.SetPixel(static_cast<int>(m) * kPanelWidth + x, kPanelHeight - 1 - y,
+        strip.SetPixel(static_cast<int>(m) * panelWidth + x, kPanelHeight - 1 - y,
                        Color32(pixels[i], pixels[i + 1], pixels[i + 2], 255));
       }
     if (!fighter) {
