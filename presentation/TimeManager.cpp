@@ -4,6 +4,7 @@
 
 #include "combat/SpecialAbilities.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 
@@ -61,6 +62,19 @@ void TimeManager::Stutter(float duration) {
   Time::SetTimeScale(0.0f);
   _stutterTimeLeft = duration;
   _stuttering = true;
+}
+
+void TimeManager::ToggleSnap(float slow) { SnapTimeScaleTo(Time::timeScale() < 1.0f ? 1.0f : slow); }
+
+void TimeManager::Update() {
+  if (Input::GetKeyDown(KeyCode::F1)) ToggleSnap(0.1f);
+  if (Input::GetKeyDown(KeyCode::F2)) ToggleSnap(0.5f);
+  if (Input::GetKeyDown(KeyCode::F3)) ToggleSnap(0.8f);
+  if (Input::GetKeyDown(KeyCode::F4)) ToggleSnap(0.9f);
+  if (Input::GetKeyDown(KeyCode::F6)) {
+    if (Time::timeScale() < 1.0f) SnapTimeScaleTo(1.0f);
+    else LerpTimeScaleTo(0.02f);
+  }
 }
 
 void TimeManager::FixedUpdate() {

@@ -23,11 +23,16 @@ class TimeManager : public SingletonBehaviour<TimeManager> {
   void Stutter(float duration = 0.06f);
 
   void Start() override;
+  // The developer keys: F1 to F4 toggle between normal speed and a fixed slow speed, F6 between
+  // normal speed and an ease almost to a stop.
+  void Update() override;
   void FixedUpdate() override;
   void LateUpdate() override;
 
  private:
+  friend struct TimeManagerAccess;
   void SetStepFor(float scale);
+  void ToggleSnap(float slow);
 
   float _targetScale = 1.0f;
   float _stutterTimeLeft = 0.0f;

@@ -12,6 +12,9 @@ struct BodySettings {
   bool isKinematic = false;
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
   float maxAngularVelocity = 7.0f;
+  // Solver iterations this body asks for; 0 takes the world's default. Bullet solves the world in
+  // one pass, so a step runs the most that any body in the world asks for.
+  int solverIterations = 0;
   // Set values win over the ones computed from the colliders.
   bool customCenter = false;
   Vector3 centerOfMass;

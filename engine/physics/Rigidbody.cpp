@@ -10,6 +10,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/PhysicsRecords.h"
 #include "engine/physics/detail/PhysicsWorld.h"
@@ -108,6 +109,11 @@ void Rigidbody::SetConstraint(RigidbodyConstraints flags, bool on) {
 }
 
 void Rigidbody::SetMaxAngularVelocity(float v) { _s.maxAngularVelocity = std::max(0.0f, v); }
+
+int Rigidbody::solverIterations() const {
+  return _s.solverIterations > 0 ? _s.solverIterations : Physics::defaultSolverIterations();
+}
+void Rigidbody::SetSolverIterations(int n) { _s.solverIterations = std::max(1, n); }
 
 Vector3 Rigidbody::velocity() const {
   btRigidBody* b = Built();

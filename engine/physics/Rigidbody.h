@@ -46,6 +46,11 @@ class Rigidbody : public Component {
   void SetVelocity(Vector3 v);
   Vector3 angularVelocity() const;
   void SetAngularVelocity(Vector3 w);
+  // The world's default until set; a step runs the most that any body asks for (Bullet solves the
+  // whole world in one pass).
+  int solverIterations() const;
+  void SetSolverIterations(int n);
+
   // Velocity of the body's material at a world point.
   Vector3 GetPointVelocity(Vector3 worldPoint) const;
 

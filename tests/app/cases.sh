@@ -42,9 +42,18 @@ case $case_name in
     "$game" --headless --data-dir "$tmp" & pid=$!
     i=0; while [ ! -e "$tmp/prefs.sqlite" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done
     kill -HUP $pid; wait $pid; test $? -eq 0 && test ! -e "$tmp/prefs.sqlite-wal" ;;
-  # The boot scene drawn offscreen and written as a PNG, showing its lit red desk.
+  # Scene 0 drawn offscreen while it loads the menu: its loading screen, without an error line.
   screenshot_of_the_boot_scene)
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --screenshot "$tmp/boot.png" --frames 3 && "$lit_check" "$tmp/boot.png" ;;
+    out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --screenshot "$tmp/boot.png" --frames 3 2>&1) &&
+      test -s "$tmp/boot.png" && ! echo "$out" | grep -i 'error' ;;
+  # The menu drawn offscreen and written as a PNG, showing the lobby's lit red reception desk.
+  screenshot_of_the_menu_scene)
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Menu --screenshot "$tmp/menu.png" --frames 3 && "$lit_check" "$tmp/menu.png" ;;
+  # From scene 0 a press of Space in the menu walks the hero into the elevator and the run loads.
+  boot_to_run_with_a_key_press)
+    printf '[{"time": 1.0, "key": "Space", "down": true}, {"time": 1.1, "key": "Space", "down": false}]' > "$tmp/s.json" &&
+      out=$("$game" --headless --frames 420 --seed 1 --debug-log --input-script "$tmp/s.json" 2>&1) &&
+      echo "$out" | grep -q 'loader: Run loaded' ;;
   screenshot_with_headless_exits_2) "$game" --headless --screenshot x.png; test $? -eq 2 ;;
   # The interface's demonstration scene drawn offscreen without an error line; the picture is kept
   # in CO_SCREENSHOT_DIR (the build folder's screenshots/) to be looked at.

@@ -5,6 +5,7 @@
 #include "sound/DefaultSoundBankValues.h"
 #include "sound/SequenceSoundBank.h"
 #include "sound/SoundBankExtenstions.h"
+#include "support/Fixtures.h"
 #include "support/SoundTest.h"
 
 TEST_F(SoundTest, EveryAuthoredBankLoadsCleanlyAndIsHeard) {
@@ -45,7 +46,7 @@ TEST_F(SoundTest, DefaultsAssetRoutesNewBanksToTheEffectsGroup) {
 }
 
 TEST_F(SoundTest, BadClipNamesInABankFileAreReportedAndLeftEmpty) {
-  Status root = Resources::SetRoot(std::string(CO_FIXTURES) + "/soundbanks");
+  Status root = Resources::SetRoot(FixturesDir() + "/soundbanks");
   ASSERT_TRUE(root.ok) << root.message;
   LogCapture log;
   auto* bank = Resources::Load<EffectSoundBank>("SoundBanks/BadClips");

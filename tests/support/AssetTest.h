@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "support/Fixtures.h"
 
 enum class TestKind { Light, Heavy, Special };
 CO_ENUM_NAMES(TestKind, {TestKind::Light, "Light"}, {TestKind::Heavy, "Heavy"}, {TestKind::Special, "Special"});
@@ -158,7 +159,7 @@ class TestPart : public Behaviour {
 class AssetTest : public EngineTest {
  protected:
   void UseRoot(const std::string& tree) {
-    Status root = Resources::SetRoot(std::string(CO_FIXTURES) + "/assets/" + tree);
+    Status root = Resources::SetRoot(FixturesDir() + "/assets/" + tree);
     ASSERT_TRUE(root.ok) << root.message;
   }
   void SetUp() override {

@@ -3,6 +3,7 @@
 
 #include "engine/assets/Resources.h"
 #include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 // Scene-level tests over the small asset tree in tests/fixtures/core/assets.
 class CoreAssetTest : public EngineTest {
@@ -17,7 +18,7 @@ class CoreAssetTest : public EngineTest {
     EngineTest::TearDown();
   }
   static void UseRoot(const std::string& name) {
-    Status root = Resources::SetRoot(std::string(CO_FIXTURES) + "/core/" + name);
+    Status root = Resources::SetRoot(FixturesDir() + "/core/" + name);
     ASSERT_TRUE(root.ok) << root.message;
   }
 };

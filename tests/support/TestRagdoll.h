@@ -22,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
+#include "support/Fixtures.h"
 
 // Rewrites every angular drive from its authored value x multiplier each physics step (as the game
 // does) and keeps the torso upright with a torque.
@@ -85,8 +86,7 @@ inline constexpr const char* kTemplate = "Templates/Ragdoll";
 template <class F>
 void WithTemplate(F&& use) {
   GameObject* root = nullptr;
-  if (Status fixtures = Resources::SetRoot(std::string(CO_FIXTURES) + "/physics"))
-    root = Resources::Load<GameObject>(kTemplate);
+  if (Status fixtures = Resources::SetRoot(FixturesDir() + "/physics")) root = Resources::Load<GameObject>(kTemplate);
   else Debug::LogError(fixtures.message);
   use(root);
   Resources::UnloadAll();

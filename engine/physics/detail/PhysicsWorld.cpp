@@ -151,8 +151,11 @@ void PhysicsWorld::ResetForTests() {
   _pairs.clear();
 }
 
-int PhysicsWorld::solverIterations() const { return _world->getSolverInfo().m_numIterations; }
-void PhysicsWorld::SetSolverIterations(int n) { _world->getSolverInfo().m_numIterations = std::max(1, n); }
+int PhysicsWorld::solverIterations() const { return _defaultIterations; }
+void PhysicsWorld::SetSolverIterations(int n) {
+  _defaultIterations = std::max(1, n);
+  _world->getSolverInfo().m_numIterations = _defaultIterations;
+}
 Vector3 PhysicsWorld::gravity() const { return FromBt(_world->getGravity()); }
 void PhysicsWorld::SetGravity(Vector3 g) {
   _world->setGravity(ToBt(g));
@@ -510,6 +513,10 @@ void PhysicsWorld::Step(float dt) {
   }
   static_cast<physics_internal::JointSolver*>(_solver.get())->anyBreakable = anyBreakable;
   RefreshMaterials();
+  int iterations = _defaultIterations;
+  for (const BodyRecord* rb : _bodies)
+    if (rb->inWorld) iterations = std::max(iterations, rb->settings->solverIterations);
+  _world->getSolverInfo().m_numIterations = iterations;
   _world->stepSimulation(dt, 0, dt);
   WriteBack();
   StepCloths(dt);

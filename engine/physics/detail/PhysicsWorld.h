@@ -186,6 +186,8 @@ class PhysicsWorld {
   // A body went: joints still waiting for their bodies try again at the next flush.
   bool _retryUnbuiltJoints = false;
 
+  // The settings' iterations; a step may run more for a body that asks for them.
+  int _defaultIterations = 20;
   std::array<uint32_t, 32> _matrix{};
   std::array<std::string, 32> _layerNames;
   std::unordered_set<uint64_t> _ignored;

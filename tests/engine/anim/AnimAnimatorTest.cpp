@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonDefinition.h"
 #include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 namespace {
 struct GoodThing : Object {};
@@ -63,7 +64,7 @@ class AnimatorTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Got().clear();
-    AnimationAssets::SetRoot(CO_FIXTURES);
+    AnimationAssets::SetRoot(FixturesDir());
     _thing.SetName("Good");
     _previousResolver = AnimationEvents::SetAssetResolver(
         [this](const std::string& path) -> Object* { return path == "Things/Good" ? &_thing : nullptr; });

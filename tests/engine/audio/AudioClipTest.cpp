@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipRecipe.h"
+#include "support/Fixtures.h"
 
 namespace {
 void PutU32(std::vector<unsigned char>& b, uint32_t v) {
@@ -118,7 +120,7 @@ TEST(AudioClip, GetAndSetDataCheckBounds) {
 
 TEST(AudioClip, EverySoundRecipeInTheAssetsBuildsAnAudibleClip) {
   int count = 0;
-  for (auto& entry : std::filesystem::directory_iterator(std::string(CO_ASSET_ROOT) + "/Sounds")) {
+  for (auto& entry : std::filesystem::directory_iterator(Resources::DefaultRoot() + "/Sounds")) {
     if (entry.path().extension() != ".json") continue;
     ++count;
     std::string error;
@@ -191,6 +193,6 @@ TEST(AudioClip, BadRecipesAreRefusedWithAReason) {
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
   }
   std::string error;
-  EXPECT_FALSE(ClipRecipe::LoadFile(std::string(CO_FIXTURES) + "/audio/broken_recipe.json", error));
+  EXPECT_FALSE(ClipRecipe::LoadFile(FixturesDir() + "/audio/broken_recipe.json", error));
   EXPECT_NE(error.find("malformed json"), std::string::npos) << error;
 }

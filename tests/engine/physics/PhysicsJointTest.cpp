@@ -3,6 +3,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "support/Fixtures.h"
 #include "support/PhysicsTest.h"
 
 #include "engine/assets/Instantiate.h"
@@ -252,7 +253,7 @@ TEST_F(PhysicsTest, JoinedBodiesCollideOnlyWhenAsked) {
 }
 
 TEST_F(PhysicsTest, TemplatesConfigureBodiesCollidersAndJoints) {
-  Status root = Resources::SetRoot(std::string(CO_FIXTURES) + "/physics");
+  Status root = Resources::SetRoot(FixturesDir() + "/physics");
   ASSERT_TRUE(root.ok) << root.message;
   GameObject* arm = Resources::Load<GameObject>("Templates/Arm");
   ASSERT_NE(arm, nullptr);
