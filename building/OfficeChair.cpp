@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "building/OfficeTable.h"
+#include "character/CharacterMovement.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -59,6 +60,22 @@ bool OfficeChair::CanSitBeSatOn() const {
 }
 
 bool OfficeChair::CanSitByTable() const { return NearSlot(3.0f); }
+
+CharacterMovement* OfficeChair::Sitter() const {
+  CharacterMovement* c = _sitter.get();
+  return c && c->IsAlive() ? c : nullptr;
+}
+
+void OfficeChair::SetSitter(CharacterMovement* sitter) { _sitter = Ref<CharacterMovement>(sitter); }
+
+void OfficeChair::ReleaseSitter(const CharacterMovement* sitter) {
+  if (_sitter.get() == sitter) _sitter = nullptr;
+}
+
+bool OfficeChair::IsFreeFor(const CharacterMovement* character) const {
+  const CharacterMovement* sitter = Sitter();
+  return !sitter || sitter == character;
+}
 
 void OfficeChair::FixedUpdate() {
   Rigidbody* body = Body();

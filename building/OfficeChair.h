@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
+class CharacterMovement;
 class OfficeTable;
 class Rigidbody;
 class Transform;
@@ -26,6 +27,12 @@ class OfficeChair : public Behaviour {
   void TryExitTable(bool forced);
   bool CanSitBeSatOn() const;
   bool CanSitByTable() const;
+  // The living character seated on it (or being seated), set and cleared by the seated state;
+  // none when the chair is free. A dead or destroyed sitter frees it.
+  CharacterMovement* Sitter() const;
+  void SetSitter(CharacterMovement* sitter);
+  void ReleaseSitter(const CharacterMovement* sitter);
+  bool IsFreeFor(const CharacterMovement* character) const;
 
  private:
   Ref<Transform> _buttPositionDummy;
@@ -34,6 +41,7 @@ class OfficeChair : public Behaviour {
   float _enterTableTime = 0.0f;
   float _exitTableTime = 0.0f;
   mutable Ref<Rigidbody> _rigidbody;
+  Ref<CharacterMovement> _sitter;
   // The chair faces the desk slot's way and stands within `reach` of it.
   bool NearSlot(float reach) const;
   const Transform* Seat() const;

@@ -255,6 +255,7 @@ void CharacterMovement::Update() {
   if (input->PressPrimary() && !(timeManager && timeManager->IsPaused())) TryAttack(false);
   const PauseMenuContoller* menu = PauseMenuContoller::Instance();
   if (IsHero() && menu && !menu->IsMenuOpen() && !(timeManager && timeManager->IsPaused())) TryCollectCollectibles();
+  if (IsHero() && RunDeveloperKeys()) return;
   // Heroes sit down and jump over enemies here, and the enemy AI takes its step.
   if (IsHero() && input->PressMelee() && !IsBusyWorking() && !(timeManager && timeManager->IsPaused())) TrySitOnChair();
   running = _currentMovementState.get();

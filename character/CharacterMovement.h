@@ -324,6 +324,11 @@ class CharacterMovement : public Behaviour {
   void MakeHeadBig();
   ConfigurableJoint* c_head() const;
   FloorHolder* CurrentFloorHolder() const { return _currentFloorHolder.get(); }
+  // The hero's developer keys, read in the frame a key goes down: Page Up pulls a body stuck across
+  // two floors up out of the floor (true: the frame ends there); with Left Control, Home and F14
+  // deal 200 or 20 to every enemy on the floor, Page Up does the same and moves the hero a floor
+  // up, Page Down a floor down.
+  bool RunDeveloperKeys();
 
   // Held objects: the hand's weapon slots, found at creation.
   CharacterWeaponVisibility* WeaponVisibility() const { return _weaponVisibility.get(); }

@@ -70,7 +70,8 @@ void CharacterMovement::TrySitOnChair() {
   const Vector3 at = torso->worldCenterOfMass() + Vector3(0.1f * static_cast<float>(_facingDirection), 0, 1);
   for (Collider* c : Physics::OverlapSphere(at, 0.75f, LayerMasks::Default)) {
     OfficeChair* chair = c->GetComponentInParent<OfficeChair>();
-    if (!chair || !chair->CanSitBeSatOn()) continue;
+    // A chair another fighter sits on is not free, whichever way it faces.
+    if (!chair || !chair->CanSitBeSatOn() || !chair->IsFreeFor(this)) continue;
     Debug::LogDebug("Try sit on chair! " + gameObject()->name());
     // A refused play (already seated) hands the chair to the seated copy that runs.
     PlayMovementState(sitOnChairState.get(), true);

@@ -13,10 +13,16 @@
 #include "character/CharacterPhysics.h"
 #include "character/LayerMasks.h"
 #include "character/ResizePhysicsCharacter.h"
+#include "character/Unit.h"
 #include "character/UnitManager.h"
+#include "combat/Damage.h"
 #include "combat/Health.h"
 #include "core/extensions/MiscExtensionsPhysics.h"
+#include "core/runtime/Runtime.h"
+#include "core/strings/TextForm.h"
 #include "engine/base/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -307,4 +313,43 @@ void CharacterMovement::MakeHeadBig() {
     Debug::LogError("make head big: the head has no joint");
   }
   if (_physics) _physics->ReduceHeadJointForcesPermanently(0.5f);
+}
+
+namespace {
+// Every living enemy on the hero's floor, either side, takes `amount`.
+void DamageEnemiesOnFloor(Unit* hero, float amount) {
+  const UnitManager* units = UnitManager::Instance();
+  if (!units || !hero) return;
+  for (Unit* enemy : units->GetAllEnemiesOnFloorInDirection(hero, 0)) {
+    Health* h = enemy ? enemy->GetHealth() : nullptr;
+    if (!h || !h->IsAlive()) continue;
+    Damage damage(hero, amount, DamageType::OutOfBounds);
+    h->TakeDamage(damage);
+  }
+}
+}  // namespace
+
+bool CharacterMovement::RunDeveloperKeys() {
+  const bool control = Input::GetKey(KeyCode::LeftControl) || Runtime::IsEditor();
+  CharacterPhysics* physics = _physics.get();
+  if (Input::GetKeyDown(KeyCode::PageUp) && !Input::GetKey(KeyCode::LeftControl) && _rigidbody &&
+      _rigidbody->transform()->localScale().x < 1.6f) {
+    const float height = Mathf::Repeat(Position().y, 4.0f);
+    Debug::Log("Get out of ground " + TextForm::Of(height));
+    if (height > 2.4f && SomeBodyPartsAreOnDifferentFloors()) {
+      if (physics) physics->TeleportPosition(Vector3(0, 1.8f, 0), false);
+      return true;
+    }
+  }
+  if (!control) return false;
+  if (Input::GetKeyDown(KeyCode::Home)) DamageEnemiesOnFloor(_unit.get(), 200.0f);
+  if (Input::GetKeyDown(KeyCode::PageUp)) {
+    DamageEnemiesOnFloor(_unit.get(), 200.0f);
+    // The open promotion doors close here once the promotion screens exist.
+    if (physics) physics->TeleportPosition(Vector3(0, 4.0f, 0), false);
+    if (LevelGenerator* generator = LevelGenerator::Instance()) generator->ConsiderAlteringLevel();
+  }
+  if (Input::GetKeyDown(KeyCode::F14)) DamageEnemiesOnFloor(_unit.get(), 20.0f);
+  if (Input::GetKeyDown(KeyCode::PageDown) && physics) physics->TeleportPosition(Vector3(0, -4.0f, 0), false);
+  return false;
 }

@@ -298,8 +298,8 @@ void CharacterMovement::ApplyGravityToAllBodies(bool gravityOn) {
     if (!IsInAir(1.5f, 0.0f)) {
       ExitState();
     } else {
-      // The tumble out of the air joins with the damage reactions.
       Debug::LogDebug("fall from air... is stunned ");
+      TumbleOutOfAir();
     }
   }
 }

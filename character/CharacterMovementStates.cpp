@@ -180,7 +180,16 @@ void CharacterMovement::CalculateState() {
       _timeInAir = 0.0f;
       return;
     }
-    // Clumsy enemies stumble on landing here once the passive cards and reactions exist.
+    // A clumsy enemy (a player's card) slips as it lands, at most every so often when less clumsy.
+    const PassiveManager* passives = PassiveManager::Instance();
+    const float now = Time::time();
+    if (!IsHero() && passives && passives->EnemiesAreClumsy() &&
+        (!_lessClumsy || now - _lastClumsyTime > _lessClumsyDelay)) {
+      _lastClumsyTime = now;
+      ClumsyMissedEnemyAttack(true);
+      _timeInAir = 0.0f;
+      return;
+    }
     p = landState.get();
   }
   PlayMovementState(p, false);

@@ -119,6 +119,8 @@ class CharacterPhysics : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  // A teleported body's leg correction holds it at its new spot, not the one it left.
+  void ReanchorLegCorrection();
   // The animator of the hidden skeleton; states play animations on it.
   Ref<Animator> animator;
   float strengthM = 1.0f;

@@ -2,6 +2,7 @@
 #include "character/CharacterPhysics.h"
 
 #include "character/FollowAnimation.h"
+#include "character/LegCorrection.h"
 #include "character/MaintainHeight.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -58,20 +59,30 @@ class RotationHolder {
 void CharacterPhysics::TeleportPosition(Vector3 teleportDiff, bool stopMotion) {
   Rigidbody* torso = Torso();
   if (!torso) return;
-  RotationHolder holder(transform(), _rigidbodies, torso, stopMotion);
-  Transform* h = holder.transform();
-  h->SetPosition(h->position() + teleportDiff);
+  {
+    RotationHolder holder(transform(), _rigidbodies, torso, stopMotion);
+    Transform* h = holder.transform();
+    h->SetPosition(h->position() + teleportDiff);
+  }
+  ReanchorLegCorrection();
+}
+
+void CharacterPhysics::ReanchorLegCorrection() {
+  if (LegCorrection* l = _legCorrection.get(); l && l->enabled()) l->Anchor();
 }
 
 void CharacterPhysics::TeleportPosition(float depth, bool stopMotion) {
   _rigidbodies = rigidbodies;
   Rigidbody* torso = Torso();
   if (!torso) return;
-  RotationHolder holder(transform(), _rigidbodies, torso, stopMotion);
-  Transform* h = holder.transform();
-  Vector3 p = h->position();
-  p.z = depth;
-  h->SetPosition(p);
+  {
+    RotationHolder holder(transform(), _rigidbodies, torso, stopMotion);
+    Transform* h = holder.transform();
+    Vector3 p = h->position();
+    p.z = depth;
+    h->SetPosition(p);
+  }
+  ReanchorLegCorrection();
 }
 
 void CharacterPhysics::TeleportToPosition(Quaternion rotation, Vector3 position, bool stopMotion) {
@@ -88,4 +99,5 @@ void CharacterPhysics::TeleportToPosition(Quaternion rotation, Vector3 position,
     h->SetPosition(h->position() + (position - c));
   }
   for (FollowAnimation* f : gameObject()->GetComponentsInChildren<FollowAnimation>(true)) f->SnapToRotation();
+  ReanchorLegCorrection();
 }

@@ -1,6 +1,7 @@
 #include "character/FaceTarget.h"
 
 #include "character/BodyForces.h"
+#include "character/UnitManager.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
@@ -36,9 +37,12 @@ void FaceTarget::FixedUpdate() {
   const float dt = Time::fixedDeltaTime();
   const Vector3 here = transform()->position();
   Vector3 d;
-  // Facing the heroes needs the fighters' register, which is not built yet: no answer, no turn.
-  if (facePlayers) return;
-  if (faceDirection) {
+  if (facePlayers) {
+    // Toward the heroes' centre, not normalised: the farther they are, the harder it turns.
+    const UnitManager* units = UnitManager::Instance();
+    if (!units || units->AllHeroes().empty()) return;
+    d = units->GetHeroCenter() - here;
+  } else if (faceDirection) {
     d = direction;
   } else {
     Transform* t = target.get();

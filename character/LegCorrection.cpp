@@ -34,6 +34,10 @@ void LegCorrection::Awake() { _originalLegStanceWidth = _legStanceWidth; }
 
 void LegCorrection::OnEnable() {
   _movement = GetComponent<CharacterMovement>();
+  Anchor();
+}
+
+void LegCorrection::Anchor() {
   Rigidbody* torso = _torso.get();
   if (!torso) return;
   const Transform* t = torso->transform();
@@ -76,8 +80,7 @@ void LegCorrection::FixedUpdate() {
 }
 
 void LegCorrection::KnockOver() {
-  // The fall itself is the driver's damage reaction, which is not built yet: until then the
-  // correction lets go for this step and the body stumbles on its own.
+  if (CharacterMovement* m = _movement.get()) m->TumbleFromStanding();
 }
 
 void LegCorrection::MoveLeg(Rigidbody* leg, Vector3 target, float dt) {

@@ -15,6 +15,9 @@ class LegCorrection : public Behaviour {
 
   void SetStraightenUpward(bool on) { straightenUpward = on; }
   void SetTargetPos(float x);
+  // The targets at the torso's present spot, as enabling sets them; a teleported body takes its
+  // spot along instead of being knocked over for leaving it.
+  void Anchor();
   void Shift(float shift) { _legStanceWidth = _originalLegStanceWidth + shift; }
 
   Vector3 LeftLegTarget() const { return _leftLegTarget; }

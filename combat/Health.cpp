@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "building/EnemyAI.h"
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/ControlHealthEnemy.h"
@@ -241,7 +242,16 @@ void Health::HitEffects(const Damage& damage) {
 void Health::React(Damage& damage, bool mustStun) {
   if (!_character) return;
   if (healthNew <= 0.0f) {
-    // A corpse is knocked about; the screaming corpse and the death sound join with the enemy AI.
+    // A corpse is knocked about. With a player's screaming-corpses card an enemy's corpse screams
+    // at the blow: it starts over as freshly dead and the first hero flashes; the scream's sound is
+    // the enemy AI's death sound.
+    const PassiveManager* screaming = PassiveManager::Instance();
+    if (GetComponent<EnemyAI>() && screaming && screaming->ScreamingCorpses()) {
+      _character->ResetCorpseFearTime();
+      if (const UnitManager* units = UnitManager::Instance())
+        if (Unit* hero = units->GetHero(); hero && hero->Movement())
+          if (CharacterColors* colours = hero->Movement()->CharacterColors()) colours->Flash();
+    }
     _character->Knock(damage.damageVelocity * 0.6f, damage.damagePoint, damage.explosionForce * 0.6f, 0.0f);
     // The torso's rotation stays free: frozen, it holds the corpse upright on its limp legs.
     const ComboManager* combos = ComboManager::Instance();

@@ -1,6 +1,7 @@
 #include "combat/Projectile.h"
 
 #include "character/CharacterMovement.h"
+#include "character/FollowTransform.h"
 #include "character/LayerMasks.h"
 #include "character/Unit.h"
 #include "combat/CollisionDamager.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "presentation/EffectsController.h"
 #include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(Projectile, Behaviour) {}
@@ -64,6 +66,7 @@ void Projectile::Fields(FieldVisitor& v) {
   v.Field("_collisionRate", _collisionRate);
   v.Field("_causeStickiness", _causeStickiness);
   v.Field("_lockRotationInitially", _lockRotationInitially);
+  v.Field("_follower", _follower);
 }
 
 void Projectile::SetDamage(DamageData* damage) { _damage = Ref<DamageData>(damage); }
@@ -173,6 +176,9 @@ bool Projectile::HasHit(const Health* health) const {
   return false;
 }
 
+FollowTransform* Projectile::Follower() const { return _follower.get(); }
+void Projectile::SetFollower(FollowTransform* follower) { _follower = Ref<FollowTransform>(follower); }
+
 void Projectile::CheckCurrentPositionForEnemies(float range) {
   const Vector3 at = transform()->position();
   Physics::OverlapSphere(at, range, _overlaps, kProbeMask, QueryTriggerInteraction::Ignore);
@@ -192,7 +198,8 @@ void Projectile::OnCollisionEnter(const Collision& collision) {
   if (collision.contactCount() == 0) return;
   const ContactPoint& contact = collision.GetContact(0);
   if (_onlyCollideWithFloor && contact.normal.y <= 0.3f) return;
-  // The effects service's following sparks join here once it offers them.
+  if (auto* effects = EffectsController::Instance())
+    effects->MakeSparks(transform(), Vector3::zero, _lastVelocity * -0.25f, 10, 0.5f, _faction);
   Collider* c = collision.collider();
   Health* h = c ? c->GetComponentInParent<Health>() : nullptr;
   if (h && !HasHit(h) && IsHostile(h)) {

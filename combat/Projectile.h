@@ -12,6 +12,7 @@ class Collider;
 class Collision;
 class DamageData;
 class EffectSoundBank;
+class FollowTransform;
 class GameObject;
 class Health;
 class Material;
@@ -45,6 +46,9 @@ class Projectile : public Behaviour {
   int GroundBounces() const { return _groundBounces; }
   int EnemyHits() const { return _enemyHits; }
   GameObject* ExplosionGroundOnDestroy() const;
+  // The follower object (a trail) that flies with the shot.
+  FollowTransform* Follower() const;
+  void SetFollower(FollowTransform* follower);
   // The blasts left on the ground and in the air when the shot ends.
   void SetExplosionsOnDestroy(GameObject* ground, GameObject* air);
 
@@ -95,6 +99,8 @@ class Projectile : public Behaviour {
   bool _embedOnCollision = false;
   float _embeddedDistance = 0.15f;
   float _embeddedForce = 50.0f;
+  // A follower object (a trail) switched off when the shot embeds and removed with it.
+  Ref<FollowTransform> _follower;
   float _lastCollisionTime = 0.0f;
   std::vector<Ref<Health>> _alreadyHitHealths;
   bool _canHitMultipleTimes = false;

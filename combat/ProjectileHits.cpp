@@ -3,6 +3,7 @@
 #include "character/AddForceForTime.h"
 #include "character/CharacterMovement.h"
 #include "character/ConsiderStickingBodyPart.h"
+#include "character/FollowTransform.h"
 #include "character/LayerMasks.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
@@ -141,7 +142,8 @@ void Projectile::IgnoreCollisionsWith(const std::vector<Collider*>& others) {
 }
 
 void Projectile::Embed(Vector3 point, Collider* collider, Rigidbody* otherBody, Health* health) {
-  // The follower (a trail) and the spinning child are switched off here once those components exist.
+  // The spinning child is reset here once the spinner exists.
+  if (FollowTransform* follower = _follower.get()) follower->SetEnabled(false);
   Rigidbody* rb = _rb.get();
   if (rb) rb->SetConstraints(RigidbodyConstraints::None);
   const Vector3 forward = transform()->forward();
@@ -178,5 +180,6 @@ void Projectile::Embed(Vector3 point, Collider* collider, Rigidbody* otherBody, 
     IgnoreCollisionsWith(collider->GetComponentsInChildren<Collider>(true));
   }
   SetEnabled(false);
+  if (FollowTransform* follower = _follower.get()) Object::Destroy(follower->gameObject(), _life);
   Object::Destroy(gameObject(), _life);
 }

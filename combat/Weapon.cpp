@@ -60,6 +60,7 @@ void Weapon::Fields(FieldVisitor& v) {
   v.Field("_doesntNeedToBeFast", _doesntNeedToBeFast);
   v.Field("_canDoSelfHarm", _canDoSelfHarm);
   v.Field("_projectileInitialOverlapRange", _projectileInitialOverlapRange);
+  v.Field("_muzzleFlash", _muzzleFlash);
 }
 
 void Weapon::Awake() {
@@ -171,7 +172,9 @@ Quaternion Weapon::ShotRotation(const CharacterMovement* character) const {
 
 void Weapon::Shoot(Ref<CharacterMovement>& character) {
   Transform* muzzle = firePoint ? firePoint.get() : transform();
-  GameObject* copy = Instantiate(projectile.get(), muzzle->position(), ShotRotation(character.get()));
+  const Quaternion aim = ShotRotation(character.get());
+  if (GameObject* flash = _muzzleFlash.get()) Instantiate(flash, muzzle->position(), aim);
+  GameObject* copy = Instantiate(projectile.get(), muzzle->position(), aim);
   if (!copy) return;
   // A thrown breakable prop credits its thrower here once breakable props exist.
   // A stunned shooter cannot own its shots: the rest of the burst is the hero's.

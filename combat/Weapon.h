@@ -75,6 +75,8 @@ class Weapon : public Behaviour {
   Ref<CollisionDamager> _armCollisionDamager;
   bool _canDoSelfHarm = false;
   float _projectileInitialOverlapRange = 0.2f;
+  // Left at the muzzle by every shot: the flash a gun gives as it fires.
+  Ref<GameObject> _muzzleFlash;
   // Kept between steps so the sweep allocates nothing.
   std::vector<Collider*> _overlaps;
   // The sweep's log line, made once per enabling.

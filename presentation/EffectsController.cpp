@@ -1,5 +1,8 @@
 #include "presentation/EffectsController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "combat/Explosion.h"
 #include "combat/MindAttackRing.h"
 #include "combat/Projectile.h"
@@ -61,10 +64,40 @@ void EmitSpark(ParticleSystem* sparks, Vector3 position, Vector3 velocity, float
 }
 }  // namespace
 
+namespace {
+// A number's box: numbers closer than this overlap on screen.
+constexpr float kNumberWidth = 0.9f;
+constexpr float kNumberLine = 0.75f;
+}  // namespace
+
+void EffectsController::MakeRoomForNumber(Vector3 position) {
+  std::erase_if(_numbers, [](const Ref<DamageNumber>& n) { return !n; });
+  std::vector<Transform*> around;
+  for (const Ref<DamageNumber>& n : _numbers) {
+    Transform* t = n->transform();
+    const Vector3 p = t->position();
+    if (std::fabs(p.x - position.x) < kNumberWidth && p.y > position.y - kNumberLine) around.push_back(t);
+  }
+  std::sort(around.begin(), around.end(),
+            [](const Transform* a, const Transform* b) { return a->position().y < b->position().y; });
+  // From the new one up, each at least a line above the one below it.
+  float floor = position.y;
+  for (Transform* t : around) {
+    Vector3 p = t->position();
+    p.y = std::max(p.y, floor + kNumberLine);
+    t->SetPosition(p);
+    floor = p.y;
+  }
+}
+
 void EffectsController::MakeDamageNumber(int number, Vector3 position, Color colour) {
   if (!showDamageNumbers || !damageNumberPrefab) return;
+  MakeRoomForNumber(position);
   GameObject* copy = Instantiate(damageNumberPrefab.get(), position, Quaternion::identity, transform());
-  if (DamageNumber* n = copy ? copy->GetComponent<DamageNumber>() : nullptr) n->Setup(number, colour);
+  if (DamageNumber* n = copy ? copy->GetComponent<DamageNumber>() : nullptr) {
+    n->Setup(number, colour);
+    _numbers.emplace_back(n);
+  }
   // The heal sound plays here for negative numbers once the effect sounds are authored.
 }
 

@@ -10,6 +10,7 @@
 
 class AttackIndicator;
 class CharacterMovement;
+class DamageNumber;
 class EffectSoundBank;
 class Explosion;
 class GameObject;
@@ -46,6 +47,8 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
 
   void Fields(FieldVisitor& v) override;
 
+  // A new number shows where the hit landed; the numbers still up around it move up to make room,
+  // so hits on one spot read as a column instead of one smear.
   void MakeDamageNumber(int number, Vector3 position, Color colour);
   void MakeBlood(Vector3 point, Vector3 velocity, int count, FactionType faction);
   void MakeWhiteparks(Vector3 position, float radius, Vector3 velocity, float explosionsSpeed, int sparkCount,
@@ -91,6 +94,9 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   void LevitateEffects(Unit* causingUnit);
 
  private:
+  // The numbers shown so far that may still be up (a gone one reads as absent).
+  std::vector<Ref<DamageNumber>> _numbers;
+  void MakeRoomForNumber(Vector3 position);
   Routine MakeSparksRoutine(Ref<Transform> followTransform, Vector3 worldOffset, Vector3 velocity, int sparkCount,
                             float sizeM, Ref<ParticleSystem> sparks);
 };

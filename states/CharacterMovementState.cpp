@@ -26,6 +26,21 @@ namespace {
 constexpr RigidbodyConstraints kHeroPlane = RigidbodyConstraints::FreezePositionZ |
                                             RigidbodyConstraints::FreezeRotationX |
                                             RigidbodyConstraints::FreezeRotationZ;
+// Within about 18 degrees of upright: a hero standing up, not one lying or halfway up.
+constexpr float kStandingUp = 0.95f;
+}  // namespace
+
+void CharacterMovementState::HoldHeroInPlane(CharacterMovement& character, bool snapUpright) {
+  Rigidbody* torso = character.Torso();
+  if (!character.IsHero() || !character.IsAlive() || !torso) return;
+  Transform* t = torso->transform();
+  if (t->up().y < kStandingUp) {
+    // Snapped upright, a fallen hero would pop up off the floor, and locked it could not get up.
+    torso->SetConstraints(RigidbodyConstraints::FreezePositionZ);
+    return;
+  }
+  if (snapUpright) t->SetLocalEulerAngles(Vector3(0, t->localEulerAngles().y, 0));
+  torso->SetConstraints(kHeroPlane);
 }
 
 void CharacterMovementState::Fields(FieldVisitor& v) {
@@ -106,12 +121,8 @@ void CharacterMovementState::EnterState(CharacterMovement& character, CharacterI
   Rigidbody* torso = character.Torso();
   if (character.IsHero()) {
     if (PlayerInput* player = character._PlayerInput()) player->SetIsControl(!isAttack);
-    if (torso) {
-      Transform* t = torso->transform();
-      t->SetLocalEulerAngles(Vector3(0, t->localEulerAngles().y, 0));
-      torso->SetConstraints(kHeroPlane);
-    }
   }
+  HoldHeroInPlane(character, true);
   PlayAnimation(character, physics);
   const float w = allowWoundedFloppiness && character.NormalizedHealth() <= 0.5f ? 0.5f : 1.0f;
   const float f = fullBodyJointFollowForceM;
@@ -153,10 +164,9 @@ void CharacterMovementState::ExitState(CharacterMovement& character, CharacterIn
   if (showWeaponType != WeaponType::None)
     if (CharacterWeaponVisibility* w = character.WeaponVisibility()) w->HideWeapon(showWeaponType);
   if (canEndCombo) character.ConsiderEndingCombo(time);
-  if (character.IsHero()) {
-    if (Rigidbody* torso = character.Torso()) torso->SetConstraints(kHeroPlane);
+  HoldHeroInPlane(character, false);
+  if (character.IsHero())
     if (PlayerInput* player = character._PlayerInput()) player->SetIsControl(true);
-  }
 }
 
 void CharacterMovementState::PreUpdate(CharacterMovement&, CharacterInput&, CharacterPhysics&) {}

@@ -103,6 +103,10 @@ class CharacterMovementState : public ScriptableObject {
   // from the copy adds them after its base's.
   virtual void NotCopied(FieldCopy::Names& names) const;
 
+  // Entering and leaving a state keep a living hero in the play plane: held upright while its torso
+  // stands (snapped straight on entry), free to turn while it lies or gets up. A corpse is left alone.
+  static void HoldHeroInPlane(CharacterMovement& character, bool snapUpright);
+
   // Multiplies a body's velocity by `m` (a missing body is skipped).
   static void ScaleVelocity(Rigidbody* body, float m);
 

@@ -69,9 +69,12 @@ void SitOnChairMovementState::EnterState(CharacterMovement& character, Character
   }
 }
 
-void SitOnChairMovementState::SetChair(CharacterMovement&, OfficeChair* chair) {
+void SitOnChairMovementState::SetChair(CharacterMovement& character, OfficeChair* chair) {
+  if (OfficeChair* old = _chair.get(); old && old != chair) old->ReleaseSitter(&character);
   _chair = Ref<OfficeChair>(chair);
-  if (chair) chair->TryExitTable(false);
+  if (!chair) return;
+  chair->SetSitter(&character);
+  chair->TryExitTable(false);
 }
 
 void SitOnChairMovementState::IgnoreTable(bool ignore) {
@@ -146,6 +149,7 @@ void SitOnChairMovementState::RunState(CharacterMovement& character, CharacterIn
   if (teleportToSitting && !_hasTeleported) {
     _chair = Ref<OfficeChair>(character.SittingOnChair());
     if (OfficeChair* chair = _chair.get()) {
+      chair->SetSitter(&character);
       FaceAlongChair(character);
       if (physics.SnapFacingDirection()) {
         _hasTeleported = true;
@@ -247,6 +251,7 @@ void SitOnChairMovementState::Type(CharacterMovement& character, CharacterInput&
 void SitOnChairMovementState::ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics,
                                         float time) {
   CharacterMovementState::ExitState(character, input, physics, time);
+  if (OfficeChair* chair = _chair.get()) chair->ReleaseSitter(&character);
   if (ConfigurableJoint* joint = _chairJoint.get()) Object::Destroy(joint);
   _chairJoint = nullptr;
   if (_ignoredTable) {

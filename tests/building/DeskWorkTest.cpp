@@ -138,3 +138,36 @@ TEST_F(DeskWorkTest, AHeroSitsDownTypesWithEachHandInTurnAndGetsUpOnAnAttack) {
   EXPECT_NEAR(hero->Torso()->transform()->position().z, 0.0f, 0.05f);
   EXPECT_TRUE(DepthFrozen(hero));
 }
+
+// A chair with a worker in it is not free: a melee press beside it leaves the hero standing, and
+// once a hit has got the worker out of it the same press sits the hero down.
+TEST_F(DeskWorkTest, AHeroSitsOnlyOnAChairNobodySitsOn) {
+  PlaceDesk(1.0f, 0.4f);
+  CharacterMovement* worker = Spawn("Worker", 1.0f);
+  ASSERT_TRUE(worker);
+  auto* start = worker->gameObject()->AddComponent<StartSeated>();
+  Author(*start, "_chair", chair);
+  Author(*start, "_seatedState", Resources::Load<CharacterMovementState>("MovementStates/WorkAtDesk"));
+  Frames(2);
+  ASSERT_TRUE(Seated(worker));
+  EXPECT_EQ(chair->Sitter(), worker);
+  CharacterMovement* hero = Standing("Hero", 0.6f);
+  ASSERT_TRUE(hero);
+  Key(KeyCode::C, true);
+  Frames(3);
+  Key(KeyCode::C, false);
+  EXPECT_FALSE(Seated(hero)) << "the worker's chair is taken";
+  EXPECT_TRUE(Seated(worker));
+
+  Damage hit(nullptr, 0.5f, DamageType::Melee, worker->Torso(), TorsoPosition(worker), Vector3(3, 0, 0), nullptr, 0.0f,
+             nullptr);
+  worker->GetHealth()->TakeDamage(hit);
+  Frames(2);
+  ASSERT_FALSE(Seated(worker));
+  EXPECT_FALSE(chair->Sitter()) << "getting up frees the chair";
+  Key(KeyCode::C, true);
+  Frames(3);
+  Key(KeyCode::C, false);
+  EXPECT_TRUE(Seated(hero)) << "a free chair is sat on";
+  EXPECT_EQ(chair->Sitter(), hero);
+}

@@ -21,10 +21,12 @@ class AttackMovesTest : public DriverTest {};
 struct Move {
   const char* fighter;
   const char* state;
-  float travel;  // how far the strike may carry the fighter forward (the head butt lunges)
+  // How far the strike may carry the fighter forward: the string's strikes step in after the
+  // enemy they push back, the kick the farthest, and the head butt lunges.
+  float travel;
 };
 const Move kMoves[] = {
-    {"Hero", "PunchRight", 0.2f}, {"Hero", "PunchLeft", 0.2f},   {"Hero", "Kick", 0.2f},
+    {"Hero", "PunchRight", 0.2f}, {"Hero", "PunchLeft", 0.2f},   {"Hero", "Kick", 0.3f},
     {"Hero", "HeadButt", 0.35f},  {"Enemy", "EnemyPunch", 0.2f},
 };
 }  // namespace

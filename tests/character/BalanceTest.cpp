@@ -9,9 +9,13 @@
 #include "character/LockTorsoHeight.h"
 #include "character/SetCenterOfMass.h"
 #include "character/ShiftJointPivot.h"
+#include "character/UnitManager.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFieldReader.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/SphereCollider.h"
+#include "flow/PlayerManager.h"
 #include "support/AuthoredFields.h"
 #include "support/FighterTest.h"
 #include "support/FollowAnimationAccess.h"
@@ -236,5 +240,35 @@ TEST_F(BalanceTest, FacingATargetTurnsTheFacingAxisToIt) {
     EXPECT_GT(Vector3::Dot(rb->transform()->right(), want), 0.95f);
     Object::DestroyImmediate(rb->gameObject());
     Object::DestroyImmediate(mark);
+  }
+}
+
+// Facing the heroes turns the facing axis toward their centre; with no hero about it turns nowhere.
+TEST_F(BalanceTest, FacingThePlayersTurnsTheFacingAxisToTheHeroes) {
+  for (bool withHero : {true, false}) {
+    SCOPED_TRACE(withHero);
+    Engine::ResetForTests();
+    Floor();
+    GameObject::Create("Units")->AddComponent<UnitManager>();
+    GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
+    if (withHero) {
+      GameObject* hero = Resources::Load<GameObject>("Templates/Characters/Hero");
+      ASSERT_TRUE(hero);
+      Instantiate(hero, Vector3(-3, 0, -3), Quaternion::identity);
+    }
+    Rigidbody* rb = Body("Facer", Vector3(0, 1.3f, 0));
+    rb->SetAngularDrag(5);
+    auto* face = rb->gameObject()->AddComponent<FaceTarget>();
+    // The pull grows with the distance: four metres off, a fifth of the force turns it as firmly.
+    ::Author(*face, "force", 5.0);
+    ::Author(*face, "facePlayers", true);
+    ::Author(*face, "angularDrag", 2.0);
+    Seconds(3);
+    if (withHero) {
+      ASSERT_EQ(UnitManager::Instance()->AllHeroes().size(), 1u);
+      EXPECT_GT(Vector3::Dot(rb->transform()->right(), Vector3(-1, 0, -1).normalized()), 0.9f);
+    } else {
+      EXPECT_GT(Vector3::Dot(rb->transform()->right(), Vector3::right), 0.999f);
+    }
   }
 }

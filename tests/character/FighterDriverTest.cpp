@@ -5,9 +5,13 @@
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "character/UnitManager.h"
+#include "combat/Health.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/BoxCollider.h"
+#include "progression/PassiveCards.h"
+#include "progression/PassiveManager.h"
 #include "states/CharacterMovementState.h"
 #include "support/DebugLogOn.h"
 #include "support/DriverAccess.h"
@@ -28,6 +32,13 @@ class FighterDriverTest : public DriverTest {
     s->fullBodyAnimationState = "";
     s->takeFullControl = true;  // stays until the next forced play
     return Ref<CharacterMovementState>(s);
+  }
+  static GameObject* Box(const char* name, int layer, Vector3 centre, Vector3 size) {
+    GameObject* go = GameObject::Create(name);
+    go->SetLayer(layer);
+    go->transform()->SetPosition(centre);
+    go->AddComponent<BoxCollider>()->SetSize(size);
+    return go;
   }
   // Stuns the fighter briefly and lets the stun run out.
   void StunAndRecover() {
@@ -151,4 +162,88 @@ TEST_F(FighterDriverTest, ALevitatedHeroLeavesItsStunSwimming) {
   Frames(6);
   EXPECT_EQ(StateName(hero), "Swim");
   EXPECT_EQ(log.Count(LogLevel::Debug, "Is levitated "), 1);
+}
+
+// An enemy landing from a long fall slips when a player holds the clumsy-enemies card, and lands
+// as usual without it; a hero never slips.
+TEST_F(FighterDriverTest, AClumsyEnemySlipsAsItLandsFromAFall) {
+  struct Case {
+    const char* fighter;
+    bool clumsy;
+    bool slips;
+  } cases[] = {{"Enemy", true, true}, {"Enemy", false, false}, {"Hero", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fighter << " clumsy " << c.clumsy);
+    Reset(0.008f);
+    auto* card = ScriptableObject::CreateInstance<PassiveCards>();
+    card->clumsyEnemies = c.clumsy;
+    GameObject::Create("Passives")->AddComponent<PassiveManager>()->activePassiveDictionary[0].emplace_back(card);
+    CharacterMovement* faller = Spawn(c.fighter, 0.0f);
+    ASSERT_TRUE(faller);
+    faller->GetCharacterPhysics()->TeleportPosition(Vector3(0, 3, 0), true);
+    bool slipped = false;
+    for (int i = 0; i < FramesFor(3.0f) && !slipped; i++) {
+      Frames(1);
+      slipped = StateName(faller) == "SlipForwards" || StateName(faller) == "SlipBackwards";
+    }
+    EXPECT_EQ(slipped, c.slips);
+  }
+}
+
+// Gravity coming back to a hero swimming in the air drops it tumbling; on the ground it just ends
+// the swim.
+TEST_F(FighterDriverTest, AnAirSwimmerTumblesWhenGravityComesBackInTheAir) {
+  for (const bool high : {true, false}) {
+    SCOPED_TRACE(high);
+    Reset(0.008f);
+    CharacterMovement* hero = Standing("Hero", 0.0f);
+    ASSERT_TRUE(hero);
+    if (high) hero->GetCharacterPhysics()->TeleportPosition(Vector3(0, 4, 0), true);
+    hero->ApplyGravityToAllBodies(false);
+    ASSERT_TRUE(hero->PlayMovementState(hero->AirSwimmingState().get(), true));
+    Frames(2);
+    hero->ApplyGravityToAllBodies(true);
+    EXPECT_EQ(StateName(hero), high ? "TumblePanic" : "Idle");
+    EXPECT_EQ(hero->IsStunned(), high);
+  }
+}
+
+// The hero's developer keys: with Left Control, Home deals 200 and F14 20 to every enemy on the
+// floor, Page Down and Page Up move the hero a floor down and up (Page Up with the 200 as well);
+// without it, Page Up pulls a hero stuck across two floors 1.8 up and does nothing else.
+TEST_F(FighterDriverTest, TheDeveloperKeysSweepTheFloorAndMoveTheHero) {
+  GameObject::Create("Units")->AddComponent<UnitManager>();
+  CharacterMovement* hero = Standing("Hero", -2.0f);
+  CharacterMovement* near = Standing("Enemy", 2.0f);
+  ASSERT_TRUE(hero && near);
+  near->GetHealth()->SetMaxHealth(500.0f);
+  near->GetHealth()->SetCurrentHealth(500.0f);
+  const auto press = [&](KeyCode key, bool control) {
+    if (control) Key(KeyCode::LeftControl, true);
+    Key(key, true);
+    Frames(1);
+    Key(key, false);
+    if (control) Key(KeyCode::LeftControl, false);
+    Frames(1);
+  };
+  press(KeyCode::Home, true);
+  EXPECT_FLOAT_EQ(near->GetHealth()->CurrentHealth(), 300.0f);
+  press(KeyCode::F14, true);
+  EXPECT_FLOAT_EQ(near->GetHealth()->CurrentHealth(), 280.0f);
+  press(KeyCode::Home, false);
+  EXPECT_FLOAT_EQ(near->GetHealth()->CurrentHealth(), 280.0f) << "Home needs Left Control";
+
+  // Standing on a floor at 6.6, the torso at 7.6 is 3.6 into its storey and the head across the line.
+  Box("Upper", kGround, Vector3(-2, 6.1f, 0), Vector3(3, 1, 4));
+  hero->GetCharacterPhysics()->TeleportPosition(Vector3(0, 6.6f, 0), true);
+  Frames(FramesFor(1.0f));
+  ASSERT_TRUE(hero->SomeBodyPartsAreOnDifferentFloors());
+  float y = TorsoPosition(hero).y;
+  press(KeyCode::PageUp, false);
+  EXPECT_NEAR(TorsoPosition(hero).y, y + 1.8f, 0.2f) << "pulled out of the floor";
+  EXPECT_FLOAT_EQ(near->GetHealth()->CurrentHealth(), 280.0f);
+  Frames(FramesFor(1.0f));
+  y = TorsoPosition(hero).y;
+  press(KeyCode::PageDown, true);
+  EXPECT_NEAR(TorsoPosition(hero).y, y - 4.0f, 0.2f);
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "building/EnemyAI.h"
 #include "character/CharacterMovement.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
@@ -236,5 +237,32 @@ TEST_F(HealthTest, HostileDamageAmountsAreBoundedAndReported) {
     EXPECT_LE(std::fabs(d.damageAmount), Damage::kMaxAmount) << row.amount;
     EXPECT_EQ(h->IsAlive(), !row.dies) << row.amount;
     EXPECT_EQ(log.Count(LogLevel::Error, "is beyond +-1000000"), 1) << row.amount;
+  }
+}
+
+// A blow on an enemy's corpse makes it scream when a player holds the screaming-corpses card: it
+// counts as freshly dead again. Without the card, or on a corpse without an enemy AI, it does not.
+TEST_F(HealthTest, ACorpseOfAnEnemyScreamsAtABlowWithTheCard) {
+  struct Case {
+    bool card, ai, screams;
+  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "card " << c.card << " ai " << c.ai);
+    TearDown();
+    SetUp();
+    auto* card = ScriptableObject::CreateInstance<PassiveCards>();
+    card->screamingCorpses = c.card;
+    GameObject::Create("Passives")->AddComponent<PassiveManager>()->activePassiveDictionary[0].emplace_back(card);
+    Health* h = Fighter(FactionType::Enemy, 3);
+    if (c.ai) h->gameObject()->AddComponent<EnemyAI>();
+    Damage kill = Hit(3);
+    h->TakeDamage(kill);
+    ASSERT_FALSE(h->IsAlive());
+    Frames(30);
+    CharacterMovement* corpse = h->GetComponent<CharacterMovement>();
+    const float died = corpse->DeathTime();
+    Damage blow = Hit(1);
+    h->TakeDamage(blow);
+    EXPECT_EQ(corpse->DeathTime() > died + 3.0f, c.screams);
   }
 }

@@ -1,12 +1,15 @@
 // Shots: a fast one stops at a thin wall instead of skipping it; what a hit does follows the
 // projectile's kind (end, bounce, pass on, embed); the hostility rule decides who can be hurt.
 #include "character/ConsiderStickingBodyPart.h"
+#include "character/FollowTransform.h"
 #include "character/LayerMasks.h"
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
+#include "presentation/EffectsController.h"
 #include "support/DamagerTest.h"
 
 namespace {
@@ -58,13 +61,27 @@ TEST_F(ProjectileTest, AFastShotNeverTunnelsAThinWall) {
   EXPECT_LT(furthest, 6.0f);
 }
 
+// The hit throws the shooter's sparks after the shot, and its trail stops following where it sticks;
+// both go with it when its time is up.
 TEST_F(ProjectileTest, AnEmbeddingShotHurtsAndJoinsItsVictim) {
   Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
   Fighter enemy = Character("Enemy", FactionType::Enemy, Vector3(3, 1, 0));
+  auto* effects = GameObject::Create("Effects")->AddComponent<EffectsController>();
+  GameObject* sparksObject = GameObject::Create("Hero Sparks");
+  auto* sparks = sparksObject->AddComponent<ParticleSystem>();
+  sparks->emission.enabled = false;
+  effects->heroSparks = Ref<ParticleSystem>(sparks);
   Projectile* p = Shot(hero, Vector3(0, 1, 0), 20);
-  ASSERT_TRUE(JsonFields::FromJson({{"_destroyOnCollision", false}, {"_embedOnCollision", true}}, *p, "test"));
+  ASSERT_TRUE(
+      JsonFields::FromJson({{"_destroyOnCollision", false}, {"_embedOnCollision", true}, {"_life", 0.5}}, *p, "test"));
+  auto* follower = GameObject::Create("Trail")->AddComponent<FollowTransform>();
+  follower->SetupFollowTransform(p->transform());
+  p->SetFollower(follower);
+  Ref<GameObject> trail(follower->gameObject());
   Ref<GameObject> go(p->gameObject());
   for (int i = 0; i < 25 && p->enabled(); i++) Frames(1);
+  EXPECT_GT(sparks->particleCount(), 0) << "sparks where it struck";
+  EXPECT_FALSE(follower->enabled());
   ASSERT_TRUE(go);
   EXPECT_FALSE(p->enabled());
   EXPECT_GT(Lost(enemy), 0.0f);
@@ -73,6 +90,9 @@ TEST_F(ProjectileTest, AnEmbeddingShotHurtsAndJoinsItsVictim) {
   EXPECT_EQ(joint->connectedBody(), enemy.torso);
   EXPECT_EQ(joint->xMotion, ConfigurableJointMotion::Locked);
   EXPECT_TRUE(Physics::GetIgnoreCollision(go->GetComponent<Collider>(), enemy.torso->GetComponent<Collider>()));
+  for (int i = 0; i < 400 && (go || trail); i++) Frames(1);
+  EXPECT_FALSE(go);
+  EXPECT_FALSE(trail);
 }
 
 // What one hit does to the shot, by its kind: bounces and pass-throughs are used up before it ends.

@@ -29,6 +29,10 @@ class SandboxFightTest : public ::testing::Test {
     SceneManager::LoadScene("Sandbox");
     FrameLoop::RunFrames(1);
   }
+  void Reload() {
+    TearDown();
+    SetUp();
+  }
   void TearDown() override {
     Input::Stop();
     Engine::ResetForTests();
@@ -76,4 +80,43 @@ TEST_F(SandboxFightTest, TheHeroWalksUpToTheEnemyAndItsAttacksLand) {
   // The enemy dropped from the ceiling has filled a tenth already with its fall.
   EXPECT_GT(SpecialAbilities::Instance()->specialAbilityAmount, 0.15f);
   EXPECT_EQ(hero->MoveIndex(), 3);
+}
+
+// Mashing beside a standing enemy lands a string: each hit's recoil and stagger leave the enemy in
+// reach of the next move, which steps in after it, and a press after a strike starts the next move.
+TEST_F(SandboxFightTest, ThreePressesBesideAStandingEnemyLandAtLeastTwoHits) {
+  for (const float every : {0.25f, 0.3f, 0.4f}) {
+    SCOPED_TRACE(every);
+    Reload();
+    CharacterMovement* hero = GameObject::Find("Hero")->GetComponent<CharacterMovement>();
+    GameObject* enemyObject = GameObject::Find("Enemy");
+    ASSERT_TRUE(hero && enemyObject);
+    const Rigidbody* heroTorso = hero->Torso();
+    const Rigidbody* enemyTorso = enemyObject->GetComponent<CharacterMovement>()->Torso();
+    Health* enemy = enemyObject->GetComponent<Health>();
+    // Up to the enemy, then a breath, as a player would stop before swinging.
+    Seconds(0.5f);
+    ASSERT_TRUE(Input::InjectKey(KeyCode::D, true));
+    for (int i = 0; i < 120 && enemyTorso->worldCenterOfMass().x - heroTorso->worldCenterOfMass().x > 0.8f; i++)
+      FrameLoop::RunFrame(kFrame);
+    ASSERT_TRUE(Input::InjectKey(KeyCode::D, false));
+    Seconds(0.6f);
+    ASSERT_LT(enemyTorso->worldCenterOfMass().x - heroTorso->worldCenterOfMass().x, 1.0f);
+    float health = enemy->CurrentHealth();
+    int hits = 0;
+    const int frames = static_cast<int>(every / kFrame + 0.5f);
+    for (int press = 0; press < 3; press++) {
+      ASSERT_TRUE(Input::InjectKey(KeyCode::Space, true));
+      for (int f = 0; f < frames + (press == 2 ? 60 : 0); f++) {
+        if (f == 5) {
+          ASSERT_TRUE(Input::InjectKey(KeyCode::Space, false));
+        }
+        FrameLoop::RunFrame(kFrame);
+        if (enemy->CurrentHealth() < health) hits++;
+        health = enemy->CurrentHealth();
+      }
+    }
+    EXPECT_GE(hits, 2);
+    EXPECT_EQ(hero->MoveIndex(), 3) << "every press started a move";
+  }
 }

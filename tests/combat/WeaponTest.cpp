@@ -1,5 +1,6 @@
 // Held weapons on bare bodies: bursts of shots in scaled time, who owns a shot, the spawn probe,
 // the melee sweep through the arm's damager, and the aiming couple on the holding arm.
+#include <algorithm>
 #include <vector>
 
 #include "combat/Ammo.h"
@@ -294,3 +295,35 @@ TEST_F(WeaponTest, AimingTurnsTheHoldingArmsHandEndTowardTheTarget) {
   }
 }
 }  // namespace
+
+// Every shot of a gun with a muzzle flash leaves one at the muzzle, looking along the shot, gone
+// a moment later.
+TEST_F(WeaponTest, EachShotFlashesAtTheMuzzleForAMoment) {
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 1, 0));
+  GameObject* shot = ShotTemplate();
+  Weapon* w = Show(Held(Fist(hero, Vector3(0.3f, 1.2f, 0)), Vector3(0.6f, 1.2f, 0), shot));
+  ASSERT_TRUE(JsonFields::FromJson(
+      {{"_ammoCount", 2}, {"_fireRate", 0.05f}, {"_muzzleFlash", "Templates/Effects/MuzzleFlash"}}, *w, "test"));
+  const auto flashes = [] {
+    std::vector<GameObject*> out;
+    ObjectQueries::ForEachObject(false, [&](GameObject* g) {
+      if (g->name().starts_with("Muzzle Flash") && !g->IsDestroyRequested()) out.push_back(g);
+    });
+    return out;
+  };
+  Frames(1);
+  w->Fire(hero.movement);
+  Frames(1);
+  std::vector<GameObject*> first = flashes();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_LT(Vector3::Distance(first[0]->transform()->position(), Vector3(0.6f, 1.2f, 0)), 0.01f);
+  EXPECT_GT(Vector3::Dot(first[0]->transform()->forward(), Vector3::right), 0.9f);
+  std::vector<GameObject*> seen = first;
+  for (int i = 0; i < 60; i++) {
+    Frames(1);
+    for (GameObject* g : flashes())
+      if (std::find(seen.begin(), seen.end(), g) == seen.end()) seen.push_back(g);
+  }
+  EXPECT_EQ(seen.size(), 2u) << "one for each shot";
+  EXPECT_TRUE(flashes().empty());
+}

@@ -28,14 +28,18 @@ struct Attack {
   const char* state;
   const char* damage;  // the damage kind's asset name
   const char* arming;  // the event that arms the striking limb's hit volume
-  bool heroMove;
+  // A hero move that holds the player's input while it runs.
+  bool holdsInput;
+  // A strike of the hero's string: once it has struck it hands control back, and with the input
+  // live the next press starts the next move there.
+  bool chains;
 };
 const Attack kAttacks[] = {
-    {"PunchRight", "Punch Damage", "EnableRightFist", true},
-    {"PunchLeft", "Punch Damage", "EnableLeftFist", true},
-    {"Kick", "Kick Damage", "EnableRightFoot", true},
-    {"HeadButt", "HeadButt Damage", "EnableHeadDamager", true},
-    {"EnemyPunch", "Enemy Damage", "EnableRightFist", false},
+    {"PunchRight", "Punch Damage", "EnableRightFist", false, true},
+    {"PunchLeft", "Punch Damage", "EnableLeftFist", false, true},
+    {"Kick", "Kick Damage", "EnableRightFoot", false, true},
+    {"HeadButt", "HeadButt Damage", "EnableHeadDamager", true, false},
+    {"EnemyPunch", "Enemy Damage", "EnableRightFist", false, false},
 };
 
 // Whether the asset at `path` is of the kind the handler `fn` takes. Handlers that take another
@@ -71,7 +75,7 @@ TEST_F(AttackAssetsTest, EveryAttackStatePlaysAOneShotClipThatArmsAndEndsTheMove
     EXPECT_TRUE(state->takeFullControl);
     EXPECT_FALSE(state->canInterrupt);
     EXPECT_TRUE(state->canEndCombo);
-    EXPECT_EQ(state->isAttack, a.heroMove);
+    EXPECT_EQ(state->isAttack, a.holdsInput);
 
     const AnimatorController::State* played = controller->FindState(state->fullBodyAnimationState);
     ASSERT_TRUE(played) << state->fullBodyAnimationState;
@@ -85,12 +89,21 @@ TEST_F(AttackAssetsTest, EveryAttackStatePlaysAOneShotClipThatArmsAndEndsTheMove
     EXPECT_GE(last.time, 0.75f * clip.length);
     EXPECT_LE(last.time, clip.length);
     int arming = 0, swish = 0;
+    float armed = -1.0f, released = -1.0f;
     for (const AnimationEvent& e : clip.events) {
       arming += e.handler == a.arming;
       swish += e.handler == "PlaySwishSound";
+      if (e.handler == a.arming) armed = e.time;
+      if (e.handler == "ReleaseControlOnMovementState") released = e.time;
     }
     EXPECT_EQ(arming, 1);
     EXPECT_EQ(swish, 1);
+    if (a.chains) {
+      EXPECT_GT(released, armed) << "control comes back after the strike";
+      EXPECT_LT(released, last.time);
+    } else {
+      EXPECT_LT(released, 0.0f);
+    }
   }
 }
 

@@ -37,8 +37,8 @@ class ReactionStatesTest : public DriverTest {
     c->GetCharacterPhysics()->TeleportToPosition(lie, Vector3(c->Torso()->worldCenterOfMass().x, 0.25f, 0), true);
   }
   static float TorsoHeight(const CharacterMovement* c) { return TorsoPosition(c).y; }
-  // Over the next seconds the enemy lies flat, plays its get-up and ends standing and idle.
-  void KnockedFlatAndUp(const char* what);
+  // Over the next seconds the fighter lies flat, plays its get-up and ends standing and idle.
+  void KnockedFlatAndUp(CharacterMovement* c);
 };
 }  // namespace
 
@@ -89,56 +89,115 @@ TEST_F(ReactionStatesTest, AHurtPlaysTheReactionOfTheHit) {
 }
 
 // Lying face down or on the back, the get-up picks its side, plays it, and the fighter stands
-// again within its clip's time, then stays standing.
+// again within its clip's time, then stays standing. The hero too: its torso, held upright while
+// it stands, turns freely while it lies and gets up.
 TEST_F(ReactionStatesTest, AKnockedDownFighterGetsUpFromEitherSide) {
-  for (bool faceDown : {true, false}) {
-    Reset(0.008f);
-    enemy = Standing("Enemy");
-    ASSERT_TRUE(enemy);
-    LayDown(enemy, faceDown);
-    ASSERT_TRUE(enemy->PlayMovementState(enemy->GetUpState().get(), true));
-    auto* getUp = dynamic_cast<GetUpMovementState*>(enemy->CurrentMovementState());
-    ASSERT_TRUE(getUp);
-    EXPECT_EQ(getUp->gettingUpFromFront, faceDown);
-    EXPECT_EQ(getUp->gettingUpFromBack, !faceDown);
-    const float clip = enemy->GetCharacterPhysics()->GetAnimator()->GetCurrentStateInfo(0).length;
-    EXPECT_GT(clip, 0.5f);
-    const float took = SecondsIn(enemy, "GetUp", clip + 0.5f);
-    EXPECT_LE(took, clip + 0.1f) << (faceDown ? "face down" : "on the back");
-    Frames(FramesFor(1.0f));
-    EXPECT_TRUE(IsStanding(enemy)) << (faceDown ? "face down" : "on the back") << ": up " << TorsoUp(enemy)
-                                   << ", height " << TorsoHeight(enemy);
-    EXPECT_TRUE(IsFinite(TorsoPosition(enemy)));
-  }
+  for (const char* fighter : {"Enemy", "Hero"})
+    for (bool faceDown : {true, false}) {
+      SCOPED_TRACE(testing::Message() << fighter << (faceDown ? " face down" : " on the back"));
+      Reset(0.008f);
+      CharacterMovement* c = Standing(fighter);
+      ASSERT_TRUE(c);
+      LayDown(c, faceDown);
+      ASSERT_TRUE(c->PlayMovementState(c->GetUpState().get(), true));
+      auto* getUp = dynamic_cast<GetUpMovementState*>(c->CurrentMovementState());
+      ASSERT_TRUE(getUp);
+      EXPECT_EQ(getUp->gettingUpFromFront, faceDown);
+      EXPECT_EQ(getUp->gettingUpFromBack, !faceDown);
+      EXPECT_LT(TorsoUp(c), 0.3f) << "entering the get-up leaves the body lying";
+      const float clip = c->GetCharacterPhysics()->GetAnimator()->GetCurrentStateInfo(0).length;
+      EXPECT_GT(clip, 0.5f);
+      const float took = SecondsIn(c, "GetUp", clip + 0.5f);
+      EXPECT_LE(took, clip + 0.1f);
+      Frames(FramesFor(1.0f));
+      EXPECT_TRUE(IsStanding(c)) << "up " << TorsoUp(c) << ", height " << TorsoHeight(c);
+      EXPECT_TRUE(IsFinite(TorsoPosition(c)));
+    }
 }
 
 // The whole road of a knock-down, by an uppercut that sends the fighter tumbling and by a blow
-// that takes its feet away: it lands flat, gets up by itself and stands again.
+// that takes its feet away: it lands flat, gets up by itself and stands again, hero and enemy alike.
 TEST_F(ReactionStatesTest, AFighterKnockedFlatGetsUpByItself) {
-  for (bool tumble : {true, false}) {
+  for (const char* fighter : {"Enemy", "Hero"})
+    for (bool tumble : {true, false}) {
+      SCOPED_TRACE(testing::Message() << fighter << (tumble ? " tumbled" : " fell over"));
+      Reset(0.008f);
+      CharacterMovement* c = Standing(fighter);
+      ASSERT_TRUE(c);
+      Rigidbody* torso = c->Torso();
+      Damage d(nullptr, 0.0f, DamageType::Melee, torso, torso->worldCenterOfMass() + Vector3(0.1f, 0.6f, 0),
+               Vector3(-4, 5, 0), nullptr, 0.0f, nullptr);
+      if (tumble) c->Hurt(d, false);
+      else c->TumbleFromStanding();
+      KnockedFlatAndUp(c);
+    }
+}
+
+// A shove without a hit: one that leaves the fighter within reach of its spot is taken on its feet
+// and it stays up; one that carries it off its spot knocks it over, and it gets up again. A hero
+// running into an idle enemy shoves it over within a step or two instead of sliding it along.
+TEST_F(ReactionStatesTest, AShovedFighterKeepsItsFeetOrFallsOverAndGetsUp) {
+  // Speed given to the whole body in every frame of a half-second push.
+  for (const float shove : {0.1f, 1.5f}) {
+    SCOPED_TRACE(shove);
     Reset(0.008f);
     enemy = Standing("Enemy");
     ASSERT_TRUE(enemy);
-    Rigidbody* torso = enemy->Torso();
-    Damage d(nullptr, 0.0f, DamageType::Melee, torso, torso->worldCenterOfMass() + Vector3(0.1f, 0.6f, 0),
-             Vector3(-4, 5, 0), nullptr, 0.0f, nullptr);
-    if (tumble) enemy->Hurt(d, false);
-    else enemy->TumbleFromStanding();
-    KnockedFlatAndUp(tumble ? "tumbled" : "fell over");
+    ASSERT_TRUE(enemy->GetCharacterPhysics()->GetLegCorrection()->enabled()) << "standing still corrects the legs";
+    const float spot = TorsoPosition(enemy).x;
+    bool fell = false;
+    for (int i = 0; i < FramesFor(0.5f) && !fell; i++) {
+      enemy->AddVelocityToAllBodies(Vector3(shove, 0, 0));
+      Frames(1);
+      fell = StateName(enemy) == "FallOver";
+    }
+    if (shove < 1.0f) {
+      EXPECT_FALSE(fell);
+      Frames(FramesFor(2.0f));
+      EXPECT_TRUE(IsStanding(enemy));
+      EXPECT_TRUE(enemy->IsIdle()) << StateName(enemy);
+      EXPECT_NEAR(TorsoPosition(enemy).x, spot, 0.3f) << "pulled back over its spot";
+    } else {
+      EXPECT_TRUE(fell);
+      EXPECT_LT(TorsoPosition(enemy).x, spot + 1.2f);
+      KnockedFlatAndUp(enemy);
+    }
   }
+  Reset(0.008f);
+  enemy = Standing("Enemy", 2.0f);
+  CharacterMovement* hero = Standing("Hero", 0.0f);
+  ASSERT_TRUE(enemy && hero);
+  Key(KeyCode::D, true);
+  bool fell = false;
+  for (int i = 0; i < FramesFor(2.0f) && !fell; i++) {
+    Frames(1);
+    fell = StateName(enemy) == "FallOver";
+  }
+  Key(KeyCode::D, false);
+  EXPECT_TRUE(fell) << "the shoved enemy went over";
+  EXPECT_LT(TorsoPosition(enemy).x, 3.2f) << "within a step or two of where it stood";
 }
 
-void ReactionStatesTest::KnockedFlatAndUp(const char* what) {
+// Moved away by a teleport, a standing fighter keeps its feet at its new spot.
+TEST_F(ReactionStatesTest, ATeleportedFighterStandsAtItsNewSpot) {
+  enemy->GetCharacterPhysics()->TeleportPosition(Vector3(3, 0, 0), true);
+  Frames(FramesFor(1.5f));
+  EXPECT_TRUE(enemy->IsIdle()) << StateName(enemy);
+  EXPECT_TRUE(IsStanding(enemy));
+  EXPECT_NEAR(TorsoPosition(enemy).x, 3.0f, 0.3f);
+}
+
+void ReactionStatesTest::KnockedFlatAndUp(CharacterMovement* c) {
   float lowest = 1.0f;
   bool gotUp = false;
-  for (int i = 0; i < FramesFor(5.0f) && !(gotUp && IsStanding(enemy) && enemy->IsIdle()); i++) {
+  for (int i = 0; i < FramesFor(5.0f) && !(gotUp && IsStanding(c) && c->IsIdle()); i++) {
     Frames(1);
-    lowest = std::min(lowest, TorsoUp(enemy));
-    gotUp = gotUp || StateName(enemy) == "GetUp";
+    lowest = std::min(lowest, TorsoUp(c));
+    gotUp = gotUp || StateName(c) == "GetUp";
   }
-  EXPECT_LT(lowest, 0.5f) << what << ": knocked flat";
-  EXPECT_TRUE(gotUp) << what;
-  EXPECT_TRUE(IsStanding(enemy)) << what << ": up " << TorsoUp(enemy) << ", height " << TorsoHeight(enemy);
+  EXPECT_LT(lowest, 0.5f) << "knocked flat";
+  EXPECT_TRUE(gotUp);
+  EXPECT_TRUE(IsStanding(c)) << "up " << TorsoUp(c) << ", height " << TorsoHeight(c);
 }
 
 // A killed fighter plays its death, goes limp and stays on the ground; its corpse is removed once

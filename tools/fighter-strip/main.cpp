@@ -3,10 +3,12 @@
 // camera on the torso. --reaction knockdown, fallover, getup-back, death, electric or fire draws instead what
 // happens from 1 s: the tumble or the fall and the get-up, a get-up from the back, the death and the corpse,
 // or an electrocution or a burning and the recovery; grow or shrink draws the fighter growing or shrinking by
-// half for 3 s and returning to its size.
+// half for 3 s and returning to its size; shove draws the fighter running into an idle enemy, string three
+// presses of the attack key beside one (punch, jab, kick), the camera between the two.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,11 +39,14 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "flow/PlayerManager.h"
+#include "progression/MoveListObject.h"
 #include "states/CharacterMovementState.h"
 
 namespace {
 // Cut from the middle of the game's screen.
 constexpr int kPanelWidth = 300;
+// Two fighters side by side need a wider cut.
+constexpr int kPairPanelWidth = 480;
 constexpr int kPanelHeight = 500;
 constexpr float kFrame = 1.0f / 60.0f;
 // The game's physics step; --step draws another.
@@ -74,6 +79,25 @@ const std::vector<Moment> kReactionMoments = {
 };
 constexpr float kHitTime = 1.0f;
 
+// --reaction shove and string: a second fighter, an idle enemy, stands ahead of the first.
+const std::vector<KeyEvent> kShoveKeys = {{1.0f, KeyCode::D, true}, {2.6f, KeyCode::D, false}};
+const std::vector<KeyEvent> kStringKeys = {
+    {1.0f, KeyCode::Space, true},   {1.08f, KeyCode::Space, false}, {1.3f, KeyCode::Space, true},
+    {1.38f, KeyCode::Space, false}, {1.6f, KeyCode::Space, true},   {1.68f, KeyCode::Space, false},
+};
+const std::vector<Moment> kShoveMoments = {
+    {0.9f, "standing"}, {1.3f, "running"}, {1.5f, "contact"}, {1.65f, "shoved"}, {1.8f, "shoved"},
+    {1.95f, "shoved"},  {2.1f, "shoved"},  {2.3f, "shoved"},  {2.6f, "shoved"},  {3.0f, "after"},
+    {3.5f, "after"},    {4.5f, "after"},   {6.0f, "after"},
+};
+const std::vector<Moment> kStringMoments = {
+    {0.9f, "ready"}, {1.1f, "punch"}, {1.2f, "punch"}, {1.35f, "jab"},  {1.45f, "jab"},
+    {1.6f, "jab"},   {1.7f, "kick"},  {1.8f, "kick"},  {1.95f, "kick"}, {2.2f, "after"},
+    {2.6f, "after"}, {3.2f, "after"}, {4.5f, "after"},
+};
+constexpr float kShoveGap = 2.0f;
+constexpr float kStringGap = 0.75f;
+
 // The hit of --reaction: an uppercut that sends the fighter tumbling, a blow that takes its feet
 // away (as leg correction does when the body is knocked off them), a get-up from the back, or a
 // killing blow; or an electric or a fire hit.
@@ -102,9 +126,10 @@ void Hit(CharacterMovement* c, const std::string& reaction) {
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
-               "[--reaction knockdown|fallover|getup-back|death|electric|fire|grow|shrink] --out FILE.png\n");
+  std::fprintf(
+      stderr,
+      "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
+      "[--reaction knockdown|fallover|getup-back|death|electric|fire|grow|shrink|shove|string] --out FILE.png\n");
   return 2;
 }
 
@@ -138,7 +163,8 @@ int main(int argc, char** argv) {
     } else if (a == "--reaction" && i + 1 < argc) {
       reaction = argv[++i];
       if (reaction != "knockdown" && reaction != "fallover" && reaction != "getup-back" && reaction != "death" &&
-          reaction != "electric" && reaction != "fire" && reaction != "grow" && reaction != "shrink")
+          reaction != "electric" && reaction != "fire" && reaction != "grow" && reaction != "shrink" &&
+          reaction != "shove" && reaction != "string")
         return Usage();
     } else if (a == "--step" && i + 1 < argc) {
       char* end = nullptr;
@@ -181,15 +207,41 @@ int main(int argc, char** argv) {
   camera->backgroundColor = Color(0.3f, 0.33f, 0.4f, 1);
   camera->clearFlags = CameraClearFlags::SolidColor;
 
-  const std::vector<Moment>& moments = reaction.empty() ? kMoments : kReactionMoments;
+  const bool pair = reaction == "shove" || reaction == "string";
+  const std::vector<Moment>& moments = reaction.empty()       ? kMoments
+                                       : reaction == "shove"  ? kShoveMoments
+                                       : reaction == "string" ? kStringMoments
+                                                              : kReactionMoments;
   const std::vector<KeyEvent> noKeys;
-  const std::vector<KeyEvent>& keys = reaction.empty() ? kKeys : noKeys;
+  const std::vector<KeyEvent>& keys = reaction.empty()       ? kKeys
+                                      : reaction == "shove"  ? kShoveKeys
+                                      : reaction == "string" ? kStringKeys
+                                                             : noKeys;
   // Handles: a corpse is removed part-way through the death's strip.
   Ref<CharacterPhysics> fighter(body);
   Ref<CharacterMovement> character(root->GetComponent<CharacterMovement>());
-  bool hit = reaction.empty() || !character;
+  Ref<CharacterMovement> other;
+  if (pair) {
+    const float gap = reaction == "shove" ? kShoveGap : kStringGap;
+    GameObject* enemy = Resources::Load<GameObject>("Templates/Characters/Enemy");
+    GameObject* copy = enemy ? Instantiate(enemy, Vector3(gap, 0, 0), Quaternion::identity) : nullptr;
+    other = Ref<CharacterMovement>(copy ? copy->GetComponent<CharacterMovement>() : nullptr);
+    // As tough as the Sandbox's first enemy, so the whole string lands on a living one.
+    if (Health* h = other ? other->GetHealth() : nullptr) {
+      h->SetMaxHealth(6.0f);
+      h->SetCurrentHealth(6.0f);
+    }
+    if (character && reaction == "string") {
+      std::vector<Ref<CharacterMovementState>> moves;
+      for (const char* m : {"MovementStates/PunchRight", "MovementStates/PunchLeft", "MovementStates/Kick"})
+        moves.emplace_back(Resources::Load<CharacterMovementState>(m));
+      character->AssignMoveList(std::make_shared<MoveListObject>(character->GetUnit(), moves));
+    }
+  }
+  bool hit = reaction.empty() || pair || !character;
   Vector3 at = body->Torso()->position();
-  Texture2D strip(kPanelWidth * static_cast<int>(moments.size()), kPanelHeight, TextureFormat::RGB24);
+  const int panelWidth = pair ? kPairPanelWidth : kPanelWidth;
+  Texture2D strip(panelWidth * static_cast<int>(moments.size()), kPanelHeight, TextureFormat::RGB24);
   float now = 0;
   size_t nextKey = 0;
   for (size_t m = 0; m < moments.size(); m++) {
@@ -201,6 +253,8 @@ int main(int argc, char** argv) {
         hit = true;
       }
       if (fighter) at = fighter->Torso()->position();
+      // Between the two, so both stay in the panel.
+      if (fighter && other && other->Torso()) at = (at + other->Torso()->position()) * 0.5f;
       // Further back for a grown fighter, so it stays in the panel.
       eye->transform()->SetPosition(Vector3(at.x, std::max(1.05f, at.y + 0.1f), reaction == "grow" ? -6.3f : -4.2f));
       FrameLoop::RunFrame(kFrame);
@@ -209,12 +263,12 @@ int main(int argc, char** argv) {
     // The middle of the screen, where the camera holds the torso.
     int w = 0, h = 0;
     const std::vector<uint8_t> pixels = RenderSystem::ReadScreenPixels(w, h);
-    const int x0 = (w - kPanelWidth) / 2, y0 = (h - kPanelHeight) / 2;
+    const int x0 = (w - panelWidth) / 2, y0 = (h - kPanelHeight) / 2;
     for (int y = 0; y < kPanelHeight; y++)
-      for (int x = 0; x < kPanelWidth; x++) {
+      for (int x = 0; x < panelWidth; x++) {
         if (x0 + x < 0 || x0 + x >= w || y0 + y < 0 || y0 + y >= h) continue;
         const size_t i = (static_cast<size_t>(y0 + y) * w + (x0 + x)) * 4;
-        strip.SetPixel(static_cast<int>(m) * kPanelWidth + x, kPanelHeight - 1 - y,
+        strip.SetPixel(static_cast<int>(m) * panelWidth + x, kPanelHeight - 1 - y,
                        Color32(pixels[i], pixels[i + 1], pixels[i + 2], 255));
       }
     if (!fighter) {
@@ -224,8 +278,15 @@ int main(int argc, char** argv) {
     const Vector3 t = fighter->Torso()->position();
     const float up = fighter->Torso()->transform()->up().y;
     const CharacterMovementState* state = character ? character->CurrentMovementState() : nullptr;
-    std::printf("%5.2f s %-10s torso (%.3f, %.3f, %.3f) up %.2f %s\n", moments[m].time, moments[m].what, t.x, t.y, t.z,
+    std::printf("%5.2f s %-10s torso (%.3f, %.3f, %.3f) up %.2f %s", moments[m].time, moments[m].what, t.x, t.y, t.z,
                 up, state ? state->name().c_str() : "-");
+    if (CharacterMovement* e = other.get(); e && e->Torso()) {
+      const Vector3 p = e->Torso()->position();
+      const CharacterMovementState* s = e->CurrentMovementState();
+      std::printf(" | enemy (%.3f, %.3f) up %.2f hp %.0f %s", p.x, p.y, e->Torso()->transform()->up().y,
+                  e->GetHealth() ? e->GetHealth()->CurrentHealth() : 0.0f, s ? s->name().c_str() : "-");
+    }
+    std::printf("\n");
   }
   const bool written = WriteFileBytes(out, strip.EncodeToPNG());
   Engine::Shutdown();

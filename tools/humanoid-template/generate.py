@@ -143,15 +143,21 @@ GUNSHOT = "SoundBanks/Gunshot"
 SWISH = "SoundBanks/Whoosh"
 
 # slot field, object name, parts (shape, centre, size, colour[, rotation]), muzzle position, weapon fields.
+MUZZLE_FLASH = "Templates/Effects/MuzzleFlash"
+# The hand's -y runs along the arm, so an aimed gun's barrel points there and its top is +x: a dark
+# barrel and slide with a bright top edge and a grip below, big enough to read in a fist.
+PISTOL = [("Cube", [0, -0.115, 0], [0.065, 0.21, 0.05], GUN),
+          ("Cube", [0.036, -0.115, 0], [0.01, 0.2, 0.052], STEEL),
+          ("Cube", [-0.05, -0.05, 0], [0.09, 0.05, 0.042], GUN)]
 HELD_OBJECTS = [
-    ("pistol", "Pistol", [("Cube", [0, -0.1, 0], [0.05, 0.16, 0.04], GUN),
-                          ("Cube", [-0.04, -0.04, 0], [0.07, 0.04, 0.035], GUN)], [0, -0.2, 0],
-     {"projectile": SHOT + "Pistol Bullet", "_fireSound": GUNSHOT, "_alwaysFireAtTarget": True}),
+    ("pistol", "Pistol", PISTOL, [0, -0.23, 0],
+     {"projectile": SHOT + "Pistol Bullet", "_fireSound": GUNSHOT, "_alwaysFireAtTarget": True,
+      "_muzzleFlash": MUZZLE_FLASH}),
     ("machineGun", "MachineGun", [("Cube", [0, -0.14, 0], [0.07, 0.3, 0.05], GUN),
                                   ("Cylinder", [0, -0.33, 0], [0.025, 0.05, 0.025], STEEL),
                                   ("Cube", [-0.06, -0.1, 0], [0.08, 0.04, 0.03], GUN)], [0, -0.4, 0],
      {"projectile": SHOT + "Machine Gun Bullet", "_fireSound": GUNSHOT, "_ammoCount": 6, "_fireRate": 0.08,
-      "_alwaysFireHorizontal": True, "_screenshake": 0.2}),
+      "_alwaysFireHorizontal": True, "_screenshake": 0.2, "_muzzleFlash": MUZZLE_FLASH}),
     ("stapler", "Stapler", [("Cube", [0, -0.09, 0], [0.05, 0.18, 0.05], [0.2, 0.2, 0.22, 1])], [0, -0.2, 0],
      {"projectile": SHOT + "Stapler Staple", "_fireSound": SWISH, "_ammoCount": 3, "_fireRate": 0.12,
       "_alwaysFireHorizontal": True, "_screenshake": 0}),
@@ -185,7 +191,7 @@ HELD_OBJECTS = [
     ("miniGun", "MiniGun", [("Cube", [0, -0.15, 0], [0.1, 0.3, 0.1], GUN),
                             ("Cylinder", [0, -0.38, 0], [0.07, 0.1, 0.07], STEEL)], [0, -0.5, 0],
      {"projectile": SHOT + "Machine Gun Bullet", "_fireSound": GUNSHOT, "_ammoCount": 12, "_fireRate": 0.05,
-      "_alwaysFireHorizontal": True, "_screenshake": 0.2}),
+      "_alwaysFireHorizontal": True, "_screenshake": 0.2, "_muzzleFlash": MUZZLE_FLASH}),
     ("chainSaw", "Chainsaw", [("Cube", [0, -0.06, 0], [0.1, 0.12, 0.08], [0.9, 0.45, 0.1, 1]),
                               ("Cube", [0, -0.3, 0], [0.06, 0.36, 0.015], STEEL)], [0, -0.36, 0],
      {"_isMelee": True, "_doesntNeedToBeFast": True, "_multiMeleeHit": True}),
@@ -200,9 +206,9 @@ HELD_OBJECTS = [
     ("mailBomb", "MailBomb", [("Cube", [0, -0.08, 0], [0.16, 0.1, 0.02], [0.85, 0.8, 0.65, 1])], [0, -0.12, 0],
      {"projectile": SHOT + "Mail Bomb", "_fireSound": SWISH, "_alwaysFireHorizontal": True,
       "_disableAfterFiring": True, "_screenshake": 0}),
-    ("pistolSuicide", "PistolSuicide", [("Cube", [0, -0.1, 0], [0.05, 0.16, 0.04], GUN),
-                                        ("Cube", [-0.04, -0.04, 0], [0.07, 0.04, 0.035], GUN)], [0, -0.2, 0],
-     {"projectile": SHOT + "Pistol Bullet", "_fireSound": GUNSHOT, "_canDoSelfHarm": True}),
+    ("pistolSuicide", "PistolSuicide", PISTOL, [0, -0.23, 0],
+     {"projectile": SHOT + "Pistol Bullet", "_fireSound": GUNSHOT, "_canDoSelfHarm": True,
+      "_muzzleFlash": MUZZLE_FLASH}),
 ]
 
 
@@ -562,8 +568,10 @@ def main():
         "components": [{"$type": "CharacterPhysics", "animator": "#Rig",
                         "_lowFrictionMaterial": {"dynamicFriction": 0.05, "staticFriction": 0.05,
                                                  "frictionCombine": "Minimum"}},
-                       # Switched on by the states that stand still.
-                       {"$type": "LegCorrection", "enabled": False, "_torso": "#Torso", "_legForce": 100,
+                       # Switched on by the states that stand still; a shove too far or too fast
+                       # knocks the fighter over.
+                       {"$type": "LegCorrection", "enabled": False, "_canCauseTumble": True, "_torso": "#Torso",
+                        "_legForce": 100,
                         "_leftLeg": "#Torso/LeftThigh/LeftLeg", "_rightLeg": "#Torso/RightThigh/RightLeg"},
                        held_objects()[1]],
         "children": [body_node(torso[0], torso[1], children_of, [torso[0]]), rig_node(bones), rolling_ball()],
