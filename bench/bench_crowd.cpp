@@ -1,6 +1,7 @@
 // Building and tearing down the physics of a crowd: N fighters (the game's enemy template) made in
 // one scene and brought into the world by one physics step, then destroyed and the world flushed
-// by the next. Both should grow in proportion to N; prints each time and the growth per 10x.
+// by the next. Both should grow in proportion to N; prints each time (the fastest of three runs)
+// and the growth per 10x.
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -11,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -35,34 +37,40 @@ void BM_Crowd(benchmark::State& state) {
     Time::SetFixedDeltaTime(kStep);
     GameObject* floor = GameObject::Create("Floor");
     floor->SetLayer(kGroundLayer);
-    floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
+    // The row runs rightwards from the origin: a fighter far left of it is taken out by the game
+    // itself (the enemies' screen edge), and the whole crowd must live until its teardown.
+    floor->transform()->SetPosition(Vector3(kSpacing * static_cast<float>(n) / 2, -0.5f, 0));
     floor->AddComponent<BoxCollider>()->SetSize(Vector3(kSpacing * static_cast<float>(n) + 40, 1, 10));
     GameObject* original = Resources::Load<GameObject>("Templates/Characters/Enemy");
     if (!original) {
       state.SkipWithError("no fighter template");
       return;
     }
-    std::vector<GameObject*> crowd;
+    std::vector<Ref<GameObject>> crowd;
     crowd.reserve(static_cast<size_t>(n));
     auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; i++) {
-      const float x = kSpacing * static_cast<float>(i) - kSpacing * static_cast<float>(n) / 2;
-      crowd.push_back(Instantiate(original, Vector3(x, 0, 0), Quaternion::identity));
-    }
+    for (int i = 0; i < n; i++)
+      crowd.emplace_back(Instantiate(original, Vector3(kSpacing * static_cast<float>(i), 0, 0), Quaternion::identity));
     FrameLoop::RunFrame(kStep);
     const double create = MsSince(t0);
+    for (const Ref<GameObject>& go : crowd)
+      if (!go) {
+        state.SkipWithError("a fighter went before the teardown");
+        return;
+      }
     t0 = std::chrono::steady_clock::now();
-    for (GameObject* go : crowd) Object::DestroyImmediate(go);
+    for (const Ref<GameObject>& go : crowd) Object::DestroyImmediate(go.get());
     FrameLoop::RunFrame(kStep);
     const double destroy = MsSince(t0);
-    g_createMs[n] = create;
-    g_destroyMs[n] = destroy;
+    // The fastest of the repetitions: the one the machine's other work disturbed least.
+    if (!g_createMs.count(n) || create < g_createMs[n]) g_createMs[n] = create;
+    if (!g_destroyMs.count(n) || destroy < g_destroyMs[n]) g_destroyMs[n] = destroy;
     state.counters["create_ms"] = create;
     state.counters["destroy_ms"] = destroy;
   }
   Engine::ResetForTests();
 }
-BENCHMARK(BM_Crowd)->Arg(100)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Crowd)->Arg(100)->Arg(1000)->Arg(4000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

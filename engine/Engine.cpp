@@ -91,6 +91,7 @@ Engine::StartResult Engine::Start(const EngineConfig& config, std::string& error
   AudioSystem::Start(config.headless);
   RenderInit render;
   render.headless = config.headless;
+  render.readBack = config.screenshot.has_value();
   if (!RenderSystem::Init(render)) {
     error = "no window could be opened; try --headless";
     return StartResult::NoWindow;

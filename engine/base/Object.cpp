@@ -72,9 +72,15 @@ std::vector<PendingDestroy>& Queue() {
 }
 }  // namespace
 
-void DestroyQueue::Add(Object* obj, float delay) { Queue().push_back({Ref<Object>(obj), delay}); }
+void DestroyQueue::Add(Object* obj, float delay) {
+  obj->_queued = true;
+  Queue().push_back({Ref<Object>(obj), delay});
+}
 
 void DestroyQueue::Remove(Object* obj) {
+  // Tearing down a crowd destroys thousands of objects while the queue holds others.
+  if (!obj->_queued) return;
+  obj->_queued = false;
   auto& q = Queue();
   q.erase(std::remove_if(q.begin(), q.end(), [&](const PendingDestroy& p) { return p.obj.get() == obj; }), q.end());
 }
@@ -97,6 +103,9 @@ void DestroyQueue::Flush(double scaledTime) {
     due.push_back(std::move(p.obj));
   }
   q = std::move(keep);
+  for (auto& r : due)
+    if (Object* o = r.get()) o->_queued = false;
+  for (auto& p : q) p.obj->_queued = true;  // still waiting (an object may be queued twice)
   for (auto& r : due) {
     if (Object* o = r.get()) {
       if (!o->IsDestroyRequested()) {
@@ -109,4 +118,8 @@ void DestroyQueue::Flush(double scaledTime) {
 }
 
 size_t DestroyQueue::Pending() { return Queue().size(); }
-void DestroyQueue::Clear() { Queue().clear(); }
+void DestroyQueue::Clear() {
+  for (auto& p : Queue())
+    if (Object* o = p.obj.get()) o->_queued = false;
+  Queue().clear();
+}

@@ -55,6 +55,7 @@ class Object {
   int _instanceId;
   bool _destroyed = false;
   bool _destroyRequested = false;
+  bool _queued = false;  // has an entry in the destroy queue: only then is the queue searched
   ObjectHandle* _handle = nullptr;
 };
 

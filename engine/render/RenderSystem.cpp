@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -48,6 +49,8 @@ bool RenderSystem::Init(const RenderInit& init) {
     Debug::LogError("render: bad window size " + std::to_string(init.width) + "x" + std::to_string(init.height));
     return false;
   }
+  // Read by the driver when the context is made; a value set outside is kept.
+  if (init.readBack && !init.headless) setenv("LP_NUM_THREADS", "0", 0);
   if (init.headless) {
     ReportSize(init.width, init.height);
   } else if (!Window::Open(init, [](int w, int h, bool gles) {
@@ -120,6 +123,8 @@ std::vector<uint8_t> RenderSystem::ReadScreenPixels(int& width, int& height) {
   width = Screen::width();
   height = Screen::height();
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+  // Every tile of the frame drawn before any is read.
+  glFinish();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, RenderPipeline::ScreenFramebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -9,6 +9,10 @@
 struct RenderInit : WindowSettings {
   // No window and no GL: every drawing call does nothing, the game runs the same.
   bool headless = false;
+  // Frames are read back as pictures (screenshots): Mesa's software rasteriser draws on the calling
+  // thread (unless LP_NUM_THREADS says otherwise), so no tile of a frame can be left undrawn when it
+  // is read under load.
+  bool readBack = false;
 };
 
 // The per-frame drawing into the platform's Window (or nowhere, headless); engine/Engine.cpp plugs

@@ -136,18 +136,18 @@ void GameObject::DontDestroyOnLoad(Object* obj) {
   persistent->AddRoot(root->Detach());
 }
 
+void GameObject::MarkSubtreeDestroyed() {
+  // No hook runs here, so the tree holds still while it is walked.
+  for (auto& c : _components) c->MarkDestroyed();
+  MarkDestroyed();
+  for (auto& ch : _transform->_children) ch->MarkSubtreeDestroyed();
+}
+
 void GameObject::DestroyNow() {
   if (!IsAlive()) return;
   SceneRuntime::Teardown(this);
   // Mark the whole subtree before anything is freed, so handles read absent from here on.
-  std::vector<GameObject*> stack{this};
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
-    for (auto& c : go->_components) c->MarkDestroyed();
-    go->MarkDestroyed();
-    for (auto& ch : go->_transform->_children) stack.push_back(ch.get());
-  }
+  MarkSubtreeDestroyed();
   auto owned = _transform->Detach();
   owned.reset();
 }

@@ -110,6 +110,7 @@ class GameObject : public Object {
   friend class Component;
   void AttachComponent(Component* c);
   void RemoveComponent(Component* c);
+  void MarkSubtreeDestroyed();
   // Recomputes activeInHierarchy for this subtree and runs enable/disable hooks.
   void UpdateActiveInHierarchy(bool parentActive);
   template <class T, class F>

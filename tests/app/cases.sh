@@ -92,6 +92,19 @@ case $case_name in
       for i in 1 2; do
         SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Sandbox --seed 3 --input-script "$tmp/s.json" --screenshot "$tmp/$i.png" --frames 100 || exit 1
       done && cmp "$tmp/1.png" "$tmp/2.png" ;;
+  # The same seeded frame taken 20 times while busy loops keep the cores loaded comes out byte for
+  # byte the same: the read-back waits for the whole frame, and the game's own screenshot run draws
+  # on one thread (LP_NUM_THREADS is left to the game here).
+  screenshot_is_the_same_under_load)
+    unset LP_NUM_THREADS
+    busy=""
+    trap 'kill $busy 2>/dev/null; rm -rf "$tmp"' EXIT
+    for i in $(seq "$(nproc)"); do (while :; do :; done) & busy="$busy $!"; done
+    for i in $(seq 20); do
+      SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --seed 5 --screenshot "$tmp/$i.png" --frames 3 >/dev/null 2>&1 ||
+        exit 1
+      cmp "$tmp/1.png" "$tmp/$i.png" || exit 1
+    done ;;
   input_script_missing_file_exits_2) "$game" --headless --frames 1 --input-script /nonexistent/script.json; test $? -eq 2 ;;
   input_script_refused_*)
     case $case_name in

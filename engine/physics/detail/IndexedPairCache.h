@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -7,7 +8,8 @@
 namespace physics_internal {
 // Bullet's hashed pair cache, which also keeps each proxy's partners: removing an object from the
 // world then touches only its own pairs instead of walking every pair of the world (which made a
-// crowd's teardown quadratic).
+// crowd's teardown quadratic). Each entry knows where its mirror sits in the partner's list, so
+// taking a pair out never searches the long list of an object many touch (a floor under a crowd).
 class IndexedPairCache final : public btHashedOverlappingPairCache {
  public:
   btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
@@ -15,8 +17,18 @@ class IndexedPairCache final : public btHashedOverlappingPairCache {
   void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
   void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
 
+  // The partners known for `proxy` (tests).
+  size_t PartnerCount(btBroadphaseProxy* proxy) const;
+
  private:
-  void Unlink(btBroadphaseProxy* from, btBroadphaseProxy* partner);
-  std::unordered_map<btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> _partners;
+  struct Link {
+    btBroadphaseProxy* other;
+    uint32_t mirror;  // where the link back to this proxy sits in `other`'s list
+  };
+  using Links = std::vector<Link>;
+  void Unlink(btBroadphaseProxy* a, btBroadphaseProxy* b);
+  // Takes out entry `at` of `owner`'s list, keeping the moved entry's mirror right.
+  void EraseAt(Links& list, uint32_t at);
+  std::unordered_map<btBroadphaseProxy*, Links> _partners;
 };
 }  // namespace physics_internal

@@ -142,9 +142,33 @@ void SceneRuntime::Teardown(Component* c) {
   }
 }
 
+namespace {
+// Lists for a subtree's objects, kept for the next teardown (a hook may tear down another subtree
+// meanwhile, so each call takes its own). Tearing down a crowd walks thousands of subtrees; fresh
+// lists for each made the allocator sort its growing free lists again each time.
+std::vector<std::vector<GameObject*>>& ListPool() {
+  static std::vector<std::vector<GameObject*>> pool;
+  return pool;
+}
+struct PooledList {
+  std::vector<GameObject*> list;
+  PooledList() {
+    if (ListPool().empty()) return;
+    list = std::move(ListPool().back());
+    ListPool().pop_back();
+  }
+  ~PooledList() {
+    list.clear();
+    ListPool().push_back(std::move(list));
+  }
+};
+}  // namespace
+
 void SceneRuntime::Teardown(GameObject* go) {
-  std::vector<GameObject*> order;
-  std::vector<GameObject*> stack{go};
+  PooledList pooledOrder, pooledStack;
+  std::vector<GameObject*>& order = pooledOrder.list;
+  std::vector<GameObject*>& stack = pooledStack.list;
+  stack.push_back(go);
   while (!stack.empty()) {
     GameObject* cur = stack.back();
     stack.pop_back();

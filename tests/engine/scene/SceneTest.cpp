@@ -167,6 +167,25 @@ TEST_F(Scenes, NeverSetAndDestroyedRefsBothReadAbsent) {
   EXPECT_TRUE(never == destroyed);
 }
 
+// Destroying now takes an object's waiting entries out of the queue, also after a frame end that
+// kept them (a delay not yet run out) while it destroyed others.
+TEST_F(Scenes, DestroyingNowTakesAnObjectOutOfTheQueue) {
+  auto* later = GameObject::Create("later");
+  auto* now = GameObject::Create("now");
+  Object::Destroy(later, 5.0f);
+  Object::Destroy(later, 9.0f);
+  Object::Destroy(now);
+  FrameLoop::RunFrame(0.016f);
+  EXPECT_EQ(DestroyQueue::Pending(), 2u);
+  Object::DestroyImmediate(later);
+  EXPECT_EQ(DestroyQueue::Pending(), 0u);
+  // An object never queued is destroyed without touching the queue's other entries.
+  auto* kept = GameObject::Create("kept");
+  Object::Destroy(kept, 5.0f);
+  Object::DestroyImmediate(GameObject::Create("other"));
+  EXPECT_EQ(DestroyQueue::Pending(), 1u);
+}
+
 TEST_F(Scenes, LastRefGoingAfterDestroyButBeforeFreeingIsSafe) {
   auto scene = Scene::CreateDetached("held");
   {
