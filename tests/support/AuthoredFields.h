@@ -9,13 +9,15 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/base/Object.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 // Sets one authored field by its name in the Fields() list, as the asset reader does: a test wires a
 // component or a state the way its template or asset would, and the game's fields stay private. A
 // name the list does not have, or a value of another kind, fails the test.
 namespace authored_detail {
-using Value = std::variant<bool, int64_t, double, std::string, Vector3, Object*, std::vector<Object*>>;
+using Value =
+    std::variant<bool, int64_t, double, std::string, Vector3, Object*, std::vector<Object*>, std::vector<std::string>>;
 
 class Setter final : public FieldVisitor {
  public:
@@ -30,14 +32,20 @@ class Setter final : public FieldVisitor {
     if (Take(name, d)) v = static_cast<float>(d);
   }
   void Double(const char* name, double& v) override { Take(name, v); }
-  void String(const char* name, std::string& v) override { Take(name, v); }
+  void String(const char* name, std::string& v) override {
+    if (_text) {
+      v = *_text;
+      return;
+    }
+    Take(name, v);
+  }
   void Enum(const char* name, int64_t& v, const EnumTable&) override { Take(name, v); }
   void Floats(const char* name, float* v, int count, int) override {
     Vector3 p;
-    if (count != 3 || !Take(name, p)) return;
+    if ((count != 2 && count != 3) || !Take(name, p)) return;
     v[0] = p.x;
     v[1] = p.y;
-    v[2] = p.z;
+    if (count == 3) v[2] = p.z;
   }
   void Ints(const char* name, int64_t*, int, int64_t, int64_t) override { Mine(name); }
   void Reference(const char* name, RefSlot& slot) override {
@@ -52,6 +60,17 @@ class Setter final : public FieldVisitor {
   }
   void Record(const char* name, RecordSlot&) override { Mine(name); }
   void List(const char* name, ListSlot& list) override {
+    if (std::holds_alternative<std::vector<std::string>>(_value)) {
+      if (!Mine(name)) return;
+      const auto& texts = std::get<std::vector<std::string>>(_value);
+      ASSERT_TRUE(list.Resize(texts.size())) << _name;
+      for (size_t i = 0; i < texts.size(); i++) {
+        _text = &texts[i];
+        list.Element(*this, i);
+      }
+      _text = nullptr;
+      return;
+    }
     std::vector<Object*> objects;
     if (!Take(name, objects)) return;
     ASSERT_TRUE(list.Resize(objects.size())) << _name;
@@ -80,6 +99,7 @@ class Setter final : public FieldVisitor {
   std::string _name;
   Value _value;
   Object* _element = nullptr;
+  const std::string* _text = nullptr;
   bool _found = false;
 };
 
@@ -94,6 +114,10 @@ Value ToValue(const V& v) {
   } else if constexpr (std::is_convertible_v<V, std::string>) {
     return std::string(v);
   } else if constexpr (std::is_same_v<V, Vector3>) {
+    return v;
+  } else if constexpr (std::is_same_v<V, Vector2>) {
+    return Vector3(v.x, v.y, 0.0f);
+  } else if constexpr (std::is_same_v<V, std::vector<std::string>>) {
     return v;
   } else if constexpr (std::is_pointer_v<V> || std::is_null_pointer_v<V>) {
     return static_cast<Object*>(v);
