@@ -6,6 +6,8 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCodeNames.h"
+#include "engine/math/Vector2.h"
+#include "engine/platform/Screen.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -46,7 +48,7 @@ bool InputScript::Load(const std::string& path, std::string& error) {
     }
     for (auto& [k, v] : e.items()) {
       (void)v;
-      if (k != "time" && k != "key" && k != "down") {
+      if (k != "time" && k != "key" && k != "down" && k != "x" && k != "y") {
         error = At(path, where, "unknown member '" + k + "'");
         return false;
       }
@@ -67,8 +69,27 @@ bool InputScript::Load(const std::string& path, std::string& error) {
       error = At(path, where, "no key named " + Quoted(name));
       return false;
     }
-    if (!Input::IsKeyboardKey(*key)) {
+    const bool mouse = *key == KeyCode::Mouse0 || *key == KeyCode::Mouse1 || *key == KeyCode::Mouse2;
+    if (!mouse && !Input::IsKeyboardKey(*key)) {
       error = At(path, where, Quoted(name) + " is not a keyboard key");
+      return false;
+    }
+    // A mouse button is pressed at a point given as fractions of the screen from its bottom left.
+    Entry entry{t->get<double>(), *key, false};
+    if (mouse) {
+      auto x = e.find("x"), y = e.find("y");
+      auto fraction = [](const nlohmann::ordered_json& v) {
+        return v.is_number() && v.get<double>() >= 0.0 && v.get<double>() <= 1.0;
+      };
+      if (x == e.end() || y == e.end() || !fraction(*x) || !fraction(*y)) {
+        error = At(path, where, Quoted(name) + " needs \"x\" and \"y\" from 0 to 1 (a point on the screen)");
+        return false;
+      }
+      entry.mouse = true;
+      entry.x = x->get<float>();
+      entry.y = y->get<float>();
+    } else if (e.contains("x") || e.contains("y")) {
+      error = At(path, where, "\"x\" and \"y\" go with mouse buttons only");
       return false;
     }
     auto d = e.find("down");
@@ -76,7 +97,8 @@ bool InputScript::Load(const std::string& path, std::string& error) {
       error = At(path, where, "\"down\" must be true or false");
       return false;
     }
-    entries.push_back({t->get<double>(), *key, d->get<bool>()});
+    entry.down = d->get<bool>();
+    entries.push_back(entry);
   }
   // Entries at one time keep the file's order.
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
@@ -100,7 +122,14 @@ void InputScript::Detach() {
 void InputScript::Feed() {
   const double now = Time::timeAsDouble();
   while (_next < _entries.size() && _entries[_next].time <= now) {
-    Input::InjectKey(_entries[_next].key, _entries[_next].down);
+    const Entry& e = _entries[_next];
+    if (e.mouse) {
+      Input::SimulateMouse(
+          Vector2(e.x * static_cast<float>(Screen::width()), e.y * static_cast<float>(Screen::height())));
+      Input::SimulateMouseButton(static_cast<int>(e.key) - static_cast<int>(KeyCode::Mouse0), e.down);
+    } else {
+      Input::InjectKey(e.key, e.down);
+    }
     _next++;
   }
 }

@@ -7,13 +7,17 @@
 
 // Timed key presses and releases in game time, read from a JSON list such as
 //   [{"time": 0.5, "key": "D", "down": true}, {"time": 2.5, "key": "D", "down": false}]
-// and fed through the input layer as the keyboard's own events, so scripted runs replay exactly.
+// and fed through the input layer as the keyboard's own events, so scripted runs replay exactly. Mouse
+// buttons ("Mouse0" left, "Mouse1" right, "Mouse2" middle) also name the point: "x" and "y".
 class InputScript {
  public:
   struct Entry {
     double time = 0;
     KeyCode key = KeyCode::None;
     bool down = false;
+    // Mouse buttons: pressed at (x, y), fractions of the screen from its bottom left.
+    bool mouse = false;
+    float x = 0, y = 0;
   };
 
   // Reads the script; on a bad file returns false with one line naming the file and the position.

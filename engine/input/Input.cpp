@@ -134,6 +134,13 @@ void SetKey(KeyCode key, bool pressed) {
   S().held[i] = pressed;
 }
 
+void SetMouseButton(int b, bool pressed) {
+  if (pressed && !S().mouseHeld[b]) S().mouseDown[b] = true;
+  if (!pressed && S().mouseHeld[b]) S().mouseUp[b] = true;
+  S().mouseHeld[b] = pressed;
+  SetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + b), pressed);
+}
+
 // Window coordinates (y down) to screen pixels (y up).
 Vector2 ToScreen(float wx, float wy) {
   float sx = 1, sy = 1;
@@ -246,12 +253,7 @@ void Handle(const SDL_Event& e) {
       bool pressed = e.type == SDL_MOUSEBUTTONDOWN;
       Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       S().mouse = p;
-      if (b >= 0) {
-        if (pressed && !S().mouseHeld[b]) S().mouseDown[b] = true;
-        if (!pressed && S().mouseHeld[b]) S().mouseUp[b] = true;
-        S().mouseHeld[b] = pressed;
-        SetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + b), pressed);
-      }
+      if (b >= 0) SetMouseButton(b, pressed);
       if (b == 0 && S().mouseAsTouch) {
         if (pressed) TouchBegan(kMouseFinger, p);
         else TouchEnded(kMouseFinger, p, false);
@@ -391,6 +393,14 @@ bool Input::InjectKey(KeyCode key, bool down) {
   e.key.keysym.sym = k;
   InjectEvent(e);
   return true;
+}
+
+void Input::SimulateMouseButton(int button, bool down) {
+  if (button < 0 || button > 2) return;
+  S().simulated.push_back([button, down] {
+    S().mouseSeen = true;
+    SetMouseButton(button, down);
+  });
 }
 
 void Input::SimulateKey(KeyCode key, bool pressed) {

@@ -31,6 +31,8 @@ struct Input {
   // pointer moved to a screen position (with wheel notches).
   static void SimulateKey(KeyCode key, bool pressed);
   static void SimulateMouse(Vector2 screenPosition, Vector2 scroll = Vector2(0, 0));
+  // A mouse button's edge (0 left, 1 right, 2 middle) at the pointer's current position.
+  static void SimulateMouseButton(int button, bool down);
   // A connected pad's stick (or d-pad) moved to `value`, and a pad button's edge; a pad that is
   // gone by the next Update is skipped.
   static void SimulatePadStick(int instanceId, GamepadStickId stick, Vector2 value);

@@ -113,7 +113,8 @@ case $case_name in
       *_unknown_key) text='[{"time": 0.5, "key": "D", "down": true}, {"time": 1, "key": "Dee", "down": true}]'
         expected="at entry 2: no key named 'Dee'" ;;
       *_negative_time) text='[{"time": -1, "key": "D", "down": true}]' expected='at entry 1' ;;
-      *_mouse_button) text='[{"time": 1, "key": "Mouse0", "down": true}]' expected="at entry 1: 'Mouse0' is not a keyboard key" ;;
+      *_mouse_button) text='[{"time": 1, "key": "Mouse0", "down": true}]' expected="at entry 1: 'Mouse0' needs \"x\" and \"y\"" ;;
+      *_joystick_button) text='[{"time": 1, "key": "JoystickButton0", "down": true}]' expected="at entry 1: 'JoystickButton0' is not a keyboard key" ;;
       *_not_a_list) text='{"time": 1}' expected='at the top' ;;
       *_missing_down) text='[{"time": 1, "key": "D"}]' expected='at entry 1' ;;
       *) echo "cases.sh: no case '$case_name'" >&2; exit 2 ;;
