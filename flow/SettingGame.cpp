@@ -1,11 +1,13 @@
 #include "flow/SettingGame.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "flow/LoadScene.h"
+#include "presentation/MusicManager.h"
 #include "progression/DataManager.h"
 #include "sound/RuntimeSoundPool.h"
 
@@ -43,7 +45,12 @@ void SettingGame::Start() {
   // A stored value other than 0 or 1 reads as on, as every other test of the switches does.
   ShowIcon(btSound, DataManager::Sound() != 0 ? 1 : 0);
   ShowIcon(btMusic, DataManager::Music() != 0 ? 1 : 0);
-  // The music player's source starts or stops here once the music player exists.
+  // Playing on from where it is: the one player survives the scene change and must not restart.
+  if (auto* music = MusicManager::Instance())
+    if (AudioSource* source = music->CurrentSource()) {
+      if (DataManager::Music() == 0) source->Stop();
+      else if (!source->isPlaying()) source->Play();
+    }
   RuntimeSoundPool::Instance()->ClearSound(DataManager::Sound() != 0);
 }
 
@@ -58,7 +65,13 @@ void SettingGame::Sound() {
 void SettingGame::Music() {
   const bool on = DataManager::Music() == 0;
   DataManager::SetMusic(on ? 1 : 0);
-  // The music player's source pauses or plays here once the music player exists.
+  // Paused, it resumes where it stopped.
+  if (auto* music = MusicManager::Instance())
+    if (AudioSource* source = music->CurrentSource()) {
+      if (on) source->UnPause();
+      else source->Pause();
+      if (on && !source->isPlaying()) source->Play();
+    }
   ShowIcon(btMusic, on ? 1 : 0);
   Services::Analytics().LogEvent("MusicClick");
 }
