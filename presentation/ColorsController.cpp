@@ -1,7 +1,86 @@
 #include "presentation/ColorsController.h"
 
+#include <algorithm>
+
+#include "engine/base/FieldVisitor.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "presentation/ColorsProfile.h"
 
 CO_REGISTER(ColorsController, SingletonBehaviour<ColorsController>) {}
 
-void ColorsController::StartTransition(ColorsProfile* newProfile) { _targetProfile = Ref<ColorsProfile>(newProfile); }
+void ColorsController::Fields(FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("_timeBlendSpeed", _timeBlendSpeed);
+  v.Field("_baseProfile", _baseProfile);
+  v.Field("_skyTop", _skyTop);
+  v.Field("_skyBottom", _skyBottom);
+  v.Field("_cloudHolder", _cloudHolder);
+  v.Field("_cloudRenderers", _cloudRenderers);
+  v.Field("_stormSystem", _stormSystem);
+  v.Field("_rainParticles", _rainParticles);
+  v.Field("_cloudMaterial", _cloudMaterial);
+  v.Field("_cloudUnderLight", _cloudUnderLight);
+  v.Field("_sunLightAtTop", _sunLightAtTop);
+}
+
+// The scene starts in its base profile. Clouds placed as plain meshes get one material to share,
+// the one the blend colours.
+void ColorsController::Start() {
+  if (_cloudRenderers.empty() && _cloudHolder)
+    for (Renderer* r : _cloudHolder->GetComponentsInChildren<Renderer>(true)) _cloudRenderers.emplace_back(r);
+  if (!_cloudMaterial && !_cloudRenderers.empty() && _cloudRenderers.front()) {
+    std::shared_ptr<Material> shared = _cloudRenderers.front()->sharedMaterial();
+    _cloudMaterial = shared ? shared->Clone() : nullptr;
+    for (const auto& r : _cloudRenderers)
+      if (r && _cloudMaterial) r->SetSharedMaterial(_cloudMaterial);
+  }
+  if (_baseProfile) Apply(0.0f);
+  if (_stormSystem) _stormSystem->SetActive(_baseProfile && _baseProfile->activateStorm);
+}
+
+void ColorsController::StartTransition(ColorsProfile* newProfile) { StartTransition(_baseProfile.get(), newProfile); }
+
+void ColorsController::StartTransition(ColorsProfile* baseProfile, ColorsProfile* blendProfile) {
+  if (!blendProfile) return;
+  if (!baseProfile) baseProfile = blendProfile;
+  _timeBlendAmount = 0.0f;
+  _transitioning = true;
+  _baseProfile = Ref<ColorsProfile>(baseProfile);
+  _blendProfile = Ref<ColorsProfile>(blendProfile);
+  const bool storm = blendProfile->activateStorm;
+  if (_stormSystem) _stormSystem->SetActive(storm);
+  if (ParticleSystem* rain = _rainParticles.get()) {
+    if (storm) rain->Play();
+    else rain->Stop();
+  }
+}
+
+void ColorsController::Update() {
+  if (!_transitioning) return;
+  _timeBlendAmount += Time::deltaTime() * _timeBlendSpeed;
+  float t = _timeBlendAmount;
+  if (_timeBlendAmount >= 1.0f) {
+    t = 1.0f;
+    _timeBlendAmount = 1.0f;
+    _transitioning = false;
+  }
+  Apply(t);
+  if (!_transitioning) _baseProfile = _blendProfile;
+}
+
+void ColorsController::Apply(float t) {
+  const ColorsProfile* base = _baseProfile.get();
+  const ColorsProfile* blend = _blendProfile ? _blendProfile.get() : base;
+  if (!base || !blend) return;
+  ColorsProfile::AssignSkyColors(*base, *blend, t, _skyTop, _skyBottom);
+  ColorsProfile::AssignLightingAndFog(*base, *blend, t);
+  ColorsProfile::AssignCloudMaterial(*base, *blend, t, _cloudMaterial.get());
+  ColorsProfile::AssignCloudUnderLight(*base, *blend, t, _cloudUnderLight.get());
+  ColorsProfile::AssignSunLightColors(*base, *blend, t, _sunLightAtTop.get());
+}

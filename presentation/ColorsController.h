@@ -1,17 +1,54 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "core/singletons/SingletonBehaviour.h"
 #include "engine/base/Ref.h"
 
 class ColorsProfile;
+class GameObject;
+class Light;
+class Material;
+class ParticleSystem;
+class Renderer;
+class SpriteRenderer;
 
-// The world's colour profile. The blend of sky, light, fog and clouds comes with the world's looks;
-// so far the controller keeps the profile it was last asked to blend to.
+// Blends the whole look of the scene from one colour profile to another over about three seconds of
+// game time: sky, ambient light and fog, clouds, the light under them and the sun; a profile with a
+// storm turns on the lightning and the rain at once.
 class ColorsController : public SingletonBehaviour<ColorsController> {
   CO_OBJECT(ColorsController, SingletonBehaviour<ColorsController>)
  public:
+  // From the current base profile (not the mixed colours on screen) to `newProfile`.
   void StartTransition(ColorsProfile* newProfile);
-  ColorsProfile* TargetProfile() const { return _targetProfile.get(); }
+  void StartTransition(ColorsProfile* baseProfile, ColorsProfile* blendProfile);
+
+  ColorsProfile* BaseProfile() const { return _baseProfile.get(); }
+  ColorsProfile* BlendProfile() const { return _blendProfile.get(); }
+  // The profile last asked for.
+  ColorsProfile* TargetProfile() const { return _blendProfile ? _blendProfile.get() : _baseProfile.get(); }
+  bool IsTransitioning() const { return _transitioning; }
+  float BlendAmount() const { return _timeBlendAmount; }
+
+  void Update() override;
+  void Fields(FieldVisitor& v) override;
+
+ protected:
+  void Start() override;
 
  private:
-  Ref<ColorsProfile> _targetProfile;
+  void Apply(float t);
+
+  bool _transitioning = false;
+  float _timeBlendAmount = 0.0f;
+  float _timeBlendSpeed = 0.334f;
+  Ref<ColorsProfile> _baseProfile, _blendProfile;
+  int _lastTransitionFloorNumber = -100;
+  std::vector<Ref<SpriteRenderer>> _skyTop, _skyBottom;
+  Ref<GameObject> _cloudHolder;
+  std::vector<Ref<Renderer>> _cloudRenderers;
+  Ref<GameObject> _stormSystem;
+  Ref<ParticleSystem> _rainParticles;
+  std::shared_ptr<Material> _cloudMaterial;
+  Ref<Light> _cloudUnderLight, _sunLightAtTop;
 };

@@ -1,14 +1,50 @@
 #pragma once
+#include <vector>
+
 #include "engine/assets/ScriptableObject.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 
-// One look of the world: the sky, light and fog colours a level blends to.
+class Light;
+class Material;
+class SpriteRenderer;
+
+// One mood of the sky outside the office: sky, light, fog, clouds and whether a storm runs. The blend
+// steps mix two profiles value by value: base x (1 - t) + blend x t.
 class ColorsProfile : public ScriptableObject {
   CO_OBJECT(ColorsProfile, ScriptableObject)
  public:
-  Color skyColor = Color::white;
-  Color lightColor = Color::white;
-  Color fogColor = Color::white;
+  float blendAmount = 1.0f;
+  Color ambientLight = Color(0.35f, 0.37f, 0.42f, 1.0f);
+  Color fogColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+  float fogMaxDistance = 18.0f;
+  // Kept with the profile for a renderer with ambient occlusion; ours has none.
+  float ambientOcclusionIntensity = 0.2f;
+  float ambientOcclusionExponent = 5.0f;
+  float ambientOcclusionBias = 0.15f;
+  float ambientOcclusionOffset = 0.19f;
+  float ambientOcclusionBleed = 4.0f;
+  Color skyColorTop = Color::white;
+  Color skyColorBottom = Color::white;
+  bool overridePostProcessing = false;
+  Color cloudColorAlbedo = Color::white;
+  Color cloudColorEmissive = Color::black;
+  Color cloudUnderLight = Color::white;
+  Color sunLightColor = Color::white;
+  bool activateStorm = false;
+  int rainRate = 300;
+  float rainMovementNoiseM = 1.0f;
+
+  // The sky sprites' tints, and the renderer's own sky gradient.
+  static void AssignSkyColors(const ColorsProfile& base, const ColorsProfile& blend, float t,
+                              const std::vector<Ref<SpriteRenderer>>& top,
+                              const std::vector<Ref<SpriteRenderer>>& bottom);
+  // Ambient light, fog colour and fog end distance of the scene.
+  static void AssignLightingAndFog(const ColorsProfile& base, const ColorsProfile& blend, float t);
+  // The cloud material's "_Albedo" and "_Emission".
+  static void AssignCloudMaterial(const ColorsProfile& base, const ColorsProfile& blend, float t, Material* material);
+  static void AssignCloudUnderLight(const ColorsProfile& base, const ColorsProfile& blend, float t, Light* light);
+  static void AssignSunLightColors(const ColorsProfile& base, const ColorsProfile& blend, float t, Light* light);
 
   void Fields(FieldVisitor& v) override;
 };
