@@ -1,0 +1,3 @@
+#include "flow/Button3DRenderer.h"
+
+CO_REGISTER(Button3DRenderer, Behaviour) {}
