@@ -36,6 +36,8 @@ constexpr float kAtDoor = 0.4f;
 constexpr float kAtLadder = 0.25f;
 // Real seconds the bot looks at a panel before it goes on.
 constexpr float kReadPanel = 1.0f;
+// Fighters this near on both sides hem the bot in.
+constexpr float kHemmedIn = 1.6f;
 }  // namespace
 
 Unit* HeroBot::OwnUnit() {
@@ -74,6 +76,7 @@ void HeroBot::Drive(CharacterInput& in) {
       }
     }
     if (Unit* other = NearestOtherOnFloor(floor)) {
+      if (EscapeSurrounding(in, floor)) return;
       if (WalkTo(in, other->X(), kReach)) Attack(in);
       ConsiderUnsticking(in, _walking);
       return;
@@ -199,4 +202,26 @@ void HeroBot::ConsiderUnsticking(CharacterInput& in, bool walking) {
     in.jump = true;
     _stuckTime = 0.0f;
   }
+}
+
+bool HeroBot::EscapeSurrounding(CharacterInput& in, int floor) {
+  const auto* units = UnitManager::Instance();
+  Unit* self = OwnUnit();
+  if (!units || !self) return false;
+  int left = 0, right = 0;
+  for (const auto& ref : units->AllUnits()) {
+    const Unit* u = ref.get();
+    if (!u || u == self || u->IsHero() || !u->IsAlive() || u->Floor() != floor) continue;
+    const float dx = u->X() - self->X();
+    if (std::fabs(dx) > kHemmedIn) continue;
+    (dx < 0.0f ? left : right) += 1;
+  }
+  if (left == 0 || right == 0) return false;
+  // Over the side with fewer, pressing the jump once and holding the way.
+  const bool goRight = right <= left;
+  in.right = goRight;
+  in.left = !goRight;
+  _escapeFrame++;
+  in.jump = _escapeFrame % 20 == 1;
+  return true;
 }

@@ -39,6 +39,9 @@ class HeroBot : public Behaviour {
   Unit* NearestOtherOnFloor(int floor);
   // -1, 0 or +1: where the fighters the hero still has to beat are.
   int EnemyDirection(int floor) const;
+  // Hemmed in by fighters on both sides: a jump over the nearer side (which confuses who is jumped
+  // over) and out. True when it took the frame.
+  bool EscapeSurrounding(CharacterInput& input, int floor);
   // Jumps when a walk has gone nowhere for a while (a desk, a step, a body in the way).
   void ConsiderUnsticking(CharacterInput& input, bool walking);
   // The scene's ladders, looked up again every few seconds as the building grows.
@@ -47,6 +50,7 @@ class HeroBot : public Behaviour {
   static inline bool _enabled = false;
   Ref<Unit> _unit;
   int _attackFrame = 0;
+  int _escapeFrame = 0;
   float _stuckTime = 0.0f;
   float _lastX = 0.0f;
   bool _walking = false;
