@@ -1,9 +1,6 @@
 #include "building/EnemyAI.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <typeinfo>
 
 #include "building/EnemyAttackState.h"
 #include "building/EnemyChargerAIState.h"
@@ -109,18 +106,6 @@ void EnemyAI::RunUpdate() {
     }
   }
   if (_currentState) _currentState->Update(*this);
-  if (getenv("AIDBG") && Time::frameCount() % 120 == 0) {
-    const Unit* o = OwnUnit();
-    const UnitManager* um = UnitManager::Instance();
-    const Unit* hh = um ? um->GetHero() : nullptr;
-    fprintf(stderr, "AIDBG hero=%p alive=%d hp=%.2f\n", (const void*)hh, hh ? hh->IsAlive() : -1,
-            hh && hh->GetHealth() ? hh->GetHealth()->NormalizedHealth() : -1.f);
-    fprintf(
-        stderr, "AIDBG %s st=%s tgt=%d pos=%.2f,%.2f d=%.2f path=%zu wp=%d mov=%s\n", gameObject()->name().c_str(),
-        _currentState ? typeid(*_currentState).name() : "-", _targetUnit ? 1 : 0, o ? o->Position().x : 0.f,
-        o ? o->Position().y : 0.f, GetTargetDistance(), path.size(), currentWayPoint,
-        Movement() && Movement()->CurrentMovementState() ? Movement()->CurrentMovementState()->name().c_str() : "-");
-  }
   _thinkCounter += Time::deltaTime();
   if (_thinkCounter >= kThinkPeriod) {
     _thinkCounter -= kThinkPeriod;

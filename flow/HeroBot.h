@@ -25,7 +25,7 @@ class HeroBot : public Behaviour {
   void Drive(CharacterInput& input);
 
   // Within this distance along x the bot stops and attacks.
-  static constexpr float kReach = 1.1f;
+  static constexpr float kReach = 1.5f;
 
  private:
   Unit* OwnUnit();
