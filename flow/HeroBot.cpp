@@ -12,7 +12,6 @@
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
-#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
@@ -38,6 +37,8 @@ constexpr float kAtLadder = 0.25f;
 constexpr float kReadPanel = 1.0f;
 // Fighters this near on both sides hem the bot in.
 constexpr float kHemmedIn = 1.6f;
+// This many close by on one side is a crowd to jump over.
+constexpr int kCrowd = 3;
 }  // namespace
 
 Unit* HeroBot::OwnUnit() {
@@ -178,16 +179,12 @@ bool HeroBot::WalkTo(CharacterInput& in, float x, float tolerance) {
   return false;
 }
 
-// A press lasts one frame and the next frame lets go, so every press is an edge; now and then the
-// melee key instead of the primary, as a player mixes them.
+// A press lasts one frame and the next frame lets go, so every press is an edge. Only the primary:
+// the melee key sits the hero down on a chair nearby, where the enemies now beat it.
 void HeroBot::Attack(CharacterInput& in) {
   _attackFrame++;
   if (_attackFrame % 2 == 0) return;
-  if (Random::Range(0, 4) == 0) {
-    in.melee = true;
-  } else {
-    in.primary = true;
-  }
+  in.primary = true;
 }
 
 void HeroBot::ConsiderUnsticking(CharacterInput& in, bool walking) {
@@ -216,9 +213,12 @@ bool HeroBot::EscapeSurrounding(CharacterInput& in, int floor) {
     if (std::fabs(dx) > kHemmedIn) continue;
     (dx < 0.0f ? left : right) += 1;
   }
-  if (left == 0 || right == 0) return false;
-  // Over the side with fewer, pressing the jump once and holding the way.
-  const bool goRight = right <= left;
+  // Hemmed in from both sides, or a crowd on one side pinning the bot to a wall: over them.
+  const bool hemmed = left > 0 && right > 0;
+  if (!hemmed && left + right < kCrowd) return false;
+  // Over the side with fewer (the crowd itself when it is all on one side), pressing the jump once
+  // and holding the way.
+  const bool goRight = hemmed ? right <= left : right > 0;
   in.right = goRight;
   in.left = !goRight;
   _escapeFrame++;

@@ -11,8 +11,8 @@ class Unit;
 // Plays a hero by itself (the game's --autoplay): once per frame it writes the hero's input flags
 // as an enemy's AI writes an enemy's. In order it walks into an open promotion door on its floor,
 // fights the nearest enemy on its floor, walks into the open elevator on its floor, and otherwise
-// climbs the ladders toward the enemies left (up when none are known). Its choices draw on the
-// shared random generator, so a seeded run replays.
+// climbs the ladders toward the enemies left (up when none are known). It jumps out over a crowd
+// that hems it in. Its choices follow the game, so a seeded run replays.
 class HeroBot : public Behaviour {
   CO_OBJECT(HeroBot, Behaviour)
  public:
@@ -25,7 +25,7 @@ class HeroBot : public Behaviour {
   void Drive(CharacterInput& input);
 
   // Within this distance along x the bot stops and attacks.
-  static constexpr float kReach = 1.5f;
+  static constexpr float kReach = 1.1f;
 
  private:
   Unit* OwnUnit();
