@@ -1,8 +1,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
@@ -52,6 +56,16 @@ int main(int argc, char** argv) {
   config.launchEnabled = !cl.headless && !cl.screenshot;
   config.assets = cl.assets;
   config.dataDir = cl.dataDir;
+  // A self-playing game starts a fresh run in a folder of its own, so that a seed replays and the
+  // player's saved run is left alone.
+  std::optional<std::filesystem::path> autoplayData;
+  if (cl.autoplay && !cl.dataDir) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "corner-office-autoplay-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+      autoplayData = pattern;
+      config.dataDir = pattern;
+    }
+  }
   config.ads = cl.ads;
   std::optional<int> frames = cl.frames;
   if (cl.screenshot) {
@@ -117,5 +131,9 @@ int main(int argc, char** argv) {
   if (cl.screenshot && Screenshot::WrittenCount() == 0) rc = Fail(1, "the screenshot was not written");
   script.Detach();
   Engine::Shutdown();
+  if (autoplayData) {
+    std::error_code ignored;
+    std::filesystem::remove_all(*autoplayData, ignored);
+  }
   return rc;
 }

@@ -39,6 +39,7 @@ class PathGrid : public SingletonBehaviour<PathGrid> {
   // Cells from the one at `from` to the one at `to`; empty when either is outside or nothing connects them.
   std::vector<PathNode*> FindPath(Vector3 from, Vector3 to);
   int StandingCount() const;
+  bool IsScanned() const { return !_nodes.empty(); }
 
   void Fields(FieldVisitor& v) override;
 

@@ -1,5 +1,6 @@
 #include "character/CharacterMovement.h"
 
+#include "building/EnemyAI.h"
 #include "building/GuaranteeClimbingLadder.h"
 #include "character/AssignCharacterLayers.h"
 #include "character/BodyPartSound.h"
@@ -116,7 +117,7 @@ void CharacterMovement::Awake() {
   if (_weaponVisibility) _weaponVisibility->HideAllWeapons();
   _characterColors = RefTo(GetComponent<::CharacterColors>());
   _guaranteeClimbingLadder = RefTo(GetComponent<GuaranteeClimbingLadder>());
-  // The enemy AI joins the set-up here as its class arrives.
+  _ai = RefTo(GetComponent<EnemyAI>());
   _resizeCharacter = RefTo(GetComponent<ResizePhysicsCharacter>());
   _holdUpright = RefTo(GetComponentInChildren<HoldUpright>(true));
   _maintainHeight = RefTo(GetComponentInChildren<MaintainHeight>(true));
@@ -176,6 +177,7 @@ Vector3 CharacterMovement::GetFollowPosition() const {
 
 void CharacterMovement::Start() {
   if (!_health) _health = RefTo(GetComponent<Health>());
+  if (!_ai) _ai = RefTo(GetComponent<EnemyAI>());
   DisableDamagers();
   if (IsHero() && _playerInput) {
     _playerNumber = _playerInput->PlayerNumber();
@@ -206,8 +208,9 @@ void CharacterMovement::CountStun(float dt) {
     if (NormalizedHealth() <= 0.5f && !exitStunStatesLowHealth.empty()) exits = &exitStunStatesLowHealth;
     else if (!exitStunStates.empty()) exits = &exitStunStates;
     if (exits) {
-      // The enemy AI turns toward its target here once it exists. The counter is never reset, so
-      // the index is a floor modulo: it stays inside the array even past the counter's range.
+      if (EnemyAI* ai = _ai.get()) ai->CheckFacingDirection();
+      // The counter is never reset, so the index is a floor modulo: it stays inside the array even
+      // past the counter's range.
       const int i = MathUtils::WrapIndex(exitStunCount, static_cast<int>(exits->size()));
       PlayMovementState((*exits)[static_cast<size_t>(i)].get(), true);
       exitStunCount += 1;
@@ -256,8 +259,14 @@ void CharacterMovement::Update() {
   const PauseMenuContoller* menu = PauseMenuContoller::Instance();
   if (IsHero() && menu && !menu->IsMenuOpen() && !(timeManager && timeManager->IsPaused())) TryCollectCollectibles();
   if (IsHero() && RunDeveloperKeys()) return;
-  // Heroes sit down and jump over enemies here, and the enemy AI takes its step.
   if (IsHero() && input->PressMelee() && !IsBusyWorking() && !(timeManager && timeManager->IsPaused())) TrySitOnChair();
+  if (IsHero()) {
+    ConfuseEnemyJumpedOver();
+  } else {
+    // An AI added after the set-up (a scene's or a test's) is taken on its first frame.
+    if (!_ai) _ai = RefTo(GetComponent<EnemyAI>());
+    if (EnemyAI* ai = _ai.get()) ai->RunUpdate();
+  }
   running = _currentMovementState.get();
   if (_stillPerformingMove && _currentMovementStateTimer > 0.05f && (!running || !running->takeFullControl))
     _stillPerformingMove = false;

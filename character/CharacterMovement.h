@@ -41,6 +41,7 @@ class Rigidbody;
 class Transform;
 class Unit;
 class GuaranteeClimbingLadder;
+class EnemyAI;
 class OfficeChair;
 class TalkingHead;
 
@@ -144,6 +145,8 @@ class CharacterMovement : public Behaviour {
   int Floor() const { return _floor; }
   int MaxFloor() const { return _maxFloor; }
   Unit* GetUnit() const { return _unit.get(); }
+  // Own AI; none for heroes.
+  EnemyAI* AI() const { return _ai.get(); }
   CharacterPhysics* GetCharacterPhysics() const { return _physics.get(); }
   CharacterInput* Input() const { return _input.get(); }
   PlayerInput* _PlayerInput() const { return _playerInput.get(); }
@@ -256,6 +259,8 @@ class CharacterMovement : public Behaviour {
   void TumbleFromStanding();
   void BecomeConfused();
   void BecomeConfusedUpward();
+  // A running or jumping hero passing high over a standing enemy confuses it.
+  void ConfuseEnemyJumpedOver();
   void CauseHeadache();
   void CausePainfulHeadache(Unit* source);
   void CauseElectrocution();
@@ -479,6 +484,7 @@ class CharacterMovement : public Behaviour {
   std::vector<Ref<StickBodyPartToWall>> _stickingBodyParts;
   // The ladder guarantee (may be none) and the chair the character sits on.
   Ref<GuaranteeClimbingLadder> _guaranteeClimbingLadder;
+  Ref<EnemyAI> _ai;
   Ref<OfficeChair> _sittingOnChair;
   // The own resizer (may be none) and the floor rescue's reused query list.
   Ref<ResizePhysicsCharacter> _resizeCharacter;

@@ -1,6 +1,7 @@
 // CharacterMovement: attacks, the move list, the hit volumes and hands, and combo bookkeeping.
 #include <algorithm>
 
+#include "building/EnemyAI.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
 #include "character/HandGrabber.h"
@@ -49,8 +50,8 @@ bool CharacterMovement::CanPerformThisMove(CharacterMovementState* state, int mo
 
 void CharacterMovement::TryAttack(bool forcedInterrupt) {
   if (!IsHero() || !_moveList) {
-    // The enemy AI's override of the attack joins here with the AI.
-    PlayMovementState(attackState.get(), false);
+    CharacterMovementState* special = _ai ? _ai->GetOverriddenAttackState() : nullptr;
+    PlayMovementState(special ? special : attackState.get(), false);
     return;
   }
   const int n = _moveList->MovesCount();

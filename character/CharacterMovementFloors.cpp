@@ -3,6 +3,7 @@
 #include <array>
 
 #include "building/Elevator.h"
+#include "building/EnemyAI.h"
 #include "building/FloorHolder.h"
 #include "building/Floors.h"
 #include "building/ICollectible.h"
@@ -233,6 +234,7 @@ void CharacterMovement::KeepFloorHolder(int previousFloor) {
 ::SkippedEnemy* CharacterMovement::SkippedEnemy() const { return _skippedEnemy.get(); }
 
 void CharacterMovement::TriggerBeenSkipped(float healthGained, int xpPoints) {
+  if (EnemyAI* ai = _ai.get()) ai->ForgetEnemy();
   if (_characterColors) _characterColors->Flash();
   ::SkippedEnemy* marker = gameObject()->AddComponent<::SkippedEnemy>();
   marker->healthGained = healthGained;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "building/EnemyAI.h"
 #include "building/Floors.h"
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
@@ -306,4 +307,18 @@ void CharacterMovement::ApplyGravityToAllBodies(bool gravityOn) {
 
 void CharacterMovement::ReleaseTorsoHeightLock() {
   if (LockTorsoHeight* lock = _lockTorsoHeight.get()) lock->Release();
+}
+
+void CharacterMovement::ConfuseEnemyJumpedOver() {
+  if (!IsRunning() && !IsJumping()) return;
+  const Rigidbody* torso = _rigidbody.get();
+  const UnitManager* units = UnitManager::Instance();
+  if (!torso || !units) return;
+  const Vector3 centre = torso->worldCenterOfMass();
+  if (centre.y <= static_cast<float>(_floor) * 4.0f + 2.0f) return;
+  Unit* enemy = units->GetNearbyEnemy(_unit.get(), 0.4f, false);
+  CharacterMovement* other = enemy ? enemy->Movement() : nullptr;
+  if (!other || !enemy->IsAlive() || !other->Torso()) return;
+  if (enemy->Position().y < centre.y - 0.5f && other->Torso()->transform()->up().y > 0.3f)
+    other->BecomeConfusedUpward();
 }

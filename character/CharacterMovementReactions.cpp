@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "building/EnemyAI.h"
 #include "character/AddForceForTime.h"
 #include "character/AddTorqueForTime.h"
 #include "character/BodyPartSound.h"
@@ -118,7 +119,7 @@ void CharacterMovement::Hurt(Damage& damage, bool mustStun) {
   };
   auto commonEnd = [&] {
     DisarmIfEnemy();
-    // The enemy AI hears of the hurt here once it exists.
+    if (EnemyAI* ai = _ai.get()) ai->Hurt();
   };
   auto stagger = [&] {
     if (IsRunning(electrocuteState)) {
@@ -262,7 +263,7 @@ void CharacterMovement::Die(Damage& damage) {
   if (damage.damageType != DamageType::OutOfBounds)
     Knock(damage.damageVelocity, damage.damagePoint, damage.explosionForce,
           damage.data ? damage.data->spinForce : 0.0f);
-  // The enemy AI hears of the death here once it exists.
+  if (EnemyAI* ai = _ai.get()) ai->Die();
   if (_weaponVisibility) _weaponVisibility->HideAllWeapons();
   _nextQueuedState = nullptr;
 }

@@ -1,6 +1,7 @@
 // CharacterMovement: the state switch, the queue, the idle choice and the default state choice.
 #include <cmath>
 
+#include "building/EnemyAI.h"
 #include "character/BodyAxes.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
@@ -82,8 +83,11 @@ CharacterMovementState* CharacterMovement::ChooseIdle(bool& forced) {
     forced = true;
     return idleInjuredState.get();
   }
-  // The aware idle of an enemy with a target joins with the enemy AI.
   forced = true;
+  if (const EnemyAI* ai = _ai.get(); ai && idleStateAware && ai->enabled() && ai->TargetUnit()) {
+    Debug::LogDebug("Play idle aware");
+    return idleStateAware.get();
+  }
   return idleState.get();
 }
 

@@ -1,5 +1,7 @@
 #include "character/FaceTarget.h"
 
+#include <optional>
+
 #include "character/BodyForces.h"
 #include "character/UnitManager.h"
 #include "engine/base/FieldVisitor.h"
@@ -40,8 +42,10 @@ void FaceTarget::FixedUpdate() {
   if (facePlayers) {
     // Toward the heroes' centre, not normalised: the farther they are, the harder it turns.
     const UnitManager* units = UnitManager::Instance();
-    if (!units || units->AllHeroes().empty()) return;
-    d = units->GetHeroCenter() - here;
+    // With no hero left (after a death) the turn is skipped rather than made toward the origin.
+    const std::optional<Vector3> centre = units ? units->FindHeroCenter() : std::nullopt;
+    if (!centre) return;
+    d = *centre - here;
   } else if (faceDirection) {
     d = direction;
   } else {

@@ -82,3 +82,8 @@ void Unit::Leave() {
 
 void Unit::OnDisable() { Leave(); }
 void Unit::OnDestroy() { Leave(); }
+
+EnemyAI* Unit::AI() const {
+  const CharacterMovement* m = Movement();
+  return m ? m->AI() : nullptr;
+}

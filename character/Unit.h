@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 
 class CharacterMovement;
+class EnemyAI;
 class Health;
 class PlayerInput;
 
@@ -23,6 +24,8 @@ class Unit : public Behaviour {
   // driver added after the unit is found on the first ask. A component that keeps its fighter's
   // driver names the reference `_character`, as here.
   CharacterMovement* Movement() const;
+  // The driver's AI; none for heroes and units without a driver.
+  EnemyAI* AI() const;
   Health* GetHealth() const { return _health.get(); }
   PlayerInput* GetPlayerInput() const { return _playerInput.get(); }
   // Alive by its health; a unit without health counts as alive.

@@ -117,7 +117,9 @@ Unit* UnitManager::GetHighestHero() {
   return _highestHero.get();
 }
 
-Vector3 UnitManager::GetHeroCenter() const {
+Vector3 UnitManager::GetHeroCenter() const { return FindHeroCenter().value_or(Vector3::zero); }
+
+std::optional<Vector3> UnitManager::FindHeroCenter() const {
   Vector3 sum = Vector3::zero;
   int n = 0;
   for (const Ref<Unit>& h : _allHeroes) {
@@ -127,7 +129,8 @@ Vector3 UnitManager::GetHeroCenter() const {
     sum += h->Movement()->GetFollowPosition();
     n++;
   }
-  return n ? sum / static_cast<float>(n) : Vector3::zero;
+  if (n == 0) return std::nullopt;
+  return sum / static_cast<float>(n);
 }
 
 bool UnitManager::IsHeroHurt() const {

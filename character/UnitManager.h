@@ -34,6 +34,8 @@ class UnitManager : public SingletonBehaviour<UnitManager> {
   Unit* GetOtherHero(int thisPlayerNum) const;
   Unit* GetHighestHero();
   Vector3 GetHeroCenter() const;
+  // The same centre, or none when no hero counts (all gone or dead for a while).
+  std::optional<Vector3> FindHeroCenter() const;
   // The move-list counter of the hero with that player number, else of the first hero.
   std::optional<int> GetMoveIndex(int heroIndex) const;
   // The same hero's move in progress, or its next move when none is.

@@ -246,8 +246,9 @@ void Health::React(Damage& damage, bool mustStun) {
     // at the blow: it starts over as freshly dead and the first hero flashes; the scream's sound is
     // the enemy AI's death sound.
     const PassiveManager* screaming = PassiveManager::Instance();
-    if (GetComponent<EnemyAI>() && screaming && screaming->ScreamingCorpses()) {
+    if (EnemyAI* ai = GetComponent<EnemyAI>(); ai && screaming && screaming->ScreamingCorpses()) {
       _character->ResetCorpseFearTime();
+      ai->DeathSound();
       if (const UnitManager* units = UnitManager::Instance())
         if (Unit* hero = units->GetHero(); hero && hero->Movement())
           if (CharacterColors* colours = hero->Movement()->CharacterColors()) colours->Flash();

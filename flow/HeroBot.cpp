@@ -12,7 +12,6 @@
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
-#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
@@ -36,6 +35,10 @@ constexpr float kAtDoor = 0.4f;
 constexpr float kAtLadder = 0.25f;
 // Real seconds the bot looks at a panel before it goes on.
 constexpr float kReadPanel = 1.0f;
+// Fighters this near on both sides hem the bot in.
+constexpr float kHemmedIn = 1.6f;
+// This many close by on one side is a crowd to jump over.
+constexpr int kCrowd = 3;
 }  // namespace
 
 Unit* HeroBot::OwnUnit() {
@@ -74,6 +77,7 @@ void HeroBot::Drive(CharacterInput& in) {
       }
     }
     if (Unit* other = NearestOtherOnFloor(floor)) {
+      if (EscapeSurrounding(in, floor)) return;
       if (WalkTo(in, other->X(), kReach)) Attack(in);
       ConsiderUnsticking(in, _walking);
       return;
@@ -175,16 +179,12 @@ bool HeroBot::WalkTo(CharacterInput& in, float x, float tolerance) {
   return false;
 }
 
-// A press lasts one frame and the next frame lets go, so every press is an edge; now and then the
-// melee key instead of the primary, as a player mixes them.
+// A press lasts one frame and the next frame lets go, so every press is an edge. Only the primary:
+// the melee key sits the hero down on a chair nearby, where the enemies now beat it.
 void HeroBot::Attack(CharacterInput& in) {
   _attackFrame++;
   if (_attackFrame % 2 == 0) return;
-  if (Random::Range(0, 4) == 0) {
-    in.melee = true;
-  } else {
-    in.primary = true;
-  }
+  in.primary = true;
 }
 
 void HeroBot::ConsiderUnsticking(CharacterInput& in, bool walking) {
@@ -199,4 +199,29 @@ void HeroBot::ConsiderUnsticking(CharacterInput& in, bool walking) {
     in.jump = true;
     _stuckTime = 0.0f;
   }
+}
+
+bool HeroBot::EscapeSurrounding(CharacterInput& in, int floor) {
+  const auto* units = UnitManager::Instance();
+  Unit* self = OwnUnit();
+  if (!units || !self) return false;
+  int left = 0, right = 0;
+  for (const auto& ref : units->AllUnits()) {
+    const Unit* u = ref.get();
+    if (!u || u == self || u->IsHero() || !u->IsAlive() || u->Floor() != floor) continue;
+    const float dx = u->X() - self->X();
+    if (std::fabs(dx) > kHemmedIn) continue;
+    (dx < 0.0f ? left : right) += 1;
+  }
+  // Hemmed in from both sides, or a crowd on one side pinning the bot to a wall: over them.
+  const bool hemmed = left > 0 && right > 0;
+  if (!hemmed && left + right < kCrowd) return false;
+  // Over the side with fewer (the crowd itself when it is all on one side), pressing the jump once
+  // and holding the way.
+  const bool goRight = hemmed ? right <= left : right > 0;
+  in.right = goRight;
+  in.left = !goRight;
+  _escapeFrame++;
+  in.jump = _escapeFrame % 20 == 1;
+  return true;
 }

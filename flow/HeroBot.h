@@ -11,8 +11,8 @@ class Unit;
 // Plays a hero by itself (the game's --autoplay): once per frame it writes the hero's input flags
 // as an enemy's AI writes an enemy's. In order it walks into an open promotion door on its floor,
 // fights the nearest enemy on its floor, walks into the open elevator on its floor, and otherwise
-// climbs the ladders toward the enemies left (up when none are known). Its choices draw on the
-// shared random generator, so a seeded run replays.
+// climbs the ladders toward the enemies left (up when none are known). It jumps out over a crowd
+// that hems it in. Its choices follow the game, so a seeded run replays.
 class HeroBot : public Behaviour {
   CO_OBJECT(HeroBot, Behaviour)
  public:
@@ -39,6 +39,9 @@ class HeroBot : public Behaviour {
   Unit* NearestOtherOnFloor(int floor);
   // -1, 0 or +1: where the fighters the hero still has to beat are.
   int EnemyDirection(int floor) const;
+  // Hemmed in by fighters on both sides: a jump over the nearer side (which confuses who is jumped
+  // over) and out. True when it took the frame.
+  bool EscapeSurrounding(CharacterInput& input, int floor);
   // Jumps when a walk has gone nowhere for a while (a desk, a step, a body in the way).
   void ConsiderUnsticking(CharacterInput& input, bool walking);
   // The scene's ladders, looked up again every few seconds as the building grows.
@@ -47,6 +50,7 @@ class HeroBot : public Behaviour {
   static inline bool _enabled = false;
   Ref<Unit> _unit;
   int _attackFrame = 0;
+  int _escapeFrame = 0;
   float _stuckTime = 0.0f;
   float _lastX = 0.0f;
   bool _walking = false;

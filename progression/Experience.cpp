@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "building/CustomGameData.h"
@@ -243,7 +244,8 @@ PromotionDoor* Experience::CalculateNextPromotionDoor(Vector3 playerPos) {
   const UnitManager* units = UnitManager::Instance();
   const LevelGenerator* generator = LevelGenerator::Instance();
   const CameraManager* view = CameraManager::Instance();
-  const int f = Mathf::FloorToInt((units ? units->GetHeroCenter() : playerPos).y * 0.25f);
+  const std::optional<Vector3> centre = units ? units->FindHeroCenter() : std::nullopt;
+  const int f = Mathf::FloorToInt(centre.value_or(playerPos).y * 0.25f);
   const FloorHolder* e = generator ? generator->GetHighestFloorBeforeElevator(f) : nullptr;
   const float viewTop = view ? view->MaxY() + 1.0f : INFINITY;
   float top = e ? std::min(e->transform()->position().y + e->Height(), viewTop) : viewTop;

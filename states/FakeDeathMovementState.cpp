@@ -1,7 +1,9 @@
 #include "states/FakeDeathMovementState.h"
 
+#include "building/EnemyAI.h"
 #include "character/CharacterMovement.h"
 #include "character/CharacterPhysics.h"
+#include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
@@ -25,8 +27,15 @@ void FakeDeathMovementState::EnterState(CharacterMovement& character, CharacterI
 
 void FakeDeathMovementState::RunState(CharacterMovement& character, CharacterInput&, CharacterPhysics& physics,
                                       float time) {
-  // An enemy whose AI has a target gets up here (dropping its damage protection first) once the
-  // enemy AI exists.
+  // An enemy whose AI has a target gets up, dropping its damage protection first.
+  if (const EnemyAI* ai = character.AI(); time > 0.3f && ai && ai->enabled() && ai->TargetUnit()) {
+    Debug::LogDebug("Get up automatically ");
+    cannotBeInterruptedByDamage = false;
+    if (getUpState) {
+      character.PlayMovementState(getUpState.get(), true);
+      return;
+    }
+  }
   Rigidbody* torso = character.Torso();
   Rigidbody* head = character.Head();
   if (!_frozen && time > 0.2f && torso && head && torso->velocity().magnitude() < 0.07f &&

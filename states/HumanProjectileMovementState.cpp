@@ -83,7 +83,8 @@ void HumanProjectileMovementState::RunState(CharacterMovement& character, Charac
   Rigidbody* spine2 = character.Spine2();
   for (Rigidbody* b : {torso, spine1, spine2})
     if (b) b->SetAngularVelocity(b->angularVelocity() * (1.0f - 8.0f * dt));
-  if (spine2) {
+  // With no hero to aim at (after a death) the aiming is skipped.
+  if (spine2 && hero) {
     const float f = facingForce;
     Transform* st = spine2->transform();
     spine2->AddForceAtPosition(t * f, st->TransformPoint(Vector3::up), ForceMode::Impulse);

@@ -22,7 +22,7 @@ TEST_F(WaitUntilPlayerArrivesTest, AWaitingEnemyStartsWhenTheHeroReachesItsFloor
   ASSERT_TRUE(hero);
   GameObject* original = Resources::Load<GameObject>("Templates/Characters/Enemy");
   GameObject* copy = Instantiate(original, Vector3(3, 4, 0), Quaternion::identity);
-  auto* ai = copy->AddComponent<EnemyAI>();
+  auto* ai = copy->GetComponent<EnemyAI>();
   auto* wait = copy->AddComponent<WaitUntilPlayerArrives>();
   CharacterMovement* enemy = copy->GetComponent<CharacterMovement>();
   Frames(2);

@@ -74,6 +74,8 @@ class EnemyDriverTest : public DriverTest {
     if (!original) return nullptr;
     GameObject* enemy = Instantiate(original, holder->transform());
     Object::DestroyImmediate(enemy->GetComponent<CharacterInput>());
+    // The scripted seat replaces the template's own brain.
+    Object::DestroyImmediate(enemy->GetComponent<EnemyAI>());
     ai = enemy->AddComponent<ScriptedAI>();
     enemy->AddComponent<EnemyInput>();
     holder->SetActive(true);

@@ -83,6 +83,17 @@ TEST_F(UnitManagerTest, NoHeroMeansNoneAndNoCrash) {
   EXPECT_EQ(units->GetCurrentlyPerformingMoveOrMoveIndex(0), std::nullopt);
 }
 
+// After a death the hero may stay registered: once it has been dead a while no centre counts, so
+// the per-frame callers skip their step instead of turning toward the origin.
+TEST_F(UnitManagerTest, ADeadHeroLeavesNoCentre) {
+  Unit* hero = Add(F::Hero, 6, 5);
+  ASSERT_TRUE(units->FindHeroCenter().has_value());
+  Kill(hero);
+  Frames(90);
+  EXPECT_EQ(units->FindHeroCenter(), std::nullopt);
+  EXPECT_EQ(units->GetHeroCenter(), Vector3::zero);
+}
+
 TEST_F(UnitManagerTest, MoveQueriesAskTheChosenHeroElseTheFirst) {
   Unit* hero = Add(F::Hero, 0);
   hero->Movement()->SetMoveListIndexTo(2);

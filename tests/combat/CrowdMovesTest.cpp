@@ -149,7 +149,7 @@ TEST_F(CrowdMovesTest, PointingSendsTheEnemiesAheadOnTheFloorFleeingEachForItsOw
   std::vector<Unit*> mindless = Enemies({4.5f}, {}, false);
   GameObject* upstairs =
       Instantiate(Resources::Load<GameObject>("Templates/Characters/Enemy"), Vector3(6, 4.3f, 0), Quaternion::identity);
-  EnemyAI* upstairsAI = upstairs->AddComponent<EnemyAI>();
+  EnemyAI* upstairsAI = upstairs->GetComponent<EnemyAI>();
   CharacterMovement* worker = Spawn("Worker", 3.0f);
   ASSERT_TRUE(worker);
   EnemyAI* workerAI = worker->gameObject()->AddComponent<EnemyAI>();

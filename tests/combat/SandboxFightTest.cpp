@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "building/EnemyAI.h"
 #include "character/CharacterMovement.h"
 #include "combat/ComboManager.h"
 #include "combat/Health.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectQueries.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -28,6 +30,8 @@ class SandboxFightTest : public ::testing::Test {
     Engine::LoadBuildList();
     SceneManager::LoadScene("Sandbox");
     FrameLoop::RunFrames(1);
+    // The sandbox's enemies stand still for these hits: their brains are taken out.
+    for (EnemyAI* ai : FindObjectsOfType<EnemyAI>(true)) Object::DestroyImmediate(ai);
   }
   void Reload() {
     TearDown();

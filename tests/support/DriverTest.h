@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "building/EnemyAI.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
@@ -55,12 +56,15 @@ class DriverTest : public ::testing::Test {
     GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
   }
 
-  // A character from Templates/Characters/<name> standing at `x`.
+  // A character from Templates/Characters/<name> standing at `x`. Its enemy AI is taken off, so a
+  // test's own input flags steer it; a test that wants the brain adds one.
   static CharacterMovement* Spawn(const std::string& name, float x = 0.0f) {
     GameObject* original = Resources::Load<GameObject>("Templates/Characters/" + name);
     if (!original) return nullptr;
     GameObject* copy = Instantiate(original, Vector3(x, 0, 0), Quaternion::identity);
-    return copy ? copy->GetComponent<CharacterMovement>() : nullptr;
+    if (!copy) return nullptr;
+    if (EnemyAI* ai = copy->GetComponent<EnemyAI>()) Object::DestroyImmediate(ai);
+    return copy->GetComponent<CharacterMovement>();
   }
 
   // The same, after a second to settle onto its feet.
