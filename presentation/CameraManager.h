@@ -15,6 +15,7 @@ class CameraManager : public SingletonBehaviour<CameraManager> {
   float MaxX() const { return _maxX; }
   float MinY() const { return _minY; }
   float MaxY() const { return _maxY; }
+  float HalfHeight() const { return (_maxY - _minY) * 0.5f; }
   // Kept until the camera's next update sets it; with no camera on this object, kept.
   void SetVisibleArea(float minX, float maxX, float minY, float maxY) {
     _minX = minX;
