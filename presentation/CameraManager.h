@@ -1,6 +1,9 @@
 #pragma once
 #include "core/singletons/SingletonBehaviour.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+
+class Camera;
 
 // The camera's visible rectangle in the play plane (z = 0), kept up to date after each frame, and
 // the on-screen test the fighters ask.
@@ -24,9 +27,16 @@ class CameraManager : public SingletonBehaviour<CameraManager> {
     _maxY = maxY;
   }
 
+  void Fields(FieldVisitor& v) override;
+  void Awake() override;
   void LateUpdate() override;
+  // The play camera (the one on this object unless set) and the effects camera (may be none).
+  Camera* MainCamera() const { return _mainCamera.get(); }
+  Camera* EffectsCamera() const { return _effectsCamera.get(); }
 
  private:
+  Ref<Camera> _effectsCamera;
+  Ref<Camera> _mainCamera;
   float _minX = -100.0f;
   float _maxX = 100.0f;
   float _minY = -100.0f;
