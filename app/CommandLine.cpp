@@ -34,6 +34,7 @@ const char* CommandLine::Usage() {
          "                    own, in game time, for scripted and replayable runs\n"
          "  --touch           the mouse acts as a finger\n"
          "  --autoplay        every hero plays itself; a summary of the run is printed at its end\n"
+         "  --players N       1 or 2 local players (with --autoplay each hero gets its own bot)\n"
          "  --ads MODE        stand-in adverts: ready, none or fail\n"
          "  --debug-log       print debug-level log lines\n"
          "  --help            show this text\n";
@@ -95,6 +96,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
       touch = true;
     } else if (a == "--autoplay") {
       autoplay = true;
+    } else if (a == "--players") {
+      long n;
+      if (!value(v)) return false;
+      if (!ParseLong(v, 1, 2, n)) {
+        error = "--players takes 1 or 2, got '" + v + "'";
+        return false;
+      }
+      players = static_cast<int>(n);
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       if (v.empty()) {

@@ -16,6 +16,8 @@ struct CommandLine {
   bool debugLog = false;
   bool touch = false;
   bool autoplay = false;
+  // 1 or 2 local players for the run.
+  std::optional<int> players;
   std::optional<std::string> screenshot;
   std::optional<std::string> inputScript;
 

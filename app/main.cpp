@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "flow/AutoplayReport.h"
 #include "flow/HeroBot.h"
+#include "progression/GameProgressManager.h"
 
 namespace {
 void OnSignal(int) { AppLifecycle::RequestTermination(); }
@@ -103,6 +104,11 @@ int main(int argc, char** argv) {
     Health::LastHeroDied().Add([&gameOverAt](Unit*) {
       if (!gameOverAt) gameOverAt = Time::unscaledTime();
     });
+  }
+  if (cl.players == 2) {
+    // A fresh run state for two; the run scene makes the second hero from it.
+    GameProgressManager::ClearProgress();
+    GameProgressManager::AddSecondPlayer(nullptr);
   }
   SceneManager::LoadScene(first);
 

@@ -166,10 +166,10 @@ void CharacterHealthTrigger::React() {
   if (auto* colors = ColorsController::Instance(); colors && _colorProfile)
     colors->StartTransition(_colorProfile.get());
   if (_cameraFollow || _cameraFollowRelease) {
-    if (CameraFloorMovement* camera = FindObjectOfType<CameraFloorMovement>()) {
+    if (auto* camera = CameraFloorMovement::Instance()) {
       Rigidbody* torso = character ? character->Torso() : nullptr;
-      if (_cameraFollow && torso) camera->ForceFollow(torso->transform());
-      if (_cameraFollowRelease) camera->ForceFollow(nullptr);
+      if (_cameraFollow && torso) camera->SetForceFollowTransform(torso->transform());
+      if (_cameraFollowRelease) camera->SetForceFollowTransform(nullptr);
     }
   }
 }

@@ -1,5 +1,8 @@
 #include "combat/ComboCounter.h"
 
+#include "engine/physics/Rigidbody.h"
+#include "presentation/EffectsController.h"
+
 #include <string>
 
 #include "character/CharacterColors.h"
@@ -50,10 +53,17 @@ void ComboCounter::ResetComboCount(CharacterMovement* heroMovement) {
 }
 
 void ComboCounter::DrunkenOutburst(CharacterMovement* heroMovement) {
-  // The white ring, the thrown bottle and the explosion push join here with those effects.
-  const Unit* hero = heroMovement ? heroMovement->GetUnit() : nullptr;
+  Unit* hero = heroMovement ? heroMovement->GetUnit() : nullptr;
   const UnitManager* units = UnitManager::Instance();
   if (!hero || !units) return;
+  if (const Rigidbody* torso = heroMovement->Torso()) {
+    const Vector3 centre = torso->worldCenterOfMass();
+    if (auto* effects = EffectsController::Instance()) {
+      effects->CreateWhiteRing(centre);
+      effects->CreateEmptyBottle(centre, Vector3(0, 6, 0) + torso->velocity());
+    }
+    EffectsController::ApplyExplosionForce(centre, 4.2f, 4.0f, hero, hero->Faction(), hero->Floor());
+  }
   for (Unit* enemy : units->GetAllEnemiesOnFloor(hero, false))
     if (CharacterMovement* m = enemy->Movement()) m->StartPanicking(false, 0.4f);
 }

@@ -30,6 +30,7 @@
 #include "flow/AutoplayReport.h"
 #include "flow/PlayerManager.h"
 #include "presentation/EffectsController.h"
+#include "presentation/HealthBar.h"
 #include "progression/DataManager.h"
 #include "progression/Experience.h"
 #include "progression/PassiveManager.h"
@@ -59,6 +60,7 @@ void Health::Awake() {
   _unit = Ref<Unit>(GetComponent<Unit>());
   _characterOnFire = Ref<CharacterOnFire>(GetComponent<CharacterOnFire>());
   _colorizer = Ref<CharacterColors>(GetComponent<CharacterColors>());
+  _playerInput = Ref<PlayerInput>(GetComponent<PlayerInput>());
   healthNew = maxHealth;
 }
 
@@ -66,10 +68,8 @@ void Health::Start() {
   if (!IsHeroUnit()) {
     SetHealth(maxHealth);
   } else {
-    _playerInput = Ref<PlayerInput>(GetComponent<PlayerInput>());
     const float saved = DataManager::CurrentHP();
     SetHealth(saved > 0.0f ? saved : maxHealth);
-    // The HUD's health bar shows them here once it exists.
   }
   CreatHealthBar();
 }
@@ -84,7 +84,15 @@ void Health::CreatHealthBar() {
 
 void Health::SetHealth(float value) {
   healthNew = value;
-  if (IsHeroUnit()) DataManager::SetCurrentHP(value);
+  if (!IsHeroUnit()) return;
+  DataManager::SetCurrentHP(value);
+  UpdateHealthBar();
+}
+
+void Health::UpdateHealthBar() const {
+  // The input's number holds from creation; the driver copies it only at its first frame.
+  const int player = _playerInput ? _playerInput->PlayerNumber() : PlayerNumber();
+  if (auto* bar = HealthBar::Instance()) bar->UpdateHealthBar(healthNew, maxHealth, player);
 }
 
 bool Health::IsHeroUnit() const { return _unit && _unit->IsHero(); }
@@ -207,7 +215,6 @@ void Health::TakeDamage(Damage& damage) {
   const bool aliveNow = healthNew > 0.0f;
   if (damage.damageType == DamageType::Fire && (!wasDead || aliveNow) && _characterOnFire)
     _characterOnFire->StartBurning(1.6f + Random::value() * 0.5f);
-  // A hero's HUD bar joins here with the HUD.
   if (!wasDead && _colorizer) _colorizer->Flash();
 }
 
@@ -302,6 +309,7 @@ void Health::Reset() {
 void Health::SetMaxHealth(float newMaxHealth) {
   maxHealth = newMaxHealth;
   if (healthNew > maxHealth) SetHealth(maxHealth);
+  else if (IsHeroUnit()) UpdateHealthBar();
 }
 
 void Health::RevivalHero() {

@@ -54,6 +54,8 @@ class Health : public Behaviour {
   Ref<ControlHealthEnemy> controlHealth;
   void MinusHealth(int count);
   void CreatHealthBar();
+  // The player's HUD bar shows the current and maximum hit points.
+  void UpdateHealthBar() const;
 
   float CurrentHealth() const { return healthNew; }
   bool IsAlive() const { return healthNew > 0.0f; }

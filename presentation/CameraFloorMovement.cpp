@@ -1,54 +1,149 @@
 #include "presentation/CameraFloorMovement.h"
 
-#include "character/CharacterMovement.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "building/Elevator.h"
+#include "building/FloorHolder.h"
+#include "building/LevelGenerator.h"
 #include "character/Unit.h"
+#include "character/UnitManager.h"
 #include "engine/base/FieldVisitor.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "flow/PlayerManager.h"
+#include "presentation/CameraManager.h"
+#include "progression/DataManager.h"
+#include "progression/Experience.h"
 
-// Moves before the camera's visible rectangle is measured.
-CO_REGISTER(CameraFloorMovement, Behaviour) { t.SetExecutionOrder(50); }
+// Moves before the shake (60) and before the visible rectangle is measured (100).
+CO_REGISTER(CameraFloorMovement, SingletonBehaviour<CameraFloorMovement>) { t.SetExecutionOrder(50); }
 
 void CameraFloorMovement::Fields(FieldVisitor& v) {
   Super::Fields(v);
+  v.Field("_speed", _speed);
+  v.Field("_cameraOffset", _cameraOffset);
+  v.Field("_gifMode", _gifMode);
+  v.Field("_canMoveUp", _canMoveUp);
+  v.Field("_canFollowHero", _canFollowHero);
+  v.Field("_canFollowHeroX", _canFollowHeroX);
+  v.Field("_heroXFollowM", _heroXFollowM);
+  v.Field("_maxHeroX", _maxHeroX);
+  v.Field("_minHeroX", _minHeroX);
+  v.Field("_heroXCenterZone", _heroXCenterZone);
+  v.Field("_xFollowSpeed", _xFollowSpeed);
   v.Field("_forceFollowTransform", _forceFollowTransform);
-  v.Field("offset", offset);
-  v.Field("smoothTime", smoothTime);
+  v.Field("_background", _background);
 }
 
-bool CameraFloorMovement::Target(Vector3& out) const {
-  if (Transform* t = _forceFollowTransform.get()) {
-    out = t->position();
-    return true;
-  }
-  const PlayerManager* players = PlayerManager::Instance();
-  if (!players) return false;
-  for (const Ref<Unit>& u : players->players) {
-    if (!u || !u->Movement()) continue;
-    out = u->Movement()->GetFollowPosition();
-    return true;
-  }
-  return false;
+void CameraFloorMovement::Start() {
+  _startPosition = _targetPosition = transform()->position();
+  minY = _startPosition.y;
+  if (DataManager::SceneKind() != CurrentScence::GamePlay) return;
+  Vector3 p = transform()->position();
+  p.y = static_cast<float>(DataManager::CurrentLevel()) * 12.0f;
+  transform()->SetPosition(p);
+  if (Device::deviceModel().find("iPad") != std::string::npos) _cameraOffset = -4.75f;
 }
 
-void CameraFloorMovement::Snap() {
-  Vector3 target;
-  if (!Target(target)) return;
-  transform()->SetPosition(Vector3(target.x, target.y, 0) + offset);
-  _velocity = Vector3::zero;
-  _placed = true;
+void CameraFloorMovement::GoUpOneFloor() {
+  if (_canMoveUp) _targetPosition.y += 4.0f;
+}
+
+bool CameraFloorMovement::FollowPoint(bool highest, Vector3& point, int& floor) const {
+  if (const Transform* forced = _forceFollowTransform.get()) {
+    point = forced->position();
+    floor = static_cast<int>(std::floor(0.1f + point.y * 0.25f));
+    return true;
+  }
+  UnitManager* units = UnitManager::Instance();
+  const Unit* hero = !units ? nullptr : highest ? units->GetHighestHero() : units->GetHero();
+  if (!hero) return false;
+  point = hero->Position();
+  floor = hero->Floor();
+  return true;
+}
+
+float CameraFloorMovement::FloorHeight(int floor) {
+  if (const LevelGenerator* building = LevelGenerator::Instance())
+    if (const FloorHolder* holder = building->GetFloor(floor)) return holder->transform()->position().y;
+  return static_cast<float>(floor) * 4.0f;
+}
+
+void CameraFloorMovement::RecordingMode(float dt) {
+  Vector3 follow;
+  int floor = 0;
+  if (!FollowPoint(false, follow, floor)) return;
+  Vector3 p = transform()->position();
+  const float target = FloorHeight(floor) + 1.5f;
+  const float dy = follow.y - p.y;
+  float speed;
+  if (target < p.y) speed = _speed * (dy < -6.0f ? std::fabs(dy) - 6.0f + 2.0f : 4.0f);
+  else speed = _speed * (dy > 4.0f ? dy + 3.0f : dy > 0.0f ? dy + 2.0f : 1.0f);
+  p.y = Mathf::MoveTowards(p.y, target, speed * dt);
+  if (const UnitManager* units = UnitManager::Instance())
+    if (const Unit* hero = units->GetHero()) p.x = hero->Position().x;
+  transform()->SetPosition(p);
+}
+
+void CameraFloorMovement::GameplayMode(float dt) {
+  Vector3 follow;
+  int floor = 0;
+  if (!FollowPoint(true, follow, floor)) return;
+  const CameraManager* camera = CameraManager::Instance();
+  const float halfHeight = camera ? camera->HalfHeight() : 0.0f;
+  float target = FloorHeight(floor) + halfHeight + _cameraOffset;
+  // Never below the floor of the highest elevator reached.
+  if (const Elevator* elevator = Elevator::HighestElevator()) {
+    const float e = std::floor(elevator->transform()->position().y * 0.25f);
+    target = std::max(target, _cameraOffset + elevator->VisibleCheckOffset() + e * 4.0f + halfHeight);
+  }
+  Vector3 p = transform()->position();
+  const float dy = follow.y - p.y;
+  float speed;
+  if (target < p.y) speed = _speed * (dy < -6.0f ? std::fabs(dy) - 6.0f + 2.0f : 2.0f);
+  else speed = _speed * (dy > 4.0f ? dy + 1.0f : dy > 0.0f ? 1.0f + dy * 0.5f : 1.0f);
+  p.y = Mathf::MoveTowards(p.y, target, speed * dt);
+  transform()->SetPosition(p);
+}
+
+void CameraFloorMovement::MenuMode(float dt) {
+  const Experience* experience = Experience::Instance();
+  if (experience && (experience->AnyPromotionDoorsActive() || experience->IsLevelExitActive())) return;
+  const Vector3 p = transform()->position();
+  if (p.y >= _targetPosition.y) return;
+  transform()->SetPosition(
+      Vector3(_startPosition.x, Mathf::MoveTowards(p.y, _targetPosition.y, _speed * dt), _startPosition.z));
+}
+
+void CameraFloorMovement::FollowX(float dt) {
+  float followX = 0.0f;
+  if (const Transform* forced = _forceFollowTransform.get()) {
+    followX = forced->position().x;
+  } else {
+    const UnitManager* units = UnitManager::Instance();
+    const Unit* hero = units ? units->GetHero() : nullptr;
+    if (!hero) return;
+    followX = hero->Position().x;
+  }
+  const float wanted =
+      std::fabs(followX) < _heroXCenterZone ? 0.0f : std::clamp(followX * _heroXFollowM, _minHeroX, _maxHeroX);
+  Vector3 p = transform()->position();
+  p.x = Mathf::MoveTowards(p.x, wanted, _xFollowSpeed * dt);
+  transform()->SetPosition(p);
 }
 
 void CameraFloorMovement::LateUpdate() {
-  Vector3 target;
-  if (!Target(target)) return;
-  if (!_placed) {
-    Snap();
+  const float dt = Time::deltaTime();
+  if (_gifMode) {
+    RecordingMode(dt);
     return;
   }
-  const Vector3 wanted = Vector3(target.x, target.y, 0) + offset;
-  transform()->SetPosition(
-      Vector3::SmoothDamp(transform()->position(), wanted, _velocity, smoothTime, 1e30f, Time::deltaTime()));
+  if (_canFollowHero) GameplayMode(dt);
+  else MenuMode(dt);
+  if (_canFollowHeroX) FollowX(dt);
+  if (Transform* background = _background.get())
+    background->SetPosition(Vector3(0.0f, transform()->position().y - 2.5f, 0.0f));
 }

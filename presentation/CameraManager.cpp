@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/FieldVisitor.h"
 #include "engine/math/Ray.h"
 #include "engine/render/Camera.h"
 
@@ -13,8 +14,19 @@ bool CameraManager::IsOnScreen(Vector3 p, float xBuffer, float yBuffer) const {
   return _minX < p.x + xBuffer && _maxX > p.x - xBuffer && _minY < p.y + yBuffer && p.y - yBuffer < _maxY;
 }
 
+void CameraManager::Fields(FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("_effectsCamera", _effectsCamera);
+  v.Field("_mainCamera", _mainCamera);
+}
+
+void CameraManager::Awake() {
+  Super::Awake();
+  if (!_mainCamera) _mainCamera = Ref<Camera>(GetComponent<Camera>());
+}
+
 void CameraManager::LateUpdate() {
-  Camera* camera = GetComponent<Camera>();
+  Camera* camera = _mainCamera.get();
   if (!camera) return;
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
   bool any = false;

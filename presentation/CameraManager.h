@@ -1,6 +1,9 @@
 #pragma once
 #include "core/singletons/SingletonBehaviour.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+
+class Camera;
 
 // The camera's visible rectangle in the play plane (z = 0), kept up to date after each frame, and
 // the on-screen test the fighters ask.
@@ -15,6 +18,7 @@ class CameraManager : public SingletonBehaviour<CameraManager> {
   float MaxX() const { return _maxX; }
   float MinY() const { return _minY; }
   float MaxY() const { return _maxY; }
+  float HalfHeight() const { return (_maxY - _minY) * 0.5f; }
   // Kept until the camera's next update sets it; with no camera on this object, kept.
   void SetVisibleArea(float minX, float maxX, float minY, float maxY) {
     _minX = minX;
@@ -23,9 +27,16 @@ class CameraManager : public SingletonBehaviour<CameraManager> {
     _maxY = maxY;
   }
 
+  void Fields(FieldVisitor& v) override;
+  void Awake() override;
   void LateUpdate() override;
+  // The play camera (the one on this object unless set) and the effects camera (may be none).
+  Camera* MainCamera() const { return _mainCamera.get(); }
+  Camera* EffectsCamera() const { return _effectsCamera.get(); }
 
  private:
+  Ref<Camera> _effectsCamera;
+  Ref<Camera> _mainCamera;
   float _minX = -100.0f;
   float _maxX = 100.0f;
   float _minY = -100.0f;

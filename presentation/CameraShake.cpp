@@ -32,6 +32,34 @@ void CameraShake::ShakeRumble(float duration, float strengthM, float speedM, flo
   rumbleShakeSpeed = defaultPerlinShakeSpeed * speedM;
 }
 
+float CameraShake::CalculateDistanceM(Vector3 position, Vector3 cameraCenter) {
+  Vector3 v = cameraCenter - position;
+  v.y *= 0.3f;
+  return 1.0f - Mathf::Clamp01((v.magnitude() - 13.0f) / 14.0f);
+}
+
+Vector3 CameraShake::CameraCenter() const {
+  // The rig's place without the shake's own offset.
+  Vector3 c = transform()->position() - _applied;
+  c.z = 0.0f;
+  return c;
+}
+
+void CameraShake::ShakeRumble(float duration, float strengthM, float speedM, Vector3 position) {
+  ShakeRumble(duration, strengthM, speedM, CalculateDistanceM(position, CameraCenter()));
+}
+
+void CameraShake::ShakeY(Vector3 position, float duration, float strengthM) {
+  const float distanceM = CalculateDistanceM(position, CameraCenter());
+  if (!(duration > 0.0f) || !(distanceM > 0.0f)) return;
+  if (yShakeTime <= 0.0f) yShakeCounter = 0.0f;
+  const float length = std::max(yShakeTime, std::max(duration * distanceM, 0.3f));
+  yShakeTime = length;
+  yShakeDuration = length;
+  yStengthM = std::max(yStengthM, strengthM * distanceM);
+  yShakeSpeed = defaultYShakeSpeed;
+}
+
 void CameraShake::ShakeY(float duration, float strengthM, float speedM, bool reversed) {
   if (!(duration > 0.0f)) return;
   // A running bounce keeps its phase.

@@ -20,6 +20,10 @@ class CameraShake : public SingletonBehaviour<CameraShake> {
   void Fields(FieldVisitor& v) override;
 
   void ShakeRumble(float duration, float strengthM, float speedM, float distanceM);
+  // Weakened by the source's distance from the camera's centre in the play plane.
+  void ShakeRumble(float duration, float strengthM, float speedM, Vector3 position);
+  // 1 within 13 units, 0 beyond 27, linear between; height counts at 0.3.
+  static float CalculateDistanceM(Vector3 position, Vector3 cameraCenter);
 
   // The vertical bounce of slams and lifts: a sine that slows and fades with the square of its
   // time left; `reversed` starts it downward.
@@ -31,6 +35,7 @@ class CameraShake : public SingletonBehaviour<CameraShake> {
   float yShakeCounter = 0.0f;
   float yShakeSpeed = 30.0f;
   void ShakeY(float duration, float strengthM, float speedM, bool reversed);
+  void ShakeY(Vector3 position, float duration, float strengthM);
   // The offset laid on the camera after the last frame.
   Vector3 AppliedOffset() const { return _applied; }
 
@@ -40,5 +45,6 @@ class CameraShake : public SingletonBehaviour<CameraShake> {
 
  private:
   Vector3 Offset() const;
+  Vector3 CameraCenter() const;
   Vector3 _applied;
 };

@@ -46,6 +46,9 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("mindAttackRing", mindAttackRing);
   v.Field("stinkLines", stinkLines);
   v.Field("smallWhiteRing", smallWhiteRing);
+  v.Field("whiteRing", whiteRing);
+  v.Field("emptyBottle", emptyBottle);
+  v.Field("shieldSound", shieldSound);
 }
 
 namespace {
@@ -139,10 +142,6 @@ void EffectsController::MakeFireSparkParticles(int count, Vector3 position, Vect
     p.velocity = velocity + RandomPlanar() * spread;
     fireSparks->Emit(p, 1);
   }
-}
-
-void EffectsController::ShieldDeflectEffects(Vector3) {
-  // The shield sound plays here once the effect sounds are authored.
 }
 
 Color EffectsController::HeroNumberColor(int playerNumber) const {

@@ -68,6 +68,15 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   // drifting along `direction`.
   void MakeStinkLines(Vector3 position, Vector3 direction, float count, float radius);
   void CreateSmallWhiteRing(Vector3 position);
+  // The drunken outburst: a ring facing the camera, a thrown bottle, and a push that knocks over
+  // the other side on the floor (static: the push is gameplay and needs no effects object).
+  Ref<GameObject> whiteRing;
+  Ref<GameObject> emptyBottle;
+  Ref<EffectSoundBank> shieldSound;
+  void CreateWhiteRing(Vector3 position);
+  void CreateEmptyBottle(Vector3 position, Vector3 velocity);
+  static void ApplyExplosionForce(Vector3 pos, float range, float force, Unit* suckingUnit, FactionType factionSucking,
+                                  int floor);
 
   // Stamps, quakes and attack indicators.
   void EarthQuakeEffects(Unit* causingUnit);

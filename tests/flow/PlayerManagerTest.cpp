@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "building/Elevator.h"
+#include "building/FloorHolder.h"
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
+#include "character/PlayerInput.h"
 #include "character/Unit.h"
+#include "combat/Damage.h"
+#include "combat/Health.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/time/Routine.h"
 #include "flow/PlayerManager.h"
 #include "presentation/EffectsController.h"
 #include "support/DriverTest.h"
@@ -59,4 +65,54 @@ TEST_F(PlayerManagerTest, TheSecondPlayerWearsItsOwnMaterialsAndNumberColour) {
       << "a material the manager lacks stays the hero's";
   EXPECT_EQ(first->CharacterColors()->DamageNumberColor(), Color::yellow);
   EXPECT_EQ(second->CharacterColors()->DamageNumberColor(), Color::cyan);
+}
+
+// A run set up for two makes the second hero from the hero template as player 2, in player 2's
+// look; when that hero dies while the partner lives it leaves the players, and the next elevator
+// ride brings a fresh player 2 back at that floor's elevator.
+TEST_F(PlayerManagerTest, ASecondPlayerJoinsAndADeadCoopPlayerReturnsAtTheElevator) {
+  PlayerManager* players = PlayerManager::Instance();
+  players->heroPrefab = Ref<GameObject>(Resources::Load<GameObject>("Templates/Characters/Hero"));
+  players->secondPlayerMaterial = Resources::Load<Material>("Materials/Characters/Hero2Body")->weak_from_this().lock();
+  CharacterMovement* first = Spawn("Hero", 0);
+  ASSERT_TRUE(first);
+  Unit* second = players->AddSecondPlayer();
+  ASSERT_TRUE(second && second->GetPlayerInput());
+  players->SetUpPlayers();
+  EXPECT_EQ(second->GetPlayerInput()->PlayerNumber(), 1);
+  EXPECT_EQ(players->totalPlayers, 2);
+  ASSERT_EQ(players->players.size(), 2u);
+  Frames(2);
+  const Material* hero2 = Resources::Load<Material>("Materials/Characters/Hero2Body");
+  EXPECT_EQ(second->Movement()->CharacterColors()->CurrentMaterial(), hero2);
+
+  // Both alive: a ride brings nobody.
+  GameObject* floorObject = GameObject::Create("Floor 3");
+  GameObject* elevatorObject = GameObject::Create("Elevator");
+  elevatorObject->transform()->SetParent(floorObject->transform());
+  elevatorObject->transform()->SetPosition(Vector3(6, 12, 0));
+  elevatorObject->AddComponent<Elevator>();
+  auto* floor = floorObject->AddComponent<FloorHolder>();
+  Routines::Start(players->SpawnPlayer(Ref<FloorHolder>(floor)), players);
+  Frames(1);
+  EXPECT_EQ(players->players.size(), 2u);
+
+  Damage kill(nullptr, 1000, DamageType::Melee);
+  second->GetHealth()->TakeDamage(kill);
+  ASSERT_EQ(players->players.size(), 1u) << "the partner lives on";
+  EXPECT_EQ(players->DeadPlayerNumber(), 1);
+  Frames(1);
+
+  Routines::Start(players->SpawnPlayer(Ref<FloorHolder>(floor)), players);
+  Frames(1);
+  ASSERT_EQ(players->players.size(), 2u);
+  Unit* back = players->players.back().get();
+  ASSERT_TRUE(back && back != second);
+  EXPECT_EQ(back->GetPlayerInput()->PlayerNumber(), 1);
+  EXPECT_NEAR(back->transform()->position().x, 6, 1e-4f);
+  EXPECT_NEAR(back->transform()->position().y, 12, 1e-4f);
+  EXPECT_FLOAT_EQ(back->transform()->position().z, 3.25f);
+  Frames(1);
+  EXPECT_EQ(back->Movement()->CharacterColors()->CurrentMaterial(), hero2);
+  EXPECT_TRUE(back->GetHealth()->IsAlive());
 }

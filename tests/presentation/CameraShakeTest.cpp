@@ -107,3 +107,26 @@ TEST_F(CameraShakeTest, AReversedBounceStartsDownwardAndTheCameraSettlesBack) {
   }
 }
 }  // namespace
+
+namespace {
+// Far sources shake less: 1 within 13 units, half at 20, nothing from 27; height counts at 0.3.
+TEST_F(CameraShakeTest, TheDistanceFactorWeakensFarSourcesAndHeightCountsLess) {
+  struct Case {
+    Vector3 source;
+    float factor;
+  };
+  const Vector3 centre(0, 0, 0);
+  for (const Case& c :
+       {Case{{5, 0, 0}, 1}, Case{{20, 0, 0}, 0.5f}, Case{{27, 0, 0}, 0}, Case{{0, 20, 0}, 1}, Case{{-30, 0, 0}, 0}})
+    EXPECT_NEAR(CameraShake::CalculateDistanceM(c.source, centre), c.factor, 1e-5f) << c.source.x << "," << c.source.y;
+  // The camera stands at (2, 3): a source 20 units to its side halves length and strength.
+  shake->ShakeRumble(0.8f, 1.0f, 1, Vector3(22, 3, 0));
+  EXPECT_FLOAT_EQ(shake->rumbleShakeTime, 0.4f);
+  EXPECT_FLOAT_EQ(shake->rumbleStengthM, 0.5f);
+  shake->ShakeY(Vector3(40, 3, 0), 1, 1);
+  EXPECT_LE(shake->yShakeTime, 0.0f) << "too far: no bounce";
+  shake->ShakeY(Vector3(2, 3, 0), 0.5f, 1.5f);
+  EXPECT_FLOAT_EQ(shake->yShakeTime, 0.5f);
+  EXPECT_FLOAT_EQ(shake->yStengthM, 1.5f);
+}
+}  // namespace
