@@ -253,8 +253,11 @@ void GameOverUI::Next() {
   if (!CanPressNext()) return;
   _nextPressed = true;
   numNext++;
-  if (!Reachability::IsReachable()) ShowPopUpNotConnectInternet();
-  else if (numNext % 2 == 1) NextRate();
+  // A scene without a panel goes on as if it had been closed.
+  if (!Reachability::IsReachable()) {
+    if (popUpInternet) ShowPopUpNotConnectInternet();
+    else NextRate();
+  } else if (numNext % 2 == 1) NextRate();
   else ShowInterstitial(Later(&GameOverUI::NextRate), Later(&GameOverUI::NextRate));
   FirebaseInit::PostEventCustom("NextLevel");
 }
@@ -274,7 +277,7 @@ void GameOverUI::NextRate() {
   DataManager* data = DataManager::Instance();
   const int countRate = data ? data->CountRate() + 1 : 1;
   if (data) data->SetCountRate(countRate);
-  if (DataManager::Rate() > 2 || countRate % 3 != 1) {
+  if (DataManager::Rate() > 2 || countRate % 3 != 1 || !popupRate) {
     NextLogic();
     return;
   }
@@ -325,7 +328,7 @@ void GameOverUI::EndGame() {
 
 void GameOverUI::NextLogic() {
   const int level = DataManager::CurrentLevel();
-  if (level < 5 || DataManager::CurrentHero() == 1) {
+  if (level < 5 || DataManager::CurrentHero() == 1 || !buyHero) {
     RestoreTimeScale();
     const DataManager* data = DataManager::Instance();
     if (data && level == data->CountFloor()) EndGame();
