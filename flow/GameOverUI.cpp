@@ -160,6 +160,7 @@ void GameOverUI::GameOverSetup() {
 
 void GameOverUI::GameOver() {
   _continuePressed = false;
+  Debug::LogDebug("screens: revive offer at frame " + std::to_string(Time::frameCount()));
   Show(gameoverScreen, true);
   GameRevival();
   FirebaseInit::LogEventParams(KeyEvent::level_fail, KeyParam::level_fail_ingame,
@@ -193,6 +194,7 @@ void GameOverUI::CoundownTime(Text* text, int time, std::function<void()> action
 void GameOverUI::GameDie() {
   if (Shown(gameDie)) return;
   Routines::Stop(_countdown);
+  Debug::LogDebug("screens: final panel at frame " + std::to_string(Time::frameCount()));
   Show(gameDie, true);
   Show(gameoverScreen, false);
   if (auto* data = DataManager::Instance()) data->ClearDataNew();
@@ -210,6 +212,7 @@ void GameOverUI::Continue() {
 
 void GameOverUI::ContinueLogic() {
   if (Shown(gameDie)) return;
+  Debug::LogDebug("screens: revived at frame " + std::to_string(Time::frameCount()));
   Show(gameoverScreen, false);
   if (const UnitManager* units = UnitManager::Instance())
     if (Unit* hero = units->GetHero()) {
@@ -231,20 +234,21 @@ void GameOverUI::GameWin() {
                                static_cast<double>(DataManager::CurrentLevel()));
   const Ref<GameOverUI> self(this);
   Routines::Start(
-      CoroutineUtils::AfterSeconds(0.16f,
-                                   [self] {
-                                     GameOverUI* ui = self.get();
-                                     if (!ui) return;
-                                     if (ui->textFloorWin)
-                                       ui->textFloorWin->SetText(
-                                           "Floor " + std::to_string(DataManager::CurrentLevel() * 3) + " cleaned");
-                                     ui->t = Time::timeScale();
-                                     if (auto* time = TimeManager::Instance()) time->FreezeTime();
-                                     else Time::SetTimeScale(0.0f);
-                                     ui->_nextPressed = false;
-                                     Show(ui->gameWin, true);
-                                     Select(ui->btNext);
-                                   }),
+      CoroutineUtils::AfterSeconds(
+          0.16f,
+          [self] {
+            GameOverUI* ui = self.get();
+            if (!ui) return;
+            if (ui->textFloorWin)
+              ui->textFloorWin->SetText("Floor " + std::to_string(DataManager::CurrentLevel() * 3) + " cleaned");
+            ui->t = Time::timeScale();
+            if (auto* time = TimeManager::Instance()) time->FreezeTime();
+            else Time::SetTimeScale(0.0f);
+            ui->_nextPressed = false;
+            Debug::LogDebug("screens: floor cleared at frame " + std::to_string(Time::frameCount()));
+            Show(ui->gameWin, true);
+            Select(ui->btNext);
+          }),
       this);
 }
 
