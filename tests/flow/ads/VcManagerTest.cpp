@@ -1,9 +1,13 @@
 // The advert facade and its adapter over the stand-ins.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "flow/MenuControl.h"
 #include "flow/SettingGame.h"
 #include "flow/ads/AppOpenManager.h"
@@ -106,4 +110,31 @@ TEST_F(VcManagerTest, TheSettingsPanelsGoOnAfterADisplayFailure) {
   Seconds(2.0f);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(Services::AdDisplay().ScriptedOutcomesLeft(), 0u);
+}
+
+// The menu's settings popup stays open while the interstitial shows and closes after it, also
+// when it fails to display.
+TEST_F(VcManagerTest, TheMenuPopupClosesAfterTheInterstitialWhateverItsEnd) {
+  Input::Start(false);
+  UiSystem::Start();
+  Engine::LoadBuildList();
+  SceneManager::LoadScene("Menu");
+  Seconds(3.0f);  // the app-open advert of the menu's start has come and gone
+  GameObject* go = GameObject::Find("Menu");
+  MenuControl* menu = go ? go->GetComponent<MenuControl>() : nullptr;
+  ASSERT_NE(menu, nullptr);
+  GameObject* popup = GameObject::Find("Menu Canvas")->transform()->Find("Popup")->gameObject();
+  for (AdOutcome outcome : {AdOutcome::Complete, AdOutcome::DisplayFailure}) {
+    SCOPED_TRACE(outcome == AdOutcome::Complete ? "complete" : "display failure");
+    Seconds(1.0f);  // the next interstitial has loaded
+    menu->SettingOn();
+    Services::AdDisplay().ScriptOutcome(outcome);
+    menu->SettingOff();
+    EXPECT_TRUE(popup->activeSelf());
+    Seconds(3.0f);
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_EQ(Services::AdDisplay().ScriptedOutcomesLeft(), 0u);
+  }
+  UiSystem::Stop();
+  Input::Stop();
 }
