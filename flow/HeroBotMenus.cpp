@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/TypeInfo.h"
+#include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "flow/GameOverUI.h"
 #include "flow/ads/VcManager.h"
@@ -42,7 +43,16 @@ bool HeroBotMenus::Holds() {
                s->IsHeroOfferShown());
 }
 
+void HeroBotMenus::CloseAdvert() {
+  LocalAdDisplay& display = Services::AdDisplay();
+  const LocalAdDisplay::Advert* advert = display.ShownAdvert();
+  if (!advert || advert->scripted) return;
+  const double watch = advert->format == AdFormat::Rewarded ? display.rewardAfter() + 0.5 : kReadPanel;
+  if (display.now() - advert->shownAt > watch) display.CloseShownAdvert();
+}
+
 void HeroBotMenus::Answer(GameOverUI& s) {
+  CloseAdvert();
   const Screen now = Showing(s);
   const float clock = Time::unscaledTime();
   if (now != g.screen) {

@@ -9,6 +9,9 @@ class GameOverUI;
 struct HeroBotMenus {
   // Called once per frame by the screens while the bot plays.
   static void Answer(GameOverUI& screens);
+  // In a window a placeholder advert stays until closed: the bot closes it once watched (a
+  // rewarded one after its reward).
+  static void CloseAdvert();
   // True while a panel holds the game and the heroes stand still.
   static bool Holds();
   static void ResetStatics();

@@ -18,6 +18,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 #include "flow/HeroBot.h"
+#include "flow/HeroBotMenus.h"
 #include "flow/LoadScene.h"
 #include "flow/ads/AppOpenManager.h"
 #include "flow/ads/VcManager.h"
@@ -79,6 +80,7 @@ void MenuControl::TapToPlay() {
 }
 
 void MenuControl::Update() {
+  if (HeroBot::Enabled()) HeroBotMenus::CloseAdvert();
   if (HeroBot::Enabled() && !_botTapped && Time::timeSinceLevelLoad() > kBotTapAfter) {
     _botTapped = true;
     TapToPlay();
