@@ -122,3 +122,21 @@ TEST_F(GameOverUITest, EverySecondNextShowsAnInterstitial) {
   }
   EXPECT_EQ(ui->NumNext(), 4);
 }
+
+// The alarm comes before levels 4, 9, 14 ..., blinks every 0.6 s of game time and is gone 2 s
+// after it appeared.
+TEST_F(GameOverUITest, TheBossAlarmBlinksBeforeEveryFifthLevel) {
+  MakeScreens();
+  for (int level : {3, 4, 5, 9}) {
+    SCOPED_TRACE(level);
+    DataManager::SetCurrentLevel(level);
+    ui->AlarmBoss();
+    const bool boss = level % 5 == 4;
+    EXPECT_EQ(ui->IsAlarmShown(), boss);
+    Seconds(1.9f);
+    EXPECT_EQ(ui->IsAlarmShown(), boss);
+    Seconds(0.2f);
+    EXPECT_FALSE(ui->IsAlarmShown());
+    Seconds(2.0f);  // the later blinks' timers only hide it again
+  }
+}
