@@ -95,15 +95,17 @@ int main(int argc, char** argv) {
   // The library's start-up hook runs before the first scene's objects are made.
   Runtime::Initialize();
   if (cl.inputScript) script.Attach();
-  // A self-playing run ends a few seconds after its last hero falls (there is no one left to
-  // play), or at --frames.
+  // A self-playing run of one scene ends a few seconds after its last hero falls (there is no one
+  // left to play), or at --frames; from scene 0 it plays the touch road on: revive, game over,
+  // play again.
   std::optional<float> gameOverAt;
   if (cl.autoplay) {
     HeroBot::SetEnabled(true);
     AutoplayReport::ResetStatics();
-    Health::LastHeroDied().Add([&gameOverAt](Unit*) {
-      if (!gameOverAt) gameOverAt = Time::unscaledTime();
-    });
+    if (cl.scene)
+      Health::LastHeroDied().Add([&gameOverAt](Unit*) {
+        if (!gameOverAt) gameOverAt = Time::unscaledTime();
+      });
   }
   if (cl.players == 2) {
     // A fresh run state for two; the run scene makes the second hero from it.

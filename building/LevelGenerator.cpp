@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
+#include "flow/ads/VcManager.h"
 #include "progression/DataManager.h"
 
 CO_REGISTER(LevelGenerator, SingletonBehaviour<LevelGenerator>) {}
@@ -50,7 +51,8 @@ void LevelGenerator::Start() {
   if (gamePlay && !_floors.empty() && _floors.front())
     if (Elevator* elevator = _floors.front()->GetElevator())
       Routines::Start(elevator->ElevatorTransitionRoutineStartGame(0.4f), elevator);
-  // Hiding the banner advert comes with the adverts.
+  if (gamePlay)
+    if (auto* ads = VcManager::Instance()) ads->HideBanner();
 }
 
 void LevelGenerator::Update() {

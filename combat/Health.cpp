@@ -28,6 +28,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "flow/AutoplayReport.h"
+#include "flow/GameOverUI.h"
 #include "flow/PlayerManager.h"
 #include "presentation/EffectsController.h"
 #include "presentation/HealthBar.h"
@@ -203,6 +204,7 @@ void Health::TakeDamage(Damage& damage) {
             if (auto* units = UnitManager::Instance()) units->RemoveUnit(_unit.get());
           } else {
             LastHeroDied()(_unit.get());
+            if (auto* screens = GameOverUI::Instance()) screens->GameOverSetup();
           }
         }
         Die(damage);

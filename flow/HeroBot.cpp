@@ -16,7 +16,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "flow/GameOverUI.h"
+#include "flow/HeroBotMenus.h"
 #include "progression/Experience.h"
 #include "progression/PromotionDoor.h"
 
@@ -33,8 +33,6 @@ constexpr float kLadderRefresh = 2.0f;
 // Standing this close to a door or a ladder along x counts as there.
 constexpr float kAtDoor = 0.4f;
 constexpr float kAtLadder = 0.25f;
-// Real seconds the bot looks at a panel before it goes on.
-constexpr float kReadPanel = 1.0f;
 // Fighters this near on both sides hem the bot in.
 constexpr float kHemmedIn = 1.6f;
 // This many close by on one side is a crowd to jump over.
@@ -51,16 +49,8 @@ void HeroBot::Drive(CharacterInput& in) {
   in.primary = in.secondary = in.melee = in.jump = false;
   in.facingUp = in.facingDown = false;
   _walking = false;
-  // The floor-cleared panel holds the game until next is pressed: a moment to read it, then next.
-  if (GameOverUI* screens = GameOverUI::Instance(); screens && screens->IsFloorClearedShown()) {
-    if (_panelShownAt < 0.0f) _panelShownAt = Time::unscaledTime();
-    if (Time::unscaledTime() - _panelShownAt > kReadPanel) {
-      _panelShownAt = -1.0f;
-      screens->Next();
-    }
-    return;
-  }
-  _panelShownAt = -1.0f;
+  // The run's panels hold the game; the screens themselves take the bot's answers.
+  if (HeroBotMenus::Holds()) return;
   Unit* self = OwnUnit();
   if (!self || !self->IsAlive()) return;
   const int floor = self->Floor();

@@ -18,7 +18,10 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 #include "flow/HeroBot.h"
+#include "flow/HeroBotMenus.h"
 #include "flow/LoadScene.h"
+#include "flow/ads/AppOpenManager.h"
+#include "flow/ads/VcManager.h"
 #include "progression/DataManager.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
@@ -44,7 +47,7 @@ void MenuControl::Fields(FieldVisitor& v) {
 }
 
 void MenuControl::Start() {
-  // The banner and the app-open advert of the menu's start come with the advert manager.
+  if (auto* ads = VcManager::Instance()) ads->ShowBanner();
   if (auto* data = DataManager::Instance()) data->SetCurrentScence(CurrentScence::Menu);
   if (Transform* popup = PopupSetting.get()) popup->gameObject()->SetActive(false);
   if (Button* b = btTap.get()) _tokens.push_back(b->onClick().Connect([this] { TapToPlay(); }));
@@ -52,6 +55,7 @@ void MenuControl::Start() {
   if (Button* b = _closeSettingButton.get()) _tokens.push_back(b->onClick().Connect([this] { SettingOff(); }));
   TapToPlayAnimation(1.0f);
   Time::SetTimeScale(1.0f);
+  AppOpenManager::Instance().ShowAdIfAvailable();
 }
 
 void MenuControl::TapToPlayAnimation(float t) {
@@ -76,6 +80,7 @@ void MenuControl::TapToPlay() {
 }
 
 void MenuControl::Update() {
+  if (HeroBot::Enabled()) HeroBotMenus::CloseAdvert();
   if (HeroBot::Enabled() && !_botTapped && Time::timeSinceLevelLoad() > kBotTapAfter) {
     _botTapped = true;
     TapToPlay();
@@ -137,7 +142,11 @@ void MenuControl::SettingOn() {
 void MenuControl::SettingOff() {
   PlayClick();
   Services::Analytics().LogEvent("SettingOffClick");
-  // The interstitial asked for first comes with the advert manager; with none ready the request
-  // goes on at once, as it does here.
-  if (Transform* popup = PopupSetting.get()) popup->gameObject()->SetActive(false);
+  // The popup stays open while the advert shows; either outcome closes it.
+  const Ref<Transform> popup = PopupSetting;
+  auto close = [popup] {
+    if (Transform* p = popup.get()) p->gameObject()->SetActive(false);
+  };
+  if (auto* ads = VcManager::Instance()) ads->ShowInterstitial(close, close);
+  else close();
 }

@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "flow/LoadScene.h"
+#include "flow/ads/VcManager.h"
 #include "presentation/MusicManager.h"
 #include "progression/DataManager.h"
 #include "sound/RuntimeSoundPool.h"
@@ -77,9 +78,12 @@ void SettingGame::Music() {
 }
 
 void SettingGame::PauseOn() {
-  // The interstitial asked for first comes with the advert manager; with none ready the panel
-  // shows at once, as it does here.
-  if (GameObject* panel = panelSetting.get()) panel->SetActive(true);
+  const Ref<GameObject> panel = panelSetting;
+  auto show = [panel] {
+    if (GameObject* p = panel.get()) p->SetActive(true);
+  };
+  if (auto* ads = VcManager::Instance()) ads->ShowInterstitial(show, show);
+  else show();
   Services::Analytics().LogEvent("PauseGameClick");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Tween.h"
+#include "flow/ads/AppOpenManager.h"
 #include "progression/Experience.h"
 #include "progression/MoveListObject.h"
 #include "states/CharacterMovementState.h"
@@ -69,6 +70,7 @@ void DataManager::Awake() {
 void DataManager::Start() {
   if (_instance.get() != this) return;
   if (testfloor > 0) SetCurrentLevel(testfloor);
+  AppOpenManager::Instance().LoadAd();
   scaleCamera = Device::deviceModel().find("iPad") != std::string::npos ? 1.333f : 1.0f;
 }
 
@@ -78,7 +80,9 @@ void DataManager::OnDestroy() {
 
 // Back from the background: the app-open advert is skipped once after a full-screen advert.
 void DataManager::OnApplicationPause(bool paused) {
-  if (!paused) checkAds = false;
+  if (paused || _instance.get() != this) return;
+  if (!checkAds) AppOpenManager::Instance().ShowAdIfAvailable();
+  checkAds = false;
 }
 
 void DataManager::WriteRunDefaults() {

@@ -11,12 +11,23 @@ void LocalAnalytics::LogEvent(const std::string& name) { LogEvent(name, {}); }
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
   if (!_enabled) return;
   Event event{name, parameters};
+  Debug::LogDebug(ToLogLine(event));
   Status written = Files::AppendText(PersistentData::PathOf(kFileName), ToJsonLine(event) + "\n");
   if (!written && !_writeErrorReported) {
     _writeErrorReported = true;
     Debug::LogError("analytics: " + written.message);
   }
   _events.push_back(std::move(event));
+}
+
+std::string LocalAnalytics::ToLogLine(const Event& event) {
+  std::string line = "analytics: " + event.name;
+  for (auto& p : event.parameters) {
+    line += " " + p.name + "=";
+    if (auto* text = std::get_if<std::string>(&p.value)) line += *text;
+    else line += nlohmann::json(std::get<double>(p.value)).dump();
+  }
+  return line;
 }
 
 std::string LocalAnalytics::ToJsonLine(const Event& event) {

@@ -23,6 +23,8 @@ class LocalAnalytics : public IAnalyticsSdk {
 
   // One line of the file: {"event": name, "params": {name: value, ...}} in parameter order.
   static std::string ToJsonLine(const Event& event);
+  // The event's debug-log line: "analytics: name p1=v1 p2=v2".
+  static std::string ToLogLine(const Event& event);
   static constexpr const char* kFileName = "analytics.jsonl";
 
  private:
