@@ -18,6 +18,7 @@ struct CommandLine {
   bool autoplay = false;
   std::optional<std::string> screenshot;
   std::optional<std::string> inputScript;
+  std::optional<std::string> passive;
 
   // Parses argv; on a bad option returns false with a one-line message in `error`.
   bool Parse(const std::vector<std::string>& args, std::string& error);

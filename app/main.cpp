@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "flow/AutoplayReport.h"
 #include "flow/HeroBot.h"
+#include "progression/PassiveManager.h"
 
 namespace {
 void OnSignal(int) { AppLifecycle::RequestTermination(); }
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   // The library's start-up hook runs before the first scene's objects are made.
   Runtime::Initialize();
   if (cl.inputScript) script.Attach();
+  if (cl.passive) PassiveManager::SetForcedPassive(*cl.passive);
   // A self-playing run ends a few seconds after its last hero falls (there is no one left to
   // play), or at --frames.
   std::optional<float> gameOverAt;

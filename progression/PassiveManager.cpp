@@ -77,7 +77,10 @@ void PassiveManager::Start() {
 
 void PassiveManager::GiveForcedPassive() {
   if (_forcedPassive.empty()) return;
-  auto* passive = Resources::Load<PassiveCards>("PassiveCards/" + _forcedPassive);
+  // Matched against the packaged cards' names, so the option never steers a path.
+  PassiveCards* passive = nullptr;
+  for (PassiveCards* card : Resources::LoadAll<PassiveCards>("PassiveCards/"))
+    if (card && card->name() == _forcedPassive) passive = card;
   if (!passive) {
     Debug::LogError("no passive card named '" + _forcedPassive + "'");
     return;

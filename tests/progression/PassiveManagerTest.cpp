@@ -34,6 +34,8 @@ Unit* Hero(int p, int floor = 0, float maxHealth = 12.0f) {
   return go->GetComponent<Unit>();
 }
 
+void SetTo(Health* health, float value) { health->ReceiveHealing(value - health->CurrentHealth()); }
+
 PassiveCards* Card(const std::function<void(PassiveCards&)>& edit) {
   auto* card = ScriptableObject::CreateInstance<PassiveCards>();
   edit(*card);
@@ -160,7 +162,7 @@ TEST(PassiveManagerTest, EachPassiveChangesItsQuery) {
       combos->SetActive(true);
       auto* passives = GameObject::Create("Passives")->AddComponent<PassiveManager>();
       Health* health = Hero(0)->GetHealth();
-      health->SetHealth(5.0f);
+      SetTo(health, 5.0f);
       passives->AddPassiveDictionary(0);
       if (owned)
         for (int i = 0; i < 2; i++) passives->activePassiveDictionary[0].emplace_back(Card(c.edit));
@@ -182,7 +184,7 @@ TEST(PassiveManagerTest, APlayersCardsAnswerOnlyForThatPlayer) {
   }));
   passives->AddPassiveDictionary(1);
   Health* two = Hero(1)->GetHealth();
-  two->SetHealth(5.0f);
+  SetTo(two, 5.0f);
   passives->VampirePassive(1);
   EXPECT_EQ(two->CurrentHealth(), 5.0f);
   EXPECT_FALSE(passives->HasBigHead(1));
@@ -241,6 +243,10 @@ class SharedHealthTest : public SavedRunTest {
   // Ten promotions, each player taking a card of 2 more health, each followed by a ride; every
   // third ride leaves the level for a fresh run scene. The maximum of player one at the end.
   float TenPromotionsAndRides(int players) {
+    Engine::ResetForTests();
+    _passives = nullptr;
+    _heroes.clear();
+    DataManager::SetHealthMaxBonus(0);
     PassiveCards* extra = Card([](PassiveCards& c) {
       c.increaseMaxHealth = 2;
       c.canRepeat = true;
@@ -276,7 +282,7 @@ TEST_F(SharedHealthTest, TwoPlayersKeepTheMaximumOnePlayersWouldHaveSharedOut) {
 TEST_F(SharedHealthTest, ARecomputeAddsTheCardsAndHealsTheRise) {
   Scene(1);
   Health* health = UnitManager::Instance()->GetHero(0)->GetHealth();
-  health->SetHealth(4.0f);
+  SetTo(health, 4.0f);
   health->extraHealth = 2;
   _passives->CalculateHeroMaxHealth();
   EXPECT_EQ(health->maxHealth, 14.0f);
