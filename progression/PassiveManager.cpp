@@ -344,6 +344,10 @@ void PassiveManager::RemoveFromPool(const PassiveCards* passive) {
   std::erase_if(passiveList, [passive](const Ref<PassiveCards>& c) { return c.get() == passive; });
 }
 
+void PassiveManager::AddToPool(PassiveCards* passive) { passiveList.emplace_back(passive); }
+
+void PassiveManager::SetDummyPassive(PassiveCards* passive) { dummyPassive = Ref<PassiveCards>(passive); }
+
 void PassiveManager::SetCardDesciption(bool isOn, int playerInt) {
   if (playerInt < 0 || playerInt >= static_cast<int>(cardDescription.size())) return;
   Text* text = cardDescription[static_cast<size_t>(playerInt)].get();

@@ -120,7 +120,9 @@ class PassiveManager : public SingletonBehaviour<PassiveManager> {
   const std::vector<Ref<PassiveCards>>& PassiveList() const { return passiveList; }
   // Takes a passive that cannot repeat out of the pool.
   void RemoveFromPool(const PassiveCards* passive);
+  void AddToPool(PassiveCards* passive);
   PassiveCards* DummyPassive() const { return dummyPassive.get(); }
+  void SetDummyPassive(PassiveCards* passive);
   bool HasShownClumsyEnemies() const { return _hasShownClumsyEnemies; }
   void SetHasShownClumsyEnemies() { _hasShownClumsyEnemies = true; }
 
