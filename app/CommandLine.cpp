@@ -32,6 +32,7 @@ const char* CommandLine::Usage() {
          "  --screenshot FILE write a PNG of the last frame (of frame N with --frames N) and exit\n"
          "  --input-script FILE  timed key presses and releases (JSON) fed to the game as the keyboard's\n"
          "                    own, in game time, for scripted and replayable runs\n"
+         "  --passive NAME    every player of a run starts with the passive card NAME as well\n"
          "  --touch           the mouse acts as a finger\n"
          "  --autoplay        every hero plays itself; a summary of the run is printed at its end\n"
          "  --players N       1 or 2 local players (with --autoplay each hero gets its own bot)\n"
@@ -92,6 +93,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
         return false;
       }
       inputScript = v;
+    } else if (a == "--passive") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--passive needs a card name";
+        return false;
+      }
+      passive = v;
     } else if (a == "--touch") {
       touch = true;
     } else if (a == "--autoplay") {

@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<int> players;
   std::optional<std::string> screenshot;
   std::optional<std::string> inputScript;
+  std::optional<std::string> passive;
 
   // Parses argv; on a bad option returns false with a one-line message in `error`.
   bool Parse(const std::vector<std::string>& args, std::string& error);

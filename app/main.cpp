@@ -22,6 +22,7 @@
 #include "flow/AutoplayReport.h"
 #include "flow/HeroBot.h"
 #include "progression/GameProgressManager.h"
+#include "progression/PassiveManager.h"
 
 namespace {
 void OnSignal(int) { AppLifecycle::RequestTermination(); }
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   // The library's start-up hook runs before the first scene's objects are made.
   Runtime::Initialize();
   if (cl.inputScript) script.Attach();
+  if (cl.passive) PassiveManager::SetForcedPassive(*cl.passive);
   // A self-playing run of one scene ends a few seconds after its last hero falls (there is no one
   // left to play), or at --frames; from scene 0 it plays the touch road on: revive, game over,
   // play again.
