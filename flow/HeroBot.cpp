@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "flow/GameOverUI.h"
+#include "flow/HeroBotCards.h"
 #include "progression/Experience.h"
 #include "progression/PromotionDoor.h"
 
@@ -48,6 +49,7 @@ void HeroBot::Drive(CharacterInput& in) {
   in.primary = in.secondary = in.melee = in.jump = false;
   in.facingUp = in.facingDown = false;
   _walking = false;
+  if (Unit* hero = OwnUnit(); hero && HeroBotCards::Choose(*hero)) return;
   // The floor-cleared panel holds the game until next is pressed: a moment to read it, then next.
   if (GameOverUI* screens = GameOverUI::Instance(); screens && screens->IsFloorClearedShown()) {
     if (_panelShownAt < 0.0f) _panelShownAt = Time::unscaledTime();
