@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/time/Routine.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/EventHandlers.h"
 

@@ -71,7 +71,8 @@ void MoveUI::Setup(std::shared_ptr<MoveListObject> moveList, int index, int play
   moveIndex = index;
   playerNumber = player;
   if (Image* image = moveImage.get())
-    if (_moveList && index < _moveList->MovesCount() && _moveList->moves[static_cast<size_t>(index)].characterMovementState)
+    if (_moveList && index < _moveList->MovesCount() &&
+        _moveList->moves[static_cast<size_t>(index)].characterMovementState)
       image->SetSprite(_moveList->moves[static_cast<size_t>(index)].characterMovementState->iconNew());
 }
 
@@ -181,8 +182,8 @@ void MoveUI::UpdateValues() {
 
 void MoveUI::HideAmmoBar(bool hideBar) {
   _ammoBarHidden = hideBar;
-  const bool hasAmmo = _moveList && moveIndex < _moveList->MovesCount() &&
-                       _moveList->moves[static_cast<size_t>(moveIndex)].maxAmmo > 0;
+  const bool hasAmmo =
+      _moveList && moveIndex < _moveList->MovesCount() && _moveList->moves[static_cast<size_t>(moveIndex)].maxAmmo > 0;
   ShowBar(!hideBar && hasAmmo);
 }
 
@@ -261,10 +262,12 @@ void MoveUI::Click(int player, bool cursor) {
   } else if (state == UpgradeScreenStates::Swap) {
     if (!upgrades->SwapMoves1()) {
       upgrades->SetSwapMove(0, this);
-      if (auto* bar = MoveUIManager::Instance(); bar && _backgroundImage) _backgroundImage->material = bar->SelectedMaterial();
+      if (auto* bar = MoveUIManager::Instance(); bar && _backgroundImage)
+        _backgroundImage->material = bar->SelectedMaterial();
     } else if (upgrades->SwapMoves1() != this) {
       upgrades->SetSwapMove(1, this);
-      if (auto* bar = MoveUIManager::Instance(); bar && _backgroundImage) _backgroundImage->material = bar->SelectedMaterial();
+      if (auto* bar = MoveUIManager::Instance(); bar && _backgroundImage)
+        _backgroundImage->material = bar->SelectedMaterial();
     }
     upgrades->SwapMoves();
     EffectSoundBankExtenstions::Play(_clickSound.get(), transform()->position());

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/time/Routine.h"
 #include <array>
 #include <memory>
 #include <vector>
+#include "engine/time/Routine.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/Signal.h"
@@ -66,6 +66,7 @@ class MoveUI : public Behaviour, public ISelectHandler, public IDeselectHandler 
   static constexpr float kCurrentScale = 1.14f;
 
  private:
+  friend class MoveBarTestAccess;
   void UpdateColors();
   void UpdateAmmoBar();
   void ShowBar(bool on);

@@ -140,6 +140,7 @@ void MoveUIManager::SlideRow(int playerNumber, float y) {
   if (playerNumber < 0 || static_cast<size_t>(playerNumber) >= moveListParentTransform.size()) return;
   RectTransform* row = moveListParentTransform[static_cast<size_t>(playerNumber)].get();
   if (!row) return;
+  if (_restY.size() != moveListParentTransform.size()) Start();
   _offsetY[static_cast<size_t>(playerNumber)] = y;
   const Vector2 end(row->anchoredPosition().x, _restY[static_cast<size_t>(playerNumber)] + y);
   const float scale = Time::timeScale();

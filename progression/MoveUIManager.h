@@ -51,6 +51,7 @@ class MoveUIManager : public SingletonBehaviour<MoveUIManager> {
   float RowOffset(int playerNumber) const;
 
  private:
+  friend class MoveBarTestAccess;
   void DestroyRow(int playerNumber);
   void BuildRow(int playerNumber);
   void SlideRow(int playerNumber, float y);

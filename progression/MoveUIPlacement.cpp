@@ -45,7 +45,8 @@ void MoveUIPlacement::SetUpUI(int index, CharacterMovementState* move, int playe
   _playerIndex = playerNum;
   _indexNumber = index;
   if (Image* icon = _icon.get(); icon && move) icon->SetSprite(move->iconNew());
-  if (Image* card = GetComponent<Image>(); card && playerNum >= 0 && static_cast<size_t>(playerNum) < _playerColors.size())
+  if (Image* card = GetComponent<Image>();
+      card && playerNum >= 0 && static_cast<size_t>(playerNum) < _playerColors.size())
     card->SetColor(_playerColors[static_cast<size_t>(playerNum)]);
   if (auto* upgrades = UpgradeManager::Instance()) upgrades->SwitchOffCardDescription(playerNum);
   transform()->SetSiblingIndex(index);

@@ -131,7 +131,8 @@ int PassiveUI::OthersLeft(const PassiveUI* except) {
 void PassiveUI::Give(int playerNumber) {
   PassiveCards* passive = passiveCardstats.get();
   if (!passive) return;
-  if (auto* m = PassiveManager::Instance()) m->activePassiveDictionary[std::max(0, playerNumber)].push_back(passiveCardstats);
+  if (auto* m = PassiveManager::Instance())
+    m->activePassiveDictionary[std::max(0, playerNumber)].push_back(passiveCardstats);
   const int extra = IncreaseMaxHealth(passive);
   if (const PlayerManager* players = PlayerManager::Instance()) {
     for (const Ref<Unit>& unit : players->players) {

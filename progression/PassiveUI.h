@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/time/Routine.h"
 #include <vector>
+#include "engine/time/Routine.h"
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"

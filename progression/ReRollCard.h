@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/time/Routine.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/time/Routine.h"
 
 class EffectSoundBank;
 class Text;

@@ -166,7 +166,8 @@ void UpgradeCard::ChooseMove(int playerNumber, bool onePlayer) {
   MoveUIManager* bar = MoveUIManager::Instance();
   Transform* rowParent = bar ? bar->RowParent(row) : nullptr;
   const MoveListObject* list = moves ? moves->GetMoveList(row) : nullptr;
-  GameObject* copy = _moveUIPlacementScript && rowParent ? Instantiate(_moveUIPlacementScript.get(), rowParent) : nullptr;
+  GameObject* copy =
+      _moveUIPlacementScript && rowParent ? Instantiate(_moveUIPlacementScript.get(), rowParent) : nullptr;
   if (MoveUIPlacement* placement = copy ? copy->GetComponent<MoveUIPlacement>() : nullptr)
     placement->SetUpUI(list ? list->MovesCount() : 0, moveSet.get(), row, onePlayer);
 }
@@ -189,7 +190,7 @@ void UpgradeCard::ChooseSpecial() {
         upgrades->RemoveUpgradeCards(this);
         if (GameObject* screen = upgrades->UpgradeScreen()) screen->SetActive(false);
         upgrades->SetUpgradeScreenStates(upgradeCardTypes == UpgradeCardTypes::Purge ? UpgradeScreenStates::Purge
-                                                                                      : UpgradeScreenStates::Swap);
+                                                                                     : UpgradeScreenStates::Swap);
       }
       if (auto* bar = MoveUIManager::Instance()) bar->MoveUp(kActionRowHeight);
       break;

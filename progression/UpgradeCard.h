@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/time/Routine.h"
-#include "engine/base/FieldVisitor.h"
 #include <memory>
 #include <string>
+#include "engine/base/FieldVisitor.h"
+#include "engine/time/Routine.h"
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"

@@ -48,7 +48,8 @@ int PromotionLevelNow() {
   return promotion ? promotion->PromotionLevel() : 0;
 }
 bool Contains(const std::vector<Ref<CharacterMovementState>>& pool, const CharacterMovementState* move) {
-  return std::any_of(pool.begin(), pool.end(), [move](const Ref<CharacterMovementState>& m) { return m.get() == move; });
+  return std::any_of(pool.begin(), pool.end(),
+                     [move](const Ref<CharacterMovementState>& m) { return m.get() == move; });
 }
 void AddOnce(std::vector<Ref<CharacterMovementState>>& pool, CharacterMovementState* move) {
   if (move && !Contains(pool, move)) pool.push_back(Ref<CharacterMovementState>(move));
@@ -72,6 +73,7 @@ void UpgradeManager::Fields(FieldVisitor& v) {
   v.Field("cardDescription", cardDescription);
   v.Field("_dummyUpgrade", _dummyUpgrade);
   v.Field("_alwaysUnlockedMoves", _alwaysUnlockedMoves);
+  v.Field("_archetypes", _archetypes);
   v.Field("reRollPrefab", reRollPrefab);
   v.Field("_overlay", _overlay);
   v.Field("buttonSelectCard", buttonSelectCard);
@@ -116,27 +118,31 @@ EventSystem* UpgradeManager::EventSystemUsed() const {
   return eventSystem ? eventSystem.get() : EventSystem::current();
 }
 
+bool UpgradeManager::Contains(const GameObject* card) const {
+  return card && std::any_of(currentUpgradesList.begin(), currentUpgradesList.end(),
+                             [card](const Ref<UpgradeCard>& c) { return c && c->gameObject() == card; });
+}
+
 void UpgradeManager::AddCurrentUpgrade(UpgradeCard* card) { currentUpgradesList.push_back(Ref<UpgradeCard>(card)); }
 
 void UpgradeManager::RemoveCurrentUpgrade(UpgradeCard* card) {
   std::erase_if(currentUpgradesList, [card](const Ref<UpgradeCard>& c) { return !c || c.get() == card; });
 }
 
-void UpgradeManager::SetSwapMove(int slot, MoveUI* card) {
-  (slot == 0 ? swapMoves1 : swapMoves2) = Ref<MoveUI>(card);
-}
+void UpgradeManager::SetSwapMove(int slot, MoveUI* card) { (slot == 0 ? swapMoves1 : swapMoves2) = Ref<MoveUI>(card); }
 
 void UpgradeManager::RebuildPool() {
   _upgradeCardOptions.clear();
   for (const Ref<CharacterMovementState>& m : _alwaysUnlockedMoves) AddOnce(_upgradeCardOptions, m.get());
-  // Every packaged archetype counts as unlocked: its starting moves join the pool.
-  std::vector<OfficeArchitype*> archetypes = Resources::LoadAll<OfficeArchitype>("Archetypes/");
-  for (OfficeArchitype* a : archetypes)
-    for (const Ref<CharacterMovementState>& m : a->StartingMoves()) AddOnce(_upgradeCardOptions, m.get());
+  for (const Ref<OfficeArchitype>& a : _archetypes)
+    if (a)
+      for (const Ref<CharacterMovementState>& m : a->StartingMoves()) AddOnce(_upgradeCardOptions, m.get());
   // A testing archetype, not among the packaged ones, brings its own moves.
   if (const GameState* state = GameProgressManager::CurrentGameState(); state && !state->playerList.empty()) {
     OfficeArchitype* own = state->playerList[0].architype.get();
-    if (own && std::find(archetypes.begin(), archetypes.end(), own) == archetypes.end())
+    const bool listed = std::any_of(_archetypes.begin(), _archetypes.end(),
+                                    [own](const Ref<OfficeArchitype>& a) { return a.get() == own; });
+    if (own && !listed)
       for (const Ref<CharacterMovementState>& m : own->StartingMoves()) AddOnce(_upgradeCardOptions, m.get());
   }
 }
@@ -267,7 +273,7 @@ void UpgradeManager::Choose3UpgradeCards(bool reRolled) {
   }
   // One player with keys or a pad starts on the first card.
   if (TotalPlayers() <= 1 && !currentUpgradesList.empty())
-    if (EventSystem* es = EventSystemUsed(); es && !es->currentSelectedGameObject())
+    if (EventSystem* es = EventSystemUsed(); es && !Contains(es->currentSelectedGameObject()))
       es->SetSelectedGameObject(currentUpgradesList.front()->gameObject());
 }
 
@@ -344,9 +350,7 @@ void UpgradeManager::ActiveBtDenyCard() {
     if (Button* skip = buttonDenyCard.get()) skip->gameObject()->SetActive(true);
 }
 
-void UpgradeManager::SelectCard() {
-  SelectCardLogic(!(isOK || cardSelectedReroll));
-}
+void UpgradeManager::SelectCard() { SelectCardLogic(!(isOK || cardSelectedReroll)); }
 
 void UpgradeManager::SelectCardLogic(bool b) {
   // Held first: a click may replace the selection.
@@ -397,12 +401,11 @@ void UpgradeManager::SwitchOffCardDescription(int playerInt) {
 
 const std::string& UpgradeManager::CardDescriptionText(int player) const {
   static const std::string kNone;
-  if (player < 0 || static_cast<size_t>(player) >= cardDescription.size() || !cardDescription[static_cast<size_t>(player)])
+  if (player < 0 || static_cast<size_t>(player) >= cardDescription.size() ||
+      !cardDescription[static_cast<size_t>(player)])
     return kNone;
   return cardDescription[static_cast<size_t>(player)]->text();
 }
 
 bool UpgradeManager::IsSkipShown() const { return buttonDenyCard && buttonDenyCard->gameObject()->activeSelf(); }
-bool UpgradeManager::IsConfirmShown() const {
-  return buttonSelectCard && buttonSelectCard->gameObject()->activeSelf();
-}
+bool UpgradeManager::IsConfirmShown() const { return buttonSelectCard && buttonSelectCard->gameObject()->activeSelf(); }

@@ -13,6 +13,7 @@ class CharacterMovementState;
 class EventSystem;
 class GameObject;
 class MoveUI;
+class OfficeArchitype;
 class PassiveUI;
 class ReRollCard;
 class Text;
@@ -80,6 +81,8 @@ class UpgradeManager : public SingletonBehaviour<UpgradeManager> {
  private:
   friend class UpgradeTestAccess;
 
+  // `card` is one of the cards on offer.
+  bool Contains(const GameObject* card) const;
   void RebuildPool();
   void FilterPool();
   // A card from `original`, in the cards' container, set up with `move` (none on a special card).
@@ -103,8 +106,9 @@ class UpgradeManager : public SingletonBehaviour<UpgradeManager> {
   std::vector<Ref<Text>> cardDescription;
   Ref<EventSystem> eventSystem;
   Ref<CharacterMovementState> _dummyUpgrade;
-  // Moves every career offers; the unlocked archetypes' starting moves join them.
+  // Moves every career offers, and the archetypes whose starting moves join them.
   std::vector<Ref<CharacterMovementState>> _alwaysUnlockedMoves;
+  std::vector<Ref<OfficeArchitype>> _archetypes;
   int numberOfReRolls = 3;
   Ref<GameObject> reRollPrefab;
   Ref<ReRollCard> currentReRollCard;
