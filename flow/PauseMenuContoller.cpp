@@ -1,8 +1,12 @@
 #include "flow/PauseMenuContoller.h"
 
+#include <string>
+
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "combat/SpecialAbilities.h"
+#include "engine/base/Debug.h"
+#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 #include "flow/PlayerManager.h"
@@ -60,6 +64,9 @@ void PauseMenuContoller::ToggleMenu(bool menuIsOpen) {
       OfferUpgrades();
     }
     if (auto* bar = MoveUIManager::Instance()) bar->IsMoveSelectable();
+    static const char* const kOffers[] = {"upgrade", "mutation", "passive"};
+    Debug::LogDebug(std::string("promotion menu: ") + kOffers[static_cast<int>(_lastOffer)] + " offer at level " +
+                    std::to_string(level) + ", game time " + std::to_string(Time::time()));
     return;
   }
   if (auto* timeManager = TimeManager::Instance()) timeManager->LerpTimeScaleTo(1.0f);

@@ -1,5 +1,6 @@
 #include "progression/Cards.h"
 
+#include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -32,8 +33,8 @@ void Cards::Fields(FieldVisitor& v) {
   v.Field("isPassive", isPassive);
 }
 
-void Cards::Start() {
-  transform()->SetLocalScale(Vector3(1, 1, 1));
+void Cards::Awake() {
+  // Found at once: a card may be selected as soon as it is made.
   if (cardState == CardState::UpgradeCard || cardState == CardState::PassiveCard) {
     _button = Ref<Button>(GetComponent<Button>());
     if (cardState == CardState::UpgradeCard) _upgradeCard = Ref<UpgradeCard>(GetComponent<UpgradeCard>());
@@ -43,6 +44,10 @@ void Cards::Start() {
   }
   _rerollCard = Ref<ReRollCard>(GetComponent<ReRollCard>());
   if (cardBorder) cardBorder->SetActive(false);
+}
+
+void Cards::Start() {
+  if (!_hasIncreased) transform()->SetLocalScale(Vector3(1, 1, 1));
   // A press on the selected card confirms it, as the confirm button does.
   if (Button* b = _button ? _button.get() : dynamic_cast<Button*>(_selectable.get()))
     _clickToken = b->onClick().Connect([this] {

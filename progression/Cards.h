@@ -25,6 +25,7 @@ class Cards : public Behaviour, public ISelectHandler, public IDeselectHandler {
   CO_OBJECT(Cards, Behaviour)
  public:
   void Fields(FieldVisitor& v) override;
+  void Awake() override;
   void Start() override;
 
   void OnSelect(BaseEventData& e) override;

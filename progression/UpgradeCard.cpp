@@ -8,6 +8,7 @@
 #include "character/UnitManager.h"
 #include "combat/Health.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -124,6 +125,7 @@ bool UpgradeCard::Choose(int playerNumber, bool onePlayer) {
   UpgradeManager* upgrades = UpgradeManager::Instance();
   if (onePlayer && upgrades) upgrades->ShowButtonSelectCard(false);
   _chosen = true;
+  Debug::LogDebug("promotion card taken: " + (moveSet ? moveSet->name() : Title()));
   PauseMenuContoller* menu = PauseMenuContoller::Instance();
   if (menu) menu->numberOfClicks += 1;
   if (upgradeCardTypes != UpgradeCardTypes::Move) {

@@ -9,6 +9,7 @@
 #include "combat/Health.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
@@ -350,7 +351,7 @@ void UpgradeManager::ActiveBtDenyCard() {
     if (Button* skip = buttonDenyCard.get()) skip->gameObject()->SetActive(true);
 }
 
-void UpgradeManager::SelectCard() { SelectCardLogic(!(isOK || cardSelectedReroll)); }
+void UpgradeManager::SelectCard() {
 
 void UpgradeManager::SelectCardLogic(bool b) {
   // Held first: a click may replace the selection.
