@@ -351,7 +351,7 @@ void UpgradeManager::ActiveBtDenyCard() {
     if (Button* skip = buttonDenyCard.get()) skip->gameObject()->SetActive(true);
 }
 
-void UpgradeManager::SelectCard() {
+void UpgradeManager::SelectCard() { SelectCardLogic(!(isOK || cardSelectedReroll)); }
 
 void UpgradeManager::SelectCardLogic(bool b) {
   // Held first: a click may replace the selection.
