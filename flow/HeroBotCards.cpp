@@ -7,6 +7,7 @@
 #include "progression/MoveListObject.h"
 #include "progression/MoveUI.h"
 #include "progression/MoveUIManager.h"
+#include "progression/MoveUIPlacement.h"
 #include "progression/MutateManager.h"
 #include "progression/PassiveUI.h"
 #include "progression/ReRollCard.h"
@@ -81,6 +82,12 @@ bool Choose(Unit& hero) {
   const int player = input ? input->PlayerNumber() : 0;
   // One player chooses for the screen; with two each takes a card of their own.
   if (OnePlayer() && player != 0) return true;
+  for (MoveUIPlacement* placement : MoveUIPlacement::Waiting())
+    if (placement->PlayerIndex() == player || OnePlayer()) {
+      // Where it was offered: after the last move.
+      placement->PlaceMove();
+      return true;
+    }
   if (!PickMoves(player) && !TakeUpgrade(player)) TakePassive(player);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "progression/MoveUIPlacement.h"
 
+#include <algorithm>
+
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
@@ -20,7 +22,7 @@
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(MoveUIPlacement, Behaviour) {}
-CO_RESET_STATICS(MoveUIPlacement) { _live = 0; }
+CO_RESET_STATICS(MoveUIPlacement) { _waiting.clear(); }
 
 namespace {
 constexpr float kRaiseOnePlayer = 500.0f, kRaiseTwoPlayers = 300.0f;
@@ -38,8 +40,7 @@ void MoveUIPlacement::Fields(FieldVisitor& v) {
 }
 
 void MoveUIPlacement::SetUpUI(int index, CharacterMovementState* move, int playerNum, bool isOnePlayer) {
-  if (!_setUp) _live++;
-  _setUp = true;
+  if (std::find(_waiting.begin(), _waiting.end(), this) == _waiting.end()) _waiting.push_back(this);
   transform()->SetLocalScale(Vector3(1, 1, 1));
   _moveSet = Ref<CharacterMovementState>(move);
   _playerIndex = playerNum;
@@ -54,10 +55,7 @@ void MoveUIPlacement::SetUpUI(int index, CharacterMovementState* move, int playe
     bar->MoveUpForPlacement(isOnePlayer ? kRaiseOnePlayer : kRaiseTwoPlayers, playerNum, this);
 }
 
-void MoveUIPlacement::OnDestroy() {
-  if (_setUp && !_placed) _live--;
-  _setUp = false;
-}
+void MoveUIPlacement::OnDestroy() { std::erase(_waiting, this); }
 
 void MoveUIPlacement::Start() {
   if (Unit* hero = Hero(_playerIndex)) _input = Ref<CharacterInput>(hero->GetComponent<CharacterInput>());
@@ -70,7 +68,7 @@ int MoveUIPlacement::ListLength() const {
 }
 
 void MoveUIPlacement::Update() {
-  if (_placed) return;
+  if (std::find(_waiting.begin(), _waiting.end(), this) == _waiting.end()) return;
   if (const CharacterInput* input = _input.get()) {
     if (input->Pressleft()) DecreaseIndex();
     else if (input->PressRight()) IncreaseIndex();
@@ -91,9 +89,7 @@ void MoveUIPlacement::IncreaseIndex() {
 }
 
 void MoveUIPlacement::PlaceMove() {
-  if (_placed || !_setUp) return;
-  _placed = true;
-  _live--;
+  if (std::erase(_waiting, this) == 0) return;
   if (auto* moves = MoveManager::Instance()) moves->AddMoveAtIndex(_moveSet.get(), _indexNumber, _playerIndex);
   if (Unit* hero = Hero(_playerIndex))
     if (CharacterMovement* movement = hero->Movement()) movement->SetMoveListIndexTo(_indexNumber);

@@ -26,10 +26,11 @@ class MoveUIPlacement : public Behaviour {
   void PlaceMove();
 
   int IndexNumber() const { return _indexNumber; }
-  // A placement card is waiting somewhere in the scene.
-  static bool AnyInScene() { return _live > 0; }
-  static int LiveCount() { return _live; }
+  // The placement cards waiting in the scene, oldest first.
+  static const std::vector<MoveUIPlacement*>& Waiting() { return _waiting; }
+  static bool AnyInScene() { return !_waiting.empty(); }
   static void ResetStatics();
+  int PlayerIndex() const { return _playerIndex; }
 
  private:
   int ListLength() const;
@@ -41,7 +42,5 @@ class MoveUIPlacement : public Behaviour {
   Ref<Image> _icon;
   std::vector<Color> _playerColors;
   Ref<EffectSoundBank> _clickSound;
-  bool _setUp = false;
-  bool _placed = false;
-  static inline int _live = 0;
+  static inline std::vector<MoveUIPlacement*> _waiting;
 };

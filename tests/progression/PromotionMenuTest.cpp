@@ -10,6 +10,8 @@
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "combat/Health.h"
+#include "engine/platform/PersistentData.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -21,6 +23,7 @@
 #include "progression/MoveManager.h"
 #include "progression/MoveUI.h"
 #include "progression/MoveUIManager.h"
+#include "progression/MoveUIPlacement.h"
 #include "progression/MutateManager.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveUI.h"
@@ -28,8 +31,10 @@
 #include "progression/ReRollCard.h"
 #include "progression/UpgradeCard.h"
 #include "progression/UpgradeManager.h"
+#include "states/MoveSettings.h"
 #include "states/ReloadMovementState.h"
 #include "support/HeroStateTest.h"
+#include "support/TempDir.h"
 
 // The authored parts of the offer, set as the scene would set them.
 class UpgradeTestAccess {
@@ -52,6 +57,9 @@ class UpgradeTestAccess {
   }
   static void SetReRolls(UpgradeManager* u, int n) { u->numberOfReRolls = n; }
   static void Type(UpgradeCard* c, UpgradeCard::UpgradeCardTypes t) { c->upgradeCardTypes = t; }
+  static void Placement(UpgradeCard* c, GameObject* placement) {
+    c->_moveUIPlacementScript = Ref<GameObject>(placement);
+  }
 };
 
 class MoveBarTestAccess {
@@ -489,5 +497,42 @@ TEST_F(MoveBarTest, TheAmmunitionBarFillsByWhatIsLeft) {
   list->moves[0].currentAmmo = 12;
   Frames(1);
   EXPECT_FLOAT_EQ(Card(0)->AmmoFill(), 1.0f);
+}
+// With placement on, the chosen move waits in the row; left and right move it between 0 and the
+// list's length, and placing it makes it the next move.
+TEST_F(MoveBarTest, APlacedMoveGoesWhereThePlayerPutsItAndPlaysNext) {
+  TempDir dir;
+  ASSERT_TRUE(PersistentData::SetDataDir(dir.path()));
+  GameObject::Create("Settings")->AddComponent<MoveSettings>()->CanPlaceMoves();
+  ASSERT_TRUE(MoveSettings::PlacesMovesByHand());
+  GameObject* placement = GameObject::Create("Placement Template");
+  placement->AddComponent<MoveUIPlacement>();
+  placement->SetActive(false);
+  Own({Move("P"), Move("Q"), Move("R")});
+  UpgradeTestAccess::Offer(upgrades, {Move("A"), Move("B"), Move("C")});
+  Open(0);
+  Unlock();
+  UpgradeCard* card = upgrades->CurrentUpgrades()[0].get();
+  UpgradeTestAccess::Placement(card, placement);
+  CharacterMovementState* chosen = card->MoveSet();
+  card->OnClick();
+  ASSERT_EQ(MoveUIPlacement::Waiting().size(), 1u);
+  MoveUIPlacement* waiting = MoveUIPlacement::Waiting().front();
+  EXPECT_EQ(list->MovesCount(), 3) << "nothing is added before it is placed";
+  EXPECT_FALSE(menu->IsEnding());
+  EXPECT_EQ(waiting->IndexNumber(), 3);
+  for (int i = 0; i < 5; i++) waiting->DecreaseIndex();
+  EXPECT_EQ(waiting->IndexNumber(), 0);
+  for (int i = 0; i < 5; i++) waiting->IncreaseIndex();
+  EXPECT_EQ(waiting->IndexNumber(), 3);
+  waiting->DecreaseIndex();
+  waiting->PlaceMove();
+  ASSERT_EQ(list->MovesCount(), 4);
+  EXPECT_EQ(list->moves[2].characterMovementState.get(), chosen);
+  EXPECT_EQ(hero->GetCurrentMoveListIndex(), 2);
+  EXPECT_TRUE(menu->IsEnding());
+  EXPECT_TRUE(MoveUIPlacement::Waiting().empty());
+  PlayerPrefs::Close();
+  PersistentData::UseDefaultDir();
 }
 }  // namespace
