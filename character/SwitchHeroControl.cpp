@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "progression/DataManager.h"
+#include "progression/MoveUIManager.h"
 #include "progression/PartHeroItem.h"
 #include "progression/PartItemManager.h"
 #include "states/CharacterMovementState.h"
@@ -73,8 +74,7 @@ void SwitchHeroControl::ReturnHero() {
 
 void SwitchHeroControl::SetSkillHero(bool b) {
   if (DataManager::SceneKind() == CurrentScence::Menu || !b) return;
-  // Player 0's move cards are rebuilt here (MoveUIManager::ResetSinglePlayersMoveListUI(0)) once
-  // the move-list screen exists; until then there is nothing to rebuild.
+  if (auto* moveBar = MoveUIManager::Instance()) moveBar->ResetSinglePlayersMoveListUI(0);
 }
 
 void SwitchHeroControl::SetPartHero(int lookId) {

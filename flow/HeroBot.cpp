@@ -16,6 +16,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "flow/HeroBotCards.h"
 #include "flow/HeroBotMenus.h"
 #include "progression/Experience.h"
 #include "progression/PromotionDoor.h"
@@ -49,6 +50,7 @@ void HeroBot::Drive(CharacterInput& in) {
   in.primary = in.secondary = in.melee = in.jump = false;
   in.facingUp = in.facingDown = false;
   _walking = false;
+  if (Unit* hero = OwnUnit(); hero && HeroBotCards::Choose(*hero)) return;
   // The run's panels hold the game; the screens themselves take the bot's answers.
   if (HeroBotMenus::Holds()) return;
   Unit* self = OwnUnit();

@@ -1,20 +1,129 @@
 #include "flow/PauseMenuContoller.h"
 
+#include <string>
+
+#include "character/PlayerInput.h"
+#include "character/Unit.h"
 #include "combat/SpecialAbilities.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "flow/PlayerManager.h"
 #include "presentation/TimeManager.h"
+#include "progression/Experience.h"
+#include "progression/MoveUIManager.h"
+#include "progression/MutateManager.h"
+#include "progression/PlayerPromotion.h"
+#include "progression/PromotionPassives.h"
+#include "progression/UpgradeManager.h"
 
 CO_REGISTER(PauseMenuContoller, SingletonBehaviour<PauseMenuContoller>) {}
 
+namespace {
+constexpr float kMenuTimeScale = 0.02f;
+constexpr float kMutationRowHeight = 360.0f;
+int TotalPlayers() {
+  const PlayerManager* players = PlayerManager::Instance();
+  return players ? players->totalPlayers : 1;
+}
+void ShowUpgradeScreen(bool on) {
+  if (const UpgradeManager* upgrades = UpgradeManager::Instance())
+    if (GameObject* screen = upgrades->UpgradeScreen()) screen->SetActive(on);
+}
+}  // namespace
+
+PauseMenuContoller::Offer PauseMenuContoller::ScheduledOffer(int level) {
+  if (level == 3 || level == 7 || level == 11 || (level > 13 && level % 3 == 0)) return Offer::Passive;
+  if (level % 2 != 0 || level <= 0) return Offer::Upgrade;
+  return Offer::Mutation;
+}
+
 void PauseMenuContoller::ToggleMenu(bool menuIsOpen) {
   if (menuIsOpen) {
+    numberOfClicks = 0;
+    _ending = false;
     // The slow motion would ease time back up under the menu.
     if (auto* abilities = SpecialAbilities::Instance()) abilities->CancelAbilities();
-    if (auto* timeManager = TimeManager::Instance()) timeManager->LerpTimeScaleTo(0.02f);
-    // The offer of cards (upgrades, passives or mutations) joins here with the upgrade screen.
+    if (auto* timeManager = TimeManager::Instance()) timeManager->LerpTimeScaleTo(kMenuTimeScale);
     isMenuOpen = true;
+    const PlayerPromotion* promotion = PlayerPromotion::Instance();
+    const int level = promotion ? promotion->PromotionLevel() : 0;
+    _lastOffer = ScheduledOffer(level);
+    if (_lastOffer == Offer::Passive) {
+      ShowUpgradeScreen(true);
+      // Without a passive offer to make, the players get upgrade cards.
+      if (!PromotionPassives::Choose3PassCardUpgrades()) {
+        _lastOffer = Offer::Upgrade;
+        OfferUpgrades();
+      }
+    } else if (_lastOffer == Offer::Mutation && !OfferMutation()) {
+      _lastOffer = Offer::Upgrade;
+      OfferUpgrades();
+    } else if (_lastOffer == Offer::Upgrade) {
+      OfferUpgrades();
+    }
+    if (auto* bar = MoveUIManager::Instance()) bar->IsMoveSelectable();
+    static const char* const kOffers[] = {"upgrade", "mutation", "passive"};
+    Debug::LogDebug(std::string("promotion menu: ") + kOffers[static_cast<int>(_lastOffer)] + " offer at level " +
+                    std::to_string(level) + ", game time " + std::to_string(Time::time()));
     return;
   }
   if (auto* timeManager = TimeManager::Instance()) timeManager->LerpTimeScaleTo(1.0f);
-  // Clearing the offer and lowering the move bar join here with the upgrade screen.
+  if (auto* upgrades = UpgradeManager::Instance()) {
+    upgrades->SetUpgradeScreenStates(UpgradeScreenStates::Normal);
+    upgrades->RemoveUpgradeCards();
+    upgrades->ShowButtonSelectCard(false);
+  }
+  PromotionPassives::RemovePassiveCards();
+  MutateManager* mutate = MutateManager::Instance();
+  if (mutate) {
+    mutate->isMutation = false;
+    mutate->ResetNumMutatingPlayers();
+  }
+  ShowUpgradeScreen(false);
+  for (int p = 0; p < TotalPlayers(); p++) {
+    if (mutate) mutate->SetMutateScreen(p);
+    if (auto* bar = MoveUIManager::Instance()) bar->MoveDown(p);
+  }
+  if (auto* bar = MoveUIManager::Instance()) bar->IsMoveSelectable();
   isMenuOpen = false;
+  _ending = false;
+}
+
+void PauseMenuContoller::OfferUpgrades() {
+  MoveUIManager* bar = MoveUIManager::Instance();
+  if (bar) bar->RemoveX();
+  ShowUpgradeScreen(true);
+  if (auto* upgrades = UpgradeManager::Instance()) upgrades->Choose3UpgradeCards(false);
+  if (bar)
+    for (int p = 0; p < TotalPlayers(); p++) bar->MoveDown(p);
+}
+
+bool PauseMenuContoller::OfferMutation() {
+  MutateManager* mutate = MutateManager::Instance();
+  if (!mutate) return false;
+  MoveUIManager* bar = MoveUIManager::Instance();
+  if (bar) bar->RemoveX();
+  mutate->ResetNumMutatingPlayers();
+  for (int p = 0; p < TotalPlayers(); p++) mutate->ToggleUI(false, p);
+  bool any = false;
+  if (const PlayerManager* players = PlayerManager::Instance()) {
+    for (const Ref<Unit>& unit : players->players) {
+      if (!unit || !unit->IsAlive() || !unit->GetPlayerInput()) continue;
+      const int p = unit->GetPlayerInput()->PlayerNumber();
+      if (!mutate->CanMutate(p)) continue;
+      any = true;
+      if (bar) bar->MoveUp(kMutationRowHeight);
+      mutate->SetMutateScreen(p);
+      if (bar) bar->RemoveX();
+    }
+  }
+  return any;
+}
+
+void PauseMenuContoller::EndMenu() {
+  if (_ending || !isMenuOpen) return;
+  _ending = true;
+  if (Experience* xp = Experience::Instance()) Routines::Start(xp->UnPauseUpgrade(), xp);
 }

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "progression/UpgradeManager.h"
 
 CO_REGISTER(TimeManager, SingletonBehaviour<TimeManager>) {}
 
@@ -29,8 +30,9 @@ void TimeManager::Start() {
 }
 
 void TimeManager::LerpTimeScaleTo(float scale) {
-  // The promotion menu's overlay follows the target once that menu exists.
   _targetScale = scale;
+  // A confirmed card counts until the time scale changes.
+  if (auto* upgrades = UpgradeManager::Instance()) upgrades->ClearIsOK();
 }
 
 void TimeManager::SnapTimeScaleTo(float scale) {

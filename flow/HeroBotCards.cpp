@@ -1,0 +1,94 @@
+#include "flow/HeroBotCards.h"
+
+#include "character/PlayerInput.h"
+#include "character/Unit.h"
+#include "flow/PauseMenuContoller.h"
+#include "flow/PlayerManager.h"
+#include "progression/MoveListObject.h"
+#include "progression/MoveUI.h"
+#include "progression/MoveUIManager.h"
+#include "progression/MoveUIPlacement.h"
+#include "progression/MutateManager.h"
+#include "progression/PassiveUI.h"
+#include "progression/ReRollCard.h"
+#include "progression/UpgradeCard.h"
+#include "progression/UpgradeManager.h"
+#include "states/CharacterMovementState.h"
+
+namespace {
+bool OnePlayer() {
+  const PlayerManager* players = PlayerManager::Instance();
+  return !players || players->totalPlayers <= 1;
+}
+
+bool TakeUpgrade(int player) {
+  UpgradeManager* upgrades = UpgradeManager::Instance();
+  if (!upgrades || upgrades->upgradeScreenStates() != UpgradeScreenStates::Normal) return false;
+  for (const Ref<UpgradeCard>& card : upgrades->CurrentUpgrades()) {
+    if (!card || !card->CanInteract()) continue;
+    if (OnePlayer()) card->OnClick();
+    else card->OnClick(player);
+    return true;
+  }
+  return false;
+}
+
+bool TakePassive(int player) {
+  for (PassiveUI* card : PassiveUI::OnOffer()) {
+    if (!card->CanInteract() || card->IsTaken()) continue;
+    if (OnePlayer()) card->OnClick();
+    else card->OnClick(player);
+    return true;
+  }
+  return false;
+}
+
+// A remove takes the last move, a swap the first two; a mutation the first move that has a
+// combined move.
+bool PickMoves(int player) {
+  const UpgradeManager* upgrades = UpgradeManager::Instance();
+  const MutateManager* mutate = MutateManager::Instance();
+  const MoveUIManager* bar = MoveUIManager::Instance();
+  if (!bar || !upgrades) return false;
+  const UpgradeScreenStates state = upgrades->upgradeScreenStates();
+  const bool mutation = mutate && mutate->isMutation;
+  if (state == UpgradeScreenStates::Normal && !mutation) return false;
+  const int row = state == UpgradeScreenStates::Normal ? player : 0;
+  const auto& cards = bar->Row(row);
+  for (size_t i = 0; i < cards.size(); i++) {
+    MoveUI* card = state == UpgradeScreenStates::Purge ? cards[cards.size() - 1 - i].get() : cards[i].get();
+    if (!card || !card->CanInteract() || card == upgrades->SwapMoves1()) continue;
+    if (mutation) {
+      const MoveListObject* list = card->MoveList();
+      const int index = card->MoveIndex();
+      if (!list || index >= list->MovesCount()) continue;
+      const CharacterMovementState* move = list->moves[static_cast<size_t>(index)].characterMovementState.get();
+      if (!move || !move->combinedMove) continue;
+    }
+    if (OnePlayer()) card->OnClick();
+    else card->OnClick(player);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+namespace HeroBotCards {
+bool Choose(Unit& hero) {
+  PauseMenuContoller* menu = PauseMenuContoller::Instance();
+  if (!menu || !menu->IsMenuOpen()) return false;
+  if (menu->IsEnding()) return true;
+  const PlayerInput* input = hero.GetPlayerInput();
+  const int player = input ? input->PlayerNumber() : 0;
+  // One player chooses for the screen; with two each takes a card of their own.
+  if (OnePlayer() && player != 0) return true;
+  for (MoveUIPlacement* placement : MoveUIPlacement::Waiting())
+    if (placement->PlayerIndex() == player || OnePlayer()) {
+      // Where it was offered: after the last move.
+      placement->PlaceMove();
+      return true;
+    }
+  if (!PickMoves(player) && !TakeUpgrade(player)) TakePassive(player);
+  return true;
+}
+}  // namespace HeroBotCards
