@@ -1,5 +1,6 @@
 #include "building/RewardHeroAnpha.h"
 
+#include "character/LayerMasks.h"
 #include "character/SwitchHeroControl.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -35,8 +36,12 @@ void RewardHeroAnpha::LendHero() {
 }
 
 void RewardHeroAnpha::OnTriggerEnter(Collider* other) {
-  if (!other || !other->CompareTag("Player")) return;
+  // The heroes' bodies carry the Player layer rather than the tag.
+  if (!other || !(other->CompareTag("Player") || other->gameObject()->layer() == LayerMasks::kPlayerLayer)) return;
   if (free) {
+    // Every body of the hero enters; one lending is enough.
+    if (_rewarded) return;
+    _rewarded = true;
     LendHero();
     Object::Destroy(gameObject());
     return;
