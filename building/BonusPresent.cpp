@@ -26,6 +26,7 @@
 #include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(BonusPresent, Behaviour) {}
+CO_RESET_STATICS(BonusPresent) { _all.clear(); }
 
 namespace {
 std::shared_ptr<Texture2D> Shared(Texture2D* t) { return t ? t->weak_from_this().lock() : nullptr; }
@@ -62,6 +63,12 @@ void BonusPresent::Awake() {
   _renderer = Ref<SpriteRenderer>(GetComponentInChildren<SpriteRenderer>(true));
   if (_renderer && _starPresentSprite) _renderer->SetSprite(_starPresentSprite);
   _rigidbody = Ref<Rigidbody>(GetComponent<Rigidbody>());
+  std::erase_if(_all, [](const Ref<BonusPresent>& p) { return !p; });
+  _all.emplace_back(this);
+}
+
+void BonusPresent::OnDestroy() {
+  std::erase_if(_all, [this](const Ref<BonusPresent>& p) { return !p || p.get() == this; });
 }
 
 void BonusPresent::SetFloor(FloorHolder* floor) { _floorHolder = Ref<FloorHolder>(floor); }
@@ -125,6 +132,7 @@ void BonusPresent::RemoveFromListOfCollectingCharacters(CharacterMovement*) {
 void BonusPresent::Collect(CharacterMovement* character) {
   // One effect per present, however many collectors reach it in a frame.
   if (check) return;
+  Debug::LogDebug("present collected: " + gameObject()->name());
   Use(character);
   if (_sound) EffectSoundBankExtenstions::Play(_sound.get(), transform()->position());
 }

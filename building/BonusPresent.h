@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "building/ICollectible.h"
 #include "engine/base/Ref.h"
@@ -20,6 +21,10 @@ class BonusPresent : public Behaviour, public ICollectible {
  public:
   void Fields(FieldVisitor& v) override;
   void Awake() override;
+  void OnDestroy() override;
+  // The presents lying about, for the autoplay bot.
+  static const std::vector<Ref<BonusPresent>>& All() { return _all; }
+  static void ResetStatics();
   void Start() override;
   void Update() override;
 
@@ -61,6 +66,8 @@ class BonusPresent : public Behaviour, public ICollectible {
   Ref<EffectSoundBank> _sound;
   float delay = 0.3f;
   bool check = false;
+
+  static inline std::vector<Ref<BonusPresent>> _all;
 
   void Use(CharacterMovement* character);
   void Attract(float dt);

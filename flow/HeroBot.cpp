@@ -73,6 +73,7 @@ void HeroBot::Drive(CharacterInput& in) {
         return;
       }
     }
+    if (TakePresent(in, floor)) return;
     if (Unit* other = NearestOtherOnFloor(floor)) {
       if (WalkTo(in, other->X(), kReach)) Attack(in);
       ConsiderUnsticking(in, _walking);
