@@ -23,7 +23,7 @@ void StartSeated::Update() {
   if (!_chair) {
     const Transform* t = transform();
     const Vector3 at = t->position() + Vector3(0, 1, 0) + t->forward() * 1.4f;
-    for (Collider* c : Physics::OverlapSphere(at, 0.5f, LayerMasks::Ground)) {
+    for (Collider* c : Physics::OverlapSphere(at, 0.5f, LayerMasks::Chairs)) {
       if (OfficeChair* chair = c->GetComponentInParent<OfficeChair>()) {
         _chair = Ref<OfficeChair>(chair);
         break;

@@ -68,7 +68,7 @@ void CharacterMovement::TrySitOnChair() {
   Rigidbody* torso = _rigidbody.get();
   if (!torso) return;
   const Vector3 at = torso->worldCenterOfMass() + Vector3(0.1f * static_cast<float>(_facingDirection), 0, 1);
-  for (Collider* c : Physics::OverlapSphere(at, 0.75f, LayerMasks::Default)) {
+  for (Collider* c : Physics::OverlapSphere(at, 0.75f, LayerMasks::Chairs)) {
     OfficeChair* chair = c->GetComponentInParent<OfficeChair>();
     // A chair another fighter sits on is not free, whichever way it faces.
     if (!chair || !chair->CanSitBeSatOn() || !chair->IsFreeFor(this)) continue;

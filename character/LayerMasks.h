@@ -33,6 +33,9 @@ constexpr int32_t UnderLight = Bit(24);
 constexpr int32_t ParticleForces = Bit(25);
 constexpr int32_t ThreeDUI = Bit(26);
 constexpr int32_t PostProcessing = Bit(31);
+// Where the chair probes look: the chairs' own layer, so a hero's sit-down and a worker who starts
+// seated find the same chairs.
+constexpr int32_t Chairs = Default;
 // Shares its bit with PostProcessing.
 constexpr int32_t IgnoreRaycast = Bit(31);
 

@@ -68,6 +68,7 @@ void HeroBot::Drive(CharacterInput& in) {
         return;
       }
     }
+    if (TakePresent(in, floor)) return;
     if (Unit* other = NearestOtherOnFloor(floor)) {
       if (EscapeSurrounding(in, floor)) return;
       if (WalkTo(in, other->X(), kReach)) Attack(in);

@@ -44,6 +44,8 @@ class HeroBot : public Behaviour {
   bool EscapeSurrounding(CharacterInput& input, int floor);
   // Jumps when a walk has gone nowhere for a while (a desk, a step, a body in the way).
   void ConsiderUnsticking(CharacterInput& input, bool walking);
+  // Walks to a collectable present lying on its floor nearby; false when there is none.
+  bool TakePresent(CharacterInput& input, int floor);
   // The scene's ladders, looked up again every few seconds as the building grows.
   const std::vector<Ref<Ladder>>& Ladders();
 

@@ -171,3 +171,29 @@ TEST_F(DeskWorkTest, AHeroSitsOnlyOnAChairNobodySitsOn) {
   EXPECT_TRUE(Seated(hero)) << "a free chair is sat on";
   EXPECT_EQ(chair->Sitter(), hero);
 }
+
+// A worker placed without its chair finds the one just ahead of it with the same probe layer the
+// hero's sit-down uses, stays at work through seconds of idling, and gets up only when hit.
+TEST_F(DeskWorkTest, AWorkerThatStartsSeatedFindsItsChairAndStaysUntilHit) {
+  GameObject* original = Resources::Load<GameObject>("Templates/Props/OfficeChair");
+  ASSERT_TRUE(original);
+  GameObject* chairObject = Instantiate(original, Vector3(1.0f, 0, 1.4f), Quaternion::identity);
+  chair = chairObject->GetComponent<OfficeChair>();
+  CharacterMovement* worker = Spawn("Worker", 1.0f);
+  ASSERT_TRUE(worker);
+  auto* start = worker->gameObject()->AddComponent<StartSeated>();
+  Author(*start, "_seatedState", Resources::Load<CharacterMovementState>("MovementStates/WorkAtDesk"));
+  Frames(2);
+  ASSERT_TRUE(Seated(worker)) << "the chair ahead was found";
+  EXPECT_EQ(worker->SittingOnChair(), chair);
+
+  Frames(FramesFor(4.0f));
+  EXPECT_TRUE(Seated(worker)) << "nothing disturbed it";
+  EXPECT_LT(Vector3::Distance(TorsoPosition(worker), chair->ButtPosition()), 0.6f);
+
+  Damage hit(nullptr, 0.5f, DamageType::Melee, worker->Torso(), TorsoPosition(worker), Vector3(3, 0, 0), nullptr, 0.0f,
+             nullptr);
+  worker->GetHealth()->TakeDamage(hit);
+  Frames(2);
+  EXPECT_FALSE(Seated(worker));
+}

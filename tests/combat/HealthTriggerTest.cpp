@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "building/BonusPresentSpawnPoint.h"
 #include "building/EnemyAI.h"
 #include "building/PresentSpawner.h"
 #include "character/Unit.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "flow/SceneFadeOutWipe.h"
 #include "support/AuthoredFields.h"
+#include "support/BuildingTestAccess.h"
 #include "support/RigEventTest.h"
 
 namespace {
@@ -105,11 +107,19 @@ TEST_F(HealthTriggerTest, EndingTheLevelWithoutAWipeStillRunsTheRest) {
     if (wipe) GameObject::Create("Wipe")->AddComponent<SceneFadeOutWipe>();
     GameObject::Create("Units")->AddComponent<UnitManager>();
     auto* spawner = GameObject::Create("Presents")->AddComponent<PresentSpawner>();
+    // The character's floor, known to the building, with one present marker on it.
+    auto* generator = GameObject::Create("Building")->AddComponent<LevelGenerator>();
+    generator->SetEnabled(false);
+    GameObject* floorObject = GameObject::Create("Floor Holder");
+    BuildingTestAccess::AddFloor(generator, floorObject->AddComponent<FloorHolder>());
     GameObject* point = GameObject::Create("Present Point");
+    point->transform()->SetParent(floorObject->transform());
     point->transform()->SetPosition(Vector3(4, 1, 2));
-    Author(*spawner, "_spawnPoints", std::vector<Transform*>{point->transform()});
+    point->AddComponent<BonusPresentSpawnPoint>();
     GameObject* gift = GameObject::Create("Gift");
-    Author(*spawner, "_present", gift);
+    for (const char* kind : {"_promotionPresentPrefab", "_healthPresentPrefab", "_ammoPresentPrefab",
+                             "_trapPresentPrefab", "_xpPresentPrefab"})
+      Author(*spawner, kind, gift);
     CharacterMovement* hero = Spawn("Hero", -3.0f);
     ASSERT_TRUE(hero);
     CharacterMovement* c = Spawn("Worker");
