@@ -51,10 +51,8 @@ void BossHelicopter::Awake() {
 void BossHelicopter::Update() {
   const Vector3 p = transform()->position();
   const float step = kFlySpeed * Time::deltaTime();
-  if (_descending)
-    transform()->SetPosition(MoveTowards(p, Vector3(p.x, _targetHeight, p.z), step));
-  else if (_asscending)
-    transform()->SetPosition(MoveTowards(p, Vector3(p.x, 1000000.0f, p.z), step));
+  if (_descending) transform()->SetPosition(MoveTowards(p, Vector3(p.x, _targetHeight, p.z), step));
+  else if (_asscending) transform()->SetPosition(MoveTowards(p, Vector3(p.x, 1000000.0f, p.z), step));
 }
 
 void BossHelicopter::TeleportToHelicopter(CharacterMovement* character) {

@@ -30,6 +30,7 @@ class BossHelicopter : public SingletonBehaviour<BossHelicopter> {
   void Update() override;
 
  private:
+  friend class PropsTestAccess;
   Ref<Transform> _railing;
   Ref<CharacterMovementState> _clingToState;
   Ref<Rigidbody> _railingGripLeft;

@@ -107,13 +107,16 @@ void BreakableProp::BreakApart(Vector3 v, Vector3 p) {
   const float burst = v.magnitude() * 0.7f;
   const Vector3 chipVelocity = (_lastVelocity + v) * (_pieceShatterVelocityM * 0.66f);
   if (_breakIntoWoodChips) {
-    if (auto* effects = EffectsController::Instance()) effects->MakeWoodChips(centre, _lastVelocity * 0.4f + v * 0.5f, burst);
+    if (auto* effects = EffectsController::Instance())
+      effects->MakeWoodChips(centre, _lastVelocity * 0.4f + v * 0.5f, burst);
     LuckyBullet(kWoodPresentChance);
   }
   if (_breakIntoWhiteChips)
-    if (auto* effects = EffectsController::Instance()) effects->MakeWhiteChips(Random::Range(4, 9), centre, chipVelocity, burst);
+    if (auto* effects = EffectsController::Instance())
+      effects->MakeWhiteChips(Random::Range(4, 9), centre, chipVelocity, burst);
   if (_breakIntoGlassChips)
-    if (auto* effects = EffectsController::Instance()) effects->MakeGlassChips(Random::Range(4, 9), centre, chipVelocity, burst);
+    if (auto* effects = EffectsController::Instance())
+      effects->MakeGlassChips(Random::Range(4, 9), centre, chipVelocity, burst);
   if (GameObject* pieces = _piecesHolder.get(); pieces && _breakIntoPieces) {
     pieces->transform()->SetParent(transform()->parent(), true);
     pieces->SetActive(true);

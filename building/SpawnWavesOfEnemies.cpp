@@ -34,9 +34,7 @@ void SpawnWavesOfEnemies::Fields(FieldVisitor& v) {
   v.Field("_startVelocity", _startVelocity);
 }
 
-void SpawnWavesOfEnemies::Start() {
-  _floor = static_cast<int>(std::floor((transform()->position().y + 0.1f) * 0.25f));
-}
+void SpawnWavesOfEnemies::Start() { _floor = static_cast<int>(std::floor((transform()->position().y + 0.1f) * 0.25f)); }
 
 void SpawnWavesOfEnemies::Update() {
   const float dt = Time::deltaTime();
@@ -76,10 +74,8 @@ void SpawnWavesOfEnemies::ChooseNextWave() {
       if (h >= wave.whileNormalizedHealthAbove && h <= wave.whileNormalizedHealthBelow) candidates.push_back(&wave);
   }
   if (candidates.empty()) {
-    if (!alive)
-      SetEnabled(false);
-    else
-      _delay = 1.0f;
+    if (!alive) SetEnabled(false);
+    else _delay = 1.0f;
     return;
   }
   _currentWave = *candidates[static_cast<size_t>(_waveCount) % candidates.size()];
