@@ -52,9 +52,11 @@ void LightFlicker::Flicker(float intensity) {
 }
 
 void LightFlicker::Show(bool on, float intensity) {
-  if (Light* light = _light.get()) light->intensity = on ? _startIntensity + Random::Range(-1.0f, 1.0f) * intensity : 0.0f;
+  if (Light* light = _light.get())
+    light->intensity = on ? _startIntensity + Random::Range(-1.0f, 1.0f) * intensity : 0.0f;
   if (MeshRenderer* cone = _lightCone.get()) cone->SetEnabled(on);
-  if (MeshRenderer* bulb = _bulb.get()) bulb->material()->SetColor("_EmissionColor", on ? _bulbEmissionColour : Color::black);
+  if (MeshRenderer* bulb = _bulb.get())
+    bulb->material()->SetColor("_EmissionColor", on ? _bulbEmissionColour : Color::black);
 }
 
 Routine LightFlicker::FlickerRoutine(float intensity) {

@@ -47,7 +47,8 @@ void PlayAnimation::Start() {
     case IdleType::None:
     case IdleType::Sleep:
     case IdleType::Stand:
-      if (_observeWaitingUntilPlayerHasArrived) _wait = Ref<WaitUntilPlayerArrives>(GetComponent<WaitUntilPlayerArrives>());
+      if (_observeWaitingUntilPlayerHasArrived)
+        _wait = Ref<WaitUntilPlayerArrives>(GetComponent<WaitUntilPlayerArrives>());
       break;
     case IdleType::Sit:
       if (OfficeChair* chair = officeChair.get()) {
@@ -56,8 +57,7 @@ void PlayAnimation::Start() {
       }
       break;
     case IdleType::Random:
-    case IdleType::Dance:
-      break;
+    case IdleType::Dance: break;
   }
 }
 
@@ -71,21 +71,16 @@ void PlayAnimation::Sit(OfficeChair* chair) {
 
 CharacterMovementState* PlayAnimation::Pose() {
   switch (idleType) {
-    case IdleType::None:
-      return _movementState.get();
-    case IdleType::Sleep:
-      return ScenePose(kSleepPose);
-    case IdleType::Stand:
-      return ScenePose(kStandPose);
-    case IdleType::Dance:
-      return ScenePose(kDancePose);
+    case IdleType::None: return _movementState.get();
+    case IdleType::Sleep: return ScenePose(kSleepPose);
+    case IdleType::Stand: return ScenePose(kStandPose);
+    case IdleType::Dance: return ScenePose(kDancePose);
     case IdleType::Random: {
       MovementStateManager* poses = MovementStateManager::Instance();
       const int count = poses ? static_cast<int>(poses->listMovement.size()) : 0;
       return count > 1 ? ScenePose(static_cast<size_t>(Random::Range(1, count))) : nullptr;
     }
-    case IdleType::Sit:
-      break;
+    case IdleType::Sit: break;
   }
   return nullptr;
 }
