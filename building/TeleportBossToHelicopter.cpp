@@ -1,6 +1,7 @@
 #include "building/TeleportBossToHelicopter.h"
 
 #include "building/BossHelicopter.h"
+#include "building/Floors.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -30,6 +31,7 @@ void TeleportBossToHelicopter::Start() {
   _checkCounter = Random::value() * kCheckInterval;
   _character = Ref<CharacterMovement>(GetComponent<CharacterMovement>());
   _health = Ref<Health>(GetComponent<Health>());
+  if (_bossFloor < 0) _bossFloor = Floors::OfHeight(_character ? _character->Position().y : transform()->position().y);
 }
 
 void TeleportBossToHelicopter::Update() {

@@ -24,6 +24,7 @@ class TeleportBossToHelicopter : public Behaviour {
   float _checkCounter = 0.0f;
   Ref<CharacterMovement> _character;
   Ref<Health> _health;
-  int _bossFloor = 0;
+  // Below 0: the floor the boss stands on at its first frame (a boss placed in a floor template).
+  int _bossFloor = -1;
   bool _heroHasReachedBoss = false;
 };
