@@ -19,6 +19,7 @@ class LightColorSwitcher : public Behaviour {
   void Update() override;
 
  private:
+  friend class PropsTestAccess;
   Ref<Light> _light;
   std::vector<Color> _colours;
   float _switchDelay = 0.5f;

@@ -14,6 +14,7 @@ class Poster : public Behaviour {
   void Start() override;
 
  private:
+  friend class PropsTestAccess;
   std::vector<std::shared_ptr<Material>> _upperPosters, _lowerPosters;
   bool _isUpperLevel = false;
 };

@@ -14,6 +14,7 @@ class ThingSpawner : public Behaviour {
   void Update() override;
 
  private:
+  friend class PropsTestAccess;
   float _spawnRate = 2.0f;
   float _spawnCounter = 0.0f;
   Ref<GameObject> _thing;

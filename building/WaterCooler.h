@@ -25,6 +25,7 @@ class WaterCooler : public Behaviour {
   void Update() override;
 
  private:
+  friend class PropsTestAccess;
   void ShowLevel();
 
   int _sipsTotal = 3;

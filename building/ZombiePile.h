@@ -27,6 +27,7 @@ class ZombiePile : public Behaviour {
   void Update() override;
 
  private:
+  friend class PropsTestAccess;
   void SpawnZombie();
   void WakeUpLast();
   static void SwitchAI(CharacterMovement* zombie, bool on);

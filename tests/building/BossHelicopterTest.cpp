@@ -3,7 +3,9 @@
 #include "building/TeleportBossToHelicopter.h"
 #include "character/CharacterPhysics.h"
 #include "character/UnitManager.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/ObjectQueries.h"
 #include "presentation/CameraManager.h"
 #include "support/DriverTest.h"
 #include "support/PropsTestAccess.h"
@@ -69,4 +71,27 @@ TEST_F(BossHelicopterTest, ABossPushedOffScreenIsBroughtBackByTheHelicopter) {
   EXPECT_LT(std::fabs(back.x), 10.0f);
   Frames(FramesFor(2.0f));
   EXPECT_FALSE(model->activeSelf()) << "gone once it has flown off";
+}
+
+// A second rescue while the first is still under way starts over; the tie of the first one must not
+// stay behind, or the boss would hang from the railing for good.
+TEST_F(BossHelicopterTest, ASecondRescueDuringTheFirstLeavesNoTieBehind) {
+  GameObject::Create("Units")->AddComponent<UnitManager>();
+  GameObject::Create("Camera")->AddComponent<CameraManager>()->SetVisibleArea(-10, 10, -3, 7);
+  BossHelicopter* helicopter = Helicopter();
+  CharacterMovement* hero = Spawn("Hero", -2);
+  CharacterMovement* boss = Spawn("Boss", 3);
+  ASSERT_TRUE(hero && boss);
+  Frames(FramesFor(0.5f));
+  helicopter->TeleportToHelicopter(boss);
+  Frames(FramesFor(0.5f));
+  ASSERT_TRUE(helicopter->IsCarrying());
+  helicopter->TeleportToHelicopter(boss);
+  Frames(FramesFor(2.0f));
+  EXPECT_FALSE(helicopter->IsCarrying());
+  int ties = 0;
+  for (ConfigurableJoint* j : FindObjectsOfType<ConfigurableJoint>())
+    if (j->connectedBody() == boss->RightHand() && j->gameObject()->name() == "Grip") ties++;
+  EXPECT_EQ(ties, 0);
+  EXPECT_TRUE(boss->enabled());
 }

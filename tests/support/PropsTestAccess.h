@@ -5,8 +5,15 @@
 #include "building/BossHelicopter.h"
 #include "building/BreakableProp.h"
 #include "building/GlassShatter.h"
+#include "building/LightColorSwitcher.h"
+#include "building/LoopingCar.h"
+#include "building/MenuTroopsSpawner.h"
+#include "building/Poster.h"
 #include "building/SpawnWavesOfEnemies.h"
 #include "building/TeleportBossToHelicopter.h"
+#include "building/ThingSpawner.h"
+#include "building/WaterCooler.h"
+#include "building/ZombiePile.h"
 #include "combat/DamageData.h"
 #include "combat/Health.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -47,6 +54,26 @@ class PropsTestAccess {
     h->_helicopterHolder = Ref<GameObject>(holder);
   }
   static void SetBossFloor(TeleportBossToHelicopter* t, int floor) { t->_bossFloor = floor; }
+
+  static void SetCooler(WaterCooler* c, int total, int remaining) {
+    c->_sipsTotal = total;
+    c->_sipsRemaining = remaining;
+  }
+  static void SetColours(LightColorSwitcher* s, std::vector<Color> colours, int offset) {
+    s->_colours = std::move(colours);
+    s->_colourOffset = offset;
+    s->_switchDelay = 1.0f;
+  }
+  static void SetThing(MenuTroopsSpawner* s, GameObject* thing) { s->_thing = Ref<GameObject>(thing); }
+  static void SetThing(ThingSpawner* s, GameObject* thing) { s->_thing = Ref<GameObject>(thing); }
+  static void SetPosters(Poster* p, std::vector<std::shared_ptr<Material>> lower,
+                         std::vector<std::shared_ptr<Material>> upper, bool isUpper) {
+    p->_lowerPosters = std::move(lower);
+    p->_upperPosters = std::move(upper);
+    p->_isUpperLevel = isUpper;
+  }
+
+  static void SetZombies(ZombiePile* pile, GameObject* zombie) { pile->_zombiePrefabs = {Ref<GameObject>(zombie)}; }
 
   static void SetVariants(ActivateBasedOnDifficulty* a, GameObject* v0, GameObject* v1, GameObject* v2) {
     a->_difficulty0 = Ref<GameObject>(v0);
