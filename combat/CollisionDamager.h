@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/IDamageableProp.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -17,13 +18,6 @@ class PhysicMaterial;
 class Renderer;
 class Rigidbody;
 class Unit;
-
-// A prop that takes hits without being a character (breakable furniture).
-class IDamageableProp {
- public:
-  virtual ~IDamageableProp() = default;
-  virtual void TakeDamage(Damage& damage) = 0;
-};
 
 // The hit volume of one striking body part (a fist, a foot, the head). Disarmed until an attack's
 // animation event arms it for a moment; while armed it sweeps for hostile bodies in every physics

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "building/GlassShatter.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
 #include "character/PlayerInput.h"
@@ -118,7 +119,11 @@ void Explosion::DealDamageToAll(const std::vector<Collider*>& colliders, DamageD
       _alreadyHitHealths.emplace_back(h);
       continue;
     }
-    // Glass panes take their own hit here once they exist.
+    // Panes are not remembered: each pass that finds one hits it again.
+    if (GlassShatter* pane = c->GetComponent<GlassShatter>()) {
+      DamagePane(pane, damage);
+      continue;
+    }
     Rigidbody* body = c->GetComponentInParent<Rigidbody>();
     if (!body || HasHit(body)) continue;
     Vector3 centre = body->worldCenterOfMass();
@@ -150,6 +155,15 @@ void Explosion::TryDealDamage(Health* health, DamageData* damage) {
   health->TakeDamage(hit);
   if (CharacterMovement* m = _unit ? _unit->Movement() : nullptr) m->HasDealtDamageTo(health);
   EffectSoundBankExtenstions::Play(_bodyImpactSound.get(), transform()->position());
+}
+
+void Explosion::DamagePane(GlassShatter* pane, DamageData* damage) {
+  const float dx = pane->transform()->position().x - transform()->position().x;
+  const int s = dx > 0.0f ? 1 : (dx < 0.0f ? -1 : 0);
+  const Vector3 velocity = damage->GetExtraForce(s, s, 0) + transform()->forward() * damage->velocitySpeedM;
+  Damage hit(_unit.get(), damage->GetDamage(OwnerBonus(), 0), damage->damageType, nullptr, transform()->position(),
+             velocity, nullptr, damage->explosionForce, nullptr);
+  pane->TakeDamage(hit);
 }
 
 void Explosion::TryDealDamage(Rigidbody* body, DamageData* damage) {

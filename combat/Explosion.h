@@ -10,6 +10,7 @@ class CharacterMovement;
 class Collider;
 class DamageData;
 class EffectSoundBank;
+class GlassShatter;
 class Health;
 class Light;
 class Rigidbody;
@@ -30,6 +31,7 @@ class Explosion : public Behaviour {
   void DealDamageToAll(const std::vector<Collider*>& colliders, DamageData* damage);
   void TryDealDamage(Health* health, DamageData* damage);
   void TryDealDamage(Rigidbody* body, DamageData* damage);
+  void DamagePane(GlassShatter* pane, DamageData* damage);
   void Die();
   // The kinds of the hit within range and of the knock beyond it.
   void SetDamage(DamageData* damage);

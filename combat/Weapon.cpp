@@ -1,5 +1,6 @@
 #include "combat/Weapon.h"
 
+#include "building/BreakableProp.h"
 #include "character/CharacterColors.h"
 #include "character/CharacterMovement.h"
 #include "character/LayerMasks.h"
@@ -176,7 +177,7 @@ void Weapon::Shoot(Ref<CharacterMovement>& character) {
   if (GameObject* flash = _muzzleFlash.get()) Instantiate(flash, muzzle->position(), aim);
   GameObject* copy = Instantiate(projectile.get(), muzzle->position(), aim);
   if (!copy) return;
-  // A thrown breakable prop credits its thrower here once breakable props exist.
+  if (BreakableProp* prop = copy->GetComponent<BreakableProp>()) prop->SetUp(character.get());
   // A stunned shooter cannot own its shots: the rest of the burst is the hero's.
   if (auto* units = UnitManager::Instance(); units && character && character->IsStunned()) {
     Unit* hero = units->GetHero();

@@ -27,6 +27,9 @@ void EffectsController::Fields(FieldVisitor& v) {
   v.Field("enemyBlood", enemyBlood);
   v.Field("heroBlood", heroBlood);
   v.Field("whiteSparks", whiteSparks);
+  v.Field("woodChips", woodChips);
+  v.Field("whiteChips", whiteChips);
+  v.Field("glassChips", glassChips);
   v.Field("yellowSparks", yellowSparks);
   v.Field("fireSparks", fireSparks);
   v.Field("heroDamageNumberColors", heroDamageNumberColors);

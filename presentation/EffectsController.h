@@ -30,6 +30,8 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<ParticleSystem> whiteSparks;
   Ref<ParticleSystem> yellowSparks;
   Ref<ParticleSystem> fireSparks;
+  // Breaking props: wood, plaster and glass chips.
+  Ref<ParticleSystem> woodChips, whiteChips, glassChips;
   // The number colour of each player's hits (stands in for the hero look's own colour).
   std::vector<Color> heroDamageNumberColors;
   // Stamps, quakes and attack indicators.
@@ -56,6 +58,9 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   void MakeYellowSparks(Vector3 position, Vector3 velocity, float explosionsSpeed, int sparkCount, float sizeM);
   void MakeFireSparkParticles(int count, Vector3 position, Vector3 velocity, float spread);
   void ShieldDeflectEffects(Vector3 point);
+  void MakeWoodChips(Vector3 worldCenterOfMass, Vector3 velocity, float explosionForce);
+  void MakeWhiteChips(int count, Vector3 worldCenterOfMass, Vector3 velocity, float explosionForce);
+  void MakeGlassChips(int count, Vector3 worldCenterOfMass, Vector3 velocity, float explosionForce);
   // A copy of the explosion template at `position`, set off for `character`. Static: it needs no
   // effects object, since a blast is gameplay, not decoration.
   static Explosion* SpawnExplosion(GameObject* explosionTemplate, Vector3 position, CharacterMovement* character);

@@ -1,5 +1,6 @@
 // A blast hurts hostile characters more near it than far off, spares its own side, is stopped by a
 // Ground-layer wall, and pushes loose bodies less the farther they are.
+#include "building/GlassShatter.h"
 #include "character/LayerMasks.h"
 #include "combat/BlackHoleSuction.h"
 #include "combat/Explosion.h"
@@ -132,3 +133,16 @@ TEST_F(BlastTest, TheAuthoredTemplatesWork) {
   EXPECT_NE(rb->collisionDetectionMode(), CollisionDetectionMode::Discrete);
 }
 }  // namespace
+
+// A window pane in reach takes the blast as a hit of its own and shatters.
+TEST_F(BlastTest, APaneInReachShatters) {
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 5, 0));
+  GameObject* pane = Box("Pane", Vector3(2, 1, 0), Vector3(0.05f, 1, 1), 1);
+  auto* glass = pane->AddComponent<GlassShatter>();
+  GameObject* distant = Box("Distant Pane", Vector3(12, 1, 0), Vector3(0.05f, 1, 1), 1);
+  auto* untouched = distant->AddComponent<GlassShatter>();
+  Steps(1);
+  Blast()->Setup(hero.movement);
+  EXPECT_TRUE(glass->HasShattered());
+  EXPECT_FALSE(untouched->HasShattered());
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "building/BreakableProp.h"
 #include "combat/Ammo.h"
 #include "combat/Projectile.h"
 #include "combat/Weapon.h"
@@ -326,4 +327,20 @@ TEST_F(WeaponTest, EachShotFlashesAtTheMuzzleForAMoment) {
   }
   EXPECT_EQ(seen.size(), 2u) << "one for each shot";
   EXPECT_TRUE(flashes().empty());
+}
+
+// A shot that is a breakable prop (a thrown stapler, a mug) is credited to whoever fired it.
+TEST_F(WeaponTest, AFiredBreakablePropIsCreditedToItsShooter) {
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 1, 0));
+  GameObject* shot = ShotTemplate();
+  shot->AddComponent<BreakableProp>();
+  Weapon* w = Show(Held(Fist(hero, Vector3(0.3f, 1.2f, 0)), Vector3(0.6f, 1.2f, 0), shot));
+  ASSERT_TRUE(JsonFields::FromJson({{"_ammoCount", 1}}, *w, "test"));
+  Frames(1);
+  w->Fire(hero.movement);
+  const std::vector<Projectile*> shots = Shots(shot);
+  ASSERT_EQ(shots.size(), 1u);
+  const BreakableProp* prop = shots[0]->GetComponent<BreakableProp>();
+  ASSERT_TRUE(prop);
+  EXPECT_EQ(prop->Thrower(), hero.movement);
 }
