@@ -22,6 +22,13 @@ namespace {
 constexpr float kSwingDrive = 0.03f;
 constexpr float kSwingPull = 6.0f;
 constexpr float kSwingBend = 250.0f;
+// Per second: how fast planted feet return under the spot; the torso speed that steps.
+constexpr float kFeetSettle = 3.0f;
+constexpr float kStepSpeed = 0.4f;
+// Faster than this the body is going over, not stepping.
+constexpr float kStepMaxSpeed = 1.2f;
+// The torso's up axis at least this close to straight up.
+constexpr float kStepUpright = 0.9f;
 }  // namespace
 
 void LegCorrection::Fields(FieldVisitor& v) {
@@ -121,9 +128,19 @@ void LegCorrection::Step(Rigidbody* torso, float vx) {
   const float now = Time::time();
   if (_stepLeg >= 0 && now - _stepStart >= kStepTime) EndStep();
   if (_stepLeg >= 0) return;
+  // Planted feet drift back under the torso's spot, so a body that swayed or was moved settles
+  // where leg correction holds it.
+  const float settle = std::min(1.0f, kFeetSettle * Time::fixedDeltaTime());
+  _leftPlantX += (_torsoTarget.x - _leftPlantX) * settle;
+  _rightPlantX += (_torsoTarget.x - _rightPlantX) * settle;
   const float x = torso->position().x;
   const float drift = x - (_leftPlantX + _rightPlantX) * 0.5f;
-  if (std::abs(drift) < kStepTrigger) return;
+  // Only an upright torso moving along at a stepping pace steps, and not while the state that switched leg correction
+  // on is still settling (a get-up): a body swaying or rising in place keeps its feet.
+  if (std::abs(drift) < kStepTrigger || std::abs(vx) < kStepSpeed || std::abs(vx) > kStepMaxSpeed) return;
+  if (now - _enabledTime < kTumbleGrace || torso->transform()->up().y < kStepUpright) return;
+  // Standing still is where a shove comes unasked; a reaction that moves the body carries its own legs.
+  if (!_movement || !_movement->IsIdle()) return;
   const float way = Mathf::Sign(drift);
   // The foot furthest behind the torso's drift swings past it, a little further the faster it goes.
   _stepLeg = (_leftPlantX - x) * way <= (_rightPlantX - x) * way ? 0 : 1;
