@@ -129,36 +129,39 @@ struct BareWorld {
     }
   }
 
-  // The drives (authored x multiplier) and the upright torque, computed as our layer does.
-  void Drive(float multiplier, float dt) {
-    for (BareJoint& j : joints) {
-      btGeneric6DofSpring2Constraint& c = *j.c;
-      c.calculateTransforms();
-      const btRigidBody& ra = c.getRigidBodyA();
-      const btRigidBody& rb = c.getRigidBodyB();
-      const btVector3 relW = ra.getAngularVelocity() - rb.getAngularVelocity();
-      const btVector3 pivot = c.getCalculatedTransformA().getOrigin();
-      const btVector3 load = ra.getGravity() / ra.getInvMass() + ra.getTotalForce();
-      const btVector3 loadTorque = (ra.getCenterOfMassPosition() - pivot).cross(load) + ra.getTotalTorque();
-      for (int i = 0; i < 3; i++) {
-        const float k = j.drive[i].positionSpring * multiplier, d = j.drive[i].positionDamper * multiplier;
-        btRotationalLimitMotor2* m = c.getRotationalLimitMotor(i);
-        const btVector3 axis = c.getAxis(i);
-        const float invI =
-            axis.dot(ra.getInvInertiaTensorWorld() * axis) + axis.dot(rb.getInvInertiaTensorWorld() * axis);
-        float goal = j.target[i];
-        if (j.limited[i])
-          goal = std::clamp(goal, m->m_loLimit + 1e-3f, std::max(m->m_loLimit + 1e-3f, m->m_hiLimit - 1e-3f));
-        float error = goal - c.getAngle(i);
-        if (error > 3.14159265f) error -= 2 * 3.14159265f;
-        if (error < -3.14159265f) error += 2 * 3.14159265f;
-        const float mass = 1.0f / invI;
-        m->m_enableMotor = true;
-        m->m_targetVelocity =
-            (mass * relW.dot(axis) + dt * (k * error + loadTorque.dot(axis))) / (mass + dt * d + dt * dt * k);
-        m->m_maxMotorForce = j.drive[i].maximumForce * multiplier;
-      }
+  // One joint's drives (authored x multiplier) as Bullet motors, computed as our layer does.
+  static void DriveJoint(BareJoint& j, float multiplier, float dt) {
+    btGeneric6DofSpring2Constraint& c = *j.c;
+    c.calculateTransforms();
+    const btRigidBody& ra = c.getRigidBodyA();
+    const btRigidBody& rb = c.getRigidBodyB();
+    const btVector3 relW = ra.getAngularVelocity() - rb.getAngularVelocity();
+    const btVector3 pivot = c.getCalculatedTransformA().getOrigin();
+    const btVector3 load = ra.getGravity() / ra.getInvMass() + ra.getTotalForce();
+    const btVector3 loadTorque = (ra.getCenterOfMassPosition() - pivot).cross(load) + ra.getTotalTorque();
+    for (int i = 0; i < 3; i++) {
+      const float k = j.drive[i].positionSpring * multiplier, d = j.drive[i].positionDamper * multiplier;
+      btRotationalLimitMotor2* m = c.getRotationalLimitMotor(i);
+      const btVector3 axis = c.getAxis(i);
+      const float invI =
+          axis.dot(ra.getInvInertiaTensorWorld() * axis) + axis.dot(rb.getInvInertiaTensorWorld() * axis);
+      float goal = j.target[i];
+      if (j.limited[i])
+        goal = std::clamp(goal, m->m_loLimit + 1e-3f, std::max(m->m_loLimit + 1e-3f, m->m_hiLimit - 1e-3f));
+      float error = goal - c.getAngle(i);
+      if (error > 3.14159265f) error -= 2 * 3.14159265f;
+      if (error < -3.14159265f) error += 2 * 3.14159265f;
+      const float mass = 1.0f / invI;
+      m->m_enableMotor = true;
+      m->m_targetVelocity =
+          (mass * relW.dot(axis) + dt * (k * error + loadTorque.dot(axis))) / (mass + dt * d + dt * dt * k);
+      m->m_maxMotorForce = j.drive[i].maximumForce * multiplier;
     }
+  }
+
+  // The drives and the upright torque, computed as our layer does.
+  void Drive(float multiplier, float dt) {
+    for (BareJoint& j : joints) DriveJoint(j, multiplier, dt);
     for (btRigidBody* t : torsos) {
       const btVector3 up = t->getWorldTransform().getBasis().getColumn(1);
       t->applyTorque(up.cross(btVector3(0, 1, 0)) * (uprightSpring * multiplier) -

@@ -2,12 +2,13 @@
 // the driver and its states) standing or running in one scene at the game's step (0.008 s), and of
 // 30 enemies and workers brawling close together, against N bare test ragdolls on Bullet in the same
 // run. Prints, per N, the whole cost of a step, the cost per fighter and the ratios to the bare
-// ragdolls.
+// ragdolls, and the brawl beside its fair baseline (the same fighters' bodies on bare Bullet).
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "bench/BareRagdoll.h"
+#include "bench/FairFighters.h"
 #include "building/EnemyAI.h"
 #include "character/CharacterInput.h"
 #include "character/CharacterMovement.h"
@@ -193,6 +194,26 @@ void BM_Brawl(benchmark::State& state) {
 }
 BENCHMARK(BM_Brawl)->Iterations(kBrawlSteps)->Unit(benchmark::kMicrosecond);
 
+// The brawl's fair baseline: the same line of enemies and workers, 1.2 m apart, as bare Bullet
+// bodies of their templates held by Bullet's joint springs (no cloths, no game logic).
+void BM_FairBrawl(benchmark::State& state) {
+  const fair::Template enemy = fair::Describe("Templates/Characters/Enemy", kStep);
+  const fair::Template worker = fair::Describe("Templates/Characters/Worker", kStep);
+  if (enemy.pieces.empty() || worker.pieces.empty()) {
+    state.SkipWithError("no fighter template");
+    return;
+  }
+  fair::World w;
+  w.Build({&enemy, &worker}, kBrawlers, kBrawlSpacing);
+  for (int i = 0; i < 120 + kBrawlWarmUp; i++) w.Step(kStep);
+  for (auto _ : state) w.Step(kStep);
+  state.counters["fighters"] = kBrawlers;
+  // The torsos' mean height at the end: the line still stands (about 1 m).
+  state.counters["torso_y"] = w.MeanTorsoHeight();
+  state.counters["bodies"] = static_cast<double>(w.bodies.size() - 1) / kBrawlers;
+}
+BENCHMARK(BM_FairBrawl)->Iterations(kBrawlSteps)->Unit(benchmark::kMicrosecond);
+
 void BM_Bullet(benchmark::State& state) { bare::RunBullet(state, kStep); }
 BENCHMARK(BM_Bullet)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
 }  // namespace
@@ -217,14 +238,19 @@ int main(int argc, char** argv) {
                 stand->second / bullet->second, run->second, run->second / n, run->second / bullet->second,
                 bullet->second);
   }
-  char brawlName[40], bareName[40];
+  char brawlName[40], fairName[40], bareName[40];
   std::snprintf(brawlName, sizeof brawlName, "BM_Brawl/iterations:%d", kBrawlSteps);
+  std::snprintf(fairName, sizeof fairName, "BM_FairBrawl/iterations:%d", kBrawlSteps);
   std::snprintf(bareName, sizeof bareName, "BM_Bullet/%d", kBrawlers);
   auto brawl = reporter.us.find(brawlName);
+  auto fairBrawl = reporter.us.find(fairName);
   auto bullet = reporter.us.find(bareName);
-  if (brawl != reporter.us.end() && bullet != reporter.us.end())
-    std::printf("\n%9s %15s %17s %12s\n%9d %15.1f %17.2f %12.2f\n", "brawlers", "brawl us/step", "brawl us/fighter",
-                "brawl ratio", kBrawlers, brawl->second, brawl->second / kBrawlers, brawl->second / bullet->second);
+  // The fair ratio is the brawl over the same fighters' bodies on bare Bullet.
+  if (brawl != reporter.us.end() && bullet != reporter.us.end() && fairBrawl != reporter.us.end())
+    std::printf("\n%9s %15s %17s %12s %16s %11s\n%9d %15.1f %17.2f %12.2f %16.2f %11.2f\n", "brawlers", "brawl us/step",
+                "brawl us/fighter", "brawl ratio", "fair us/fighter", "fair ratio", kBrawlers, brawl->second,
+                brawl->second / kBrawlers, brawl->second / bullet->second, fairBrawl->second / kBrawlers,
+                brawl->second / fairBrawl->second);
   benchmark::Shutdown();
   return 0;
 }

@@ -3,7 +3,7 @@
 // camera on the torso. --reaction knockdown, fallover, getup-back, death, electric or fire draws instead what
 // happens from 1 s: the tumble or the fall and the get-up, a get-up from the back, the death and the corpse,
 // or an electrocution or a burning and the recovery; grow or shrink draws the fighter growing or shrinking by
-// half for 3 s and returning to its size; shove draws the fighter running into an idle enemy, string three
+// half for 3 s and returning to its size; push a push without a hit that it takes on its feet; shove draws the fighter running into an idle enemy, string three
 // presses of the attack key beside one (punch, jab, kick), the camera between the two.
 #include <algorithm>
 #include <cstdio>
@@ -78,6 +78,12 @@ const std::vector<Moment> kReactionMoments = {
     {4.5f, "up"},       {5.5f, "up"},      {7.0f, "standing"},
 };
 constexpr float kHitTime = 1.0f;
+// --reaction push: the steps come within half a second.
+const std::vector<Moment> kPushMoments = {
+    {0.9f, "standing"}, {1.05f, "pushed"}, {1.1f, "stepping"}, {1.15f, "stepping"}, {1.2f, "stepping"},
+    {1.25f, "stepping"}, {1.3f, "stepping"}, {1.4f, "stepping"}, {1.5f, "stepping"}, {1.6f, "stepping"},
+    {1.8f, "back"},      {2.2f, "back"},     {3.0f, "standing"},
+};
 
 // --reaction shove and string: a second fighter, an idle enemy, stands ahead of the first.
 const std::vector<KeyEvent> kShoveKeys = {{1.0f, KeyCode::D, true}, {2.6f, KeyCode::D, false}};
@@ -111,6 +117,9 @@ void Hit(CharacterMovement* c, const std::string& reaction) {
            Vector3(-4, kill ? 2 : 5, 0), nullptr, 0.0f, nullptr);
   if (kill && c->GetHealth()) {
     c->GetHealth()->TakeDamage(d);
+  } else if (reaction == "push") {
+    // A push without a hit, too small to knock it over: it should step, not slide.
+    c->AddVelocityToAllBodies(Vector3(2.5f, 0, 0));
   } else if (reaction == "fallover") {
     c->TumbleFromStanding();
   } else if (reaction == "grow" || reaction == "shrink") {
@@ -129,7 +138,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
-      "[--reaction knockdown|fallover|getup-back|death|electric|fire|grow|shrink|shove|string] --out FILE.png\n");
+      "[--reaction knockdown|fallover|getup-back|death|electric|fire|grow|shrink|push|shove|string] --out FILE.png\n");
   return 2;
 }
 
@@ -164,7 +173,7 @@ int main(int argc, char** argv) {
       reaction = argv[++i];
       if (reaction != "knockdown" && reaction != "fallover" && reaction != "getup-back" && reaction != "death" &&
           reaction != "electric" && reaction != "fire" && reaction != "grow" && reaction != "shrink" &&
-          reaction != "shove" && reaction != "string")
+          reaction != "shove" && reaction != "string" && reaction != "push")
         return Usage();
     } else if (a == "--step" && i + 1 < argc) {
       char* end = nullptr;
@@ -211,6 +220,7 @@ int main(int argc, char** argv) {
   const std::vector<Moment>& moments = reaction.empty()       ? kMoments
                                        : reaction == "shove"  ? kShoveMoments
                                        : reaction == "string" ? kStringMoments
+                                       : reaction == "push"   ? kPushMoments
                                                               : kReactionMoments;
   const std::vector<KeyEvent> noKeys;
   const std::vector<KeyEvent>& keys = reaction.empty()       ? kKeys

@@ -41,6 +41,9 @@ struct Filter : btOverlapFilterCallback {
     const BodyRecord* b0 = PhysicsWorld::BodyOf(o0);
     const BodyRecord* b1 = PhysicsWorld::BodyOf(o1);
     if (b0 && b0 == b1) return false;
+    // Jointed bodies kept apart by their joint: dropped before the pair is made, not after.
+    if (b0 && b1 && o0->getUserIndex() == kBodyTag && o1->getUserIndex() == kBodyTag && !o0->checkCollideWith(o1))
+      return false;
     const bool d0 = b0 && !b0->settings->isKinematic && o0->getUserIndex() == kBodyTag;
     const bool d1 = b1 && !b1->settings->isKinematic && o1->getUserIndex() == kBodyTag;
     const bool t0 = IsTriggerObject(o0), t1 = IsTriggerObject(o1);
