@@ -7,6 +7,7 @@
 #include "character/Unit.h"
 #include "combat/Health.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -63,8 +64,12 @@ std::string DisplayName(const PassiveCards* c) {
 }
 std::shared_ptr<Texture2D> Icon(const PassiveCards* c) {
   return [](const auto* p) -> std::shared_ptr<Texture2D> {
-    if constexpr (requires { p->passiveIcon; }) return p->passiveIcon;
-    else return nullptr;
+    if constexpr (requires { p->passiveIcon->GetTexture("_MainTex"); })
+      return p->passiveIcon ? p->passiveIcon->GetTexture("_MainTex") : nullptr;
+    else if constexpr (requires { p->passiveIcon; })
+      return p->passiveIcon;
+    else
+      return nullptr;
   }(c);
 }
 void LeavePool(PassiveCards* c) {
