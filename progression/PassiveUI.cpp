@@ -66,10 +66,8 @@ std::shared_ptr<Texture2D> Icon(const PassiveCards* c) {
   return [](const auto* p) -> std::shared_ptr<Texture2D> {
     if constexpr (requires { p->passiveIcon->GetTexture("_MainTex"); })
       return p->passiveIcon ? p->passiveIcon->GetTexture("_MainTex") : nullptr;
-    else if constexpr (requires { p->passiveIcon; })
-      return p->passiveIcon;
-    else
-      return nullptr;
+    else if constexpr (requires { p->passiveIcon; }) return p->passiveIcon;
+    else return nullptr;
   }(c);
 }
 void LeavePool(PassiveCards* c) {
