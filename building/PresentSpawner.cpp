@@ -202,7 +202,8 @@ GameObject* PresentSpawner::Drop(GameObject* prefab, const BonusPresentSpawnPoin
 }
 
 GameObject* PresentSpawner::SpawnPresent(FloorHolder* floor, bool forceHealth) {
-  Debug::LogError("Spawn present " + std::to_string(_presentSpawnPoints.size()));
+  // An ordinary event, not a failure: logged plainly so a soak's error lines mean faults.
+  Debug::Log("Spawn present " + std::to_string(_presentSpawnPoints.size()));
   _spawnPresentCount++;
   BonusPresentSpawnPoint* point = floor ? SpawnPointOnFloor(floor) : FurthestSpawnPoint();
   if (!point) return nullptr;
