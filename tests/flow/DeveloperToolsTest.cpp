@@ -7,9 +7,11 @@
 #include "engine/platform/PersistentData.h"
 #include "engine/render/Camera.h"
 #include "flow/FPSDisplay.h"
+#include "flow/GIFControls.h"
 #include "flow/ScreenShot.h"
 #include "flow/Screenshotter.h"
 #include "flow/testtttt.h"
+#include "presentation/CameraManager.h"
 #include "support/AuthoredFields.h"
 #include "support/RenderTest.h"
 #include "support/TempDir.h"
@@ -107,4 +109,22 @@ TEST_F(DeveloperToolsTest, HoldingDSlidesTheObject) {
   FrameLoop::RunFrame(1.0f / 60);
   FrameLoop::RunFrame(1.0f / 60);
   EXPECT_NEAR(box->transform()->position().x, 0.5f, 1e-4f);
+}
+
+TEST_F(DeveloperToolsTest, F12HidesTheInterfaceLayersFromTheEffectsCamera) {
+  GameObject* rig = GameObject::Create("Rig");
+  rig->SetActive(false);
+  auto* effects = GameObject::Create("Effects Camera")->AddComponent<Camera>();
+  effects->cullingMask = 0xFF;
+  auto* cameras = rig->AddComponent<CameraManager>();
+  Author(*cameras, "_effectsCamera", effects);
+  rig->SetActive(true);
+  auto* gif = GameObject::Create("GIF")->AddComponent<GIFControls>();
+  Author(*gif, "_cullingMaskNoUI", 0x0F);
+  FrameLoop::RunFrame(1.0f / 60);
+  Press(KeyCode::F12);
+  EXPECT_TRUE(gif->IsHidingUI());
+  EXPECT_EQ(effects->cullingMask, 0x0A);
+  Press(KeyCode::F12);
+  EXPECT_EQ(effects->cullingMask, 0xFF);
 }
