@@ -12,7 +12,10 @@
 #include "combat/ComboManager.h"
 #include "combat/Health.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/ObjectQueries.h"
 #include "flow/PlayerManager.h"
+#include "presentation/DestroyAfterTime.h"
 #include "progression/DataManager.h"
 #include "progression/GameProgressManager.h"
 #include "progression/OfficeArchitype.h"
@@ -142,6 +145,14 @@ TEST(PassiveManagerTest, EachPassiveChangesItsQuery) {
          return UnitManager::Instance()->GetHero(0)->GetHealth()->CurrentHealth();
        },
        5, 8},
+      {"combo heal", [](PassiveCards& c) { c.increaseHealthCombo = true; },
+       [](PassiveManager& m) {
+         m.IncreaseHealthCombo(5, 0);  // too short a combo
+         m.IncreaseHealthCombo(6, 0);
+         m.IncreaseHealthCombo(6, 0);  // the same move again
+         return UnitManager::Instance()->GetHero(0)->GetHealth()->CurrentHealth();
+       },
+       5, 5.1f},
       {"re-roll heal", [](PassiveCards& c) { c.reRollsHeal = true; },
        [](PassiveManager& m) {
          m.PerformReroll(0);
@@ -287,4 +298,28 @@ TEST_F(SharedHealthTest, ARecomputeAddsTheCardsAndHealsTheRise) {
   _passives->CalculateHeroMaxHealth();
   EXPECT_EQ(health->maxHealth, 14.0f);
   EXPECT_EQ(health->CurrentHealth(), 6.0f);
+}
+
+// Five lucky-bullet cards make a sure drop: the game's pickup appears at the kill, thrown upward.
+TEST(PassiveManagerTest, ALuckyKillDropsTheBulletPickupThrownUpward) {
+  Engine::ResetForTests();
+  GameObject* go = GameObject::Create("Passives");
+  go->SetActive(false);
+  auto* passives = go->AddComponent<PassiveManager>();
+  JsonFields::FromJson(nlohmann::ordered_json{{"_luckyBulletPrefab", "Templates/Props/LuckyBullet"}}, *passives,
+                       "test");
+  go->SetActive(true);
+  passives->ConsiderSpawningLuckyBullet(Vector3(2, 1, 0), 0);
+  EXPECT_FALSE(FindObjectOfType<DestroyAfterTime>(false));
+  for (int i = 0; i < 5; i++)
+    passives->activePassiveDictionary[0].emplace_back(Card([](PassiveCards& c) { c.luckyBullet = true; }));
+  passives->ConsiderSpawningLuckyBullet(Vector3(2, 1, 0), 0);
+  auto* pickup = FindObjectOfType<DestroyAfterTime>(false);
+  ASSERT_TRUE(pickup);
+  Rigidbody* body = pickup->GetComponent<Rigidbody>();
+  ASSERT_TRUE(body);
+  EXPECT_EQ(pickup->transform()->position(), Vector3(2, 1, 0));
+  EXPECT_GT(body->velocity().y, 2.0f);
+  EXPECT_EQ(body->velocity().z, 0.0f);
+  Engine::ResetForTests();
 }
