@@ -48,13 +48,13 @@ void Cards::Awake() {
 
 void Cards::Start() {
   if (!_hasIncreased) transform()->SetLocalScale(Vector3(1, 1, 1));
-  // A press on the selected card confirms it, as the confirm button does.
-  if (Button* b = _button ? _button.get() : dynamic_cast<Button*>(_selectable.get()))
-    _clickToken = b->onClick().Connect([this] {
-      if (!_hasIncreased) return;
-      if (auto* upgrades = UpgradeManager::Instance()) upgrades->SelectCard();
-    });
   if (_initialDisableTime > 0) Routines::Start(SwitchOn(), this);
+}
+
+void Cards::OnSubmit(BaseEventData&) {
+  const Selectable* s = _button ? _button.get() : _selectable.get();
+  if (!_hasIncreased || (s && !s->IsInteractable())) return;
+  if (auto* upgrades = UpgradeManager::Instance()) upgrades->SelectCard();
 }
 
 Routine Cards::SwitchOn() {

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/base/FieldVisitor.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Signal.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Tween.h"
@@ -21,7 +20,7 @@ CO_ENUM_NAMES(CardState, {CardState::UpgradeCard, "UpgradeCard"}, {CardState::Mo
 
 // What every card of the promotion menu shares: it cannot be used for a moment after it appears,
 // grows and shows its border when selected, and passes the selection on to its own behaviour.
-class Cards : public Behaviour, public ISelectHandler, public IDeselectHandler {
+class Cards : public Behaviour, public ISelectHandler, public IDeselectHandler, public ISubmitHandler {
   CO_OBJECT(Cards, Behaviour)
  public:
   void Fields(FieldVisitor& v) override;
@@ -30,6 +29,8 @@ class Cards : public Behaviour, public ISelectHandler, public IDeselectHandler {
 
   void OnSelect(BaseEventData& e) override;
   void OnDeselect(BaseEventData&) override {}
+  // Keys and pads confirm the selected card at once; a pointer or a finger uses the confirm button.
+  void OnSubmit(BaseEventData& e) override;
   // Back to its size, border hidden, description panel of player one cleared.
   void DeselectCard();
   void SetActiveAndSwitchOn();
@@ -52,5 +53,4 @@ class Cards : public Behaviour, public ISelectHandler, public IDeselectHandler {
   Ref<PassiveUI> _passiveCard;
   bool isPassive = false;
   TweenPtr _scaleTween;
-  Signal<>::Token _clickToken;
 };

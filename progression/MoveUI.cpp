@@ -59,11 +59,6 @@ void MoveUI::Fields(FieldVisitor& v) {
 void MoveUI::Awake() {
   HideCross();
   if (cardBorder) cardBorder->SetActive(false);
-  if (Button* b = dynamic_cast<Button*>(_selectable.get()))
-    _clickToken = b->onClick().Connect([this] {
-      // A press on the picked card confirms it, as the confirm button does.
-      if (auto* upgrades = UpgradeManager::Instance(); upgrades && hasIncreased) upgrades->SelectCard();
-    });
 }
 
 void MoveUI::Setup(std::shared_ptr<MoveListObject> moveList, int index, int player) {
@@ -235,6 +230,11 @@ void MoveUI::OnSelect(BaseEventData&) {
   }
   if (mutation)
     if (auto* mutate = MutateManager::Instance()) mutate->ShowUI(moveIndex, playerNumber);
+}
+
+void MoveUI::OnSubmit(BaseEventData&) {
+  if (!hasIncreased || !_canInteract) return;
+  if (auto* upgrades = UpgradeManager::Instance()) upgrades->SelectCard();
 }
 
 void MoveUI::OnDeselect() {

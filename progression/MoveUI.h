@@ -5,7 +5,6 @@
 #include "engine/time/Routine.h"
 
 #include "engine/base/Ref.h"
-#include "engine/base/Signal.h"
 #include "engine/math/Color.h"
 #include "engine/render/Gradient.h"
 #include "engine/scene/Behaviour.h"
@@ -23,7 +22,7 @@ class Transform;
 // One card of the move bar: a move's icon, its ammunition, a cross when it cannot be played now,
 // and the enlarged, player-coloured look of the move being played or played next. During a
 // remove, swap or mutation it is the card the player picks.
-class MoveUI : public Behaviour, public ISelectHandler, public IDeselectHandler {
+class MoveUI : public Behaviour, public ISelectHandler, public IDeselectHandler, public ISubmitHandler {
   CO_OBJECT(MoveUI, Behaviour)
  public:
   void Fields(FieldVisitor& v) override;
@@ -42,6 +41,8 @@ class MoveUI : public Behaviour, public ISelectHandler, public IDeselectHandler 
 
   void OnSelect(BaseEventData& e) override;
   void OnDeselect(BaseEventData&) override {}
+  // Keys and pads confirm the picked card at once; a pointer or a finger uses the confirm button.
+  void OnSubmit(BaseEventData& e) override;
   void OnDeselect();
   // The confirm button (one player) and a player's cursor.
   void OnClick();
@@ -92,6 +93,5 @@ class MoveUI : public Behaviour, public ISelectHandler, public IDeselectHandler 
   bool _canInteract = false;
   Ref<CharacterMovement> hero;
   TweenPtr _scaleTween;
-  Signal<>::Token _clickToken;
   bool _switchingOn = false;
 };
