@@ -1,8 +1,8 @@
 #pragma once
 // The brawl's fair baseline: the bodies of the game's own fighter templates (every rigid body with
 // its colliders, mass, layer filter and joints, taken from a settled copy) rebuilt straight on Bullet
-// and held in their pose by Bullet's own joint motors (set as the bare ragdolls' are), packed as close as the brawlers. Cloths and
-// the game's logic are left out: the difference to the brawl is what they and our layer cost.
+// and held in their pose by Bullet's own joint motors (set as the bare ragdolls' are), packed as close as the brawlers.
+// Cloths and the game's logic are left out: the difference to the brawl is what they and our layer cost.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -258,9 +258,8 @@ struct World {
       torsos.push_back(made[0]);
       heights.push_back(made[0]->getCenterOfMassPosition().y());
       for (const Link& l : t.links) {
-        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*made[static_cast<size_t>(l.body)],
-                                                                  *made[static_cast<size_t>(l.connected)], l.frameA,
-                                                                  l.frameB, RO_XYZ);
+        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(
+            *made[static_cast<size_t>(l.body)], *made[static_cast<size_t>(l.connected)], l.frameA, l.frameB, RO_XYZ);
         for (int k = 0; k < 3; k++) bare::BareWorld::Limit(*c, k, l.linear[k], 0, 0);
         bare::BareWorld::Limit(*c, 3, l.angular[0], std::min(l.lowX, l.highX) * deg, std::max(l.lowX, l.highX) * deg);
         bare::BareWorld::Limit(*c, 4, l.angular[1], -std::abs(l.limitY) * deg, std::abs(l.limitY) * deg);

@@ -3,8 +3,9 @@
 // camera on the torso. --reaction knockdown, fallover, getup-back, death, electric or fire draws instead what
 // happens from 1 s: the tumble or the fall and the get-up, a get-up from the back, the death and the corpse,
 // or an electrocution or a burning and the recovery; grow or shrink draws the fighter growing or shrinking by
-// half for 3 s and returning to its size; push a push without a hit that it takes on its feet; shove draws the fighter running into an idle enemy, string three
-// presses of the attack key beside one (punch, jab, kick), the camera between the two.
+// half for 3 s and returning to its size; push a push without a hit that it takes on its feet; shove draws the fighter
+// running into an idle enemy, string three presses of the attack key beside one (punch, jab, kick), the camera between
+// the two.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -80,8 +81,8 @@ const std::vector<Moment> kReactionMoments = {
 constexpr float kHitTime = 1.0f;
 // --reaction push: the steps come within half a second.
 const std::vector<Moment> kPushMoments = {
-    {0.9f, "standing"}, {1.05f, "pushed"}, {1.1f, "stepping"}, {1.15f, "stepping"}, {1.2f, "stepping"},
-    {1.25f, "stepping"}, {1.3f, "stepping"}, {1.4f, "stepping"}, {1.5f, "stepping"}, {1.6f, "stepping"},
+    {0.9f, "standing"},  {1.05f, "pushed"},  {1.1f, "stepping"}, {1.15f, "stepping"}, {1.2f, "stepping"},
+    {1.25f, "stepping"}, {1.3f, "stepping"}, {1.4f, "stepping"}, {1.5f, "stepping"},  {1.6f, "stepping"},
     {1.8f, "back"},      {2.2f, "back"},     {3.0f, "standing"},
 };
 
