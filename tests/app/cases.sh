@@ -87,10 +87,11 @@ case $case_name in
   input_script_runs)
     printf '[{"time": 0.1, "key": "D", "down": true}, {"time": 0.5, "key": "D", "down": false}, {"time": 0.6, "key": "W", "down": true}]' > "$tmp/s.json" &&
       "$game" --headless --frames 60 --seed 1 --scene Sandbox --input-script "$tmp/s.json" ;;
+  # Each run from the same (empty) saved state: the first run's hits and kills are saved.
   input_script_replays_exactly)
     printf '[{"time": 0.3, "key": "D", "down": true}, {"time": 1.2, "key": "D", "down": false}, {"time": 1.3, "key": "W", "down": true}, {"time": 1.45, "key": "W", "down": false}]' > "$tmp/s.json" &&
       for i in 1 2; do
-        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Sandbox --seed 3 --input-script "$tmp/s.json" --screenshot "$tmp/$i.png" --frames 100 || exit 1
+        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Sandbox --seed 3 --input-script "$tmp/s.json" --data-dir "$tmp/d$i" --screenshot "$tmp/$i.png" --frames 100 || exit 1
       done && cmp "$tmp/1.png" "$tmp/2.png" ;;
   # The same seeded frame taken 20 times while busy loops keep the cores loaded comes out byte for
   # byte the same: the read-back waits for the whole frame, and the game's own screenshot run draws
