@@ -1,6 +1,10 @@
 #include "progression/PromotionPassives.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "progression/PassiveManager.h"
+#include "progression/PassiveUI.h"
+#include "progression/UpgradeManager.h"
 
 namespace PromotionPassives {
 void CalculateHeroMaxHealth() {
@@ -17,16 +21,23 @@ void PerformReroll(int playerNumber) {
   }(PassiveManager::Instance());
 }
 
+// The manager draws the passives and makes a card for each; the card screen puts every new card with
+// the upgrade cards and gives it its passive. No card made (an empty pool, no card template): the
+// caller offers upgrade cards instead, so the menu never opens empty.
 bool Choose3PassCardUpgrades() {
-  return [](auto* m) {
-    if constexpr (requires { m->Choose3PassCardUpgrades(); }) {
-      if (!m) return false;
-      m->Choose3PassCardUpgrades();
-      return true;
-    } else {
-      return false;
-    }
-  }(PassiveManager::Instance());
+  PassiveManager* m = PassiveManager::Instance();
+  if (!m) return false;
+  Transform* parent = nullptr;
+  if (auto* upgrades = UpgradeManager::Instance()) parent = upgrades->UpgradeCardsParent();
+  int made = 0;
+  auto token = m->passiveCardCreated.Connect([&](GameObject* card, PassiveCards* passive) {
+    if (!card) return;
+    if (parent) card->transform()->SetParent(parent, false);
+    if (auto* ui = card->GetComponent<PassiveUI>()) ui->SetPassive(passive);
+    ++made;
+  });
+  m->Choose3PassCardUpgrades();
+  return made > 0;
 }
 
 void RemovePassiveCards() {
