@@ -144,6 +144,8 @@ void EnemyAI::GetInput(bool& up, bool& down, bool& left, bool& right, bool& prim
 
 void EnemyAI::LookForEnemy() {
   if (_targetUnit && _lockOntoEnemy) return;
+  // The menu's hero is scenery waiting for the tap: the building's workers leave it alone.
+  if (DataManager::SceneKind() == CurrentScence::Menu) return;
   const UnitManager* units = UnitManager::Instance();
   // With no hero registered the current target stays.
   if (Unit* hero = units ? units->GetHero() : nullptr) _targetUnit = Ref<::Unit>(hero);

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "progression/Experience.h"
 #include "progression/MoveManager.h"
+#include "progression/PassiveManager.h"
 #include "progression/PlayerPromotion.h"
 
 CO_REGISTER(PresentSpawner, SingletonBehaviour<PresentSpawner>) {}
@@ -41,7 +42,10 @@ float DistanceXY(Vector3 a, Vector3 b) {
 }  // namespace
 
 // The scrounger passive doubles the presents; the passive cards do not offer it yet.
-bool PresentSpawner::SomePlayerScrounges() { return false; }
+bool PresentSpawner::SomePlayerScrounges() {
+  const PassiveManager* passives = PassiveManager::Instance();
+  return passives && passives->IsAScrounger();
+}
 
 bool PresentSpawner::IsPresentDue(int level, int lastLevel) {
   return level > lastLevel && (level % 2 == 1 || (level > 8 && level % 3 == 1));

@@ -1,4 +1,5 @@
 #pragma once
+#include "building/IUsable.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -10,14 +11,14 @@ class Transform;
 
 // An office water cooler: a few sips, its water level easing down with each, and a hollow knock
 // once it is empty.
-class WaterCooler : public Behaviour {
+class WaterCooler : public Behaviour, public IUsable {
   CO_OBJECT(WaterCooler, Behaviour)
  public:
   void Fields(FieldVisitor& v) override;
 
   // One sip; refused once it is dry.
-  void Use(CharacterMovement* character);
-  bool CanUse() const { return _sipsRemaining > 0; }
+  void Use(CharacterMovement* character) override;
+  bool CanUse() override { return _sipsRemaining > 0; }
   float WaterLevel() const { return _waterLevel; }
   float TargetWaterLevel() const { return _targetWaterLevel; }
 

@@ -40,9 +40,9 @@ TEST_F(AssetTest, SceneLoadsFromItsFileThroughTheBuildList) {
 TEST_F(AssetTest, GameScenesLoadFromTheRepositoryAssets) {
   ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
   LogCapture log;
-  // Boot, Menu, Run, the interface demonstration, the fighters' one- and two-hero Sandboxes and the
-  // boss's Boardroom.
-  ASSERT_EQ(SceneFiles::RegisterBuildList(), 7);
+  // Boot, Menu, Run, the interface demonstration, the fighters' one- and two-hero Sandboxes, the
+  // boss's Boardroom and the effects test.
+  ASSERT_EQ(SceneFiles::RegisterBuildList(), 8);
   const char* names[] = {"Boot", "Menu", "Run"};
   for (int i = 0; i < 3; i++) {
     EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(i), names[i]);
