@@ -1,6 +1,7 @@
 #include "presentation/CloudController.h"
 
 #include "engine/base/FieldVisitor.h"
+#include "engine/scene/GameObject.h"
 #include "presentation/Cloud.h"
 
 CO_REGISTER(CloudController, SingletonBehaviour<CloudController>) {}

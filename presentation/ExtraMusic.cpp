@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 CO_REGISTER(ExtraMusic, Behaviour) {}
