@@ -164,7 +164,7 @@ TEST_F(PromotionMenuTest, TheScheduleOffersUpgradesMutationsAndPassivesByLevel) 
 
 // One player's draw by level, rotation counter, health and the low-health card's parity: which
 // special card comes first and whether the move cards are combined moves.
-TEST_F(PromotionMenuTest, TheOnePlayerDrawPlacesSpecialCardsByTheRotation) {
+TEST_F(PromotionMenuTest, TheOnePlayerDrawPlacesPerkCardsByTheRotation) {
   struct Case {
     int level, c, count;
     float health;
