@@ -1,6 +1,7 @@
 #include "presentation/ColorsProfile.h"
 
 #include "engine/base/FieldVisitor.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
@@ -32,11 +33,8 @@ void ColorsProfile::Fields(FieldVisitor& v) {
 }
 
 namespace {
-Color Mix(Color a, Color b, float t) {
-  return Color(a.r * (1.0f - t) + b.r * t, a.g * (1.0f - t) + b.g * t, a.b * (1.0f - t) + b.b * t,
-               a.a * (1.0f - t) + b.a * t);
-}
-float Mix(float a, float b, float t) { return a * (1.0f - t) + b * t; }
+Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+float Mix(float a, float b, float t) { return Mathf::Lerp(a, b, t); }
 }  // namespace
 
 void ColorsProfile::AssignSkyColors(const ColorsProfile& base, const ColorsProfile& blend, float t,

@@ -36,54 +36,8 @@ int PlayersChoosing() {
   const PlayerManager* players = PlayerManager::Instance();
   return players ? std::max<int>(1, static_cast<int>(players->players.size())) : 1;
 }
-// What a passive card carries beyond its bonuses, where the card type has it.
-int IncreaseMaxHealth(const PassiveCards* c) {
-  return [](const auto* p) -> int {
-    if constexpr (requires { p->increaseMaxHealth; }) return static_cast<int>(p->increaseMaxHealth);
-    else return 0;
-  }(c);
-}
-bool CanRepeat(const PassiveCards* c) {
-  return [](const auto* p) -> bool {
-    if constexpr (requires { p->canRepeat; }) return p->canRepeat;
-    else return true;
-  }(c);
-}
-std::string Description(const PassiveCards* c) {
-  return [](const auto* p) -> std::string {
-    if constexpr (requires { p->description; }) return p->description;
-    else return {};
-  }(c);
-}
-std::string DisplayName(const PassiveCards* c) {
-  return [](const auto* p) -> std::string {
-    if constexpr (requires { p->forcedDisplayName; })
-      if (!p->forcedDisplayName.empty()) return p->forcedDisplayName;
-    return p->name();
-  }(c);
-}
 std::shared_ptr<Texture2D> Icon(const PassiveCards* c) {
-  return [](const auto* p) -> std::shared_ptr<Texture2D> {
-    if constexpr (requires { p->passiveIcon->GetTexture("_MainTex"); })
-      return p->passiveIcon ? p->passiveIcon->GetTexture("_MainTex") : nullptr;
-    else if constexpr (requires { p->passiveIcon; }) return p->passiveIcon;
-    else return nullptr;
-  }(c);
-}
-void LeavePool(PassiveCards* c) {
-  [c](auto* m) {
-    if constexpr (requires { m->passiveList; })
-      if (m) std::erase_if(m->passiveList, [c](const auto& p) { return p.get() == c; });
-  }(PassiveManager::Instance());
-}
-void AfterChoice(int playerNumber) {
-  PromotionPassives::CalculateHeroMaxHealth();
-  [playerNumber](auto* m) {
-    if constexpr (requires { m->SetComboMultiplier(playerNumber); })
-      if (m) m->SetComboMultiplier(playerNumber);
-    if constexpr (requires { m->CalculateMaxAmmo(playerNumber); })
-      if (m) m->CalculateMaxAmmo(playerNumber);
-  }(PassiveManager::Instance());
+  return c->passiveIcon ? c->passiveIcon->GetTexture("_MainTex") : nullptr;
 }
 }  // namespace
 
@@ -100,7 +54,7 @@ void PassiveUI::Start() {
   if (PassiveCards* p = passiveCardstats.get()) {
     if (Image* image = cardImage.get())
       if (auto icon = Icon(p)) image->SetSprite(icon);
-    if (Text* name = cardName.get()) name->SetText(DisplayName(p));
+    if (Text* name = cardName.get()) name->SetText(p->DisplayName());
   }
   _onOffer.push_back(this);
   Routines::Start(ActivateCard(), this);
@@ -120,7 +74,7 @@ void PassiveUI::OnSelect(int playerNumber, bool fromEventSystem) {
 void PassiveUI::SetDescriptionText(int playerNumber) {
   UpgradeManager* upgrades = UpgradeManager::Instance();
   if (!upgrades || !passiveCardstats) return;
-  upgrades->SetCardDesciption(Description(passiveCardstats.get()), playerNumber);
+  upgrades->SetCardDesciption(passiveCardstats->description, playerNumber);
   upgrades->ShowButtonSelectCard(true, nullptr, this);
 }
 
@@ -131,24 +85,12 @@ int PassiveUI::OthersLeft(const PassiveUI* except) {
   return n;
 }
 
+// One player's choice (-1: the only player's) goes through the manager, which also banks its health,
+// big head, combo and ammunition and takes a one-off card out of the pool.
 void PassiveUI::Give(int playerNumber) {
   PassiveCards* passive = passiveCardstats.get();
   if (!passive) return;
-  if (auto* m = PassiveManager::Instance())
-    m->activePassiveDictionary[std::max(0, playerNumber)].push_back(passiveCardstats);
-  const int extra = IncreaseMaxHealth(passive);
-  if (const PlayerManager* players = PlayerManager::Instance()) {
-    for (const Ref<Unit>& unit : players->players) {
-      if (!unit) continue;
-      const PlayerInput* input = unit->GetPlayerInput();
-      if (playerNumber >= 0 && (!input || input->PlayerNumber() != playerNumber)) continue;
-      if (Health* health = unit->GetHealth()) health->extraHealth += extra;
-      if (passive->bigHead)
-        if (CharacterMovement* movement = unit->Movement()) movement->MakeHeadBig();
-    }
-  }
-  AfterChoice(std::max(0, playerNumber));
-  if (!CanRepeat(passive)) LeavePool(passive);
+  if (auto* m = PassiveManager::Instance()) m->AddPassive(std::max(0, playerNumber), passive);
   EffectSoundBankExtenstions::Play(_clickSound.get(), transform()->position());
 }
 

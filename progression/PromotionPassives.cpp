@@ -8,17 +8,11 @@
 
 namespace PromotionPassives {
 void CalculateHeroMaxHealth() {
-  [](auto* m) {
-    if constexpr (requires { m->CalculateHeroMaxHealth(); })
-      if (m) m->CalculateHeroMaxHealth();
-  }(PassiveManager::Instance());
+  if (auto* m = PassiveManager::Instance()) m->CalculateHeroMaxHealth();
 }
 
 void PerformReroll(int playerNumber) {
-  [playerNumber](auto* m) {
-    if constexpr (requires { m->PerformReroll(playerNumber); })
-      if (m) m->PerformReroll(playerNumber);
-  }(PassiveManager::Instance());
+  if (auto* m = PassiveManager::Instance()) m->PerformReroll(playerNumber);
 }
 
 // The manager draws the passives and makes a card for each; the card screen puts every new card with
@@ -41,9 +35,6 @@ bool Choose3PassCardUpgrades() {
 }
 
 void RemovePassiveCards() {
-  [](auto* m) {
-    if constexpr (requires { m->RemovePassiveCards(); })
-      if (m) m->RemovePassiveCards();
-  }(PassiveManager::Instance());
+  if (auto* m = PassiveManager::Instance()) m->RemovePassiveCards();
 }
 }  // namespace PromotionPassives
