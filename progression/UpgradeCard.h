@@ -14,7 +14,7 @@ class Image;
 class Text;
 class Texture2D;
 
-// One upgrade card of the promotion menu: a new move, or one of the special cards (full health,
+// One upgrade card of the promotion menu: a new move, or one of the perk cards (full health,
 // remove a move, swap two moves, double experience for a while, more re-rolls).
 class UpgradeCard : public Behaviour {
   CO_OBJECT(UpgradeCard, Behaviour)

@@ -21,7 +21,7 @@ class Transform;
 class UpgradeCard;
 
 // The upgrade offer of the promotion menu: the pool of moves, the draw of three cards (with the
-// special cards for a single player), re-rolls, the remove and swap actions on the move bar, and
+// perk cards for a single player), re-rolls, the remove and swap actions on the move bar, and
 // the one-player confirm and skip buttons.
 class UpgradeManager : public SingletonBehaviour<UpgradeManager> {
   CO_OBJECT(UpgradeManager, SingletonBehaviour<UpgradeManager>)
@@ -85,7 +85,7 @@ class UpgradeManager : public SingletonBehaviour<UpgradeManager> {
   bool Contains(const GameObject* card) const;
   void RebuildPool();
   void FilterPool();
-  // A card from `original`, in the cards' container, set up with `move` (none on a special card).
+  // A card from `original`, in the cards' container, set up with `move` (none on a perk card).
   UpgradeCard* CreateCard(GameObject* original, CharacterMovementState* move);
   // The pool entry drawn for a move card, with its combined move when `combined`; leaves the pool.
   CharacterMovementState* DrawMove(bool combined);

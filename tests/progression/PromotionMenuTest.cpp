@@ -1,5 +1,5 @@
 // The promotion menu: its reward schedule, the upgrade offer's pool, filters and draws with the
-// special cards, re-rolls, the remove and swap actions, passive cards for two players, the end of a
+// perk cards, re-rolls, the remove and swap actions, passive cards for two players, the end of a
 // mutation, and the move bar's current move and ammunition.
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST_F(PromotionMenuTest, TheScheduleOffersUpgradesMutationsAndPassivesByLevel) 
 }
 
 // One player's draw by level, rotation counter, health and the low-health card's parity: which
-// special card comes first and whether the move cards are combined moves.
+// perk card comes first and whether the move cards are combined moves.
 TEST_F(PromotionMenuTest, TheOnePlayerDrawPlacesPerkCardsByTheRotation) {
   struct Case {
     int level, c, count;
