@@ -17,6 +17,8 @@ class StoryContinue : public Behaviour {
   void ContinueStory();
   void EndGame();
   GameObject* NextStory() const { return nextStory.get(); }
+  // This panel's button ends the story rather than continuing it.
+  bool EndsGame() const { return _endsGame; }
   void Fields(FieldVisitor& v) override;
   void Start() override;
   void Update() override;
