@@ -4,6 +4,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "flow/HeroBot.h"
+#include "flow/HeroBotKeyboardRoad.h"
 #include "progression/OfficeArchitype.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
@@ -36,6 +38,7 @@ const SceneReference& NextSceneButton::Target() const {
 }
 
 void NextSceneButton::Update() {
+  if (HeroBot::Enabled() && !_hasClicked) HeroBotKeyboardRoad::SubmitSelection();
   if (!_hasClicked) return;
   _hasClicked = false;
   Target().Load();

@@ -196,7 +196,7 @@ def title():
                                             (0, 20, [0.42, 0.46, 0.56, 1]), (4.5, 12, [0.33, 0.37, 0.46, 1]),
                                             (9, 7, [0.28, 0.31, 0.38, 1])])]
     write("Scenes/Title.json", scene(objs + [node("Title", game), camera((0, 6, -16), (8, 0, 0)), sun()] + tower +
-                                     [backdrop([0.16, 0.2, 0.3, 1]), canvas, event_system()]))
+                                     [canvas, event_system()]))
 
 
 # ---------------------------------------------------------------- Story
@@ -454,7 +454,8 @@ def door(name, x, heading, locked_text, scenes, startup):
 
 
 def hub():
-    objs, game = managers("Menu", archetypes=True)
+    # A walking scene: the players' keys and the following camera work only outside the menu kind.
+    objs, game = managers("GamePlay", archetypes=True)
     game = [{"$type": "PartItemManager", "listPartHeroItem": ["HeroLooks/Tie", "HeroLooks/Cloak"]},
             {"$type": "PathGrid", "width": 40, "depth": 8},
             {"$type": "PlayerManager", "totalPlayers": 1, "isGameModeScreen": True,
@@ -463,7 +464,7 @@ def hub():
              "secondPlayerMaterial": "Materials/Characters/Hero2Body",
              "secondPlayerTieMaterial": "Materials/Characters/Hero2Tie",
              "secondPlayerWeaponMaterial": "Materials/Characters/Hero2Weapon"},
-            {"$type": "TimeManager"}, {"$type": "UnitManager"}] + game + services("Title", narrative=True) + [
+            {"$type": "TimeManager", "_adjustFixedDeltaTimeWithTimeScale": True, "_lowerTimestepInitiallyTo": 0.01, "fixTime": 0.8, "fixTime1": 1}, {"$type": "UnitManager"}] + game + services("Title", narrative=True) + [
         {"$type": "GameModeSceneManager", "_joinText": "#Hub Canvas/Join", "_playerControls": "#Hub Canvas/Controls",
          "_joinSound": "SoundBanks/ElevatorDing", "_useSound": "SoundBanks/ElevatorDing",
          "_appearSound": "SoundBanks/PresentCollect", "_suicideMovement": "MovementStates/Fart"}]
@@ -480,7 +481,7 @@ def hub():
         node("Back Wall", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.78, 0.76, 0.7, 1]}],
              transform={"position": [0, 3, 1.2], "scale": [24, 6, 0.2]}),
         label_mesh("Lobby Sign", "THE TOWER  -  LOBBY", (0, 5.6, 1.0)),
-        {"template": "Templates/Characters/Hero", "name": "Hero", "transform": {"position": [-7, 0, 0]}},
+        {"template": "Templates/Characters/Hero", "name": "Hero", "transform": {"position": [-5, 0, 0]}},
         door("Career Door", 0, "CAREER", "LOCKED", ["Run", "Run"], False),
         door("Custom Door", 6, "CUSTOM COMPANY", "6 BOSSES TO OPEN", ["Editor", "Editor"], True),
     ]
@@ -554,7 +555,7 @@ def gym():
             {"$type": "PathGrid", "width": 40, "depth": 8},
             {"$type": "PlayerManager", "totalPlayers": 1,
              "startingMoves": ["MovementStates/PunchRight", "MovementStates/PunchLeft", "MovementStates/Kick"]},
-            {"$type": "TimeManager"}, {"$type": "UnitManager"}] + game + services("Title", narrative=True) + [
+            {"$type": "TimeManager", "_adjustFixedDeltaTimeWithTimeScale": True, "_lowerTimestepInitiallyTo": 0.01, "fixTime": 0.8, "fixTime1": 1}, {"$type": "UnitManager"}] + game + services("Title", narrative=True) + [
         {"$type": "GymCompleteTrigger", "_triggers10": ["#Bench Press", "#Punch Bag"], "_sound": "SoundBanks/ThunderClap"}]
     def machine(name, x, color, move):
         return node(name, [{"$type": "PlayerMovementTrigger", "_movementState": move, "textSuffix": " / 10",
@@ -580,7 +581,7 @@ def gym():
 
 # ---------------------------------------------------------------- New career
 def new_career():
-    objs, game = managers("Menu")
+    objs, game = managers("None")
     game = [{"$type": "PlayerManager", "totalPlayers": 1}, {"$type": "UnitManager"}] + game + \
         services(narrative=True) + [{"$type": "SkipSceneAfterTime", "delay": 4}]
     world = [
