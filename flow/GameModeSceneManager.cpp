@@ -20,6 +20,7 @@
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"
 #include "flow/SceneFadeOutWipe.h"
+#include "progression/DataManager.h"
 #include "progression/GameProgressManager.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
@@ -48,6 +49,8 @@ void GameModeSceneManager::Fields(FieldVisitor& v) {
 }
 
 void GameModeSceneManager::Start() {
+  // The players walk here: the saved-run holder outlives the menus before, which set their own kind.
+  if (auto* data = DataManager::Instance()) data->SetCurrentScence(CurrentScence::None);
   GameProgressManager::ClearProgress();
   if (auto* promotionMenu = PauseMenuContoller::Instance()) promotionMenu->gameObject()->SetActive(false);
   _input.clear();

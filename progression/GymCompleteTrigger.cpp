@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "flow/SceneFadeOutWipe.h"
 #include "presentation/MusicManager.h"
+#include "progression/DataManager.h"
 #include "progression/OfficeArchitype.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
@@ -21,6 +22,11 @@ void GymCompleteTrigger::Fields(FieldVisitor& v) {
   v.Field("_triggers100", _triggers100);
   v.Field("_triggers10", _triggers10);
   v.Field("_sound", _sound);
+}
+
+void GymCompleteTrigger::Start() {
+  // The hero trains here: the saved-run holder outlives the menus before, which set their own kind.
+  if (auto* data = DataManager::Instance()) data->SetCurrentScence(CurrentScence::None);
 }
 
 bool GymCompleteTrigger::IsComplete() const {

@@ -17,6 +17,7 @@ class GymCompleteTrigger : public Behaviour {
   bool IsComplete() const;
   bool HasTriggered() const { return _hasTriggered; }
   void Fields(FieldVisitor& v) override;
+  void Start() override;
   void Update() override;
 
  private:

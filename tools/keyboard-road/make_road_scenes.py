@@ -454,8 +454,7 @@ def door(name, x, heading, locked_text, scenes, startup):
 
 
 def hub():
-    # A walking scene: the players' keys and the following camera work only outside the menu kind.
-    objs, game = managers("GamePlay", archetypes=True)
+    objs, game = managers(None, archetypes=True)
     game = [{"$type": "PartItemManager", "listPartHeroItem": ["HeroLooks/Tie", "HeroLooks/Cloak"]},
             {"$type": "PathGrid", "width": 40, "depth": 8},
             {"$type": "PlayerManager", "totalPlayers": 1, "isGameModeScreen": True,
@@ -495,7 +494,7 @@ def hub():
                   (960, 140), 34, color=WHITE)]),
     ])
     canvas["children"][2]["components"][0].update({"anchoredPosition": [0, -1080]})
-    write("Scenes/Hub.json", scene(objs + [node("Hub", game), camera((0, 2.6, -11), (6, 0, 0), follow=True), sun()] +
+    write("Scenes/Hub.json", scene(objs + [node("Hub", game), camera((0.5, 3.2, -19), (6, 0, 0)), sun()] +
                                    world + [canvas, wipe_canvas("Run"), event_system()]))
 
 
@@ -550,7 +549,7 @@ def unlock_panels():
 
 # ---------------------------------------------------------------- Gym
 def gym():
-    objs, game = managers("GamePlay", archetypes=True)
+    objs, game = managers(None, archetypes=True)
     game = [{"$type": "PartItemManager", "listPartHeroItem": ["HeroLooks/Tie", "HeroLooks/Cloak"]},
             {"$type": "PathGrid", "width": 40, "depth": 8},
             {"$type": "PlayerManager", "totalPlayers": 1,
