@@ -15,6 +15,8 @@
 #include "engine/ui/Selectable.h"
 #include "flow/GameModeSceneManager.h"
 #include "flow/ModeSelect.h"
+#include "progression/ArchetypeCard.h"
+#include "progression/ArchetypeManager.h"
 
 namespace {
 struct State {
@@ -46,6 +48,15 @@ void HeroBotKeyboardRoad::SubmitSelection() {
     }
     if (Selectable* below = field->FindSelectableOnDown()) events->SetSelectedGameObject(below->gameObject());
     return;
+  }
+  if (const ArchetypeCard* card = selected->GetComponent<ArchetypeCard>(); card && !card->IsUnlocked()) {
+    // A locked archetype only refuses: on to the first open one.
+    if (const auto* screen = ArchetypeManager::Instance())
+      for (const auto& go : screen->CardObjects())
+        if (const ArchetypeCard* c = go ? go->GetComponent<ArchetypeCard>() : nullptr; c && c->IsUnlocked()) {
+          events->SetSelectedGameObject(go.get());
+          return;
+        }
   }
   BaseEventData e;
   ExecuteEvents::Execute<ISubmitHandler>(selected, [&](ISubmitHandler& h) { h.OnSubmit(e); });

@@ -92,14 +92,20 @@ def managers(data_scene=None, archetypes=False):
     return objs, comps
 
 
-ARCHETYPES = ["First Day", "The Temp", "Employee", "Custom Archetype", "Beef Cake", "Caffeine Addict",
-              "Conservative", "Delegator", "Ego Maniac", "Extrovert", "Handyman", "Jogger", "Slob",
-              "Task Dodger", "Weeb", "All Moves Archetype"]
+def run_archetypes():
+    """The run's unlock list: unlocks are saved by their index in it, so every scene keeps its order."""
+    with open(os.path.join(ROOT, "Scenes", "Run.json")) as f:
+        run = json.load(f)
+    for o in run["objects"]:
+        for c in o.get("components", []):
+            if c.get("$type") == "UnlockManager":
+                return c["_archetypes"]
+    raise SystemExit("Run.json has no UnlockManager")
 
 
 def unlock_manager():
-    return {"$type": "UnlockManager", "unlocked": [0] * len(ARCHETYPES),
-            "_archetypes": ["Archetypes/" + a for a in ARCHETYPES]}
+    archetypes = run_archetypes()
+    return {"$type": "UnlockManager", "unlocked": [0] * len(archetypes), "_archetypes": archetypes}
 
 
 def camera(pos=(0, 2.2, -9), rot=(6, 0, 0), follow=False):
@@ -327,19 +333,19 @@ def archetype_screen():
     m = "#Archetype Canvas"
     lines = [
         label("Heading", "WHO ARE YOU AT WORK?", (0, 470), (1600, 90), 64, color=GOLD, bold=True),
-        node("Cards", [rect((-230, 150), (1420, 420)),
-                       {"$type": "GridLayoutGroup", "cellSize": [168, 200], "spacing": [8, 12],
+        node("Cards", [rect((-230, 190), (1420, 560)),
+                       {"$type": "GridLayoutGroup", "cellSize": [168, 176], "spacing": [8, 10],
                         "constraint": "FixedColumnCount", "constraintCount": 8}]),
-        node("Secret", [rect((620, 150), (168, 200))]),
-        label("Name", "", (-230, -110), (1400, 80), 56, color=WHITE, bold=True),
-        label("Description", "", (-230, -190), (1400, 70), 36, color=PAPER),
-        label("Moves Heading", "STARTING MOVES", (-530, -280), (600, 50), 32, color=GREY),
-        node("Moves", [rect((-530, -360), (600, 100)),
+        node("Secret", [rect((620, 190), (168, 176))]),
+        label("Name", "", (-230, -150), (1400, 80), 56, color=WHITE, bold=True),
+        label("Description", "", (-230, -220), (1400, 70), 36, color=PAPER),
+        label("Moves Heading", "STARTING MOVES", (-530, -300), (600, 50), 32, color=GREY),
+        node("Moves", [rect((-530, -380), (600, 100)),
                        {"$type": "GridLayoutGroup", "cellSize": [90, 90], "spacing": [10, 0],
                         "constraint": "FixedColumnCount", "constraintCount": 6}]),
-        label("Passive Heading", "STARTS WITH", (80, -280), (500, 50), 32, color=GREY),
-        node("Passive Icon", [rect((-60, -360), (80, 80)), image(WHITE)]),
-        label("Passive", "", (160, -360), (400, 80), 38, "MiddleLeft", WHITE, True),
+        label("Passive Heading", "STARTS WITH", (80, -300), (500, 50), 32, color=GREY),
+        node("Passive Icon", [rect((-60, -380), (80, 80)), image(WHITE)]),
+        label("Passive", "", (160, -380), (400, 80), 38, "MiddleLeft", WHITE, True),
     ]
     comps = [{"$type": "Canvas", "sortingOrder": 1},
              {"$type": "ArchetypeManager", "_transition": "#Archetype Transition",
@@ -396,16 +402,16 @@ def leaper():
 
 def archetype_card_template():
     return {"$type": "GameObject", "name": "Archetype Card", "components": [
-        rect((0, 0), (168, 200)), image([0.85, 0.86, 0.9, 1]), button(),
+        rect((0, 0), (168, 176)), image([0.85, 0.86, 0.9, 1]), button(),
         {"$type": "ArchetypeCard", "_border": "#Border", "_clickSound": CLICK, "_hoverOverSound": CLICK,
          "_noClickSound": "SoundBanks/Fired", "_avoidSound": "SoundBanks/Whoosh",
          "lockedColor": [0.2, 0.2, 0.24, 1], "unlockedColor": [0.85, 0.86, 0.9, 1],
          "selectedColors": [[0.95, 0.72, 0.2, 1], [0.35, 0.8, 1, 1]], "_trophy": "#Trophy", "icon": "#Icon",
          "_label": "#Label"}],
         "children": [
-            node("Icon", [rect((0, 22), (120, 120)), image(WHITE)]),
-            node("Label", [rect((0, -72), (164, 52)), text("", 22, "MiddleCenter", INK, True)]),
-            node("Trophy", [rect((62, 78), (34, 34)), image(GOLD)], active=False),
+            node("Icon", [rect((0, 20), (110, 110)), image(WHITE)]),
+            node("Label", [rect((0, -62), (164, 48)), text("", 20, "MiddleCenter", INK, True)]),
+            node("Trophy", [rect((62, 66), (30, 30)), image(GOLD)], active=False),
             border(),
         ]}
 
