@@ -20,6 +20,7 @@ CO_REGISTER(ModeSelect, Behaviour) {}
 
 void ModeSelect::Fields(FieldVisitor& v) {
   Super::Fields(v);
+  v.Field("_lights", _lights);
   v.Field("_lightMaterials", _lightMaterials);
   v.Field("_headingObjects", _headingObjects);
   v.Field("_useText", _useText);
@@ -30,8 +31,8 @@ void ModeSelect::Fields(FieldVisitor& v) {
 }
 
 void ModeSelect::Start() {
-  for (Renderer* r : GetComponentsInChildren<Renderer>())
-    if (r->gameObject() != gameObject()) _lightRenders.emplace_back(r);
+  if (const Transform* lights = _lights.get())
+    for (Renderer* r : lights->GetComponentsInChildren<Renderer>()) _lightRenders.emplace_back(r);
   if (!_volume) _volume = Ref<BoxCollider>(GetComponent<BoxCollider>());
   if (auto* hub = GameModeSceneManager::Instance()) {
     _gameModeManager = Ref<GameModeSceneManager>(hub);

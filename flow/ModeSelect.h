@@ -39,6 +39,8 @@ class ModeSelect : public Behaviour {
   void RefreshInside();
 
   std::vector<Ref<Renderer>> _lightRenders;
+  // The door's lights: the renderers under this child.
+  Ref<Transform> _lights;
   std::vector<std::shared_ptr<Material>> _lightMaterials;
   std::vector<Ref<GameObject>> _headingObjects;
   Ref<Transform> _useText;

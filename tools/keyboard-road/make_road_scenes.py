@@ -252,10 +252,10 @@ def job_card(name, title_text, desc, pos, next_scene, custom):
               "_gameModeTrans": "#Transition", "_clickSound": CLICK, "_hoverOverSound": CLICK,
               "_noSound": "SoundBanks/Fired", "_nameText": "#Job Canvas/Application/Job Name", "_name": title_text}]
     return node(name, comps, [
-        label("Title", title_text, (0, 30), (500, 120), 52, color=WHITE, bold=True),
-        label("Kind", "Ten floors, a boss at the top" if not custom else "Build your own company", (0, -60), (500, 60), 30,
+        label("Title", title_text, (0, 40), (500, 100), 44, color=WHITE, bold=True),
+        label("Kind", "Climb the tower floor by floor" if not custom else "Build your own company", (0, -40), (500, 60), 30,
               color=GREY),
-        fill("Locked", [0.05, 0.05, 0.07, 0.8], [label("Text", "LOCKED", (0, 0), (500, 100), 56, color=RED, bold=True)],
+        fill("Locked", [0.05, 0.05, 0.07, 0.75], [label("Text", "LOCKED", (0, -95), (500, 60), 40, color=RED, bold=True)],
              active=False),
         border(),
     ])
@@ -333,19 +333,19 @@ def archetype_screen():
     m = "#Archetype Canvas"
     lines = [
         label("Heading", "WHO ARE YOU AT WORK?", (0, 470), (1600, 90), 64, color=GOLD, bold=True),
-        node("Cards", [rect((-230, 190), (1420, 560)),
+        node("Cards", [rect((-200, 110), (1420, 560)),
                        {"$type": "GridLayoutGroup", "cellSize": [168, 176], "spacing": [8, 10],
                         "constraint": "FixedColumnCount", "constraintCount": 8}]),
         node("Secret", [rect((620, 190), (168, 176))]),
-        label("Name", "", (-230, -150), (1400, 80), 56, color=WHITE, bold=True),
-        label("Description", "", (-230, -220), (1400, 70), 36, color=PAPER),
-        label("Moves Heading", "STARTING MOVES", (-530, -300), (600, 50), 32, color=GREY),
-        node("Moves", [rect((-530, -380), (600, 100)),
+        label("Name", "", (-230, -210), (1400, 80), 56, color=WHITE, bold=True),
+        label("Description", "", (-230, -270), (1400, 60), 36, color=PAPER),
+        label("Moves Heading", "STARTING MOVES", (-530, -340), (600, 50), 32, color=GREY),
+        node("Moves", [rect((-530, -420), (600, 100)),
                        {"$type": "GridLayoutGroup", "cellSize": [90, 90], "spacing": [10, 0],
                         "constraint": "FixedColumnCount", "constraintCount": 6}]),
-        label("Passive Heading", "STARTS WITH", (80, -300), (500, 50), 32, color=GREY),
-        node("Passive Icon", [rect((-60, -380), (80, 80)), image(WHITE)]),
-        label("Passive", "", (160, -380), (400, 80), 38, "MiddleLeft", WHITE, True),
+        label("Passive Heading", "STARTS WITH", (80, -340), (500, 50), 32, color=GREY),
+        node("Passive Icon", [rect((-60, -420), (80, 80)), image(WHITE)]),
+        label("Passive", "", (160, -420), (400, 80), 38, "MiddleLeft", WHITE, True),
     ]
     comps = [{"$type": "Canvas", "sortingOrder": 1},
              {"$type": "ArchetypeManager", "_transition": "#Archetype Transition",
@@ -379,8 +379,10 @@ def salary():
         "_nightmareScene": {"_sceneName": "Hub"}, "_gameplayScene": {"_sceneName": "Hub"},
         "_characterWaist": "#Leaper/Waist", "_characterArms": ["#Leaper/Left Arm", "#Leaper/Right Arm"],
         "_waveObject": "#Leaper/Wave"})
-    write("Scenes/Salary.json", scene(objs + [node("Salary", game), camera((0, 1.2, -7), (0, 0, 0)), sun(), leaper(),
-                                              backdrop([0.2, 0.22, 0.3, 1]), archetype_screen(), salary_canvas, trans,
+    wall = node("Back Wall", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.2, 0.22, 0.3, 1], "lit": False}],
+                transform={"position": [0, 0, 6], "scale": [40, 30, 0.2]})
+    write("Scenes/Salary.json", scene(objs + [node("Salary", game), camera((0, 1.2, -7), (0, 0, 0)), sun(), wall,
+                                              leaper(), archetype_screen(), salary_canvas, trans,
                                               event_system()]))
 
 
@@ -426,7 +428,7 @@ def move_card_template():
 def door(name, x, heading, locked_text, scenes, startup):
     p = "#" + name
     heading_nodes = []
-    for i, (t, c) in enumerate(((heading, [0.85, 0.86, 0.9, 1]), (heading, GOLD), ("LOCKED", RED), (locked_text, RED))):
+    for i, (t, c) in enumerate(((heading, [0.2, 0.22, 0.3, 1]), (heading, [0.75, 0.4, 0.02, 1]), ("LOCKED", RED), (locked_text, RED))):
         heading_nodes.append(node("Heading %d" % i, [{"$type": "TextMesh", "text": t, "fontSize": 60,
                                                       "characterSize": 0.06, "anchor": "MiddleCenter",
                                                       "color": c}],
@@ -437,8 +439,9 @@ def door(name, x, heading, locked_text, scenes, startup):
                                 ("Top", (0, 3.1, 0.9), (2.4, 0.2, 0.3)))]
     inside = node("Opening", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.05, 0.05, 0.08, 1], "lit": False}],
                   transform={"position": [0, 1.5, 1.0], "scale": [2.0, 3.0, 0.05]})
-    light = node("Light", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": WHITE}],
-                 transform={"position": [0, 4.3, 0.9], "scale": [2.4, 0.15, 0.15]})
+    light = node("Lights", [], [node("Strip", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.35, 0.36, 0.4, 1]}],
+                                     transform={"scale": [2.4, 0.15, 0.15]})],
+                 transform={"position": [0, 4.3, 0.9]})
     sign = node("Sign", [{"$type": "ModeTrigger", "canSwitchOn": True, "canRotate": True,
                           "_onOffObjects": [p + "/Sign/Off", p + "/Sign/On"], "_rotationObject": p + "/Sign",
                           "rotationSpeed": 2}], [
@@ -448,10 +451,10 @@ def door(name, x, heading, locked_text, scenes, startup):
              transform={"scale": [0.4, 0.4, 0.4]}),
     ], transform={"position": [0, 5.0, 0.9]})
     use = node("Use", [{"$type": "TextMesh", "text": "Press C or Return to go in", "fontSize": 50, "characterSize": 0.04,
-                        "anchor": "MiddleCenter", "color": WHITE}], transform={"position": [0, -0.6, -0.5]},
+                        "anchor": "MiddleCenter", "color": WHITE}], transform={"position": [0, 2.6, -0.3]},
                active=False)
-    return node(name, [{"$type": "BoxCollider", "size": [2, 3, 6], "center": [0, 1.5, 0], "isTrigger": True},
-                       {"$type": "ModeSelect", "_lightMaterials": ["Materials/Props/DoorLightIdle",
+    return node(name, [{"$type": "BoxCollider", "size": [2.4, 3, 6], "center": [0, 1.5, 0], "isTrigger": True},
+                       {"$type": "ModeSelect", "_lights": p + "/Lights", "_lightMaterials": ["Materials/Props/DoorLightIdle",
                                                                    "Materials/Props/DoorLightOn"],
                         "_headingObjects": [p + "/Heading %d" % i for i in range(4)], "_useText": p + "/Use",
                         "_nextScene": [{"_sceneName": s} for s in scenes], "_volume": p,
@@ -477,6 +480,8 @@ def hub():
         node("Floor", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.5, 0.48, 0.44, 1]},
                        {"$type": "BoxCollider", "size": [1, 1, 1]}], layer=8,
              transform={"position": [0, -0.25, 0], "scale": [40, 0.5, 8]}),
+        node("Street", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.3, 0.31, 0.33, 1]}],
+             transform={"position": [0, -0.6, -12], "scale": [80, 0.5, 16]}),
         node("Left Wall", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.7, 0.68, 0.62, 1]},
                            {"$type": "BoxCollider", "size": [1, 1, 1]}], layer=8,
              transform={"position": [-12, 3, 0], "scale": [0.5, 6, 8]}),
