@@ -4,9 +4,16 @@
 
 #include "character/CharacterMovement.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "flow/GameModeSceneManager.h"
 #include "flow/MenuControl.h"
 #include "flow/ModeSelect.h"
+#include "flow/PlayerManager.h"
+#include "flow/SceneFadeOutWipe.h"
+#include "progression/GameProgressManager.h"
+#include "progression/GameState.h"
 #include "support/KeyboardRoadTest.h"
 
 namespace {
@@ -94,4 +101,44 @@ TEST_F(KeyboardRoadHandOverTest, TheHubDoorWaitsForItsUseKeyAndTheLockedEditorDo
     }
   }
   EXPECT_EQ(NextScene(3.0f), "Run");
+}
+
+TEST_F(KeyboardRoadHandOverTest, TheWipeClosesInRealTimeEvenWhilePausedThenLoadsItsScene) {
+  Open("Hub");
+  auto* wipe = SceneFadeOutWipe::Instance();
+  ASSERT_NE(wipe, nullptr);
+  Time::SetTimeScale(0.0f);
+  wipe->FadeOut(nullptr);
+  // A whole hole loses 8/60 of its size per frame at 60 frames a second: below 0.005 in the 38th.
+  FrameLoop::RunFrames(37, kFrame);
+  EXPECT_FALSE(wipe->MustLoadScene());
+  FrameLoop::RunFrame(kFrame);
+  EXPECT_TRUE(wipe->MustLoadScene());
+  EXPECT_LT(wipe->Hole()->localScale().x, SceneFadeOutWipe::kClosedScale);
+  EXPECT_EQ(NextScene(0.2f), "Run");
+}
+
+TEST_F(KeyboardRoadHandOverTest, XJoinsASecondPlayerAndXAgainTakesThemOutASecondLater) {
+  Open("Hub");
+  auto* hub = GameModeSceneManager::Instance();
+  auto* players = PlayerManager::Instance();
+  ASSERT_TRUE(hub && players);
+  EXPECT_EQ(std::string(hub->JoinText()->text()), GameModeSceneManager::kJoinWithKey);
+  Press(KeyCode::X);
+  Run(0.5f);
+  EXPECT_TRUE(hub->HasSpawnedPlayer2());
+  EXPECT_EQ(players->players.size(), 2u);
+  EXPECT_EQ(GameProgressManager::CurrentGameState()->NumPlayers(), 2);
+  EXPECT_FALSE(hub->JoinText()->gameObject()->activeSelf());
+
+  Press(KeyCode::X);
+  Run(0.5f);
+  EXPECT_TRUE(hub->IsPlayer2Leaving());
+  EXPECT_EQ(players->players.size(), 2u) << "the leaving player goes a second later";
+  Run(1.0f);
+  EXPECT_FALSE(hub->HasSpawnedPlayer2());
+  EXPECT_EQ(players->players.size(), 1u);
+  EXPECT_EQ(GameProgressManager::CurrentGameState()->NumPlayers(), 1);
+  EXPECT_EQ(players->totalPlayers, 1);
+  EXPECT_TRUE(hub->JoinText()->gameObject()->activeSelf());
 }
