@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "flow/HeroBot.h"
 #include "flow/HeroBotKeyboardRoad.h"
 #include "progression/GameProgressManager.h"
@@ -82,7 +83,10 @@ void UnlockScreen::Continue() {
     _archetypeScene.Load();
     return;
   }
-  Tweens::LocalMoveX(transform(), -kScreenWidth * static_cast<float>(_numberOfClicks + 1), 0.5f * Time::timeScale())
-      ->SetEase(Ease::OutQuad);
+  // The screen is laid out by its anchors: the slide moves its anchored position.
+  const float x = -kScreenWidth * static_cast<float>(_numberOfClicks + 1);
+  if (auto* rect = GetComponent<RectTransform>())
+    UiTweens::AnchorPos(rect, Vector2(x, rect->anchoredPosition().y), 0.5f * Time::timeScale())->SetEase(Ease::OutQuad);
+  else Tweens::LocalMoveX(transform(), x, 0.5f * Time::timeScale())->SetEase(Ease::OutQuad);
   _numberOfClicks++;
 }

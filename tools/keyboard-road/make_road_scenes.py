@@ -324,7 +324,7 @@ def salary_card(i, amount, desc, diff):
                         "_border": path + "/Border", "_difficultyLevel": diff}], [
         label("Amount", amount, (0, 40), (420, 120), 80, color=GOLD, bold=True),
         label("Per Year", "a year", (0, -60), (420, 60), 34, color=GREY),
-        label("Stamp", "REJECTED", (0, 0), (420, 140), 72, color=RED, bold=True, active=False),
+        label("Stamp", "REJECTED", (0, -110), (420, 70), 48, color=RED, bold=True, active=False),
         border(),
     ])
 
@@ -362,7 +362,7 @@ def salary():
     objs, game = managers("Menu", archetypes=True)
     game += services("Title", intro=True)
     cards = node("Cards", [rect((0, 0), (1600, 320))], [salary_card(i, *s) for i, s in enumerate(SALARIES)])
-    panel = node("Panel", [rect((0, 1000), (1800, 900)), image(NAVY)], [
+    panel = node("Panel", [rect((0, 1000), (1800, 900)), image([0.1, 0.13, 0.2, 1])], [
         label("Heading", "WHAT SALARY DO YOU EXPECT?", (0, 330), (1600, 100), 66, color=GOLD, bold=True),
         cards,
         label("Description", "", (0, -260), (1600, 80), 42, color=PAPER, bold=True),
