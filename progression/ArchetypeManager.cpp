@@ -52,6 +52,7 @@ void ArchetypeManager::Fields(FieldVisitor& v) {
   v.Field("_passiveIcon", _passiveIcon);
   v.Field("_passiveHeading", _passiveHeading);
   v.Field("_secretArchitype", _secretArchitype);
+  v.Field("_playerPanels", _playerPanels);
 }
 
 std::string ArchetypeManager::ChoicePrefix(int index) {
@@ -77,6 +78,8 @@ void ArchetypeManager::Start() {
   const GameState* state = GameProgressManager::CurrentGameState();
   const int players = state ? state->NumPlayers() : 1;
   Debug::Log("archetype screen players " + std::to_string(players));
+  for (size_t p = 0; p < _playerPanels.size(); p++)
+    if (GameObject* panel = _playerPanels[p].get()) panel->SetActive(static_cast<int>(p) < players);
   for (int p = 0; p < players; p++) {
     AddArchitypeMoves(p);
     Debug::LogDebug("archetype screen player " + std::to_string(p));

@@ -60,4 +60,6 @@ class ArchetypeManager : public SingletonBehaviour<ArchetypeManager> {
   std::vector<Ref<Image>> _passiveIcon;
   std::vector<Ref<Text>> _passiveHeading;
   Ref<OfficeArchitype> _secretArchitype;
+  // Each player's panel of lines; those of players not in the run are hidden.
+  std::vector<Ref<GameObject>> _playerPanels;
 };

@@ -329,33 +329,52 @@ def salary_card(i, amount, desc, diff):
     ])
 
 
+def player_panel(p, x):
+    """One player's lines under the cards: name, description, starting moves and passive."""
+    n = "Player %d" % (p + 1)
+    return node(n, [rect((x, -330), (900, 360))], [
+        label("Name", "", (0, 120), (900, 80), 52, color=WHITE, bold=True),
+        label("Description", "", (0, 60), (900, 60), 30, color=PAPER),
+        label("Moves Heading", "STARTING MOVES", (-200, 0), (460, 50), 30, color=GREY),
+        node("Moves", [rect((-200, -80), (460, 100)),
+                       {"$type": "GridLayoutGroup", "cellSize": [80, 80], "spacing": [10, 0],
+                        "constraint": "FixedColumnCount", "constraintCount": 5}]),
+        label("Passive Heading", "STARTS WITH", (260, 0), (400, 50), 30, color=GREY),
+        node("Passive Icon", [rect((130, -80), (70, 70)), image(WHITE)]),
+        label("Passive", "", (330, -80), (300, 70), 32, "MiddleLeft", WHITE, True),
+    ])
+
+
 def archetype_screen():
     m = "#Archetype Canvas"
+    panels = [player_panel(0, -480), player_panel(1, 480)]
     lines = [
         label("Heading", "WHO ARE YOU AT WORK?", (0, 470), (1600, 90), 64, color=GOLD, bold=True),
-        node("Cards", [rect((-200, 110), (1420, 560)),
+        node("Cards", [rect((-200, 130), (1420, 560)),
                        {"$type": "GridLayoutGroup", "cellSize": [168, 176], "spacing": [8, 10],
                         "constraint": "FixedColumnCount", "constraintCount": 8}]),
         node("Secret", [rect((620, 190), (168, 176))]),
-        label("Name", "", (-230, -210), (1400, 80), 56, color=WHITE, bold=True),
-        label("Description", "", (-230, -270), (1400, 60), 36, color=PAPER),
-        label("Moves Heading", "STARTING MOVES", (-530, -340), (600, 50), 32, color=GREY),
-        node("Moves", [rect((-530, -420), (600, 100)),
-                       {"$type": "GridLayoutGroup", "cellSize": [90, 90], "spacing": [10, 0],
-                        "constraint": "FixedColumnCount", "constraintCount": 6}]),
-        label("Passive Heading", "STARTS WITH", (80, -340), (500, 50), 32, color=GREY),
-        node("Passive Icon", [rect((-60, -420), (80, 80)), image(WHITE)]),
-        label("Passive", "", (160, -420), (400, 80), 38, "MiddleLeft", WHITE, True),
-    ]
+    ] + panels
+    per = lambda part: [m + "/Player %d/%s" % (p + 1, part) for p in range(2)]
     comps = [{"$type": "Canvas", "sortingOrder": 1},
              {"$type": "ArchetypeManager", "_transition": "#Archetype Transition",
               "emptyArchetypeCard": "Templates/Interface/ArchetypeCard",
               "emptyMoveCard": "Templates/Interface/ArchetypeMoveCard",
-              "movesParent": [m + "/Moves"], "architypesParent": m + "/Cards", "secretArchitypesParent": m + "/Secret",
-              "archetypeName": [m + "/Name"], "archetypeDescription": [m + "/Description"],
-              "_appearSound": CLICK, "_passiveDescription": [m + "/Passive"], "_passiveIcon": [m + "/Passive Icon"],
-              "_passiveHeading": [m + "/Passive Heading"], "_secretArchitype": "Archetypes/Gorvald"}]
+              "movesParent": per("Moves"), "architypesParent": m + "/Cards", "secretArchitypesParent": m + "/Secret",
+              "playerCursorPrefab": "Templates/Interface/ArchetypeCursor",
+              "archetypeName": per("Name"), "archetypeDescription": per("Description"),
+              "_appearSound": CLICK, "_passiveDescription": per("Passive"), "_passiveIcon": per("Passive Icon"),
+              "_passiveHeading": per("Passive Heading"), "_playerPanels": [m + "/Player 1", m + "/Player 2"],
+              "_secretArchitype": "Archetypes/Gorvald"}]
     return node("Archetype Canvas", comps, lines)
+
+
+def cursor_template():
+    def half(name, x, color):
+        return node(name, [rect((x, 0), (84, 186)), image(color)])
+    return {"$type": "GameObject", "name": "Archetype Cursor", "components": [
+        rect((0, 0), (176, 186)), {"$type": "PlayerCursor", "_leftHalf": "#Left", "_rightHalf": "#Right"}],
+        "children": [half("Left", -46, [0.95, 0.72, 0.2, 0.45]), half("Right", 46, [0.35, 0.8, 1, 0.45])]}
 
 
 def salary():
@@ -393,13 +412,15 @@ def leaper():
         if body:
             comps.append({"$type": "Rigidbody", "mass": 1, "isKinematic": kinematic, "useGravity": False})
         return node(name, comps, transform={"position": list(pos), "scale": list(scale)})
+    waist = box("Waist", (0, 0, 0), (0.5, 0.8, 0.3), [0.25, 0.45, 0.85, 1])
+    # The head rides on the waist (its scale undoes the waist's).
+    waist["children"] = [box("Head", (0, 0.8125, 0), (0.7, 0.4375, 1.1667), [0.95, 0.8, 0.65, 1], body=False)]
     return node("Leaper", [], [
-        box("Waist", (3.2, -1.2, 0), (0.5, 0.8, 0.3), [0.25, 0.45, 0.85, 1]),
-        box("Left Arm", (2.8, -1.0, 0), (0.15, 0.6, 0.15), [0.95, 0.8, 0.65, 1], kinematic=False),
-        box("Right Arm", (3.6, -1.0, 0), (0.15, 0.6, 0.15), [0.95, 0.8, 0.65, 1], kinematic=False),
-        box("Head", (3.2, -0.55, 0), (0.35, 0.35, 0.35), [0.95, 0.8, 0.65, 1], body=False),
-        box("Wave", (3.2, -1.75, 0), (1.6, 0.1, 0.6), [0.3, 0.32, 0.38, 1], body=False),
-    ])
+        waist,
+        box("Left Arm", (-0.4, 0.2, 0), (0.15, 0.6, 0.15), [0.95, 0.8, 0.65, 1], kinematic=False),
+        box("Right Arm", (0.4, 0.2, 0), (0.15, 0.6, 0.15), [0.95, 0.8, 0.65, 1], kinematic=False),
+        box("Wave", (0, -0.55, 0), (1.6, 0.1, 0.6), [0.3, 0.32, 0.38, 1], body=False),
+    ], transform={"position": [4.9, 0.7, 0], "scale": [0.8, 0.8, 0.8]})
 
 
 def archetype_card_template():
@@ -617,6 +638,7 @@ if __name__ == "__main__":
     materials()
     write("Templates/Interface/ArchetypeCard.json", archetype_card_template())
     write("Templates/Interface/ArchetypeMoveCard.json", move_card_template())
+    write("Templates/Interface/ArchetypeCursor.json", cursor_template())
     unlock_panels()
     title()
     story()
