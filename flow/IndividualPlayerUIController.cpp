@@ -1,5 +1,7 @@
 #include "flow/IndividualPlayerUIController.h"
 
+#include <vector>
+
 #include "character/PlayerInput.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Debug.h"
@@ -83,6 +85,31 @@ void IndividualPlayerUIController::DeselectCurrentSelection() {
   const int player = _playerNumber;
   ExecuteEvents::Execute<IMultiplePlayerCursorHandler>(
       current->gameObject(), [player](IMultiplePlayerCursorHandler& h) { h.OnDeselect(player); });
+}
+
+void IndividualPlayerUIController::DropCursor() {
+  DeselectCurrentSelection();
+  _currentSelection = nullptr;
+  if (PlayerCursor* cursor = _playerCursor.get()) {
+    cursor->gameObject()->SetActive(false);
+    Destroy(cursor->gameObject());
+  }
+  _playerCursor = nullptr;
+}
+
+void IndividualPlayerUIController::CardTaken(GameObject* card, int playerNumber, GameObject* next) {
+  if (!card) return;
+  std::vector<Ref<IndividualPlayerUIController>> on;
+  Transform* t = card->transform();
+  for (int i = 0; i < t->childCount(); i++)
+    if (PlayerCursor* cursor = t->GetChild(i)->gameObject()->GetComponent<PlayerCursor>())
+      if (IndividualPlayerUIController* c = cursor->PlayerUIController()) on.emplace_back(c);
+  Selectable* nextSelectable = next ? next->GetComponent<Selectable>() : nullptr;
+  for (const Ref<IndividualPlayerUIController>& c : on) {
+    if (!c) continue;
+    if (c->PlayerNumber() == playerNumber) c->DropCursor();
+    else if (nextSelectable) c->SetFocus(nextSelectable, c->_onlyAllowContainer.get());
+  }
 }
 
 void IndividualPlayerUIController::Update() {
