@@ -92,6 +92,11 @@ void IndividualPlayerUIController::DropCursor() {
   _currentSelection = nullptr;
   if (PlayerCursor* cursor = _playerCursor.get()) {
     cursor->gameObject()->SetActive(false);
+    // A cursor left alone on the item shows its whole frame again.
+    if (Transform* at = cursor->transform()->parent())
+      for (int i = 0; i < at->childCount(); i++)
+        if (PlayerCursor* other = at->GetChild(i)->gameObject()->GetComponent<PlayerCursor>(); other && other != cursor)
+          other->ResetBorder();
     Destroy(cursor->gameObject());
   }
   _playerCursor = nullptr;

@@ -9,12 +9,15 @@
 
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/IndividualPlayerUIController.h"
@@ -74,9 +77,8 @@ class PromotionCursorsTest : public HeroStateTest {
     reroll->AddComponent<ReRollCard>();
     reroll->SetActive(false);
     UpgradeTestAccess::Author(upgrades, card, {}, reroll, cards, nullptr);
-    GameObject* cursor = GameObject::Create("Cursor");
-    cursor->AddComponent<PlayerCursor>();
-    cursor->SetActive(false);
+    GameObject* cursor = Resources::Load<GameObject>("Templates/Interface/PlayerCursor");
+    ASSERT_TRUE(cursor);
     GameObject* moveCard = GameObject::Create("Move Card");
     moveCard->AddComponent<RectTransform>()->SetSizeDelta(Vector2(70, 70));
     moveCard->AddComponent<Button>();
@@ -169,6 +171,13 @@ TEST_F(PromotionCursorsTest, EachPlayerTakesACardWithTheirOwnCursor) {
     EXPECT_EQ(Controller(p)->CurrentSelection()->gameObject(), offer[0]->gameObject());
   }
   EXPECT_EQ(IndividualPlayerUIController::SelectionCount(offer[0]->GetComponent<Selectable>()), 2);
+  // Sharing the card, each cursor shows its own half of the frame, in its player's colour.
+  for (int p : {0, 1}) {
+    Transform* c = Controller(p)->Cursor()->transform();
+    EXPECT_EQ(c->Find("Left")->gameObject()->activeSelf(), p == 0) << "player " << p;
+    EXPECT_EQ(c->Find("Right")->gameObject()->activeSelf(), p == 1) << "player " << p;
+    EXPECT_EQ(c->GetComponentInChildren<Image>()->material->name(), p == 0 ? "CursorPlayer1" : "CursorPlayer2");
+  }
   Frames(FramesFor(0.6f));  // past the cards' lock
 
   // Player two takes the first card with the second player's keys.
