@@ -60,11 +60,15 @@ void IndividualPlayerUIController::SetFocus(Selectable* objectToSelect, Transfor
 
 void IndividualPlayerUIController::Select(Selectable* target) {
   if (!target) return;
-  if (const Transform* only = _onlyAllowContainer.get(); only && target->transform()->parent() != only) return;
+  if (const Transform* only = _onlyAllowContainer.get(); only && target->transform()->parent() != only) {
+    Debug::LogDebug("player " + std::to_string(_playerNumber) + " cursor kept off " + target->gameObject()->name());
+    return;
+  }
   if (_currentSelection) DeselectCurrentSelection();
   _currentSelection = Ref<Selectable>(target);
   if (PlayerCursor* cursor = _playerCursor.get()) cursor->MoveToParent(target->transform());
   _selectionCount[target] += 1;
+  Debug::LogDebug("player " + std::to_string(_playerNumber) + " cursor on " + target->gameObject()->name());
   BaseEventData e;
   ExecuteEvents::Execute<ISelectHandler>(target->gameObject(), [&e](ISelectHandler& h) { h.OnSelect(e); });
   const int player = _playerNumber;

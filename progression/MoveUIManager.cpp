@@ -265,7 +265,7 @@ IndividualPlayerUIController* MoveUIManager::PlayerUIController(int playerNumber
 PlayerCursor* MoveUIManager::UpgradePlayerCursor() const { return CursorOf(upgradePlayerCursorPrefab); }
 PlayerCursor* MoveUIManager::MutatePlayerCursor() const { return CursorOf(mutatePlayerCursorPrefab); }
 
-void MoveUIManager::FocusLivingPlayers(GameObject* target, PlayerCursor* cursorPrefab) {
+void MoveUIManager::FocusLivingPlayers(GameObject* target, PlayerCursor* cursorPrefab, Transform* onlyAllowContainer) {
   if (PlayersInRun() >= 2) SetUpCursors();
   Selectable* selectable = target ? target->GetComponent<Selectable>() : nullptr;
   const PlayerManager* players = PlayerManager::Instance();
@@ -273,6 +273,6 @@ void MoveUIManager::FocusLivingPlayers(GameObject* target, PlayerCursor* cursorP
   for (const Ref<Unit>& unit : players->players) {
     const PlayerInput* input = unit && unit->IsAlive() ? unit->GetPlayerInput() : nullptr;
     if (IndividualPlayerUIController* c = input ? PlayerUIController(input->PlayerNumber()) : nullptr)
-      c->SetFocus(cursorPrefab, selectable, nullptr);
+      c->SetFocus(cursorPrefab, selectable, onlyAllowContainer);
   }
 }

@@ -53,8 +53,9 @@ class MoveUIManager : public SingletonBehaviour<MoveUIManager> {
   IndividualPlayerUIController* PlayerUIController(int playerNumber) const;
   PlayerCursor* UpgradePlayerCursor() const;
   PlayerCursor* MutatePlayerCursor() const;
-  // Every living player's cursor, new from `cursorPrefab`, onto `target` (its selectable).
-  void FocusLivingPlayers(GameObject* target, PlayerCursor* cursorPrefab);
+  // Every living player's cursor, new from `cursorPrefab`, onto `target` (its selectable); with a
+  // container the cursors stay among its children.
+  void FocusLivingPlayers(GameObject* target, PlayerCursor* cursorPrefab, Transform* onlyAllowContainer = nullptr);
 
   int NumberOfPlayers() const { return numberOfPlayers; }
   Transform* RowParent(int playerNumber) const;

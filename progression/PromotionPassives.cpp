@@ -40,7 +40,7 @@ bool Choose3PassCardUpgrades() {
   // Two players: each living player's cursor starts on the first card.
   const PlayerManager* players = PlayerManager::Instance();
   if (first && players && players->totalPlayers > 1)
-    if (auto* bar = MoveUIManager::Instance()) bar->FocusLivingPlayers(first, bar->UpgradePlayerCursor());
+    if (auto* bar = MoveUIManager::Instance()) bar->FocusLivingPlayers(first, bar->UpgradePlayerCursor(), parent);
   return made > 0;
 }
 

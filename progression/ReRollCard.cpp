@@ -76,7 +76,7 @@ void ReRollCard::OnClick(int playerNumber) {
     first = upgrades->CurrentUpgrades().front()->GetComponent<Selectable>();
   if (bar && first)
     for (const Ref<IndividualPlayerUIController>& c : bar->IndividualPlayerUIControllers())
-      if (c && c->Cursor()) c->SetFocus(first, nullptr);
+      if (c && c->Cursor()) c->SetFocus(first, upgrades->UpgradeCardsParent());
   PlayAtCamera(sound);
 }
 

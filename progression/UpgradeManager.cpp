@@ -273,10 +273,12 @@ void UpgradeManager::Choose3UpgradeCards(bool reRolled) {
     }
   }
   // Two players: a fresh draw puts every living player's cursor on the first card (after a
-  // re-roll the re-roll card moves them).
+  // re-roll the re-roll card moves them). The cursors keep to the cards: the screen's other
+  // buttons are not theirs to press.
   if (TotalPlayers() > 1 && !reRolled && !currentUpgradesList.empty() && currentUpgradesList.front())
     if (auto* bar = MoveUIManager::Instance())
-      bar->FocusLivingPlayers(currentUpgradesList.front()->gameObject(), bar->UpgradePlayerCursor());
+      bar->FocusLivingPlayers(currentUpgradesList.front()->gameObject(), bar->UpgradePlayerCursor(),
+                              upgradeCardsParent.get());
   // One player with keys or a pad starts on the first card.
   if (TotalPlayers() <= 1 && !currentUpgradesList.empty())
     if (EventSystem* es = EventSystemUsed(); es && !Contains(es->currentSelectedGameObject()))
