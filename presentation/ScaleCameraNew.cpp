@@ -1,6 +1,7 @@
 #include "presentation/ScaleCameraNew.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "progression/DataManager.h"
 
 CO_REGISTER(ScaleCameraNew, Behaviour) {}
