@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/PlayerCard.h"
 #include "presentation/UIShake.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
@@ -37,6 +38,9 @@ void NoPlayersScreen::Awake() {
 void NoPlayersScreen::Start() {
   eventSystem = Ref<EventSystem>(EventSystem::current());
   EffectSoundBankExtenstions::Play(_appearSound.get(), transform()->position());
+  // Keys and pads start on the first card.
+  if (EventSystem* es = eventSystem.get(); es && !es->currentSelectedGameObject())
+    if (PlayerCard* first = GetComponentInChildren<PlayerCard>()) es->SetSelectedGameObject(first->gameObject());
 }
 
 void NoPlayersScreen::Arrive(float y, float bounce) {
