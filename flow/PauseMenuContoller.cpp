@@ -159,7 +159,8 @@ bool PauseMenuContoller::OpenForMoveAction(UpgradeScreenStates action) {
       c->SetFocus(bar->UpgradePlayerCursor(), row.front()->GetComponent<Selectable>(), bar->RowParent(p));
     }
   }
-  Debug::Log(std::string("promotion menu: ") + (action == UpgradeScreenStates::Purge ? "remove" : "swap") + " a move");
+  Debug::LogDebug(std::string("promotion menu: ") + (action == UpgradeScreenStates::Purge ? "remove" : "swap") +
+                  " a move, game time " + std::to_string(Time::time()));
   return true;
 }
 
