@@ -37,10 +37,10 @@ class UpgradeManager : public SingletonBehaviour<UpgradeManager> {
   void RemoveUpgradeCards(UpgradeCard* keep = nullptr);
   // The last occurrence of `move` leaves the pool.
   void RemoveUpgradeCardFromList(CharacterMovementState* move);
-  // Player one loses the move at `moveIndex` and the menu ends. Refused (false) for a player's
-  // last move: a list must keep one entry.
-  bool PurgeMove(int moveIndex);
-  // Swaps player one's two picked moves once both are held, and ends the menu.
+  // The player (one, unless a card of another row was picked) loses the move at `moveIndex` and
+  // the menu ends. Refused (false) for a player's last move: a list must keep one entry.
+  bool PurgeMove(int moveIndex, int playerNumber = 0);
+  // Swaps the two picked moves of the first card's player once both are held, and ends the menu.
   void SwapMoves();
 
   void ShowButtonSelectCard(bool b, UpgradeCard* card = nullptr, PassiveUI* passiveUI = nullptr,
