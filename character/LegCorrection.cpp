@@ -83,8 +83,11 @@ void LegCorrection::FixedUpdate() {
   Vector3 v = torso->velocity();
   const float since = Time::time() - _enabledTime;
   const bool movingAway = Mathf::Sign(v.x) != Mathf::Sign(dx);
-  if (since >= kTumbleGrace && _canCauseTumble && std::abs(dx) >= 0.5f &&
-      (movingAway || std::abs(v.x) >= _tumbleThreshold)) {
+  // Balance is judged over the feet: a foot that stepped after the push has caught the body. At
+  // rest the feet stand at the spot, so this is the distance from it.
+  const float offFeet = (_leftPlantX + _rightPlantX) * 0.5f - torso->position().x;
+  if (since >= kTumbleGrace && _canCauseTumble && std::abs(offFeet) >= 0.5f &&
+      (Mathf::Sign(v.x) != Mathf::Sign(offFeet) || std::abs(v.x) >= _tumbleThreshold)) {
     KnockOver();
     return;
   }
@@ -117,7 +120,13 @@ void LegCorrection::FixedUpdate() {
     }
   }
   if (movingAway) {
-    if (since < kFollowWindow && std::abs(v.x) > 0.5f) _torsoTarget.x += v.x * dt * 0.66f;
+    if (since < kFollowWindow && std::abs(v.x) > 0.5f) {
+      // The feet go along with the spot: no step comes this early after enabling.
+      const float follow = v.x * dt * 0.66f;
+      _torsoTarget.x += follow;
+      _leftPlantX += follow;
+      _rightPlantX += follow;
+    }
     v.x *= 1 - 24 * dt * _torsoForceM;
     torso->SetVelocity(v);
   }
