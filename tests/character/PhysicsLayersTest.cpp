@@ -153,9 +153,10 @@ TEST_F(PhysicsLayersTest, ADodgingBodyPassesThroughFightersButNotWalls) {
   }
 }
 
-// The hero running into an enemy meets its body: the chests and hips stop where their boxes touch
-// (0.22 m apart) and the hero never ends up inside or past an enemy still on its feet; only the
-// arms, held out in front, may cross.
+// The hero running into an enemy meets its body: while both stand upright the chests and hips stop
+// where their boxes touch (0.22 m apart), so the hero never ends up inside or past an enemy still on
+// its feet; only the arms, held out in front, may cross. (A body leaning back as it goes over brings
+// its chest's origin nearer without any overlap, so those frames are left out.)
 TEST_F(PhysicsLayersTest, AHeroRunningIntoAnEnemyMeetsItsBody) {
   struct Case {
     const char* enemy;
@@ -177,7 +178,7 @@ TEST_F(PhysicsLayersTest, AHeroRunningIntoAnEnemyMeetsItsBody) {
     float closest = 10;
     for (int i = 0; i < FramesFor(2.5f); i++) {
       Frames(1);
-      if (TorsoUp(hero) < 0.8f || TorsoUp(enemy) < 0.8f) continue;
+      if (TorsoUp(hero) < 0.95f || TorsoUp(enemy) < 0.95f) continue;
       for (auto part : {&CharacterMovement::Torso, &CharacterMovement::Spine2}) {
         const float gap = ((enemy->*part)()->position().x - (hero->*part)()->position().x) * side;
         closest = std::min(closest, gap);
