@@ -1,5 +1,6 @@
 #include "building/EnemyAI.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "building/EnemyAttackState.h"
@@ -26,6 +27,11 @@
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(EnemyAI, Behaviour) {}
+CO_RESET_STATICS(EnemyAI) {
+  MeasureCost(false);
+  _costSeconds = 0.0;
+  PathSeeker::ResetCost();
+}
 
 namespace {
 // The AI re-targets every 0.4 s of its think counter, and asks for a path every 0.5 s.
@@ -94,7 +100,25 @@ void EnemyAI::TransitionToState(std::unique_ptr<EnemyAIState> newState) {
   if (_currentState) _currentState->Start(*this);
 }
 
+namespace {
+// Adds the time of one step to the meter when it is on.
+template <class F>
+void Metered(bool on, double& total, F&& step) {
+  if (!on) {
+    step();
+    return;
+  }
+  const auto begin = std::chrono::steady_clock::now();
+  step();
+  total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+}  // namespace
+
 void EnemyAI::RunUpdate() {
+  Metered(_measureCost, _costSeconds, [this] { Think(); });
+}
+
+void EnemyAI::Think() {
   if (!_started) Start();
   _retiredStates.clear();
   if (seeker.Process()) OnPathComplete(seeker.Result());
@@ -128,6 +152,12 @@ void EnemyAI::Update() {
 
 void EnemyAI::GetInput(bool& up, bool& down, bool& left, bool& right, bool& primary, bool& melee, bool& jump,
                        bool& facingUp, bool& facingDown) {
+  Metered(_measureCost, _costSeconds,
+          [&] { ChooseInput(up, down, left, right, primary, melee, jump, facingUp, facingDown); });
+}
+
+void EnemyAI::ChooseInput(bool& up, bool& down, bool& left, bool& right, bool& primary, bool& melee, bool& jump,
+                          bool& facingUp, bool& facingDown) {
   up = down = left = right = primary = melee = jump = facingUp = facingDown = false;
   if (_tryStopWorking) {
     const CharacterMovement* m = Movement();

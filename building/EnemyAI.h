@@ -30,6 +30,16 @@ class EnemyAI : public Behaviour {
                         bool& facingUp, bool& facingDown);
   // The brain's frame step, run by the driver whether or not this component is on.
   void RunUpdate();
+  // The benchmark's meter: while on, the time spent in the brains' steps and input (path searches
+  // included) adds up.
+  static void MeasureCost(bool on) {
+    _measureCost = on;
+    PathSeeker::MeasureCost(on);
+  }
+  static void ResetStatics();
+  static bool MeasuringCost() { return _measureCost; }
+  static double CostSeconds() { return _costSeconds; }
+  static void ResetCost() { _costSeconds = 0.0; }
   // The special attack for a new primary press, or none for the character's own attack.
   CharacterMovementState* GetOverriddenAttackState();
   // After a stun: face the target.
@@ -114,6 +124,11 @@ class EnemyAI : public Behaviour {
   void Update() override;
 
  private:
+  static inline bool _measureCost = false;
+  static inline double _costSeconds = 0.0;
+  void Think();
+  void ChooseInput(bool& up, bool& down, bool& left, bool& right, bool& primary, bool& melee, bool& jump,
+                   bool& facingUp, bool& facingDown);
   CharacterMovementState* NextInRotation(const std::vector<Ref<CharacterMovementState>>& states, int& counter);
 
   Ref<Unit> _targetUnit;

@@ -1,5 +1,7 @@
 #include "building/PathSeeker.h"
 
+#include <chrono>
+
 #include "building/PathGrid.h"
 
 namespace {
@@ -24,6 +26,14 @@ void PathSeeker::StartPath(Vector3 from, Vector3 to) {
 
 bool PathSeeker::Process() {
   if (!_pending) return false;
+  if (!_measure) return Search();
+  const auto begin = std::chrono::steady_clock::now();
+  const bool answered = Search();
+  _searchSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return answered;
+}
+
+bool PathSeeker::Search() {
   _pending = false;
   _searches++;
   _result.error = true;

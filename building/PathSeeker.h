@@ -21,10 +21,20 @@ class PathSeeker {
   void Cancel() { _pending = false; }
   // Searches run so far, for the benchmark's count.
   static long Searches() { return _searches; }
+  // While on, the searches' time adds up (the benchmark's path share).
+  static void MeasureCost(bool on) { _measure = on; }
+  static double SearchSeconds() { return _searchSeconds; }
+  static void ResetCost() {
+    _searches = 0;
+    _searchSeconds = 0.0;
+  }
 
  private:
   bool _pending = false;
   Vector3 _from, _to;
   PathResult _result;
+  bool Search();
   static inline long _searches = 0;
+  static inline bool _measure = false;
+  static inline double _searchSeconds = 0.0;
 };

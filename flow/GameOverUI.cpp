@@ -221,6 +221,10 @@ void GameOverUI::ContinueLogic() {
     }
   if (auto* time = TimeManager::Instance()) time->UnfreezeTime();
   else Time::SetTimeScale(1.0f);
+  // The death's slow motion shrank the physics step with the time scale, and the unfreeze leaves
+  // it there: the revived run would step fifty times a frame. Back to the normal step.
+  const TimeManager* time = TimeManager::Instance();
+  Time::SetFixedDeltaTime((time ? time->fixTime : 1.0f) * 0.01f);
   _dying = false;
 }
 

@@ -12,6 +12,8 @@
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
+#include "combat/Health.h"
+#include "combat/SpecialAbilities.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
@@ -35,10 +37,22 @@ constexpr float kLadderRefresh = 2.0f;
 // Standing this close to a door or a ladder along x counts as there.
 constexpr float kAtDoor = 0.4f;
 constexpr float kAtLadder = 0.25f;
-// Fighters this near on both sides hem the bot in.
-constexpr float kHemmedIn = 1.6f;
-// This many close by on one side is a crowd to jump over.
+// This many close by is a crowd.
 constexpr int kCrowd = 3;
+// A fighter this near along x is dealt with before the door, a present or the way on.
+constexpr float kThreat = 2.0f;
+// Fighters further than this along the floor are left to come to the bot while it climbs.
+constexpr float kEngage = 5.0f;
+// A level is this many floors, its top one holding the elevator on.
+constexpr int kLevelFloors = 3;
+// The open hole beside a ladder's top, and how far before its edge the bot jumps.
+constexpr float kHoleHalfWidth = 0.7f;
+constexpr float kJumpAhead = 0.6f;
+constexpr int kJumpAgainFrames = 30;
+// Fighters this near make the crowd the special ability is kept for.
+constexpr float kCrowdNear = 3.0f;
+// Below this share of its maximum health the bot goes for a present even with fighters about.
+constexpr float kHurtShare = 0.5f;
 }  // namespace
 
 Unit* HeroBot::OwnUnit() {
@@ -61,7 +75,19 @@ void HeroBot::Drive(CharacterInput& in) {
   CharacterMovement* movement = self->Movement();
   const bool climbing = movement && movement->IsClimbingLadder();
 
+  const ElevatorController* rule = ElevatorController::Instance();
+  const FloorHolder* target = rule ? rule->HighestFloorBeforeElevator() : nullptr;
+  const int targetFloor = target ? target->FloorNumber() : floor;
   if (!climbing) {
+    // Someone within reach is fought first: walking past turns the back to its blows.
+    Unit* other = NearestOtherOnFloor(floor);
+    const float otherDistance = other ? std::fabs(other->X() - self->X()) : kSight;
+    if (Hurt() && TakePresent(in, floor)) return;
+    if (other && otherDistance < kThreat) {
+      UseSpecialInCrowd(in, floor);
+      Fight(in, *other);
+      return;
+    }
     if (const Experience* xp = Experience::Instance()) {
       for (const auto& door : xp->ActivePromotionDoors()) {
         if (!door || !door->IsOpen() || Floors::OfHeight(door->transform()->position().y + 0.5f) != floor) continue;
@@ -71,24 +97,40 @@ void HeroBot::Drive(CharacterInput& in) {
       }
     }
     if (TakePresent(in, floor)) return;
-    if (Unit* other = NearestOtherOnFloor(floor)) {
-      if (EscapeSurrounding(in, floor)) return;
-      if (WalkTo(in, other->X(), kReach)) Attack(in);
-      ConsiderUnsticking(in, _walking);
-      return;
-    }
-    const ElevatorController* rule = ElevatorController::Instance();
     if (const Elevator* open = rule ? rule->CurrentlyOpenElevator() : nullptr;
         open && open->GetFloorHolder() && open->GetFloorHolder()->FloorNumber() == floor) {
       WalkTo(in, open->transform()->position().x, kAtDoor);
       ConsiderUnsticking(in, _walking);
       return;
     }
+    // While fighters are left above on the level the bot climbs and meets those who come for it:
+    // the waves walk out of elevators near it, so staying to fight them all would never end.
+    if (other && (otherDistance < kEngage || LevelDirection(floor, targetFloor) <= 0)) {
+      Fight(in, *other);
+      return;
+    }
   }
-  const int direction = EnemyDirection(floor) >= 0 ? 1 : -1;
+  int direction = GoalDirection(floor, targetFloor);
+  // A climb is finished off the ladder's end: the torso reaches the goal floor's height before the
+  // feet are on it, and a climber let go of there slides back down.
+  if (climbing && direction == 0) direction = _climbDirection;
+  if (direction == 0) return;
+  _climbDirection = direction;
   // Where no ladder leads that way (the top of a level is closed over), the other way.
   if (!Climb(in, direction)) Climb(in, -direction);
   ConsiderUnsticking(in, _walking);
+}
+
+int HeroBot::GoalDirection(int floor, int targetFloor) const {
+  const auto sign = [floor](int goal) { return goal > floor ? 1 : goal < floor ? -1 : 0; };
+  if (const Experience* xp = Experience::Instance())
+    for (const auto& door : xp->ActivePromotionDoors())
+      if (door && door->IsOpen()) return sign(Floors::OfHeight(door->transform()->position().y + 0.5f));
+  const ElevatorController* rule = ElevatorController::Instance();
+  if (const Elevator* open = rule ? rule->CurrentlyOpenElevator() : nullptr; open && open->GetFloorHolder())
+    return sign(open->GetFloorHolder()->FloorNumber());
+  if (floor < targetFloor) return 1;
+  return LevelDirection(floor, targetFloor);
 }
 
 // Every living fighter but the heroes counts: a level is clear only when its workers are down too.
@@ -110,16 +152,19 @@ Unit* HeroBot::NearestOtherOnFloor(int floor) {
   return best;
 }
 
-int HeroBot::EnemyDirection(int floor) const {
+int HeroBot::LevelDirection(int floor, int targetFloor) const {
   const auto* units = UnitManager::Instance();
   if (!units) return 0;
   bool above = false, below = false;
   for (const auto& u : units->AllUnits()) {
     if (!u || u->IsHero() || !u->IsAlive()) continue;
-    above |= u->Floor() > floor;
-    below |= u->Floor() < floor;
+    // Only the level's floors keep its elevator shut.
+    const int at = u->Floor();
+    if (at > targetFloor || at < targetFloor - kLevelFloors + 1) continue;
+    above |= at > floor;
+    below |= at < floor;
   }
-  // The building is climbed: enemies above come first, those left behind below only when none are.
+  // The floors above first: those left behind below come up after the bot.
   if (above) return 1;
   return below ? -1 : 0;
 }
@@ -171,15 +216,73 @@ bool HeroBot::WalkTo(CharacterInput& in, float x, float tolerance) {
   in.right = dx > 0.0f;
   in.left = dx < 0.0f;
   _walking = true;
+  JumpOverHoles(in, x);
   return false;
 }
 
+// A ladder that comes up from the floor below leaves an open hole in this floor beside it; a walk
+// across falls through it, so the bot jumps it as a player would.
+void HeroBot::JumpOverHoles(CharacterInput& in, float toX) {
+  const Unit* self = OwnUnit();
+  const float x = self->X();
+  const float way = toX > x ? 1.0f : -1.0f;
+  const int floor = self->Floor();
+  for (const auto& ref : Ladders()) {
+    const Ladder* ladder = ref.get();
+    if (!ladder || ladder->rungs.empty() || !ladder->rungs.front() || !ladder->rungs.back()) continue;
+    const int bottom = Floors::OfHeight(ladder->rungs.front()->position().y + 0.1f);
+    const int top = Floors::OfHeight(ladder->rungs.back()->position().y + 0.5f);
+    if (top != floor || bottom >= floor) continue;
+    const float centre = ladder->transform()->position().x;
+    const float nearEdge = centre - way * kHoleHalfWidth;
+    const float ahead = (nearEdge - x) * way;
+    // Only a walk that goes on past the far edge; one to the ladder itself climbs down it.
+    const bool across = (toX - (centre + way * kHoleHalfWidth)) * way > 0.0f;
+    if (!across || ahead < 0.0f || ahead > kJumpAhead) continue;
+    if (Time::frameCount() - _holeJumpFrame > kJumpAgainFrames) {
+      _holeJumpFrame = Time::frameCount();
+      in.jump = true;
+    }
+    return;
+  }
+}
+
+// The special ability's slow motion is kept for a crowd: a press (every other frame, as presses are
+// edges) once the meter is full.
+void HeroBot::UseSpecialInCrowd(CharacterInput& in, int floor) {
+  const SpecialAbilities* special = SpecialAbilities::Instance();
+  if (!special || !special->canUse || special->specialAbilityAmount < 1.0f || special->IsInSlowMo()) return;
+  const auto* units = UnitManager::Instance();
+  const Unit* self = OwnUnit();
+  int near = 0;
+  for (const auto& ref : units->AllUnits()) {
+    const Unit* u = ref.get();
+    if (u && u != self && !u->IsHero() && u->IsAlive() && u->Floor() == floor &&
+        std::fabs(u->X() - self->X()) < kCrowdNear)
+      near++;
+  }
+  if (near >= kCrowd) in.secondary = Time::frameCount() % 2 == 0;
+}
+
+bool HeroBot::Hurt() {
+  const Health* health = OwnUnit()->GetHealth();
+  return health && health->CurrentHealth() < kHurtShare * health->maxHealth;
+}
+
+void HeroBot::Fight(CharacterInput& in, const Unit& other) {
+  if (WalkTo(in, other.X(), kReach)) Attack(in, other.X() - OwnUnit()->X());
+  ConsiderUnsticking(in, _walking);
+}
+
 // A press lasts one frame and the next frame lets go, so every press is an edge. Only the primary:
-// the melee key sits the hero down on a chair nearby, where the enemies now beat it.
-void HeroBot::Attack(CharacterInput& in) {
+// the melee key sits the hero down on a chair nearby, where the enemies now beat it. The press goes
+// with a tap toward the target, since the move is played the way the hero faces.
+void HeroBot::Attack(CharacterInput& in, float towardX) {
   _attackFrame++;
   if (_attackFrame % 2 == 0) return;
   in.primary = true;
+  in.right = towardX > 0.0f;
+  in.left = towardX < 0.0f;
 }
 
 void HeroBot::ConsiderUnsticking(CharacterInput& in, bool walking) {
@@ -194,29 +297,4 @@ void HeroBot::ConsiderUnsticking(CharacterInput& in, bool walking) {
     in.jump = true;
     _stuckTime = 0.0f;
   }
-}
-
-bool HeroBot::EscapeSurrounding(CharacterInput& in, int floor) {
-  const auto* units = UnitManager::Instance();
-  Unit* self = OwnUnit();
-  if (!units || !self) return false;
-  int left = 0, right = 0;
-  for (const auto& ref : units->AllUnits()) {
-    const Unit* u = ref.get();
-    if (!u || u == self || u->IsHero() || !u->IsAlive() || u->Floor() != floor) continue;
-    const float dx = u->X() - self->X();
-    if (std::fabs(dx) > kHemmedIn) continue;
-    (dx < 0.0f ? left : right) += 1;
-  }
-  // Hemmed in from both sides, or a crowd on one side pinning the bot to a wall: over them.
-  const bool hemmed = left > 0 && right > 0;
-  if (!hemmed && left + right < kCrowd) return false;
-  // Over the side with fewer (the crowd itself when it is all on one side), pressing the jump once
-  // and holding the way.
-  const bool goRight = hemmed ? right <= left : right > 0;
-  in.right = goRight;
-  in.left = !goRight;
-  _escapeFrame++;
-  in.jump = _escapeFrame % 20 == 1;
-  return true;
 }

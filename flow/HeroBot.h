@@ -9,10 +9,12 @@ class Ladder;
 class Unit;
 
 // Plays a hero by itself (the game's --autoplay): once per frame it writes the hero's input flags
-// as an enemy's AI writes an enemy's. In order it walks into an open promotion door on its floor,
-// fights the nearest enemy on its floor, walks into the open elevator on its floor, and otherwise
-// climbs the ladders toward the enemies left (up when none are known). It jumps out over a crowd
-// that hems it in. Its choices follow the game, so a seeded run replays.
+// as an enemy's AI writes an enemy's. In order it goes for a present when hurt, fights whoever is
+// within reach, walks into an open promotion door on its floor, takes a present nearby, walks into
+// the open elevator on its floor, fights the others on its floor once none is left above on the
+// level, and otherwise climbs: to the door's floor, the elevator's, the level's top floor, then
+// toward those left on the level. It takes the full health card when hurt and keeps the special
+// ability for a crowd. Its choices follow the game, so a seeded run replays.
 class HeroBot : public Behaviour {
   CO_OBJECT(HeroBot, Behaviour)
  public:
@@ -29,19 +31,28 @@ class HeroBot : public Behaviour {
 
  private:
   Unit* OwnUnit();
-  void Attack(CharacterInput& input);
+  // Presses the primary every other frame, turned toward the target `towardX` away along x.
+  void Attack(CharacterInput& input, float towardX);
+  // Walks up to the fighter and attacks it.
+  void Fight(CharacterInput& input, const Unit& other);
+  // The special ability when a crowd is about and the meter is full.
+  void UseSpecialInCrowd(CharacterInput& input, int floor);
+  // Under half its health.
+  bool Hurt();
   // Walks toward x; true once within `tolerance` of it.
   bool WalkTo(CharacterInput& input, float x, float tolerance);
+  // A jump when a walk toward `toX` is about to drop into a ladder's hole in the floor.
+  void JumpOverHoles(CharacterInput& input, float toX);
   // Toward the floor `direction` (+1 up, -1 down) by the nearest ladder that leads there.
   // False when no ladder of this floor leads that way.
   bool Climb(CharacterInput& input, int direction);
   // The nearest living fighter but a hero on that floor, within sight.
   Unit* NearestOtherOnFloor(int floor);
-  // -1, 0 or +1: where the fighters the hero still has to beat are.
-  int EnemyDirection(int floor) const;
-  // Hemmed in by fighters on both sides: a jump over the nearer side (which confuses who is jumped
-  // over) and out. True when it took the frame.
-  bool EscapeSurrounding(CharacterInput& input, int floor);
+  // -1, 0 or +1: where the fighters on the level's floors (its top one `targetFloor`) still are.
+  int LevelDirection(int floor, int targetFloor) const;
+  // -1, 0 or +1: the way to an open promotion door, else to the open elevator, else up to the
+  // level's top floor, else toward the fighters left on the level.
+  int GoalDirection(int floor, int targetFloor) const;
   // Jumps when a walk has gone nowhere for a while (a desk, a step, a body in the way).
   void ConsiderUnsticking(CharacterInput& input, bool walking);
   // Walks to a collectable present lying on its floor nearby; false when there is none.
@@ -52,7 +63,9 @@ class HeroBot : public Behaviour {
   static inline bool _enabled = false;
   Ref<Unit> _unit;
   int _attackFrame = 0;
-  int _escapeFrame = 0;
+  // The way of the last climb (+1 up, -1 down).
+  int _climbDirection = 1;
+  long _holeJumpFrame = -1000;
   float _stuckTime = 0.0f;
   float _lastX = 0.0f;
   bool _walking = false;

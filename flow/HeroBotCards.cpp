@@ -2,6 +2,7 @@
 
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
+#include "combat/Health.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"
 #include "progression/MoveListObject.h"
@@ -16,21 +17,43 @@
 #include "states/CharacterMovementState.h"
 
 namespace {
+// Below this share of its maximum health the hero counts as hurt.
+constexpr float kHurt = 0.7f;
+
 bool OnePlayer() {
   const PlayerManager* players = PlayerManager::Instance();
   return !players || players->totalPlayers <= 1;
 }
 
-bool TakeUpgrade(int player) {
+// A hurt hero takes the full health; otherwise a new move, then the extra experience, then the rest.
+int Worth(const UpgradeCard& card, bool hurt) {
+  using Type = UpgradeCard::UpgradeCardTypes;
+  switch (card.Type()) {
+    case Type::FullHealth: return hurt ? 4 : 0;
+    case Type::Move: return 3;
+    case Type::ExtraXP: return 2;
+    default: return 1;
+  }
+}
+
+bool TakeUpgrade(const Unit& hero, int player) {
   UpgradeManager* upgrades = UpgradeManager::Instance();
   if (!upgrades || upgrades->upgradeScreenStates() != UpgradeScreenStates::Normal) return false;
+  const Health* health = hero.GetHealth();
+  const bool hurt = health && health->CurrentHealth() < kHurt * health->maxHealth;
+  UpgradeCard* best = nullptr;
+  int bestWorth = -1;
   for (const Ref<UpgradeCard>& card : upgrades->CurrentUpgrades()) {
     if (!card || !card->CanInteract()) continue;
-    if (OnePlayer()) card->OnClick();
-    else card->OnClick(player);
-    return true;
+    if (const int worth = Worth(*card, hurt); worth > bestWorth) {
+      bestWorth = worth;
+      best = card.get();
+    }
   }
-  return false;
+  if (!best) return false;
+  if (OnePlayer()) best->OnClick();
+  else best->OnClick(player);
+  return true;
 }
 
 bool TakePassive(int player) {
@@ -88,7 +111,7 @@ bool Choose(Unit& hero) {
       placement->PlaceMove();
       return true;
     }
-  if (!PickMoves(player) && !TakeUpgrade(player)) TakePassive(player);
+  if (!PickMoves(player) && !TakeUpgrade(hero, player)) TakePassive(player);
   return true;
 }
 }  // namespace HeroBotCards

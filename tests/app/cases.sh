@@ -84,6 +84,14 @@ case $case_name in
     a=$("$game" --headless --autoplay --scene Sandbox --frames 900 --seed 5 --data-dir "$tmp/a" | grep '^autoplay: levels') &&
       b=$("$game" --headless --autoplay --scene Sandbox --frames 900 --seed 5 --data-dir "$tmp/b" | grep '^autoplay: levels') &&
       test -n "$a" && test "$a" = "$b" ;;
+  # From scene 0 with adverts that never load: the seeded run's hero dies, the bot asks for the
+  # revive, the failed advert brings the final panel, and play again starts a new run that plays on.
+  autoplay_plays_the_death_road_with_failing_adverts)
+    "$game" --headless --autoplay --seed 7 --frames 4300 --ads fail --debug-log --data-dir "$tmp" > "$tmp/log" &&
+      grep -q '^analytics: RevivalHero' "$tmp/log" &&
+      awk '/^screens: revive offer/ && s == 0 {s = 1} /^screens: final panel/ && s == 1 {s = 2}
+           /^analytics: PlayAgain/ && s == 2 {s = 3} /^loader: Run loaded/ && s == 3 {s = 4}
+           /^experience / && s == 4 {s = 5} END {exit s != 5}' "$tmp/log" ;;
   input_script_runs)
     printf '[{"time": 0.1, "key": "D", "down": true}, {"time": 0.5, "key": "D", "down": false}, {"time": 0.6, "key": "W", "down": true}]' > "$tmp/s.json" &&
       "$game" --headless --frames 60 --seed 1 --scene Sandbox --input-script "$tmp/s.json" ;;

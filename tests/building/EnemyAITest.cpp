@@ -1,16 +1,21 @@
 // The enemy brain on real fighters: which state it chooses, what it presses, the attack rotation,
-// borrowed targets and pauses, and a searcher climbing two floors of ladders to the hero.
+// borrowed targets and pauses, a searcher climbing two floors of ladders to the hero, a charger at
+// an edge above its hero, and a paused worker asked to get up from its desk.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "building/EnemyAI.h"
 #include "building/EnemyAttackState.h"
+#include "building/OfficeChair.h"
 #include "building/PathGrid.h"
+#include "building/StartSeated.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/math/Random.h"
+#include "states/SitOnChairMovementState.h"
+#include "support/AuthoredFields.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -210,5 +215,80 @@ TEST_F(EnemyAITest, ASearcherClimbsTwoFloorsOfLaddersToTheHero) {
   EXPECT_EQ(hero->Floor(), 2);
   EXPECT_EQ(enemy->Floor(), hero->Floor()) << "enemy at " << TorsoPosition(enemy).x << ", " << TorsoPosition(enemy).y;
   EXPECT_LT(std::fabs(TorsoPosition(enemy).x - TorsoPosition(hero).x), 2.0f);
+}
+
+// A charger whose hero is on the floor below looks 5 ahead for an edge to drop from, and 0.7 ahead
+// for ground to run on before it; only an edge sends it on, and only with nothing under its feet
+// ahead does it jump.
+TEST_F(EnemyAITest, AChargerAboveItsHeroDropsOnlyFromAnEdgeAndJumpsAGap) {
+  struct Case {
+    const char* name;
+    float slabEnd;  // where the upper floor ends, right of the charger at x 0
+    bool landing;   // a one-way landing from there to 1.5 past the charger
+    bool runs, jumps;
+  };
+  const Case cases[] = {
+      {"floor 5 ahead: it only faces the hero and waits", 8.0f, false, false, false},
+      {"an edge within 5, floor 0.7 ahead: it runs on", 3.0f, false, true, false},
+      {"no floor 0.7 ahead: it runs and jumps", 0.5f, false, true, true},
+      {"a one-way landing 0.7 ahead is floor to run on, not an edge's end", 0.5f, true, true, false},
+  };
+  constexpr float kTop = 4.0f;
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!first) Fresh();
+    first = false;
+    Ground(Vector3((c.slabEnd - 10.0f) * 0.5f, kTop - 0.125f, 0), Vector3(c.slabEnd + 10.0f, 0.25f, 20));
+    if (c.landing)
+      Ground(Vector3(c.slabEnd + 0.5f, kTop - 0.075f, 0), Vector3(1.0f, 0.15f, 2), LayerMasks::kOneWayPlatformLayer);
+    CharacterMovement* charger = At("Enemy", Vector3(0, kTop, 0));
+    ASSERT_NE(At("Hero", Vector3(9, 0, 0)), nullptr);
+    ASSERT_NE(charger, nullptr);
+    EnemyAI* ai = AI(charger);
+    ai->SetAblilityToClimblLadders(false);
+    for (int i = 0; i < FramesFor(1.5f) && KindOf(ai) != Kind::Charger; i++) Frames(1);
+    ASSERT_EQ(static_cast<int>(KindOf(ai)), static_cast<int>(Kind::Charger));
+    ai->CheckFacingDirection();
+    ASSERT_EQ(charger->FacingDirection(), 1);
+    Frames(1);
+    const Presses p = Ask(ai);
+    EXPECT_FALSE(p.left);
+    EXPECT_EQ(p.right, c.runs);
+    EXPECT_EQ(p.jump, c.jumps);
+  }
+}
+
+// A desk worker paused by a hero's move keeps still, but a request to get up is still answered:
+// primary and melee while it is busy typing, until it is out of the chair.
+TEST_F(EnemyAITest, APausedWorkerStillGetsUpFromItsDeskWhenAsked) {
+  GameObject* desk =
+      Instantiate(Resources::Load<GameObject>("Templates/Props/Desk"), Vector3(2, 0, 1.6f), Quaternion::identity);
+  ASSERT_NE(desk, nullptr);
+  OfficeChair* chair = desk->GetComponentInChildren<OfficeChair>();
+  ASSERT_NE(chair, nullptr);
+  CharacterMovement* worker = At("Worker", Vector3(2, 0, 0));
+  ASSERT_NE(worker, nullptr);
+  auto* start = worker->gameObject()->AddComponent<StartSeated>();
+  Author(*start, "_chair", chair);
+  Author(*start, "_seatedState", Resources::Load<CharacterMovementState>("MovementStates/WorkAtDesk"));
+  Frames(FramesFor(2.0f));
+  ASSERT_TRUE(worker->IsBusyWorking());
+  EnemyAI* ai = AI(worker);
+
+  ai->PauseInput(5.0f);
+  Frames(FramesFor(1.0f));
+  EXPECT_TRUE(worker->IsBusyWorking()) << "a pause alone leaves it typing";
+  Presses p = Ask(ai);
+  EXPECT_FALSE(p.primary || p.melee || p.left || p.right);
+
+  ai->TryStopWorking();
+  p = Ask(ai);
+  EXPECT_TRUE(p.primary && p.melee);
+  Frames(FramesFor(1.0f));
+  EXPECT_FALSE(worker->IsBusyWorking());
+  EXPECT_EQ(dynamic_cast<SitOnChairMovementState*>(worker->CurrentMovementState()), nullptr) << "out of the chair";
+  p = Ask(ai);
+  EXPECT_FALSE(p.primary || p.melee) << "once up, the request is done and the pause holds";
 }
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <optional>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "flow/GameOverUI.h"
+#include "presentation/TimeManager.h"
 #include "support/AdvertsTest.h"
 #include "support/GameOverUITestAccess.h"
 
@@ -74,6 +76,27 @@ TEST_F(GameOverUITest, ReviveOutcomes) {
       if (e != "ad_impression") screenEvents.push_back(e);
     EXPECT_EQ(screenEvents, (std::vector<std::string>{"level_fail", "RevivalHero"}));
   }
+}
+
+// The death eases time toward 0.02 and the physics step shrinks with it; a revive brings back the
+// normal step, not only the time scale, or the revived run steps fifty times a frame.
+TEST_F(GameOverUITest, AReviveBringsBackTheNormalPhysicsStep) {
+  auto* time = GameObject::Create("Time")->AddComponent<TimeManager>();
+  JsonFields::FromJson({{"_adjustFixedDeltaTimeWithTimeScale", true}, {"fixTime", 0.8f}}, *time, "test");
+  MakeScreens();
+  const float normal = 0.8f * 0.01f;
+  Time::SetFixedDeltaTime(normal);
+  Services::AdDisplay().ScriptOutcome(AdOutcome::Complete);
+  ui->GameOverSetup();
+  Seconds(4.1f);
+  ASSERT_TRUE(ui->IsGameOverShown());
+  ASSERT_LT(Time::fixedDeltaTime(), normal * 0.2f) << "the slow motion shrank the step";
+  ui->Continue();
+  Seconds(5.0f);
+  ASSERT_FALSE(ui->IsGameOverShown());
+  ASSERT_FALSE(ui->IsFinalPanelShown());
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), normal);
 }
 
 // Left alone, the final panel replaces the countdown exactly when 0 shows, 5 s after it opened.
