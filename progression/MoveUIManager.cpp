@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "flow/IndividualPlayerUIController.h"
 #include "progression/MoveListObject.h"
 #include "progression/MoveManager.h"
 #include "progression/MoveUI.h"
@@ -206,6 +207,11 @@ void MoveUIManager::RemoveX() {
   for (auto& [player, row] : moveUIListDictionary)
     for (const Ref<MoveUI>& card : row)
       if (card) card->HideCross();
+}
+
+IndividualPlayerUIController* MoveUIManager::PlayerUIController(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= individualPlayerUIControllers.size()) return nullptr;
+  return individualPlayerUIControllers[static_cast<size_t>(index)].get();
 }
 
 void MoveUIManager::IsMoveSelectable() {

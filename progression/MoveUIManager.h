@@ -43,6 +43,8 @@ class MoveUIManager : public SingletonBehaviour<MoveUIManager> {
   void ShowPlayerMoveUI(int playerIndex);
 
   int NumberOfPlayers() const { return numberOfPlayers; }
+  // Player `index`'s menu cursor controller; none when the bar has no such entry.
+  IndividualPlayerUIController* PlayerUIController(int index) const;
   Transform* RowParent(int playerNumber) const;
   // The cards of a row in list order; empty for a player without a row.
   const std::vector<Ref<MoveUI>>& Row(int playerNumber) const;
