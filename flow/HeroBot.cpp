@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "flow/HeroBotCards.h"
 #include "flow/HeroBotMenus.h"
+#include "flow/HeroBotPause.h"
 #include "progression/Experience.h"
 #include "progression/PromotionDoor.h"
 
@@ -53,6 +54,7 @@ void HeroBot::Drive(CharacterInput& in) {
   if (Unit* hero = OwnUnit(); hero && HeroBotCards::Choose(*hero)) return;
   // The run's panels hold the game; the screens themselves take the bot's answers.
   if (HeroBotMenus::Holds()) return;
+  if (HeroBotPause::Holds()) return;
   Unit* self = OwnUnit();
   if (!self || !self->IsAlive()) return;
   const int floor = self->Floor();

@@ -77,6 +77,9 @@ void PauseMenu::Update() {
   if (!Input::GetKeyDown(KeyCode::Escape)) return;
   if (const auto* promotion = PauseMenuContoller::Instance(); promotion && promotion->IsMenuOpen()) return;
   if (const auto* settings = _disbaleLights.get(); settings && settings->IsSettingOpen()) return;
+  // Another screen that already holds the game (the floor-cleared panel, a present's menu, the
+  // death's slow-down) keeps it: resuming from here would set time running under that screen.
+  if (const auto* time = TimeManager::Instance(); !isPaused && time && time->IsPaused()) return;
   TogglePauseMenu();
 }
 

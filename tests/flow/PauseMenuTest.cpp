@@ -105,6 +105,7 @@ TEST_F(PauseMenuTest, EscapeIsHeldBackByThePromotionMenuAndTheSettingsPanel) {
   const Case cases[] = {
       {"promotion menu open", [](PauseMenuTest& t) { t.game->AddComponent<PauseMenuContoller>()->isMenuOpen = true; },
        false},
+      {"another screen holding the game", [](PauseMenuTest&) { TimeManager::Instance()->FreezeTime(); }, false},
       {"settings panel open",
        [](PauseMenuTest& t) {
          Press(KeyCode::Escape);
@@ -120,7 +121,7 @@ TEST_F(PauseMenuTest, EscapeIsHeldBackByThePromotionMenuAndTheSettingsPanel) {
     ASSERT_EQ(menu->IsPaused(), c.pausedBefore);
     Press(KeyCode::Escape);
     EXPECT_EQ(menu->IsPaused(), c.pausedBefore) << "Escape changed nothing";
-    EXPECT_EQ(Time::timeScale(), c.pausedBefore ? 0.0f : 1.0f);
+    EXPECT_EQ(Time::timeScale(), c.what == std::string("promotion menu open") ? 1.0f : 0.0f);
   }
 }
 
