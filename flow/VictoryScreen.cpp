@@ -1,6 +1,7 @@
 #include "flow/VictoryScreen.h"
 
 #include <cmath>
+#include <string>
 
 #include "building/CustomGameManager.h"
 #include "engine/audio/AudioClip.h"
@@ -56,6 +57,7 @@ void VictoryScreen::Start() {
 
 void VictoryScreen::StartVictory() {
   Debug::Log("Victory");
+  Debug::LogDebug("victory: starts at frame " + std::to_string(Time::frameCount()));
   _hasWon = true;
   Routines::Start(VictoryRoutine(), this);
 }

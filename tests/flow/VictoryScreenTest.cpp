@@ -7,12 +7,15 @@
 #include "building/CustomGameManager.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/VictoryScreen.h"
 #include "presentation/AppearAfterTime.h"
+#include "presentation/MusicManager.h"
 #include "presentation/TimeManager.h"
 #include "support/AuthoredFields.h"
 #include "support/InputEngineTest.h"
@@ -57,6 +60,7 @@ TEST_F(VictoryScreenTest, TheCameraRisesTenUnitsOnRealTimeAndTheChoicesShowNearT
     SCOPED_TRACE(scales[i]);
     TearDown();
     SetUp();
+    auto* music = GameObject::Create("Music")->AddComponent<MusicManager>();
     Transform* camera = GameObject::Create("Camera")->transform();
     camera->SetPosition(Vector3(2, 5, -10));
     MakeScreen();
@@ -67,12 +71,20 @@ TEST_F(VictoryScreenTest, TheCameraRisesTenUnitsOnRealTimeAndTheChoicesShowNearT
     EXPECT_TRUE(victory->HasWon());
     Frames(FramesFor(3.0f) - 2);
     EXPECT_EQ(camera->position().y, 5.0f) << "no rise during the slow-down";
+    EXPECT_TRUE(music->IsFading());
+    EXPECT_FALSE(music->IsTransitioning());
     GameObject* choice = Part("First Choice");
     int frames = 0;
+    bool musicHeard = false;
     while (camera->position().y < 15.0f && frames < FramesFor(30.0f)) {
       const float below = 15.0f - camera->position().y;
       Frames(1);
       frames++;
+      if (below > 7.0f) {
+        EXPECT_FALSE(music->IsTransitioning()) << "the victory music waits for the first three units";
+      } else if (!musicHeard && music->IsTransitioning()) {
+        musicHeard = music->TargetSource() && music->TargetSource()->isPlaying();
+      }
       if (below > 1.5f) {
         EXPECT_FALSE(choice->activeSelf()) << "at " << below << " below the top";
       }
@@ -80,6 +92,9 @@ TEST_F(VictoryScreenTest, TheCameraRisesTenUnitsOnRealTimeAndTheChoicesShowNearT
     EXPECT_EQ(camera->position(), Vector3(2, 15, -10)) << "it stops at the top";
     EXPECT_TRUE(choice->activeSelf());
     EXPECT_FALSE(Part("Gorvald Choice")->activeSelf());
+    ASSERT_TRUE(music->TargetSource());
+    EXPECT_EQ(music->TargetSource()->clip(), Resources::Load<AudioClip>("Sounds/MusicVictory"));
+    EXPECT_TRUE(musicHeard);
     framesAt[i] = frames;
   }
   EXPECT_EQ(framesAt[0], framesAt[1]);
