@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "building/CustomGameManager.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -21,6 +23,10 @@
 #include "presentation/DisableSound.h"
 #include "presentation/TimeManager.h"
 #include "support/InputEngineTest.h"
+
+struct PauseMenuAccess {
+  static void SetIntroScene(PauseMenu& menu, const std::string& name) { menu.introScenes = {SceneReference(name)}; }
+};
 
 namespace {
 class PauseMenuTest : public InputEngineTest {
@@ -160,4 +166,27 @@ TEST_F(PauseMenuTest, TheGraphicsPanelSwitchesMotionBlurAndMusicAndGivesTheFocus
   EXPECT_TRUE(menu->IsPaused()) << "closing the panel leaves the menu open";
   Press(KeyCode::Escape);
   EXPECT_FALSE(menu->IsPaused()) << "and Escape works again";
+}
+
+TEST_F(PauseMenuTest, ACustomGameShowsRestructureAndAnIntroSceneKeepsTheGameplayButtonsHidden) {
+  for (const bool intro : {false, true}) {
+    SCOPED_TRACE(intro ? "intro scene" : "gameplay scene");
+    TearDown();
+    SetUp();
+    GameObject::Create("Custom Game")->AddComponent<CustomGameManager>();
+    if (intro) {
+      PauseMenuAccess::SetIntroScene(*menu, SceneManager::GetActiveScene()->name());
+      menu->Start();
+    }
+    ASSERT_EQ(menu->IsIntro(), intro);
+    for (int opening = 0; opening < 2; opening++) {
+      Press(KeyCode::Escape);
+      ASSERT_TRUE(menu->IsPaused());
+      EXPECT_EQ(Part("Screen/Buttons/Restructure Company")->activeSelf(), !intro);
+      for (const char* button : {"Elevator", "Change Career", "Main Menu"})
+        EXPECT_EQ(Part(std::string("Screen/Buttons/") + button)->activeSelf(), !intro) << button;
+      EXPECT_TRUE(Part("Screen/Buttons/Resume")->activeSelf());
+      Press(KeyCode::Escape);
+    }
+  }
 }
