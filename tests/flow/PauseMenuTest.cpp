@@ -100,6 +100,13 @@ TEST_F(PauseMenuTest, EscapeFreezesTimeAndEscapeAgainLetsItRun) {
   Click("Screen/Buttons/Resume");
   EXPECT_FALSE(menu->IsPaused());
   EXPECT_EQ(Time::timeScale(), 1.0f);
+
+  // So does the elevator button, once it has sent the player back.
+  Press(KeyCode::Escape);
+  ASSERT_TRUE(menu->IsPaused());
+  Click("Screen/Buttons/Elevator");
+  EXPECT_FALSE(menu->IsPaused());
+  EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST_F(PauseMenuTest, EscapeIsHeldBackByThePromotionMenuAndTheSettingsPanel) {
