@@ -108,19 +108,19 @@ Routine VictoryScreen::VictoryRoutine() {
   bool crawls = false;
   float crawlTarget = 0.0f;
   const CustomGameManager* custom = CustomGameManager::Instance();
+  const bool isCustomGame = custom != nullptr;
   if (custom) {
     if (GameObject* screen = _customGameScreen.get()) screen->SetActive(true);
     for (const Ref<AppearAfterTime>& appear : _customGameAppearingChoiceButtons)
       if (appear) appear->SetEnabled(false);
-    const std::string& message = custom->LoadedGame().victoryMessage;
+    const std::string message = custom->LoadedGame().victoryMessage;
     if (Text* text = _customGameText.get(); text && !message.empty()) {
       text->SetText(message);
       co_yield WaitForEndOfFrame{};
-      if (_customGameText) {
+      if (Text* laidOut = _customGameText.get()) {
         // The text's box grows to the laid-out message, as a fitted text box does.
-        auto* rect = text->GetComponent<RectTransform>();
-        if (rect) {
-          rect->SetSizeWithCurrentAnchors(1, text->preferredHeight());
+        if (auto* rect = laidOut->GetComponent<RectTransform>()) {
+          rect->SetSizeWithCurrentAnchors(1, laidOut->preferredHeight());
           const float h = rect->rect().height;
           const float y = rect->anchoredPosition().y;
           crawlTarget = h + y - std::fabs(std::fabs(y) - _customGameTextViewportSize);
@@ -136,7 +136,7 @@ Routine VictoryScreen::VictoryRoutine() {
     StepCamera(yTarget);
     co_yield nullptr;
   }
-  if (!custom) co_return;
+  if (!isCustomGame) co_return;
 
   if (crawls) {
     co_yield WaitForSecondsRealtime{_crawlInitialDelay};

@@ -6,8 +6,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "flow/IndividualPlayerUIController.h"
-#include "flow/PauseMenu.h"
-#include "flow/PlayerCursor.h"
 #include "flow/PlayerManager.h"
 #include "progression/MoveUIManager.h"
 
@@ -29,18 +27,15 @@ void AppearAfterTime::Update() {
   if (!_makeSelected || !shown) return;
   const PlayerManager* players = PlayerManager::Instance();
   if (!players || players->totalPlayers < 2) {
-    if (EventSystem* events = EventSystem::current()) {
-      events->SetSelectedGameObject(nullptr);
-      events->firstSelectedGameObject = Ref<GameObject>(shown);
-      events->SetSelectedGameObject(shown);
+    if (EventSystem* es = EventSystem::current()) {
+      es->SetSelectedGameObject(nullptr);
+      es->firstSelectedGameObject = Ref<GameObject>(shown);
+      es->SetSelectedGameObject(shown);
     }
     return;
   }
-  // Two players: player 2's cursor, from the pause menu's template; the first player's focus stays.
-  const MoveUIManager* moves = MoveUIManager::Instance();
-  IndividualPlayerUIController* second = moves ? moves->PlayerUIController(1) : nullptr;
-  const PauseMenu* menu = PauseMenu::Instance();
-  GameObject* prefab = menu ? menu->PlayerCursorPrefab() : nullptr;
-  PlayerCursor* cursor = prefab ? prefab->GetComponent<PlayerCursor>() : nullptr;
-  if (second && cursor) second->SetFocus(cursor, shown->GetComponent<Selectable>(), nullptr);
+  // Two players: the second player's cursor goes to it; the first player's stays.
+  const MoveUIManager* bar = MoveUIManager::Instance();
+  IndividualPlayerUIController* second = bar ? bar->PlayerUIController(1) : nullptr;
+  if (second) second->SetFocus(bar->UpgradePlayerCursor(), shown->GetComponent<Selectable>(), nullptr);
 }

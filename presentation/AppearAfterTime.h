@@ -4,14 +4,13 @@
 
 class GameObject;
 
-// A menu element that shows up after a delay of game time, once; it can take the menu's selection
-// (player 2's cursor in a two-player game).
+// A menu element that shows up after a delay of game time, once; it can take the selection (with
+// two players, the second player's cursor).
 class AppearAfterTime : public Behaviour {
   CO_OBJECT(AppearAfterTime, Behaviour)
  public:
-  GameObject* Holder() const { return holder.get(); }
-  void Update() override;
   void Fields(FieldVisitor& v) override;
+  void Update() override;
 
  private:
   float time = 2.0f;
