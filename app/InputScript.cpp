@@ -48,7 +48,7 @@ bool InputScript::Load(const std::string& path, std::string& error) {
     }
     for (auto& [k, v] : e.items()) {
       (void)v;
-      if (k != "time" && k != "key" && k != "down" && k != "x" && k != "y") {
+      if (k != "time" && k != "key" && k != "down" && k != "x" && k != "y" && k != "realtime") {
         error = At(path, where, "unknown member '" + k + "'");
         return false;
       }
@@ -98,6 +98,13 @@ bool InputScript::Load(const std::string& path, std::string& error) {
       return false;
     }
     entry.down = d->get<bool>();
+    if (auto r = e.find("realtime"); r != e.end()) {
+      if (!r->is_boolean()) {
+        error = At(path, where, "\"realtime\" must be true or false");
+        return false;
+      }
+      entry.realtime = r->get<bool>();
+    }
     entries.push_back(entry);
   }
   // Entries at one time keep the file's order.
@@ -120,9 +127,10 @@ void InputScript::Detach() {
 }
 
 void InputScript::Feed() {
-  const double now = Time::timeAsDouble();
-  while (_next < _entries.size() && _entries[_next].time <= now) {
+  // Each entry waits on its own clock, in the file's time order.
+  while (_next < _entries.size()) {
     const Entry& e = _entries[_next];
+    if (e.time > (e.realtime ? Time::unscaledTimeAsDouble() : Time::timeAsDouble())) break;
     if (e.mouse) {
       Input::SimulateMouse(
           Vector2(e.x * static_cast<float>(Screen::width()), e.y * static_cast<float>(Screen::height())));

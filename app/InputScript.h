@@ -18,6 +18,9 @@ class InputScript {
     // Mouse buttons: pressed at (x, y), fractions of the screen from its bottom left.
     bool mouse = false;
     float x = 0, y = 0;
+    // Timed in real seconds since the start ("realtime": true), so it still arrives while the game's
+    // time stands still (a pause menu).
+    bool realtime = false;
   };
 
   // Reads the script; on a bad file returns false with one line naming the file and the position.

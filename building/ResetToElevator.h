@@ -5,6 +5,6 @@
 class ResetToElevator : public Behaviour {
   CO_OBJECT(ResetToElevator, Behaviour)
  public:
-  // Closing the pause menu afterwards comes with the pause menu.
+  // Then closes the pause menu.
   void ResetPlayer();
 };

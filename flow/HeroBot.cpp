@@ -21,6 +21,7 @@
 #include "flow/HeroBotCards.h"
 #include "flow/HeroBotKeyboardRoad.h"
 #include "flow/HeroBotMenus.h"
+#include "flow/HeroBotPause.h"
 #include "progression/Experience.h"
 #include "progression/PromotionDoor.h"
 
@@ -69,6 +70,7 @@ void HeroBot::Drive(CharacterInput& in) {
   if (Unit* hero = OwnUnit(); hero && HeroBotKeyboardRoad::Drive(*hero, in)) return;
   // The run's panels hold the game; the screens themselves take the bot's answers.
   if (HeroBotMenus::Holds()) return;
+  if (HeroBotPause::Holds()) return;
   Unit* self = OwnUnit();
   if (!self || !self->IsAlive()) return;
   const int floor = self->Floor();

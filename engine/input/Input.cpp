@@ -33,6 +33,7 @@ struct State {
   Vector2 mouseDelta;
   Vector2 scroll;
   bool mouseSeen = false;
+  bool cursorVisible = true;
   bool mouseAsTouch = false;
   bool platformTouch = false;
   std::vector<TouchState> touchStates;
@@ -448,6 +449,13 @@ void Input::ConsumeKeyPresses() {
 bool Input::quitRequested() { return S().quit; }
 void Input::ClearQuitRequest() { S().quit = false; }
 bool Input::hasFocus() { return S().focus; }
+
+void Input::SetCursorVisible(bool visible) {
+  S().cursorVisible = visible;
+  if (S().platform && SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool Input::cursorVisible() { return S().cursorVisible; }
 bool Input::IsStarted() { return S().started; }
 
 static bool InRange(KeyCode k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < kKeyCodeCount; }

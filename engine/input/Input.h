@@ -43,6 +43,9 @@ struct Input {
   static bool quitRequested();
   static void ClearQuitRequest();
   static bool hasFocus();
+  // The mouse pointer shown over the window (a menu that takes the mouse shows it).
+  static void SetCursorVisible(bool visible);
+  static bool cursorVisible();
 
   // The developer key that sends the app to the background and back again (AppLifecycle), as
   // leaving and re-entering the app does on a phone.

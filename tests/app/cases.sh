@@ -114,6 +114,12 @@ case $case_name in
         exit 1
       cmp "$tmp/1.png" "$tmp/$i.png" || exit 1
     done ;;
+  # Escape on game time opens the pause menu and freezes it; the next one, on real time, still
+  # arrives and resumes.
+  input_script_realtime_entries_leave_the_pause_menu)
+    printf '[{"time": 0.5, "key": "Escape", "down": true}, {"time": 0.6, "key": "Escape", "down": false, "realtime": true}, {"time": 1.5, "key": "Escape", "down": true, "realtime": true}, {"time": 1.6, "key": "Escape", "down": false, "realtime": true}]' > "$tmp/s.json" &&
+      out=$("$game" --headless --frames 150 --seed 1 --scene Sandbox --data-dir "$tmp/d" --input-script "$tmp/s.json" 2>&1) &&
+      test "$(echo "$out" | grep -c '^Cursor visible')" -eq 2 && echo "$out" | grep '^Cursor visible' | tail -1 | grep -q False ;;
   input_script_missing_file_exits_2) "$game" --headless --frames 1 --input-script /nonexistent/script.json; test $? -eq 2 ;;
   input_script_refused_*)
     case $case_name in
