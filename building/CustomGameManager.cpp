@@ -4,10 +4,14 @@
 
 #include "building/EnemyType.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PersistentData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 
 CO_REGISTER(CustomGameManager, SingletonBehaviour<CustomGameManager>) {}
 CO_RESET_STATICS(CustomGameManager) { saveToLoad.clear(); }
@@ -18,6 +22,8 @@ void CustomGameManager::Fields(FieldVisitor& v) {
   v.Field("_debugWaves", _debugWaves);
   v.Field("_rooftopEnvironmentContainer", _rooftopEnvironmentContainer);
   v.Field("_cloudContainer", _cloudContainer);
+  v.Field("_victoryPlaceholder", _victoryPlaceholder);
+  v.Field("_victoryMessageText", _victoryMessageText);
 }
 
 namespace {
@@ -157,4 +163,24 @@ Status CustomGameManager::DeleteCustomGame(const std::string& saveName) {
   const Status deleted = Files::DeleteFile(SavePath(saveName));
   if (!deleted) Debug::LogError(deleted.message);
   return deleted;
+}
+
+void CustomGameManager::InstallSampleCompanies() {
+  if (Files::DirectoryExists(SaveFolder())) return;
+  if (Status made = Files::CreateDirectory(SaveFolder()); !made) {
+    Debug::LogError(made.message);
+    return;
+  }
+  const std::string samples = Resources::Root() + "/Startups";
+  for (const std::string& file : Files::GetFiles(samples)) {
+    const std::string base = file.substr(file.find_last_of('/') + 1);
+    if (!EndsWith(base, _saveFileSuffix)) continue;
+    std::string text;
+    if (Status read = Files::ReadAllText(file, text, JsonFields::kMaxFileBytes); !read) {
+      Debug::LogError(read.message);
+      continue;
+    }
+    if (Status written = Files::WriteAllText(SaveFolder() + base, text); !written) Debug::LogError(written.message);
+  }
+  Debug::Log("sample companies copied to " + SaveFolder());
 }

@@ -10,6 +10,8 @@
 #include "engine/time/Routine.h"
 
 class CustomGameFloor;
+class GameObject;
+class Text;
 class EnemyType;
 class Transform;
 
@@ -35,6 +37,8 @@ class CustomGameManager : public SingletonBehaviour<CustomGameManager> {
   // The names of the ".startup" files in the folder, in name order; empty when there is no folder.
   static std::vector<std::string> GetSavedGames();
   static Status DeleteCustomGame(const std::string& saveName);
+  // At the first start (no company folder yet) the packaged sample companies are copied into it.
+  static void InstallSampleCompanies();
 
   // Company files are refused when they ask for more than these (a hand-edited or hostile file
   // must not flood the game or hang it on one floor).
@@ -82,6 +86,9 @@ class CustomGameManager : public SingletonBehaviour<CustomGameManager> {
   bool _debugWaves = false;
   Ref<Transform> _rooftopEnvironmentContainer;
   Ref<Transform> _cloudContainer;
+  // Shown at the victory until the victory sequence takes over; the message is the company's own.
+  Ref<GameObject> _victoryPlaceholder;
+  Ref<Text> _victoryMessageText;
   int _currentFloorIndex = -1;
   Ref<CustomGameFloor> _currentFloor;
   float _promotionCounter = 0.0f;

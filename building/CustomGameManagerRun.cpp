@@ -19,6 +19,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/VictoryScreen.h"
 #include "progression/DataManager.h"
@@ -115,6 +116,9 @@ void CustomGameManager::OnFloorCompleted() {
         if (CharacterMovement* movement = hero->Movement()) movement->SetStunInvulnerabilityTime(10000.0f);
         if (Health* health = hero->GetHealth()) health->SetInvulnerable(10000.0f);
       }
+    if (GameObject* placeholder = _victoryPlaceholder.get()) placeholder->SetActive(true);
+    if (_victoryMessageText && !_customGameData.victoryMessage.empty())
+      _victoryMessageText->SetText(_customGameData.victoryMessage);
     if (auto* victory = VictoryScreen::Instance()) victory->StartVictory();
     else Debug::LogError("no victory screen in this scene");
     return;

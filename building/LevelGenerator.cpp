@@ -88,8 +88,10 @@ void LevelGenerator::GenerateBuildingUntil(float endY) {
       FloorInfo* info = _floorInfo[static_cast<size_t>(slot)].get();
       if (!info) break;
       const float before = _currentBuildingY;
+      // A company's floors are signed by their place in the building.
       CreateNormalFloor(_currentBuildingY, info, info->AlwaysUseElevator(), _randomIndex,
-                        static_cast<int>(_floors.size()), _elevatorRequiredFloorNumber, slot);
+                        static_cast<int>(_floors.size()), _elevatorRequiredFloorNumber,
+                        custom ? static_cast<int>(_floors.size()) : slot);
       _randomIndex += 1;
       a += 1;
       // A description without templates (or a template without height) can't raise the building.

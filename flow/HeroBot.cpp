@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "flow/HeroBotCards.h"
+#include "flow/HeroBotCustomGame.h"
 #include "flow/HeroBotMenus.h"
 #include "progression/Experience.h"
 #include "progression/PromotionDoor.h"
@@ -83,6 +84,7 @@ void HeroBot::Drive(CharacterInput& in) {
       return;
     }
   }
+  if (!climbing && HeroBotCustomGame::Wait(in, *self)) return;
   const int direction = EnemyDirection(floor) >= 0 ? 1 : -1;
   // Where no ladder leads that way (the top of a level is closed over), the other way.
   if (!Climb(in, direction)) Climb(in, -direction);
