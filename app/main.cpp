@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
        frame++) {
     if (gameOverAt && Time::unscaledTime() - *gameOverAt > kGameOverLinger) break;
     // A self-playing company game ends a little after its victory.
-    if (cl.autoplay && cl.customGame && !gameOverAt)
+    if (cl.autoplay && (cl.customGame || cl.scene) && !gameOverAt)
       if (const VictoryScreen* victory = VictoryScreen::Instance(); victory && victory->IsGameWon())
         gameOverAt = Time::unscaledTime();
     const auto begin = std::chrono::steady_clock::now();

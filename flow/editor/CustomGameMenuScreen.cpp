@@ -49,6 +49,10 @@ void CustomGameMenuScreen::Awake() {
   _saveNameInputField =
       Ref<InputField>(EW::Field(transform(), "Name Field", "company name", Vector2(0, kNewY), Vector2(760, 100),
                                 static_cast<int>(CustomGameManager::kMaxNameLength)));
+  // The field takes Return itself (it ends the edit), so its submit is the request.
+  _saveNameInputField->onSubmit().Add([this](const std::string&) {
+    if (Time::frameCount() != _openedFrame) TryCreateNewGame();
+  });
   _saveNameInputField->gameObject()->SetActive(false);
   _gameExistsWarningText = Ref<Text>(EW::Label(transform(), "Exists Warning", "A company of that name exists already",
                                                Vector2(0, kNewY + 90), Vector2(1200, 60), 34, Color(1, 0.4f, 0.3f, 0)));
