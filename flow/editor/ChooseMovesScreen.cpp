@@ -22,7 +22,7 @@ namespace EW = EditorWidgets;
 
 namespace {
 constexpr int kColumns = 8;
-constexpr float kStepX = 205, kStepY = 165;
+constexpr float kStepX = 205, kStepY = 128;
 
 Vector2 GridPosition(size_t i, float top) {
   const int column = static_cast<int>(i) % kColumns;
@@ -37,7 +37,7 @@ void ChooseMovesScreen::Awake() {
   EW::Label(transform(), "All Label", "EVERY MOVE  (click: choose   X: exclude from promotions)", Vector2(0, 370),
             Vector2(1700, 60), 34, EW::kAccent);
   _moveCardsContainer = Ref<Transform>(EW::Fill(transform(), "All Moves")->transform());
-  EW::Label(transform(), "Chosen Label", "STARTING MOVES (at most 8)", Vector2(0, -200), Vector2(1700, 60), 34,
+  EW::Label(transform(), "Chosen Label", "STARTING MOVES (at most 8)", Vector2(0, -222), Vector2(1700, 56), 34,
             EW::kAccent);
   _chosenMovesContainer = Ref<Transform>(EW::Fill(transform(), "Chosen Moves")->transform());
 }
@@ -74,7 +74,7 @@ void ChooseMovesScreen::Setup(CustomGameData* customGameData) {
   _chosenMoveCards.clear();
   const std::vector<CharacterMovementState*> all = FindAllMoves(false);
   for (size_t i = 0; i < all.size(); i++) {
-    CustomGameMoveCard* card = CustomGameMoveCard::Create(_moveCardsContainer.get(), GridPosition(i, 270));
+    CustomGameMoveCard* card = CustomGameMoveCard::Create(_moveCardsContainer.get(), GridPosition(i, 290));
     card->Setup(all[i]);
     const std::vector<std::string>& excluded = customGameData->excludedMoves;
     card->ExcludedOverlay()->SetActive(std::find(excluded.begin(), excluded.end(), all[i]->name()) != excluded.end());
@@ -100,7 +100,7 @@ CustomGameMoveCard* ChooseMovesScreen::AddChosenCard(CharacterMovementState* mov
 
 void ChooseMovesScreen::PlaceChosenCards() {
   for (size_t i = 0; i < _chosenMoveCards.size(); i++)
-    if (auto* rt = _chosenMoveCards[i]->GetComponent<RectTransform>()) rt->SetAnchoredPosition(GridPosition(i, -300));
+    if (auto* rt = _chosenMoveCards[i]->GetComponent<RectTransform>()) rt->SetAnchoredPosition(GridPosition(i, -318));
 }
 
 bool ChooseMovesScreen::IsChosenCard(const CustomGameMoveCard* card) const {

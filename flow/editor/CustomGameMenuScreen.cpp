@@ -159,6 +159,9 @@ bool CustomGameMenuScreen::TryCreateNewGame() {
   if (CustomGameManager::DoesSaveExist(name)) {
     Wiggle();
     _warningTime = 0.0f;
+    Color c = _gameExistsWarningText->color();
+    c.a = 1.0f;
+    _gameExistsWarningText->SetColor(c);
     return false;
   }
   CustomGameData data;

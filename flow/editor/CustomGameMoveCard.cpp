@@ -15,15 +15,15 @@ CO_REGISTER(CustomGameMoveCard, Behaviour) {}
 namespace EW = EditorWidgets;
 
 CustomGameMoveCard* CustomGameMoveCard::Create(Transform* parent, Vector2 position) {
-  Button* button = EW::MakeButton(parent, "Move Card", "", position, Vector2(190, 150), 24);
+  Button* button = EW::MakeButton(parent, "Move Card", "", position, Vector2(190, 120), 24);
   auto* card = button->gameObject()->AddComponent<CustomGameMoveCard>();
   card->_button = Ref<Button>(button);
   card->_cardNameText = Ref<Text>(EW::ButtonLabel(button));
-  if (auto* rt = card->_cardNameText->GetComponent<RectTransform>()) rt->SetAnchoredPosition(Vector2(0, -50));
-  card->_icon = Ref<Image>(EW::Panel(button->transform(), "Icon", Vector2(0, 15), Vector2(90, 90), Color::white));
+  if (auto* rt = card->_cardNameText->GetComponent<RectTransform>()) rt->SetAnchoredPosition(Vector2(0, -42));
+  card->_icon = Ref<Image>(EW::Panel(button->transform(), "Icon", Vector2(0, 12), Vector2(76, 76), Color::white));
   card->_icon->raycastTarget = false;
   Image* overlay =
-      EW::Panel(button->transform(), "Excluded", Vector2(0, 0), Vector2(190, 150), Color(0.7f, 0.1f, 0.1f, 0.55f));
+      EW::Panel(button->transform(), "Excluded", Vector2(0, 0), Vector2(190, 120), Color(0.7f, 0.1f, 0.1f, 0.55f));
   overlay->raycastTarget = false;
   EW::Label(overlay->transform(), "X", "EXCLUDED", Vector2(0, 0), Vector2(190, 60), 26);
   card->_excludedOverlay = Ref<GameObject>(overlay->gameObject());
