@@ -272,3 +272,31 @@ TEST_F(CustomGameRunTest, CompletingTheTopFloorStartsTheVictory) {
   EXPECT_EQ(manager->PromotionCounter(), 0.0f);
 }
 }  // namespace
+
+namespace {
+// A company's building is its intro floor under one floor per custom floor, and no more.
+TEST_F(CustomGameRunTest, TheBuildingIsTheIntroFloorUnderTheCustomFloors) {
+  CustomGameData company;
+  company.floors.resize(4);
+  Manager(company);
+  auto floorTemplate = [](const char* name) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(false);
+    go->AddComponent<FloorHolder>();
+    return Ref<GameObject>(go);
+  };
+  GameObject* go = GameObject::Create("Building");
+  go->SetActive(false);
+  auto* generator = go->AddComponent<LevelGenerator>();
+  BuildingTestAccess::SetTable(generator,
+                               {Ref<FloorInfo>(BuildingTestAccess::Info(false, {floorTemplate("Intro")})),
+                                Ref<FloorInfo>(BuildingTestAccess::Info(true, {floorTemplate("Custom")}))},
+                               400.0f);
+  go->SetActive(true);
+  Frames(1);
+  std::vector<std::string> names;
+  for (const Ref<FloorHolder>& f : generator->Floors()) names.push_back(f->gameObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Intro(Clone)", "Custom(Clone)", "Custom(Clone)", "Custom(Clone)",
+                                             "Custom(Clone)"}));
+}
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "building/CustomGameManager.h"
 #include "building/EnemyType.h"
+#include "engine/base/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PersistentData.h"
@@ -237,5 +238,22 @@ TEST_F(EditorTest, PromotionsPerFloorStepThroughTheOfferedValues) {
   EXPECT_EQ(shown, (std::vector<std::string>{"2", "3", "0", "0.25", "0.5"}));
   EXPECT_FLOAT_EQ(SettingsScreen::NextPromotionsPerFloor(1.5f), 2.5f);
   EXPECT_FLOAT_EQ(SettingsScreen::NextPromotionsPerFloor(2.5f), 0.0f);
+}
+}  // namespace
+
+namespace {
+// A company file that does not load is reported, the list opens instead, and the file is never
+// written over.
+TEST_F(EditorTest, ACompanyThatDoesNotLoadOpensTheListAndIsLeftAsItWas) {
+  const std::string broken = "{\"floors\": [{\"waves\": [";
+  TempDir::Write(_dir / "Startups/broken.startup", broken);
+  LogCapture log;
+  CustomGameSetupUI* setup = Editor("broken");
+  EXPECT_TRUE(setup->MenuScreen()->gameObject()->activeSelf());
+  EXPECT_GE(log.Count(LogLevel::Error, "broken"), 1);
+  setup->GetFloorBuilderScreen()->AddFloorCard();
+  setup->GetSettingsScreen()->HandleWaterCoolersButtonClicked();
+  FrameLoop::RunFrames(2);
+  EXPECT_EQ(TempDir::Read(_dir / "Startups/broken.startup"), broken);
 }
 }  // namespace
