@@ -42,7 +42,7 @@ void ChoosePassivesScreen::LoadPassiveCards() {
     const int column = static_cast<int>(i) % 8, row = static_cast<int>(i) / 8;
     CustomGamePassiveCard* card = CustomGamePassiveCard::Create(
         _passivesContainer.get(),
-        Vector2(-717.5f + 205.0f * static_cast<float>(column), 260.0f - 140.0f * static_cast<float>(row)));
+        Vector2(-717.5f + 205.0f * static_cast<float>(column), 270.0f - 125.0f * static_cast<float>(row)));
     card->Setup(_passives[i].get());
     _cards.emplace_back(card);
   }

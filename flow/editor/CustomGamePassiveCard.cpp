@@ -23,19 +23,19 @@ ChoosePassivesScreen* Tab() {
 }  // namespace
 
 CustomGamePassiveCard* CustomGamePassiveCard::Create(Transform* parent, Vector2 position) {
-  Button* button = EW::MakeButton(parent, "Passive Card", "", position, Vector2(190, 130), 22);
+  Button* button = EW::MakeButton(parent, "Passive Card", "", position, Vector2(190, 115), 22);
   auto* card = button->gameObject()->AddComponent<CustomGamePassiveCard>();
   Image* border =
-      EW::Panel(button->transform(), "Chosen", Vector2(0, 0), Vector2(200, 140), Color(0.3f, 0.9f, 0.4f, 0.45f));
+      EW::Panel(button->transform(), "Chosen", Vector2(0, 0), Vector2(200, 125), Color(0.3f, 0.9f, 0.4f, 0.45f));
   border->raycastTarget = false;
   card->_chosenBorder = Ref<GameObject>(border->gameObject());
   card->_cardNameText = Ref<Text>(EW::ButtonLabel(button));
   card->_cardNameText->transform()->SetAsLastSibling();
-  if (auto* rt = card->_cardNameText->GetComponent<RectTransform>()) rt->SetAnchoredPosition(Vector2(0, -40));
-  card->_icon = Ref<Image>(EW::Panel(button->transform(), "Icon", Vector2(0, 15), Vector2(70, 70), Color::white));
+  if (auto* rt = card->_cardNameText->GetComponent<RectTransform>()) rt->SetAnchoredPosition(Vector2(0, -38));
+  card->_icon = Ref<Image>(EW::Panel(button->transform(), "Icon", Vector2(0, 14), Vector2(64, 64), Color::white));
   card->_icon->raycastTarget = false;
   Image* overlay =
-      EW::Panel(button->transform(), "Excluded", Vector2(0, 0), Vector2(190, 130), Color(0.7f, 0.1f, 0.1f, 0.55f));
+      EW::Panel(button->transform(), "Excluded", Vector2(0, 0), Vector2(190, 115), Color(0.7f, 0.1f, 0.1f, 0.55f));
   overlay->raycastTarget = false;
   card->_excludedOverlay = Ref<GameObject>(overlay->gameObject());
   button->onClick().Add([card] { card->HandleClick(); });

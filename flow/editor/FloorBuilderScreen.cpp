@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/UIExtensions.h"
 #include "flow/editor/CustomGameEnemyCard.h"
@@ -27,7 +28,9 @@ void FloorBuilderScreen::Awake() {
   EW::Panel(transform(), "Back", Vector2(0, 0), Vector2(1800, 820));
   EW::Label(transform(), "Keys", "P / O  more or fewer    I  entry point    X  delete wave", Vector2(0, -385),
             Vector2(1700, 46), 28, Color(0.7f, 0.7f, 0.75f, 1));
-  _floorCardContainer = Ref<Transform>(EW::Fill(transform(), "Floors")->transform());
+  GameObject* viewport = EW::Node(transform(), "Viewport", Vector2(0, 10), Vector2(1800, 760));
+  viewport->AddComponent<RectMask>();
+  _floorCardContainer = Ref<Transform>(EW::Fill(viewport->transform(), "Floors")->transform());
   _addFloorButton = Ref<Button>(
       EW::MakeButton(_floorCardContainer.get(), "Add Floor", "+ ADD FLOOR", Vector2(0, 0), Vector2(600, 80), 36));
   _addFloorButton->onClick().Add([this] { AddFloorCard(); });
@@ -144,7 +147,7 @@ void FloorBuilderScreen::UpdateFloorNumbers() {
 }
 
 void FloorBuilderScreen::LayoutList() {
-  float y = 360.0f;
+  float y = 350.0f;
   for (int i = 0; i < _floorCardContainer->childCount(); i++) {
     Transform* child = _floorCardContainer->GetChild(i);
     auto* card = child->gameObject()->GetComponent<CustomGameFloorCard>();
@@ -202,6 +205,16 @@ EnemyType* FloorBuilderScreen::GetEnemyTypeByName(const std::string& enemyTypeNa
 void FloorBuilderScreen::HandleAddFloorButtonSelected() {
   if (_selectedFloorCard) _selectedFloorCard->SetIsHighlighted(false);
   _selectedFloorCard = nullptr;
+  FocusOn(_addFloorButton->gameObject());
+}
+
+void FloorBuilderScreen::FocusOn(GameObject* go) {
+  // The list scrolls so that the chosen floor stands inside the tab.
+  auto* list = _floorCardContainer->gameObject()->GetComponent<RectTransform>();
+  const auto* rt = go ? go->GetComponent<RectTransform>() : nullptr;
+  if (!list || !rt) return;
+  const float bottom = rt->anchoredPosition().y - rt->sizeDelta().y * 0.5f;
+  list->SetAnchoredPosition(Vector2(0, std::max(0.0f, -330.0f - bottom)));
 }
 
 void FloorBuilderScreen::HandleEnemyWaveCardSelected(CustomGameEnemyCard* card) {
@@ -301,6 +314,7 @@ void FloorBuilderScreen::Update() {
     if (_selectedFloorCard) _selectedFloorCard->SetIsHighlighted(false);
     card->SetIsHighlighted(true);
     _selectedFloorCard = Ref<CustomGameFloorCard>(card);
+    FocusOn(card->gameObject());
   }
   if (!_selectedFloorCard) return;
   if (Input::GetKeyDown(KeyCode::X)) DeleteSelectedWave();

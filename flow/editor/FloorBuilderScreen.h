@@ -54,6 +54,7 @@ class FloorBuilderScreen : public CustomGameScreen {
 
  private:
   void LayoutList();
+  void FocusOn(GameObject* go);
   CustomGameFloorCard* FloorCardOfSelection() const;
   CustomGameEnemyCard* SelectedWaveCard() const;
 
