@@ -20,7 +20,9 @@ namespace EW = EditorWidgets;
 
 CustomGameFloorCard* CustomGameFloorCard::Create(Transform* parent, FloorBuilderScreen* owner) {
   GameObject* go = EW::Node(parent, "Floor Card", Vector2(0, 0), Vector2(1760, 160));
-  Image* border = EW::Panel(go->transform(), "Border", Vector2(0, 0), Vector2(1770, 170), EW::kAccent);
+  // The chosen floor glows a lighter blue behind its cards.
+  Image* border =
+      EW::Panel(go->transform(), "Border", Vector2(0, 0), Vector2(1770, 170), Color(0.36f, 0.44f, 0.64f, 1));
   border->raycastTarget = false;
   go->AddComponent<Image>()->SetColor(Color(0.16f, 0.19f, 0.27f, 1));
   auto* card = go->AddComponent<CustomGameFloorCard>();
