@@ -153,6 +153,9 @@ void BM_Brawl(benchmark::State& state) {
       healths.push_back(h);
     }
     if (auto* m = copy->GetComponent<CharacterMovement>(); m && m->Torso()) torsos.push_back(m->Torso());
+    // The script takes the AI's seat: the template's own AI, which would find no hero to fight
+    // and stand idle, goes first.
+    if (EnemyAI* ai = copy->GetComponent<EnemyAI>()) Object::DestroyImmediate(ai);
     copy->AddComponent<BrawlScript>()->home = x;
   }
   // Every fighter is healed after each frame; the hit points it had lost are the frame's damage.

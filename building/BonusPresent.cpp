@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "flow/PauseMenuContoller.h"
 #include "progression/Experience.h"
 #include "progression/MoveListObject.h"
 #include "progression/MoveManager.h"
@@ -141,9 +142,10 @@ void BonusPresent::Use(CharacterMovement* character) {
   if (_receivePromotion) {
     if (auto* experience = Experience::Instance()) experience->ReceivePromotion(false);
   } else if (_receiveMovePurge || _receiveMoveSwap) {
-    // The purge and swap screens belong to the promotion menu, which has no such mode yet: the
-    // present is used up without slowing time into a menu that would never let it go.
-    Debug::LogDebug("purge or swap present: no menu to open");
+    // Refused while the menu is open or with no second move to act on: used up all the same.
+    auto* menu = PauseMenuContoller::Instance();
+    const auto action = _receiveMovePurge ? UpgradeScreenStates::Purge : UpgradeScreenStates::Swap;
+    if (!menu || !menu->OpenForMoveAction(action)) Debug::LogDebug("purge or swap present: nothing to act on");
   } else if (_receiveHealth) {
     if (Health* health = character ? character->GetHealth() : nullptr) health->ReceiveHealing1(1.0f);
   } else if (_receiveAmmo) {

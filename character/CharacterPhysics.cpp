@@ -125,7 +125,8 @@ void CharacterPhysics::Awake() {
 
 float CharacterPhysics::StrengthFor(const CharacterJoint& j) const {
   const float a = j.isArm ? armsStrengthM : 1.0f;
-  const float l = j.isLeg ? legsStrengthM : 1.0f;
+  const float step = j.isLeft ? _leftStepM : j.isRight ? _rightStepM : 1.0f;
+  const float l = j.isLeg ? legsStrengthM * step : 1.0f;
   const float s = j.isSpine ? spineStrengthM : 1.0f;
   // The legs never feel drunk; a joint both arm and spine feels it once.
   const float h = j.isHead ? headStrengthM * drunkStrengthM : (j.isArm || j.isSpine) ? drunkStrengthM : 1.0f;

@@ -52,6 +52,11 @@ class CharacterPhysics : public Behaviour {
   void SetStrength(float m) { strengthM = m; }
   void SetDrunkStrength(float m) { drunkStrengthM = m; }
   void SetLegJointForces(float m) { legsStrengthM = m; }
+  // The leg that leg correction swings through a step goes slack meanwhile; 1 and 1 when none.
+  void SetSteppingLegForces(float leftM, float rightM) {
+    _leftStepM = leftM;
+    _rightStepM = rightM;
+  }
   void SetArmsJointForces(float m) { armsStrengthM = m; }
   void SetSpineJointForces(float m) { spineStrengthM = m; }
   void SetHeadJointForces(float m) { headStrengthM = m; }
@@ -131,6 +136,7 @@ class CharacterPhysics : public Behaviour {
   float drunkStrengthM = 1.0f;
   // Added to strengthM; written by body resizing.
   float extraStrengthM = 0.0f;
+  float _leftStepM = 1.0f, _rightStepM = 1.0f;
   // Seconds; nothing changes them yet, so the character is never knocked out or staggered.
   float knockedOutTime = 0.0f;
   float drunkDipTime = 0.0f;

@@ -28,11 +28,21 @@ class LegCorrection : public Behaviour {
   // Seconds after enabling in which a push cannot knock over / the target follows the motion.
   static constexpr float kTumbleGrace = 0.4f;
   static constexpr float kFollowWindow = 0.3f;
+  // A torso this far along x from the middle of its feet steps: the trailing foot swings, lifted
+  // and slack, to land this far past the torso, within this time.
+  static constexpr float kStepTrigger = 0.1f;
+  static constexpr float kStepReach = 0.12f;
+  static constexpr float kStepTime = 0.22f;
+
+  // The leg in mid-step, if any: -1 none, 0 left, 1 right.
+  int SteppingLeg() const { return _stepLeg; }
+  int Steps() const { return _steps; }
 
   // Engine hooks.
  public:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void FixedUpdate() override;
 
  private:
@@ -49,7 +59,14 @@ class LegCorrection : public Behaviour {
   Ref<CharacterMovement> _movement;
   float _enabledTime = 0.0f;
   float _originalLegStanceWidth = 0.33f;
+  // Where along x each foot stands until it steps.
+  float _leftPlantX = 0.0f, _rightPlantX = 0.0f;
+  int _stepLeg = -1;
+  float _stepStart = 0.0f;
+  int _steps = 0;
 
   void MoveLeg(Rigidbody* leg, Vector3 target, float dt);
+  void Step(Rigidbody* torso, float vx);
+  void EndStep();
   void KnockOver();
 };

@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "flow/HeroBotCards.h"
 #include "flow/HeroBotCustomGame.h"
+#include "flow/HeroBotKeyboardRoad.h"
 #include "flow/HeroBotMenus.h"
 #include "progression/Experience.h"
 #include "progression/PromotionDoor.h"
@@ -52,6 +53,7 @@ void HeroBot::Drive(CharacterInput& in) {
   in.facingUp = in.facingDown = false;
   _walking = false;
   if (Unit* hero = OwnUnit(); hero && HeroBotCards::Choose(*hero)) return;
+  if (Unit* hero = OwnUnit(); hero && HeroBotKeyboardRoad::Drive(*hero, in)) return;
   // The run's panels hold the game; the screens themselves take the bot's answers.
   if (HeroBotMenus::Holds()) return;
   Unit* self = OwnUnit();

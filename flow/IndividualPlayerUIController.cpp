@@ -1,5 +1,7 @@
 #include "flow/IndividualPlayerUIController.h"
 
+#include <vector>
+
 #include "character/PlayerInput.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Debug.h"
@@ -58,11 +60,15 @@ void IndividualPlayerUIController::SetFocus(Selectable* objectToSelect, Transfor
 
 void IndividualPlayerUIController::Select(Selectable* target) {
   if (!target) return;
-  if (const Transform* only = _onlyAllowContainer.get(); only && target->transform()->parent() != only) return;
+  if (const Transform* only = _onlyAllowContainer.get(); only && target->transform()->parent() != only) {
+    Debug::LogDebug("player " + std::to_string(_playerNumber) + " cursor kept off " + target->gameObject()->name());
+    return;
+  }
   if (_currentSelection) DeselectCurrentSelection();
   _currentSelection = Ref<Selectable>(target);
   if (PlayerCursor* cursor = _playerCursor.get()) cursor->MoveToParent(target->transform());
   _selectionCount[target] += 1;
+  Debug::LogDebug("player " + std::to_string(_playerNumber) + " cursor on " + target->gameObject()->name());
   BaseEventData e;
   ExecuteEvents::Execute<ISelectHandler>(target->gameObject(), [&e](ISelectHandler& h) { h.OnSelect(e); });
   const int player = _playerNumber;
@@ -83,6 +89,36 @@ void IndividualPlayerUIController::DeselectCurrentSelection() {
   const int player = _playerNumber;
   ExecuteEvents::Execute<IMultiplePlayerCursorHandler>(
       current->gameObject(), [player](IMultiplePlayerCursorHandler& h) { h.OnDeselect(player); });
+}
+
+void IndividualPlayerUIController::DropCursor() {
+  DeselectCurrentSelection();
+  _currentSelection = nullptr;
+  if (PlayerCursor* cursor = _playerCursor.get()) {
+    cursor->gameObject()->SetActive(false);
+    // A cursor left alone on the item shows its whole frame again.
+    if (Transform* at = cursor->transform()->parent())
+      for (int i = 0; i < at->childCount(); i++)
+        if (PlayerCursor* other = at->GetChild(i)->gameObject()->GetComponent<PlayerCursor>(); other && other != cursor)
+          other->ResetBorder();
+    Destroy(cursor->gameObject());
+  }
+  _playerCursor = nullptr;
+}
+
+void IndividualPlayerUIController::CardTaken(GameObject* card, int playerNumber, GameObject* next) {
+  if (!card) return;
+  std::vector<Ref<IndividualPlayerUIController>> on;
+  Transform* t = card->transform();
+  for (int i = 0; i < t->childCount(); i++)
+    if (PlayerCursor* cursor = t->GetChild(i)->gameObject()->GetComponent<PlayerCursor>())
+      if (IndividualPlayerUIController* c = cursor->PlayerUIController()) on.emplace_back(c);
+  Selectable* nextSelectable = next ? next->GetComponent<Selectable>() : nullptr;
+  for (const Ref<IndividualPlayerUIController>& c : on) {
+    if (!c) continue;
+    if (c->PlayerNumber() == playerNumber) c->DropCursor();
+    else if (nextSelectable) c->SetFocus(nextSelectable, c->_onlyAllowContainer.get());
+  }
 }
 
 void IndividualPlayerUIController::Update() {

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
+class GameObject;
 class PlayerCursor;
 class PlayerInput;
 class Selectable;
@@ -25,6 +26,12 @@ class IndividualPlayerUIController : public Behaviour {
   void SetFocus(Selectable* objectToSelect, Transform* onlyAllowContainer);
   void Select(Selectable* target);
   void DeselectCurrentSelection();
+
+  // The player has chosen: the cursor goes and its element is left.
+  void DropCursor();
+  // `card` was taken by `playerNumber`: that player's cursor on it goes, every other cursor on it
+  // moves onto `next` (left where it is without one).
+  static void CardTaken(GameObject* card, int playerNumber, GameObject* next);
 
   Selectable* CurrentSelection() const { return _currentSelection.get(); }
   PlayerCursor* Cursor() const { return _playerCursor.get(); }

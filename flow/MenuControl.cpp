@@ -7,6 +7,7 @@
 #include "character/CharacterMovement.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -84,6 +85,10 @@ void MenuControl::Update() {
   if (HeroBot::Enabled() && !_botTapped && Time::timeSinceLevelLoad() > kBotTapAfter) {
     _botTapped = true;
     TapToPlay();
+  }
+  if (!tap && Input::GetKeyDown(kTitleKey)) {
+    SceneManager::LoadScene("Title");
+    return;
   }
   if (!tap) return;
   CharacterMovement* hero = character.get();

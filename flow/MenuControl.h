@@ -3,6 +3,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Signal.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Behaviour.h"
 
 class Button;
@@ -20,6 +21,8 @@ class MenuControl : public Behaviour {
  public:
   // The walk ends where the hero's torso passes this local x: at the elevator.
   static constexpr float kElevatorX = 3.7f;
+  // The keyboard and pad road starts from the title scene.
+  static constexpr KeyCode kTitleKey = KeyCode::T;
 
   void TapToPlay();
   void SettingOn();

@@ -9,9 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Selectable.h"
+#include "flow/IndividualPlayerUIController.h"
 #include "flow/PlayerManager.h"
 #include "presentation/TimeManager.h"
 #include "progression/Experience.h"
+#include "progression/MoveListObject.h"
+#include "progression/MoveManager.h"
+#include "progression/MoveUI.h"
 #include "progression/MoveUIManager.h"
 #include "progression/MutateManager.h"
 #include "progression/PlayerPromotion.h"
@@ -23,6 +28,7 @@ CO_REGISTER(PauseMenuContoller, SingletonBehaviour<PauseMenuContoller>) {}
 namespace {
 constexpr float kMenuTimeScale = 0.02f;
 constexpr float kMutationRowHeight = 360.0f;
+constexpr float kActionRowHeight = 460.0f;
 int TotalPlayers() {
   const PlayerManager* players = PlayerManager::Instance();
   return players ? players->totalPlayers : 1;
@@ -120,6 +126,42 @@ bool PauseMenuContoller::OfferMutation() {
     }
   }
   return any;
+}
+
+bool PauseMenuContoller::OpenForMoveAction(UpgradeScreenStates action) {
+  if (isMenuOpen || action == UpgradeScreenStates::Normal) return false;
+  MoveManager* moves = MoveManager::Instance();
+  UpgradeManager* upgrades = UpgradeManager::Instance();
+  MoveUIManager* bar = MoveUIManager::Instance();
+  if (!moves || !upgrades || !bar) return false;
+  // Removing a player's only move would leave an empty list; swapping needs two moves.
+  bool anyRow = false;
+  for (int p = 0; p < TotalPlayers(); p++)
+    if (const MoveListObject* list = moves->GetMoveList(p); list && list->MovesCount() >= 2) anyRow = true;
+  if (!anyRow) return false;
+  numberOfClicks = 0;
+  _ending = false;
+  if (auto* abilities = SpecialAbilities::Instance()) abilities->CancelAbilities();
+  if (auto* timeManager = TimeManager::Instance()) timeManager->LerpTimeScaleTo(kMenuTimeScale);
+  isMenuOpen = true;
+  upgrades->SetUpgradeScreenStates(action);
+  bar->RemoveX();
+  bar->MoveUp(kActionRowHeight);
+  bar->IsMoveSelectable();
+  // Two players: each cursor on its own row's first card, kept to that row.
+  if (TotalPlayers() > 1) {
+    bar->SetUpCursors();
+    for (int p = 0; p < TotalPlayers(); p++) {
+      const auto& row = bar->Row(p);
+      IndividualPlayerUIController* c = bar->PlayerUIController(p);
+      if (!c || row.empty() || !row.front()) continue;
+      if (const MoveListObject* list = moves->GetMoveList(p); !list || list->MovesCount() < 2) continue;
+      c->SetFocus(bar->UpgradePlayerCursor(), row.front()->GetComponent<Selectable>(), bar->RowParent(p));
+    }
+  }
+  Debug::LogDebug(std::string("promotion menu: ") + (action == UpgradeScreenStates::Purge ? "remove" : "swap") +
+                  " a move, game time " + std::to_string(Time::time()));
+  return true;
 }
 
 void PauseMenuContoller::EndMenu() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/singletons/SingletonBehaviour.h"
+#include "progression/UpgradeScreenStates.h"
 
 // The promotion menu: holds the game while it is open, and offers by the reward schedule three
 // passive cards, three upgrade cards, or the mutation of a move. The fighters ask whether the
@@ -17,6 +18,9 @@ class PauseMenuContoller : public SingletonBehaviour<PauseMenuContoller> {
   // Opens the menu (a running slow motion ends first, then time eases almost to a stop) with the
   // offer of the schedule, or closes it.
   void ToggleMenu(bool menuIsOpen);
+  // A purge or swap present: the menu opens on the move bar alone, with the remove or swap
+  // pending. Refused (false) while the menu is open, and when no row holds two moves to act on.
+  bool OpenForMoveAction(UpgradeScreenStates action);
   // Starts the menu's end (the experience bar closes it shortly after); once per menu.
   void EndMenu();
   bool IsEnding() const { return _ending; }

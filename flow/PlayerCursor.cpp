@@ -63,11 +63,16 @@ void PlayerCursor::MoveToParent(Transform* parent) {
     Vector3 lp = transform()->localPosition();
     rt->SetAnchoredPosition(rt->anchoredPosition() - Vector2(lp.x, lp.y));
   }
+  gameObject()->SetActive(true);
+  // Every cursor on the item, this one included, shows its own half while they share it.
   int shown = 0;
   ForEachShownCursor(parent, [&shown](PlayerCursor&) { shown++; });
-  int n = PlayerNumber();
-  if (shown > 1 && n == 0) ShowHalves(true, false);
-  else if (shown > 1 && n == 1) ShowHalves(false, true);
+  ForEachShownCursor(parent, [shown](PlayerCursor& c) { c.ShowOwnHalf(shown > 1); });
+}
+
+void PlayerCursor::ShowOwnHalf(bool shared) {
+  const int n = PlayerNumber();
+  if (shared && n == 0) ShowHalves(true, false);
+  else if (shared && n == 1) ShowHalves(false, true);
   else ShowHalves(true, true);
-  gameObject()->SetActive(true);
 }

@@ -31,5 +31,6 @@ class PlayerCursor : public Behaviour {
   Ref<GameObject> _leftHalf, _rightHalf;
   int PlayerNumber() const;
   void ShowHalves(bool left, bool right);
+  void ShowOwnHalf(bool shared);
   Ref<IndividualPlayerUIController> _playerUIController;
 };

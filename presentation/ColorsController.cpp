@@ -1,16 +1,21 @@
 #include "presentation/ColorsController.h"
-
-#include <algorithm>
-
 #include "engine/base/FieldVisitor.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "presentation/ColorsProfile.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float kRainAboveCamera = 7.0f;
+}
 
 CO_REGISTER(ColorsController, SingletonBehaviour<ColorsController>) {}
 
@@ -56,12 +61,19 @@ void ColorsController::StartTransition(ColorsProfile* baseProfile, ColorsProfile
   const bool storm = blendProfile->activateStorm;
   if (_stormSystem) _stormSystem->SetActive(storm);
   if (ParticleSystem* rain = _rainParticles.get()) {
+    rain->emission.rateOverTime = static_cast<float>(blendProfile->rainRate);
     if (storm) rain->Play();
     else rain->Stop();
   }
 }
 
 void ColorsController::Update() {
+  // The rain falls in front of whatever floor the camera shows; the sky rig itself stays put.
+  if (ParticleSystem* rain = _rainParticles.get(); rain && rain->isPlaying())
+    if (const Camera* camera = Camera::main()) {
+      const Vector3 eye = camera->transform()->position();
+      rain->transform()->SetPosition(Vector3(eye.x, eye.y + kRainAboveCamera, rain->transform()->position().z));
+    }
   if (!_transitioning) return;
   _timeBlendAmount += Time::deltaTime() * _timeBlendSpeed;
   float t = _timeBlendAmount;

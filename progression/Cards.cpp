@@ -99,8 +99,13 @@ void Cards::OnSelect(BaseEventData&) {
 
 void Cards::DeselectCard() {
   if (!_hasIncreased) return;
-  _hasIncreased = false;
   if (auto* upgrades = UpgradeManager::Instance()) upgrades->SwitchOffCardDescription(0);
+  ShrinkBack();
+}
+
+void Cards::ShrinkBack() {
+  if (!_hasIncreased) return;
+  _hasIncreased = false;
   ScaleTo(1.0f);
   if (cardBorder) cardBorder->SetActive(false);
 }

@@ -33,6 +33,9 @@ class Cards : public Behaviour, public ISelectHandler, public IDeselectHandler, 
   void OnSubmit(BaseEventData& e) override;
   // Back to its size, border hidden, description panel of player one cleared.
   void DeselectCard();
+  // Back to its size with the border hidden, leaving the descriptions alone (the last player's
+  // cursor left it).
+  void ShrinkBack();
   void SetActiveAndSwitchOn();
   bool HasIncreased() const { return _hasIncreased; }
 

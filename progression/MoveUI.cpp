@@ -1,5 +1,4 @@
 #include "progression/MoveUI.h"
-
 #include "character/CharacterMovement.h"
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "flow/IndividualPlayerUIController.h"
 #include "flow/PauseMenuContoller.h"
 #include "progression/MoveListObject.h"
 #include "progression/MoveUIManager.h"
@@ -258,8 +258,14 @@ void MoveUI::Click(int player, bool cursor) {
   const UpgradeScreenStates state = upgrades ? upgrades->upgradeScreenStates() : UpgradeScreenStates::Normal;
   if (state == UpgradeScreenStates::Purge) {
     // The last move cannot go: the refused click leaves the card where it is.
-    if (upgrades->PurgeMove(moveIndex)) EffectSoundBankExtenstions::Play(_clickSound.get(), transform()->position());
+    if (upgrades->PurgeMove(moveIndex, playerNumber))
+      EffectSoundBankExtenstions::Play(_clickSound.get(), transform()->position());
   } else if (state == UpgradeScreenStates::Swap) {
+    // Two moves of one row change places: a card of the other row starts the pick again.
+    if (MoveUI* first = upgrades->SwapMoves1(); first && first->PlayerNumber() != playerNumber) {
+      if (Image* image = first->BackgroundImage()) image->material = nullptr;
+      upgrades->SetSwapMove(0, nullptr);
+    }
     if (!upgrades->SwapMoves1()) {
       upgrades->SetSwapMove(0, this);
       if (auto* bar = MoveUIManager::Instance(); bar && _backgroundImage)
@@ -276,6 +282,7 @@ void MoveUI::Click(int player, bool cursor) {
              _moveList->moves[static_cast<size_t>(moveIndex)].characterMovementState->combinedMove) {
     EffectSoundBankExtenstions::Play(_mutateClick.get(), transform()->position());
     if (auto* mutate = MutateManager::Instance()) mutate->MutateMove(moveIndex, this, cursor ? player : 0);
+    if (cursor) IndividualPlayerUIController::CardTaken(gameObject(), player, nullptr);
   }
   if (cardBorder) cardBorder->SetActive(false);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/EventHandlers.h"
+#include "flow/IMultiplePlayerCursorHandler.h"
 
 class CharacterMovement;
 class EffectSoundBank;
@@ -22,7 +23,11 @@ class Transform;
 // One card of the move bar: a move's icon, its ammunition, a cross when it cannot be played now,
 // and the enlarged, player-coloured look of the move being played or played next. During a
 // remove, swap or mutation it is the card the player picks.
-class MoveUI : public Behaviour, public ISelectHandler, public IDeselectHandler, public ISubmitHandler {
+class MoveUI : public Behaviour,
+               public ISelectHandler,
+               public IDeselectHandler,
+               public ISubmitHandler,
+               public IMultiplePlayerCursorHandler {
   CO_OBJECT(MoveUI, Behaviour)
  public:
   void Fields(FieldVisitor& v) override;
@@ -46,9 +51,9 @@ class MoveUI : public Behaviour, public ISelectHandler, public IDeselectHandler,
   void OnDeselect();
   // The confirm button (one player) and a player's cursor.
   void OnClick();
-  void OnClick(int playerNumber);
-  void OnSelect(int) {}
-  void OnDeselect(int) {}
+  void OnClick(int playerNumber) override;
+  void OnSelect(int) override {}
+  void OnDeselect(int) override {}
 
   int MoveIndex() const { return moveIndex; }
   int PlayerNumber() const { return playerNumber; }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "character/PlayerInput.h"
+#include "character/Unit.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
@@ -12,8 +14,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiTweens.h"
+#include "flow/IndividualPlayerUIController.h"
+#include "flow/PlayerCursor.h"
+#include "flow/PlayerManager.h"
 #include "progression/MoveListObject.h"
 #include "progression/MoveManager.h"
 #include "progression/MoveUI.h"
@@ -28,6 +35,13 @@ namespace {
 constexpr float kSlideTime = 0.25f;
 constexpr float kPunchTime = 0.15f;
 const std::vector<Ref<MoveUI>> kNoRow;
+int PlayersInRun() {
+  const PlayerManager* players = PlayerManager::Instance();
+  return players ? players->totalPlayers : 1;
+}
+PlayerCursor* CursorOf(const Ref<GameObject>& prefab) {
+  return prefab ? prefab->GetComponent<PlayerCursor>() : nullptr;
+}
 }  // namespace
 
 void MoveUIManager::Fields(FieldVisitor& v) {
@@ -49,6 +63,8 @@ void MoveUIManager::Start() {
 }
 
 void MoveUIManager::Update() {
+  // The players are counted at their manager's first frame, which may come after ours.
+  if (individualPlayerUIControllers.empty() && numberOfPlayers >= 2 && PlayersInRun() >= 2) SetUpCursors();
   const MoveManager* moves = MoveManager::Instance();
   if (!moves) return;
   const auto& lists = moves->GetMoveLists();
@@ -226,4 +242,37 @@ void MoveUIManager::HidePlayerMoveUI(int playerIndex) {
 
 void MoveUIManager::ShowPlayerMoveUI(int playerIndex) {
   if (Transform* row = RowParent(playerIndex)) row->gameObject()->SetActive(true);
+}
+
+void MoveUIManager::SetUpCursors() {
+  if (!individualPlayerUIControllers.empty() || numberOfPlayers < 2) return;
+  if (EventSystem* es = EventSystem::current())
+    for (StandaloneInputModule* module : es->gameObject()->GetComponents<StandaloneInputModule>())
+      Object::Destroy(module);
+  for (int p = 0; p < numberOfPlayers; p++) {
+    GameObject* go = GameObject::Create("_Player " + std::to_string(p) + " UI Controller");
+    auto* controller = go->AddComponent<IndividualPlayerUIController>();
+    controller->Setup(p);
+    individualPlayerUIControllers.emplace_back(controller);
+  }
+}
+
+IndividualPlayerUIController* MoveUIManager::PlayerUIController(int playerNumber) const {
+  if (playerNumber < 0 || static_cast<size_t>(playerNumber) >= individualPlayerUIControllers.size()) return nullptr;
+  return individualPlayerUIControllers[static_cast<size_t>(playerNumber)].get();
+}
+
+PlayerCursor* MoveUIManager::UpgradePlayerCursor() const { return CursorOf(upgradePlayerCursorPrefab); }
+PlayerCursor* MoveUIManager::MutatePlayerCursor() const { return CursorOf(mutatePlayerCursorPrefab); }
+
+void MoveUIManager::FocusLivingPlayers(GameObject* target, PlayerCursor* cursorPrefab, Transform* onlyAllowContainer) {
+  if (PlayersInRun() >= 2) SetUpCursors();
+  Selectable* selectable = target ? target->GetComponent<Selectable>() : nullptr;
+  const PlayerManager* players = PlayerManager::Instance();
+  if (!selectable || !players) return;
+  for (const Ref<Unit>& unit : players->players) {
+    const PlayerInput* input = unit && unit->IsAlive() ? unit->GetPlayerInput() : nullptr;
+    if (IndividualPlayerUIController* c = input ? PlayerUIController(input->PlayerNumber()) : nullptr)
+      c->SetFocus(cursorPrefab, selectable, onlyAllowContainer);
+  }
 }

@@ -13,6 +13,7 @@ class Material;
 class MoveListObject;
 class MoveUI;
 class MoveUIPlacement;
+class PlayerCursor;
 class RectTransform;
 class Transform;
 
@@ -41,6 +42,20 @@ class MoveUIManager : public SingletonBehaviour<MoveUIManager> {
   void SwitchOffMoves();
   void HidePlayerMoveUI(int playerIndex);
   void ShowPlayerMoveUI(int playerIndex);
+
+  // Two players: one cursor controller each ("_Player N UI Controller"), and the event system's
+  // shared module goes, so each player's input moves only that player's cursor. Once per scene.
+  void SetUpCursors();
+  const std::vector<Ref<IndividualPlayerUIController>>& IndividualPlayerUIControllers() const {
+    return individualPlayerUIControllers;
+  }
+  // None with one player or before the set-up.
+  IndividualPlayerUIController* PlayerUIController(int playerNumber) const;
+  PlayerCursor* UpgradePlayerCursor() const;
+  PlayerCursor* MutatePlayerCursor() const;
+  // Every living player's cursor, new from `cursorPrefab`, onto `target` (its selectable); with a
+  // container the cursors stay among its children.
+  void FocusLivingPlayers(GameObject* target, PlayerCursor* cursorPrefab, Transform* onlyAllowContainer = nullptr);
 
   int NumberOfPlayers() const { return numberOfPlayers; }
   Transform* RowParent(int playerNumber) const;

@@ -1,7 +1,4 @@
 #include "progression/MutateManager.h"
-
-#include <string>
-
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -9,7 +6,9 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "flow/IndividualPlayerUIController.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"
 #include "presentation/TimeManager.h"
@@ -18,6 +17,8 @@
 #include "progression/MoveUI.h"
 #include "progression/MoveUIManager.h"
 #include "states/CharacterMovementState.h"
+
+#include <string>
 
 CO_REGISTER(MutateManager, SingletonBehaviour<MutateManager>) {}
 
@@ -83,6 +84,13 @@ void MutateManager::SetMutateScreen(int playerNumber) {
       es->firstSelectedGameObject = Ref<GameObject>(row->front()->gameObject());
       es->SetSelectedGameObject(row->front()->gameObject());
     }
+  } else if (MoveUIManager* bar = MoveUIManager::Instance()) {
+    // The player's mutation cursor on the first card of the player's own row, kept to that row.
+    bar->SetUpCursors();
+    const auto& row = bar->Row(playerNumber);
+    IndividualPlayerUIController* c = bar->PlayerUIController(playerNumber);
+    if (c && !row.empty() && row.front())
+      c->SetFocus(bar->MutatePlayerCursor(), row.front()->GetComponent<Selectable>(), bar->RowParent(playerNumber));
   }
   Preview(playerNumber, 0);
 }

@@ -14,8 +14,10 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/IndividualPlayerUIController.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"
+#include "progression/Cards.h"
 #include "progression/PassiveCards.h"
 #include "progression/PassiveManager.h"
 #include "progression/PromotionPassives.h"
@@ -75,7 +77,8 @@ void PassiveUI::SetDescriptionText(int playerNumber) {
   UpgradeManager* upgrades = UpgradeManager::Instance();
   if (!upgrades || !passiveCardstats) return;
   upgrades->SetCardDesciption(passiveCardstats->description, playerNumber);
-  upgrades->ShowButtonSelectCard(true, nullptr, this);
+  // Two players take cards with their cursors, never with the confirm button.
+  if (TotalPlayers() <= 1) upgrades->ShowButtonSelectCard(true, nullptr, this);
 }
 
 int PassiveUI::OthersLeft(const PassiveUI* except) {
@@ -92,6 +95,10 @@ void PassiveUI::Give(int playerNumber) {
   if (!passive) return;
   if (auto* m = PassiveManager::Instance()) m->AddPassive(std::max(0, playerNumber), passive);
   EffectSoundBankExtenstions::Play(_clickSound.get(), transform()->position());
+}
+
+void PassiveUI::OnDeselect(int) {
+  if (Cards* card = GetComponent<Cards>()) card->ShrinkBack();
 }
 
 void PassiveUI::OnClick() {
@@ -114,6 +121,13 @@ void PassiveUI::OnClick(int playerNumber) {
   if (menu) menu->numberOfClicks += 1;
   Give(playerNumber);
   if (auto* upgrades = UpgradeManager::Instance()) upgrades->SwitchOffCardDescription(playerNumber);
+  GameObject* next = nullptr;
+  for (PassiveUI* card : _onOffer)
+    if (card != this && !card->_taken) {
+      next = card->gameObject();
+      break;
+    }
+  IndividualPlayerUIController::CardTaken(gameObject(), playerNumber, next);
   // With fewer cards than players the last card ends the menu too: nobody could choose again.
   const bool allChosen = !menu || menu->numberOfClicks >= PlayersChoosing();
   if (allChosen || OthersLeft(this) == 0) {

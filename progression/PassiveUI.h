@@ -4,6 +4,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "flow/IMultiplePlayerCursorHandler.h"
 
 class EffectSoundBank;
 class Image;
@@ -13,7 +14,7 @@ class Text;
 // One passive card of the promotion menu: shows the passive, its description when selected, and
 // gives it to the player who takes it. The menu ends once every player has taken one, or when
 // no card is left for the players still choosing.
-class PassiveUI : public Behaviour {
+class PassiveUI : public Behaviour, public IMultiplePlayerCursorHandler {
   CO_OBJECT(PassiveUI, Behaviour)
  public:
   void Fields(FieldVisitor& v) override;
@@ -21,13 +22,15 @@ class PassiveUI : public Behaviour {
   void OnDestroy() override;
 
   // The interface's selection (`fromEventSystem`, one player) or a player's cursor.
-  void OnSelect(int playerNumber, bool fromEventSystem = false);
-  void OnDeselect(int) {}
+  void OnSelect(int playerNumber, bool fromEventSystem);
+  void OnSelect(int playerNumber) override { OnSelect(playerNumber, false); }
+  // The last cursor left: the card shrinks back.
+  void OnDeselect(int) override;
   void SetDescriptionText(int playerNumber);
   // The one player takes the card.
   void OnClick();
   // A player's cursor takes the card.
-  void OnClick(int playerNumber);
+  void OnClick(int playerNumber) override;
 
   PassiveCards* Passive() const { return passiveCardstats.get(); }
   void SetPassive(PassiveCards* passive);

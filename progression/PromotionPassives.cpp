@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "flow/PlayerManager.h"
+#include "progression/MoveUIManager.h"
 #include "progression/PassiveManager.h"
 #include "progression/PassiveUI.h"
 #include "progression/UpgradeManager.h"
@@ -30,7 +32,15 @@ bool Choose3PassCardUpgrades() {
     if (auto* ui = card->GetComponent<PassiveUI>()) ui->SetPassive(passive);
     ++made;
   });
+  GameObject* first = nullptr;
+  auto firstToken = m->passiveCardCreated.Connect([&](GameObject* card, PassiveCards*) {
+    if (!first) first = card;
+  });
   m->Choose3PassCardUpgrades();
+  // Two players: each living player's cursor starts on the first card.
+  const PlayerManager* players = PlayerManager::Instance();
+  if (first && players && players->totalPlayers > 1)
+    if (auto* bar = MoveUIManager::Instance()) bar->FocusLivingPlayers(first, bar->UpgradePlayerCursor(), parent);
   return made > 0;
 }
 

@@ -7,9 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "flow/IndividualPlayerUIController.h"
 #include "flow/PlayerManager.h"
+#include "progression/Cards.h"
+#include "progression/MoveUIManager.h"
 #include "progression/PromotionPassives.h"
+#include "progression/UpgradeCard.h"
 #include "progression/UpgradeManager.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
@@ -61,9 +66,22 @@ void ReRollCard::OnClick(int playerNumber) {
   if (!_canInteract) return;
   _canInteract = false;
   EffectSoundBank* sound = rerollSound.get();
-  if (auto* upgrades = UpgradeManager::Instance()) upgrades->ReRoll();
+  UpgradeManager* upgrades = UpgradeManager::Instance();
+  if (upgrades) upgrades->ReRoll();
   PromotionPassives::PerformReroll(playerNumber);
+  // Every cursor still choosing moves onto the first new card.
+  const MoveUIManager* bar = MoveUIManager::Instance();
+  Selectable* first = nullptr;
+  if (upgrades && !upgrades->CurrentUpgrades().empty() && upgrades->CurrentUpgrades().front())
+    first = upgrades->CurrentUpgrades().front()->GetComponent<Selectable>();
+  if (bar && first)
+    for (const Ref<IndividualPlayerUIController>& c : bar->IndividualPlayerUIControllers())
+      if (c && c->Cursor()) c->SetFocus(first, upgrades->UpgradeCardsParent());
   PlayAtCamera(sound);
+}
+
+void ReRollCard::OnDeselect(int) {
+  if (Cards* card = GetComponent<Cards>()) card->ShrinkBack();
 }
 
 void ReRollCard::OnClick() {

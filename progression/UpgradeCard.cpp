@@ -17,8 +17,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/IndividualPlayerUIController.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"
+#include "progression/Cards.h"
 #include "progression/Experience.h"
 #include "progression/MoveListObject.h"
 #include "progression/MoveManager.h"
@@ -113,6 +115,10 @@ void UpgradeCard::OnSelect(int playerNumber) {
   if (auto* upgrades = UpgradeManager::Instance()) upgrades->SetCardDesciption(_description, playerNumber);
 }
 
+void UpgradeCard::OnDeselect(int) {
+  if (Cards* card = GetComponent<Cards>()) card->ShrinkBack();
+}
+
 void UpgradeCard::OnClick() {
   if (TotalPlayers() > 1) return;
   Choose(0, true);
@@ -136,6 +142,17 @@ bool UpgradeCard::Choose(int playerNumber, bool onePlayer) {
   EffectSoundBankExtenstions::Play(_clickSound.get(), transform()->position());
   PromotionPassives::CalculateHeroMaxHealth();
   if (upgrades) upgrades->RemoveCurrentUpgrade(this);
+  if (!onePlayer) {
+    // The chooser's cursor goes with the card; the other player's moves to the first card left.
+    GameObject* next = nullptr;
+    if (upgrades)
+      for (const Ref<UpgradeCard>& c : upgrades->CurrentUpgrades())
+        if (c && c.get() != this) {
+          next = c->gameObject();
+          break;
+        }
+    IndividualPlayerUIController::CardTaken(gameObject(), playerNumber, next);
+  }
   const bool allChosen = !menu || menu->numberOfClicks >= PlayersChoosing();
   if ((onePlayer || allChosen) && upgrades) upgrades->RemoveUpgradeCards();
   Object::Destroy(gameObject());

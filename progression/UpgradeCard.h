@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "flow/IMultiplePlayerCursorHandler.h"
 
 class CharacterMovementState;
 class EffectSoundBank;
@@ -14,9 +15,9 @@ class Image;
 class Text;
 class Texture2D;
 
-// One upgrade card of the promotion menu: a new move, or one of the special cards (full health,
+// One upgrade card of the promotion menu: a new move, or one of the perk cards (full health,
 // remove a move, swap two moves, double experience for a while, more re-rolls).
-class UpgradeCard : public Behaviour {
+class UpgradeCard : public Behaviour, public IMultiplePlayerCursorHandler {
   CO_OBJECT(UpgradeCard, Behaviour)
  public:
   enum class UpgradeCardTypes { Move = 0, FullHealth = 1, Purge = 2, Swap = 3, ExtraXP = 4, ExtraRerolls = 5 };
@@ -28,10 +29,11 @@ class UpgradeCard : public Behaviour {
   void Setup();
   // One player: the description and the confirm button for this card.
   void IsSelected();
-  void OnSelect(int playerNumber);
-  void OnDeselect(int) {}
+  void OnSelect(int playerNumber) override;
+  // The last cursor left: the card shrinks back.
+  void OnDeselect(int) override;
   // A player's cursor takes the card.
-  void OnClick(int playerNumber);
+  void OnClick(int playerNumber) override;
   // The one player takes the card (the confirm button).
   void OnClick();
 

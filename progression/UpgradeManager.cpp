@@ -272,6 +272,13 @@ void UpgradeManager::Choose3UpgradeCards(bool reRolled) {
       currentReRollCard = Ref<ReRollCard>(copy->GetComponent<ReRollCard>());
     }
   }
+  // Two players: a fresh draw puts every living player's cursor on the first card (after a
+  // re-roll the re-roll card moves them). The cursors keep to the cards: the screen's other
+  // buttons are not theirs to press.
+  if (TotalPlayers() > 1 && !reRolled && !currentUpgradesList.empty() && currentUpgradesList.front())
+    if (auto* bar = MoveUIManager::Instance())
+      bar->FocusLivingPlayers(currentUpgradesList.front()->gameObject(), bar->UpgradePlayerCursor(),
+                              upgradeCardsParent.get());
   // One player with keys or a pad starts on the first card.
   if (TotalPlayers() <= 1 && !currentUpgradesList.empty())
     if (EventSystem* es = EventSystemUsed(); es && !Contains(es->currentSelectedGameObject()))
@@ -294,11 +301,12 @@ void UpgradeManager::RemoveUpgradeCards(UpgradeCard* keep) {
   for (int p = 0; p < TotalPlayers(); p++) SetCardDesciption("", p);
 }
 
-bool UpgradeManager::PurgeMove(int moveIndex) {
+bool UpgradeManager::PurgeMove(int moveIndex, int playerNumber) {
   MoveManager* moves = MoveManager::Instance();
-  MoveListObject* list = moves ? moves->GetMoveList(0) : nullptr;
+  MoveListObject* list = moves ? moves->GetMoveList(playerNumber) : nullptr;
   if (!list || moveIndex < 0 || moveIndex >= list->MovesCount() || list->MovesCount() <= 1) return false;
-  Unit* hero = FirstHero();
+  const UnitManager* units = UnitManager::Instance();
+  Unit* hero = units ? units->GetHero(playerNumber) : nullptr;
   CharacterMovement* movement = hero ? hero->Movement() : nullptr;
   const int position = movement ? movement->GetCurrentMoveListIndex() : 0;
   list->moves.erase(list->moves.begin() + moveIndex);
@@ -314,7 +322,7 @@ void UpgradeManager::SwapMoves() {
   MoveUI* second = swapMoves2.get();
   if (!first || !second) return;
   MoveManager* moves = MoveManager::Instance();
-  MoveListObject* list = moves ? moves->GetMoveList(0) : nullptr;
+  MoveListObject* list = moves ? moves->GetMoveList(first->PlayerNumber()) : nullptr;
   const int a = first->MoveIndex(), b = second->MoveIndex();
   if (list && a >= 0 && b >= 0 && a < list->MovesCount() && b < list->MovesCount())
     std::swap(list->moves[static_cast<size_t>(a)], list->moves[static_cast<size_t>(b)]);

@@ -21,7 +21,7 @@ class Transform;
 class UpgradeCard;
 
 // The upgrade offer of the promotion menu: the pool of moves, the draw of three cards (with the
-// special cards for a single player), re-rolls, the remove and swap actions on the move bar, and
+// perk cards for a single player), re-rolls, the remove and swap actions on the move bar, and
 // the one-player confirm and skip buttons.
 class UpgradeManager : public SingletonBehaviour<UpgradeManager> {
   CO_OBJECT(UpgradeManager, SingletonBehaviour<UpgradeManager>)
@@ -37,10 +37,10 @@ class UpgradeManager : public SingletonBehaviour<UpgradeManager> {
   void RemoveUpgradeCards(UpgradeCard* keep = nullptr);
   // The last occurrence of `move` leaves the pool.
   void RemoveUpgradeCardFromList(CharacterMovementState* move);
-  // Player one loses the move at `moveIndex` and the menu ends. Refused (false) for a player's
-  // last move: a list must keep one entry.
-  bool PurgeMove(int moveIndex);
-  // Swaps player one's two picked moves once both are held, and ends the menu.
+  // The player (one, unless a card of another row was picked) loses the move at `moveIndex` and
+  // the menu ends. Refused (false) for a player's last move: a list must keep one entry.
+  bool PurgeMove(int moveIndex, int playerNumber = 0);
+  // Swaps the two picked moves of the first card's player once both are held, and ends the menu.
   void SwapMoves();
 
   void ShowButtonSelectCard(bool b, UpgradeCard* card = nullptr, PassiveUI* passiveUI = nullptr,
@@ -85,7 +85,7 @@ class UpgradeManager : public SingletonBehaviour<UpgradeManager> {
   bool Contains(const GameObject* card) const;
   void RebuildPool();
   void FilterPool();
-  // A card from `original`, in the cards' container, set up with `move` (none on a special card).
+  // A card from `original`, in the cards' container, set up with `move` (none on a perk card).
   UpgradeCard* CreateCard(GameObject* original, CharacterMovementState* move);
   // The pool entry drawn for a move card, with its combined move when `combined`; leaves the pool.
   CharacterMovementState* DrawMove(bool combined);

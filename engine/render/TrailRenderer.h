@@ -23,6 +23,8 @@ class TrailRenderer : public Renderer {
   int positionCount() const { return static_cast<int>(_points.size()); }
   Vector3 GetPosition(int index) const;
   void Clear() { _points.clear(); }
+  // A point of its own at the time of the last step (a trail that fills its own gaps).
+  void AddPosition(Vector3 position) { _points.push_back({position, _now}); }
   // Records the object's position at game time `now` and drops expired points.
   void Step(float now);
 

@@ -11,10 +11,19 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TextMesh.h"
+#include "engine/time/Time.h"
 #include "flow/PauseMenuContoller.h"
 #include "presentation/CameraManager.h"
+#include "presentation/TimeManager.h"
+#include "progression/Experience.h"
+#include "progression/MoveListObject.h"
+#include "progression/MoveManager.h"
+#include "progression/MoveUI.h"
+#include "progression/MoveUIManager.h"
+#include "progression/UpgradeManager.h"
 #include "support/AuthoredFields.h"
 #include "support/DriverTest.h"
+#include "support/PromotionMenuAccess.h"
 
 namespace {
 using K = PresentKind;
@@ -162,6 +171,67 @@ TEST_F(PresentTest, AnUntouchedPresentCountsDownItsLastSecondsAndVanishes) {
   EXPECT_EQ(text->text(), std::to_string(static_cast<int>(left)));
   Frames(FramesFor(5.0f));
   EXPECT_FALSE(alive);
+}
+
+// A purge or swap present opens the move bar with the action pending and time almost stopped;
+// the pick ends it and time runs again. With a single move there is nothing to act on: the
+// present is used up and the game goes on.
+TEST_F(PresentTest, APurgeOrSwapPresentOpensTheMoveBarAndThePickEndsIt) {
+  CharacterMovement* hero = Standing("Hero", 0.0f);
+  ASSERT_TRUE(hero);
+  GameObject* game = GameObject::Create("Game");
+  game->AddComponent<TimeManager>();
+  game->AddComponent<Experience>();
+  auto* moves = game->AddComponent<MoveManager>();
+  auto* upgrades = game->AddComponent<UpgradeManager>();
+  auto* bar = game->AddComponent<MoveUIManager>();
+  GameObject* row = GameObject::Create("Row");
+  row->AddComponent<RectTransform>();
+  MoveBarTestAccess::Author(bar, row->GetComponent<RectTransform>(),
+                            Resources::Load<GameObject>("Templates/Interface/MoveCard"));
+  std::shared_ptr<MoveListObject> list = moves->GetMoveListAndAssignHero(hero->GetUnit(), 0);
+  hero->AssignMoveList(list);
+  auto* a = Resources::Load<CharacterMovementState>("MovementStates/Jab");
+  auto* b = Resources::Load<CharacterMovementState>("MovementStates/HeadButt");
+  ASSERT_TRUE(a && b);
+  PauseMenuContoller* menu = PauseMenuContoller::Instance();
+  struct Case {
+    const char* present;
+    std::vector<CharacterMovementState*> owned, after;
+  };
+  for (const Case& c : std::vector<Case>{{"PurgePresent", {a, b}, {b}}, {"SwapPresent", {a, b}, {b, a}}}) {
+    list->moves.clear();
+    for (CharacterMovementState* m : c.owned) list->AddMove(m);
+    bar->ResetMoveListUI();
+    Frames(1);
+    Ref<GameObject> present(Drop(c.present, TorsoPosition(hero).x));
+    Frames(FramesFor(0.5f));
+    ASSERT_FALSE(present) << c.present << " collected";
+    EXPECT_TRUE(menu->IsMenuOpen()) << c.present;
+    Frames(FramesFor(2.0f));  // time eases down
+    EXPECT_LT(Time::timeScale(), 0.1f) << c.present;
+    EXPECT_NE(upgrades->upgradeScreenStates(), UpgradeScreenStates::Normal);
+    // The one player picks on the bar with the confirm button: the first card (and the second).
+    ASSERT_FALSE(bar->Row(0).empty());
+    bar->Row(0)[0]->OnClick();
+    if (upgrades->upgradeScreenStates() == UpgradeScreenStates::Swap) bar->Row(0)[1]->OnClick();
+    std::vector<CharacterMovementState*> now;
+    for (const MoveObject& m : list->moves) now.push_back(m.characterMovementState.get());
+    EXPECT_EQ(now, c.after) << c.present;
+    Frames(FramesFor(0.4f));  // the end waits a quarter second of real time
+    EXPECT_FALSE(menu->IsMenuOpen()) << c.present;
+    Frames(FramesFor(3.0f));
+    EXPECT_EQ(Time::timeScale(), 1.0f) << c.present << ": time runs again";
+  }
+  list->moves.clear();
+  list->AddMove(a);
+  bar->ResetMoveListUI();
+  Ref<GameObject> present(Drop("PurgePresent", TorsoPosition(hero).x));
+  Frames(FramesFor(0.5f));
+  EXPECT_FALSE(present) << "used up";
+  EXPECT_FALSE(menu->IsMenuOpen());
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(list->MovesCount(), 1);
 }
 
 // With two markers on a floor the spawner alternates between them; with one it keeps using it.

@@ -64,3 +64,30 @@ TEST_F(FighterTest, TheFloorRescuesWatchAllocatesNothing) {
     EXPECT_EQ(counting_allocator::allocations, 0) << rescue->gameObject()->name();
   }
 }
+
+// A shoved fighter's leg correction starts and ends its steps on the prepared records too.
+TEST_F(FighterTest, AStepTakenAfterAShoveAllocatesNothing) {
+  Floor();
+  GameObject* original = Resources::Load<GameObject>("Templates/Characters/Enemy");
+  ASSERT_TRUE(original);
+  auto* enemy = Instantiate(original, Vector3::zero, Quaternion::identity)->GetComponent<CharacterMovement>();
+  ASSERT_TRUE(enemy);
+  Seconds(1.5f);
+  CharacterPhysics* body = enemy->GetCharacterPhysics();
+  LegCorrection* legs = body->GetLegCorrection();
+  ASSERT_TRUE(legs && legs->enabled());
+  enemy->AddVelocityToAllBodies(Vector3(2.5f, 0, 0));
+  bool stepped = false, ended = false;
+  counting_allocator::allocations = 0;
+  for (int i = 0; i < 50; i++) {
+    Frames(1);
+    counting_allocator::counting = true;
+    legs->FixedUpdate();
+    body->FixedUpdate();
+    counting_allocator::counting = false;
+    stepped = stepped || legs->SteppingLeg() >= 0;
+    ended = ended || (stepped && legs->SteppingLeg() < 0);
+  }
+  EXPECT_TRUE(stepped && ended);
+  EXPECT_EQ(counting_allocator::allocations, 0);
+}

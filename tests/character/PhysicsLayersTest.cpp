@@ -152,3 +152,39 @@ TEST_F(PhysicsLayersTest, ADodgingBodyPassesThroughFightersButNotWalls) {
       EXPECT_EQ(Foot(hero, side)->gameObject()->layer(), LayerMasks::kFeetLayer) << side;
   }
 }
+
+// The hero running into an enemy meets its body: while both stand upright the chests and hips stop
+// where their boxes touch (0.22 m apart), so the hero never ends up inside or past an enemy still on
+// its feet; only the arms, held out in front, may cross. (A body leaning back as it goes over brings
+// its chest's origin nearer without any overlap, so those frames are left out.)
+TEST_F(PhysicsLayersTest, AHeroRunningIntoAnEnemyMeetsItsBody) {
+  struct Case {
+    const char* enemy;
+    KeyCode key;
+    float at;
+  } cases[] = {
+      {"Enemy", KeyCode::D, 2.0f},
+      {"Enemy", KeyCode::A, -2.0f},
+      {"BigGuyEnemy", KeyCode::D, 2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enemy + std::string(c.at > 0 ? " ahead" : " behind"));
+    Reset(0.008f);
+    CharacterMovement* enemy = Standing(c.enemy, c.at);
+    CharacterMovement* hero = Standing("Hero", 0.0f);
+    ASSERT_TRUE(enemy && hero);
+    const float side = c.at > 0 ? 1.0f : -1.0f;
+    Key(c.key, true);
+    float closest = 10;
+    for (int i = 0; i < FramesFor(2.5f); i++) {
+      Frames(1);
+      if (TorsoUp(hero) < 0.95f || TorsoUp(enemy) < 0.95f) continue;
+      for (auto part : {&CharacterMovement::Torso, &CharacterMovement::Spine2}) {
+        const float gap = ((enemy->*part)()->position().x - (hero->*part)()->position().x) * side;
+        closest = std::min(closest, gap);
+      }
+    }
+    Key(c.key, false);
+    EXPECT_GT(closest, 0.2f);
+  }
+}

@@ -1,5 +1,5 @@
 // The promotion menu: its reward schedule, the upgrade offer's pool, filters and draws with the
-// special cards, re-rolls, the remove and swap actions, passive cards for two players, the end of a
+// perk cards, re-rolls, the remove and swap actions, passive cards for two players, the end of a
 // mutation, and the move bar's current move and ammunition.
 #include <gtest/gtest.h>
 
@@ -34,47 +34,8 @@
 #include "states/MoveSettings.h"
 #include "states/ReloadMovementState.h"
 #include "support/HeroStateTest.h"
+#include "support/PromotionMenuAccess.h"
 #include "support/TempDir.h"
-
-// The authored parts of the offer, set as the scene would set them.
-class UpgradeTestAccess {
- public:
-  static void Author(UpgradeManager* u, GameObject* card, std::vector<GameObject*> specials, GameObject* reroll,
-                     Transform* parent, CharacterMovementState* dummy) {
-    u->upgradeCardPrefab = Ref<GameObject>(card);
-    for (GameObject* s : specials) u->_passiveCards.emplace_back(s);
-    u->reRollPrefab = Ref<GameObject>(reroll);
-    u->upgradeCardsParent = Ref<Transform>(parent);
-    u->_dummyUpgrade = Ref<CharacterMovementState>(dummy);
-  }
-  static void Offer(UpgradeManager* u, const std::vector<CharacterMovementState*>& moves) {
-    u->_alwaysUnlockedMoves.clear();
-    for (CharacterMovementState* m : moves) u->_alwaysUnlockedMoves.emplace_back(m);
-  }
-  static void Rotation(UpgradeManager* u, int c, int count) {
-    u->passiveUpgradeCardChoiceRandomIndex = c;
-    u->passiveUpgradeCardCount = count;
-  }
-  static void SetReRolls(UpgradeManager* u, int n) { u->numberOfReRolls = n; }
-  static void Type(UpgradeCard* c, UpgradeCard::UpgradeCardTypes t) { c->upgradeCardTypes = t; }
-  static void Placement(UpgradeCard* c, GameObject* placement) {
-    c->_moveUIPlacementScript = Ref<GameObject>(placement);
-  }
-};
-
-class MoveBarTestAccess {
- public:
-  static void Author(MoveUIManager* m, RectTransform* row, GameObject* card) {
-    m->numberOfPlayers = 1;
-    m->moveListParentTransform.emplace_back(row);
-    m->_moveSetCardPrefab = Ref<GameObject>(card);
-  }
-  static void Author(MoveUI* card, Transform* fill, Gradient gradient, std::array<Color, 4> backgrounds) {
-    card->ammoBar.emplace_back(fill);
-    card->gradient = gradient;
-    card->moveBackgroundUI = backgrounds;
-  }
-};
 
 namespace {
 using Types = UpgradeCard::UpgradeCardTypes;
@@ -163,7 +124,7 @@ TEST_F(PromotionMenuTest, TheScheduleOffersUpgradesMutationsAndPassivesByLevel) 
 }
 
 // One player's draw by level, rotation counter, health and the low-health card's parity: which
-// special card comes first and whether the move cards are combined moves.
+// perk card comes first and whether the move cards are combined moves.
 TEST_F(PromotionMenuTest, TheOnePlayerDrawPlacesPerkCardsByTheRotation) {
   struct Case {
     int level, c, count;

@@ -3,6 +3,7 @@
 // clip is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -176,6 +177,44 @@ TEST_F(ReactionStatesTest, AShovedFighterKeepsItsFeetOrFallsOverAndGetsUp) {
   Key(KeyCode::D, false);
   EXPECT_TRUE(fell) << "the shoved enemy went over";
   EXPECT_LT(TorsoPosition(enemy).x, 3.2f) << "within a step or two of where it stood";
+}
+
+// A push too small to knock the fighter over is taken with steps: a foot comes off the floor and
+// swings, the fighter stays up and comes back over its spot, rather than sliding on straight legs.
+// The harder push carries the torso over half a metre from where it stood: the stepped foot has
+// caught it, so it is not knocked over for leaving its spot.
+TEST_F(ReactionStatesTest, APushTakenOnItsFeetIsTakenWithSteps) {
+  struct Case {
+    float shove, lift;
+  };
+  for (const Case k : {Case{2.5f, 0.05f}, Case{4.0f, 0.04f}}) {
+    SCOPED_TRACE(k.shove);
+    Reset(0.008f);
+    enemy = Standing("Enemy");
+    ASSERT_TRUE(enemy);
+    LegCorrection* legs = enemy->GetCharacterPhysics()->GetLegCorrection();
+    ASSERT_TRUE(legs && legs->enabled());
+    const float spot = TorsoPosition(enemy).x;
+    auto feetHeight = [this] {
+      return std::max(enemy->LeftFootEnd()->position().y, enemy->RightFootEnd()->position().y);
+    };
+    const float resting = feetHeight();
+    enemy->AddVelocityToAllBodies(Vector3(k.shove, 0, 0));
+    float lifted = 0;
+    bool fell = false;
+    for (int i = 0; i < FramesFor(1.0f); i++) {
+      Frames(1);
+      lifted = std::max(lifted, feetHeight() - resting);
+      fell = fell || StateName(enemy) == "FallOver";
+    }
+    EXPECT_FALSE(fell);
+    EXPECT_GE(legs->Steps(), 1);
+    EXPECT_GT(lifted, k.lift) << "a foot left the floor";
+    Frames(FramesFor(2.0f));
+    EXPECT_LT(legs->SteppingLeg(), 0) << "the steps ended";
+    EXPECT_TRUE(IsStanding(enemy));
+    EXPECT_NEAR(TorsoPosition(enemy).x, spot, 0.3f);
+  }
 }
 
 // Moved away by a teleport, a standing fighter keeps its feet at its new spot.

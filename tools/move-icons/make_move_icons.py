@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the move and special-card icons as small PNG pictures: a rounded tile in the colour of the
+"""Draws the move and perk-card icons as small PNG pictures: a rounded tile in the colour of the
 move's kind with the move's initials. Every movement state with a move name gets an icon number
 (indexIcon) of its own; the picture of number N is assets/skill/N.png.
 
