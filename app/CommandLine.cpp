@@ -33,6 +33,7 @@ const char* CommandLine::Usage() {
          "  --input-script FILE  timed key presses and releases (JSON) fed to the game as the keyboard's\n"
          "                    own, in game time, for scripted and replayable runs\n"
          "  --passive NAME    every player of a run starts with the passive card NAME as well\n"
+         "  --custom-game NAME  play the saved company NAME (from the data folder's Startups)\n"
          "  --touch           the mouse acts as a finger\n"
          "  --autoplay        every hero plays itself; a summary of the run is printed at its end\n"
          "  --players N       1 or 2 local players (with --autoplay each hero gets its own bot)\n"
@@ -100,6 +101,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
         return false;
       }
       passive = v;
+    } else if (a == "--custom-game") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--custom-game needs a company name";
+        return false;
+      }
+      customGame = v;
     } else if (a == "--touch") {
       touch = true;
     } else if (a == "--autoplay") {
@@ -133,6 +141,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
       error = "unknown option '" + a + "' (see --help)";
       return false;
     }
+  }
+  if (customGame && scene) {
+    error = "--custom-game starts its own scene; it can't be combined with --scene";
+    return false;
   }
   if (screenshot && headless) {
     error = "--screenshot needs a window; it can't be combined with --headless";

@@ -21,6 +21,8 @@ struct CommandLine {
   std::optional<std::string> screenshot;
   std::optional<std::string> inputScript;
   std::optional<std::string> passive;
+  // A saved company to play at once (its name, as the editor lists it).
+  std::optional<std::string> customGame;
 
   // Parses argv; on a bad option returns false with a one-line message in `error`.
   bool Parse(const std::vector<std::string>& args, std::string& error);

@@ -11,16 +11,20 @@
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "building/CustomGameManager.h"
 #include "combat/Health.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/PersistentData.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "flow/AutoplayReport.h"
 #include "flow/HeroBot.h"
+#include "flow/VictoryScreen.h"
 #include "progression/GameProgressManager.h"
 #include "progression/PassiveManager.h"
 
@@ -45,6 +49,18 @@ int main(int argc, char** argv) {
   // A bad script is refused before anything starts.
   InputScript script;
   if (cl.inputScript && !script.Load(*cl.inputScript, error)) return Fail(2, error);
+
+  // A company name is a file name: refused before anything starts when it could not be one.
+  std::string company;
+  if (cl.customGame && !CustomGameManager::IsValidSaveName(*cl.customGame))
+    return Fail(2, "--custom-game: '" + *cl.customGame +
+                       "' is no company name (letters, digits, space, '-' and '_', at most 64)");
+  // A self-playing company game runs in a folder of its own too: it takes the company along.
+  if (cl.customGame && cl.autoplay && !cl.dataDir)
+    if (auto home = PersistentData::Resolve("", PersistentData::SystemEnvironment()))
+      (void)Files::ReadAllText(
+          *home + CustomGameManager::_saveDirectoryName + *cl.customGame + CustomGameManager::_saveFileSuffix, company,
+          8u << 20);
 
   EngineConfig config;
   config.headless = cl.headless;
@@ -93,6 +109,19 @@ int main(int argc, char** argv) {
       return Fail(2, "no scene named '" + *cl.scene + "'");
     }
   }
+  if (cl.customGame) {
+    CustomGameManager::InstallSampleCompanies();
+    const std::string& name = *cl.customGame;
+    const std::string file =
+        PersistentData::Path() + CustomGameManager::_saveDirectoryName + name + CustomGameManager::_saveFileSuffix;
+    if (!company.empty() && !Files::FileExists(file)) (void)Files::WriteAllText(file, company);
+    first = SceneManager::GetBuildIndexByName("CustomGame");
+    if (!CustomGameManager::DoesSaveExist(name) || first < 0) {
+      Engine::Shutdown();
+      return Fail(2, "--custom-game: no saved company named '" + name + "'");
+    }
+    CustomGameManager::saveToLoad = name;
+  }
   // The library's start-up hook runs before the first scene's objects are made.
   Runtime::Initialize();
   if (cl.inputScript) script.Attach();
@@ -104,7 +133,7 @@ int main(int argc, char** argv) {
   if (cl.autoplay) {
     HeroBot::SetEnabled(true);
     AutoplayReport::ResetStatics();
-    if (cl.scene)
+    if (cl.scene || cl.customGame)
       Health::LastHeroDied().Add([&gameOverAt](Unit*) {
         if (!gameOverAt) gameOverAt = Time::unscaledTime();
       });
@@ -123,6 +152,10 @@ int main(int argc, char** argv) {
   for (; !AppLifecycle::isTerminationRequested() && !AppLifecycle::isQuitRequested() && (!frames || frame < *frames);
        frame++) {
     if (gameOverAt && Time::unscaledTime() - *gameOverAt > kGameOverLinger) break;
+    // A self-playing company game ends a little after its victory.
+    if (cl.autoplay && (cl.customGame || cl.scene) && !gameOverAt)
+      if (const VictoryScreen* victory = VictoryScreen::Instance(); victory && victory->IsGameWon())
+        gameOverAt = Time::unscaledTime();
     const auto begin = std::chrono::steady_clock::now();
     if (config.fixedStep) {
       FrameLoop::RunFrame(step);

@@ -4,16 +4,26 @@
 
 #include "building/EnemyType.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PersistentData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 
 CO_REGISTER(CustomGameManager, SingletonBehaviour<CustomGameManager>) {}
+CO_RESET_STATICS(CustomGameManager) { saveToLoad.clear(); }
 
 void CustomGameManager::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("_customGameData", _customGameData);
+  v.Field("_debugWaves", _debugWaves);
+  v.Field("_rooftopEnvironmentContainer", _rooftopEnvironmentContainer);
+  v.Field("_cloudContainer", _cloudContainer);
+  v.Field("_victoryPlaceholder", _victoryPlaceholder);
+  v.Field("_victoryMessageText", _victoryMessageText);
 }
 
 namespace {
@@ -87,6 +97,10 @@ std::optional<CustomGameData> CustomGameManager::LoadCustomGameData(const std::s
     Debug::LogError(path + ": not a custom game");
     return std::nullopt;
   }
+  if (std::string refused = CheckLimits(data); !refused.empty()) {
+    Debug::LogError("custom game " + saveName + " refused: " + refused);
+    return std::nullopt;
+  }
   for (CustomFloorData& floor : data.floors) {
     std::erase_if(floor.waves, [&](const CustomWaveData& w) {
       const int location = static_cast<int>(w.spawnLocationType);
@@ -102,6 +116,28 @@ std::optional<CustomGameData> CustomGameManager::LoadCustomGameData(const std::s
   }
   data.saveName = saveName;
   return data;
+}
+
+std::string CustomGameManager::CheckLimits(const CustomGameData& data) {
+  if (data.floors.size() > kMaxFloors)
+    return std::to_string(data.floors.size()) + " floors, more than " + std::to_string(kMaxFloors);
+  for (const auto* names : {&data.playerMoves, &data.playerPassives, &data.excludedMoves, &data.excludedPassives})
+    if (names->size() > kMaxNames)
+      return "a list of " + std::to_string(names->size()) + " names, more than " + std::to_string(kMaxNames);
+  for (const CustomFloorData& floor : data.floors) {
+    if (floor.waves.size() > kMaxWavesPerFloor)
+      return "a floor of " + std::to_string(floor.waves.size()) + " waves, more than " +
+             std::to_string(kMaxWavesPerFloor);
+    for (const CustomWaveData& w : floor.waves) {
+      const bool wait = w.enemyType == "Wait";
+      const int low = wait ? 0 : 1;
+      const int high = wait ? kMaxWaitSeconds : kMaxWaveEnemies;
+      if (w.enemyCount < low || w.enemyCount > high)
+        return std::string(wait ? "a wait of " : "a wave of ") + std::to_string(w.enemyCount) +
+               (wait ? " seconds" : " enemies") + ", outside " + std::to_string(low) + " to " + std::to_string(high);
+    }
+  }
+  return {};
 }
 
 bool CustomGameManager::DoesSaveExist(const std::string& saveName) {
@@ -127,4 +163,24 @@ Status CustomGameManager::DeleteCustomGame(const std::string& saveName) {
   const Status deleted = Files::DeleteFile(SavePath(saveName));
   if (!deleted) Debug::LogError(deleted.message);
   return deleted;
+}
+
+void CustomGameManager::InstallSampleCompanies() {
+  if (Files::DirectoryExists(SaveFolder())) return;
+  if (Status made = Files::CreateDirectory(SaveFolder()); !made) {
+    Debug::LogError(made.message);
+    return;
+  }
+  const std::string samples = Resources::Root() + "/Startups";
+  for (const std::string& file : Files::GetFiles(samples)) {
+    const std::string base = file.substr(file.find_last_of('/') + 1);
+    if (!EndsWith(base, _saveFileSuffix)) continue;
+    std::string text;
+    if (Status read = Files::ReadAllText(file, text, JsonFields::kMaxFileBytes); !read) {
+      Debug::LogError(read.message);
+      continue;
+    }
+    if (Status written = Files::WriteAllText(SaveFolder() + base, text); !written) Debug::LogError(written.message);
+  }
+  Debug::Log("sample companies copied to " + SaveFolder());
 }

@@ -5,7 +5,15 @@
 
 #include "building/CustomGameData.h"
 #include "core/singletons/SingletonBehaviour.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Status.h"
+#include "engine/time/Routine.h"
+
+class CustomGameFloor;
+class GameObject;
+class Text;
+class EnemyType;
+class Transform;
 
 // The saved companies as files ("<data folder>/Startups/<name>.startup", pretty JSON in the record's
 // member order), and the scene's custom game while one is played.
@@ -29,16 +37,65 @@ class CustomGameManager : public SingletonBehaviour<CustomGameManager> {
   // The names of the ".startup" files in the folder, in name order; empty when there is no folder.
   static std::vector<std::string> GetSavedGames();
   static Status DeleteCustomGame(const std::string& saveName);
+  // At the first start (no company folder yet) the packaged sample companies are copied into it.
+  static void InstallSampleCompanies();
+
+  // Company files are refused when they ask for more than these (a hand-edited or hostile file
+  // must not flood the game or hang it on one floor).
+  static constexpr int kMaxWaveEnemies = 100;
+  static constexpr int kMaxWaitSeconds = 3600;
+  static constexpr size_t kMaxFloors = 100;
+  static constexpr size_t kMaxWavesPerFloor = 100;
+  static constexpr size_t kMaxNames = 64;
+
+  // The company the run scene loads; set by the editor's play and by --custom-game.
+  static inline std::string saveToLoad;
+  static void ResetStatics();
 
   // The company being played in this scene.
   const CustomGameData& LoadedGame() const { return _customGameData; }
   void SetLoadedGame(CustomGameData data) { _customGameData = std::move(data); }
+  bool HasLoadedGame() const { return _hasLoadedGame; }
+  int CurrentFloorIndex() const { return _currentFloorIndex; }
+  CustomGameFloor* CurrentFloor() const { return _currentFloor.get(); }
+  float PromotionCounter() const { return _promotionCounter; }
+  bool IsCurrentFloorComplete() const;
+  bool HasFinishedGivingPromotions() const { return !_givingPromotions; }
+
+  // The players arrived on the next custom floor (the start-of-run arrival counts as one).
+  void OnNextFloorEntered();
+  void OnFloorCompleted();
+  Routine GivePromotionsRoutine();
+  static EnemyType* GetEnemyTypeByName(const std::string& name);
 
   void Fields(FieldVisitor& v) override;
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
 
  private:
+  friend class CustomGameTestAccess;
+
   static std::string SaveFolder();
   static std::string SavePath(const std::string& saveName);
+  static std::string CheckLimits(const CustomGameData& data);
+  void PlaceRoofAndClouds();
 
   CustomGameData _customGameData;
+  bool _hasLoadedGame = false;
+  bool _debugWaves = false;
+  Ref<Transform> _rooftopEnvironmentContainer;
+  Ref<Transform> _cloudContainer;
+  // Shown at the victory until the victory sequence takes over; the message is the company's own.
+  Ref<GameObject> _victoryPlaceholder;
+  Ref<Text> _victoryMessageText;
+  int _currentFloorIndex = -1;
+  Ref<CustomGameFloor> _currentFloor;
+  float _promotionCounter = 0.0f;
+  bool _givingPromotions = false;
+  RoutineHandle _givePromotionsRoutine;
+  float _minRooftopHeight = 0.0f;
+  std::vector<Ref<Transform>> _clouds;
+  float _cloudShiftOffset = 0.0f;
+  bool _ownsCustomRun = false;
 };

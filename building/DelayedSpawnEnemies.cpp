@@ -52,6 +52,9 @@ void DelayedSpawnEnemies::SetupForCustomGame(const std::vector<Transform*>& spaw
                                              CharacterMovementState* playStartState, Vector3 startVelocity) {
   _delay = 0.0f;
   _enemyCount = 0;
+  _spawnCount = 0;
+  // Idle until given a wave: polling for the hero now would hold the elevators shut.
+  _isSpawning = true;
   _spawnPositions.clear();
   for (Transform* t : spawnPositions) _spawnPositions.emplace_back(t);
   _spawnOutElevator = Ref<Elevator>(spawnOutElevator);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "building/CustomGameManager.h"
 #include "building/DelayedSpawnEnemies.h"
 #include "building/Elevator.h"
 #include "building/EnemySpawner.h"
@@ -60,7 +61,9 @@ bool ElevatorController::ShouldOpen(int target) const {
   if (const DelayedSpawnEnemies* spawner = elevator->DelayedEnemies(); spawner && !spawner->HasFinished()) return false;
   if (Time::time() <= _delayOpenElevatorUntil) return false;
   if (!_currentFloor->HaveAllDelayedEnemiesSpawned()) return false;
-  // A custom game's floors, waves and promotions join this test with the custom-game run.
+  if (const CustomGameManager* custom = CustomGameManager::Instance();
+      custom && (!custom->IsCurrentFloorComplete() || !custom->HasFinishedGivingPromotions()))
+    return false;
   const int below = Others(target - 1, HeightOfFloor(target - 1));
   const int on = Others(target, floor->Height());
   const int twoBelow = Others(target - 2, HeightOfFloor(target - 2));
@@ -153,7 +156,8 @@ std::string ElevatorController::DebugText() const {
   line("target elevator's spawner finished", !spawner || spawner->HasFinished());
   line("time past the delay", Time::time() > _delayOpenElevatorUntil);
   line("current floor's spawners finished", current && current->HaveAllDelayedEnemiesSpawned());
-  line("custom floor complete", true);
+  const CustomGameManager* custom = CustomGameManager::Instance();
+  line("custom floor complete", !custom || custom->IsCurrentFloorComplete());
   line("no others on the current floor", current && Others(NumberOf(current), height) == 0);
   line("no others on the target floor", target && Others(NumberOf(target), height) == 0);
   return s;

@@ -1,6 +1,7 @@
 // The elevator's ride to the next level, the start-of-run arrival and the return of a lost player.
 #include <string>
 
+#include "building/CustomGameManager.h"
 #include "building/Elevator.h"
 #include "building/FloorHolder.h"
 #include "building/LevelGenerator.h"
@@ -125,6 +126,7 @@ Routine Elevator::ElevatorTransitionRoutine(std::vector<Ref<CharacterMovement>> 
   ConsiderGrowing();
   // The floor-cleared panel stops game time, so the waits below end only once it is closed.
   if (auto* ui = GameOverUI::Instance()) ui->GameWin();
+  if (auto* custom = CustomGameManager::Instance()) custom->OnNextFloorEntered();
   if (!destination) co_return;
   if (_isSlowElevatorForIntro) {
     SetHighestElevator(destination.get());
@@ -156,6 +158,7 @@ Routine Elevator::ElevatorTransitionRoutineStartGame(float delay) {
   // As in the ride: the floor of the arrival, not of the centre of mass left behind.
   hero->ForceCalculateFloor();
   ConsiderGrowing();
+  if (auto* custom = CustomGameManager::Instance()) custom->OnNextFloorEntered();
   if (_isSlowElevatorForIntro) {
     SetHighestElevator(this);
     co_yield WaitForSeconds{1.0f};

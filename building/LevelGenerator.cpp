@@ -81,12 +81,17 @@ void LevelGenerator::GenerateBuildingUntil(float endY) {
     const CustomGameManager* custom = CustomGameManager::Instance();
     while (true) {
       if (custom && _floors.size() == custom->LoadedGame().floors.size() + 1) break;
-      const int slot = std::min(a + level * 3, static_cast<int>(_floorInfo.size()) - 1);
+      // A company's building is its intro floor (slot 0) under its custom floors: counting by
+      // three would put an intro floor over every third custom floor.
+      const int slot = custom ? std::min(static_cast<int>(_floors.size()), static_cast<int>(_floorInfo.size()) - 1)
+                              : std::min(a + level * 3, static_cast<int>(_floorInfo.size()) - 1);
       FloorInfo* info = _floorInfo[static_cast<size_t>(slot)].get();
       if (!info) break;
       const float before = _currentBuildingY;
+      // A company's floors are signed by their place in the building.
       CreateNormalFloor(_currentBuildingY, info, info->AlwaysUseElevator(), _randomIndex,
-                        static_cast<int>(_floors.size()), _elevatorRequiredFloorNumber, slot);
+                        static_cast<int>(_floors.size()), _elevatorRequiredFloorNumber,
+                        custom ? static_cast<int>(_floors.size()) : slot);
       _randomIndex += 1;
       a += 1;
       // A description without templates (or a template without height) can't raise the building.

@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "flow/HeroBotCards.h"
+#include "flow/HeroBotCustomGame.h"
 #include "flow/HeroBotKeyboardRoad.h"
 #include "flow/HeroBotMenus.h"
 #include "flow/HeroBotPause.h"
@@ -112,6 +113,7 @@ void HeroBot::Drive(CharacterInput& in) {
       return;
     }
   }
+  if (!climbing && HeroBotCustomGame::Wait(in, *self)) return;
   int direction = GoalDirection(floor, targetFloor);
   // A climb is finished off the ladder's end: the torso reaches the goal floor's height before the
   // feet are on it, and a climber let go of there slides back down.

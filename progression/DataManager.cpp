@@ -15,6 +15,7 @@
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(DataManager, Behaviour) {}
+CO_RESET_STATICS(DataManager) { _customRun.reset(); }
 
 void DataManager::Fields(FieldVisitor& v) {
   Super::Fields(v);
@@ -30,31 +31,54 @@ void DataManager::Fields(FieldVisitor& v) {
   v.Field("testMove4", testMove4);
 }
 
-int DataManager::CurrentLevel() { return PlayerPrefs::GetInt(kCurrentLevel); }
-void DataManager::SetCurrentLevel(int level) { PlayerPrefs::SetInt(kCurrentLevel, level); }
-int DataManager::PromotionLevel() { return PlayerPrefs::GetInt(kPromotionLevel); }
+int DataManager::RunInt(const char* key) {
+  if (!_customRun) return PlayerPrefs::GetInt(key);
+  auto it = _customRun->ints.find(key);
+  return it == _customRun->ints.end() ? 0 : it->second;
+}
+void DataManager::SetRunInt(const char* key, int value) {
+  if (_customRun) _customRun->ints[key] = value;
+  else PlayerPrefs::SetInt(key, value);
+}
+
+void DataManager::BeginCustomRun() {
+  _customRun = std::make_unique<CustomRunKeys>();
+  _customRun->ints[kPromotionLevel] = 1;
+}
+void DataManager::EndCustomRun() { _customRun.reset(); }
+
+int DataManager::CurrentLevel() { return RunInt(kCurrentLevel); }
+void DataManager::SetCurrentLevel(int level) { SetRunInt(kCurrentLevel, level); }
+int DataManager::PromotionLevel() { return RunInt(kPromotionLevel); }
 void DataManager::SetPromotionLevel(int level) {
-  PlayerPrefs::SetInt(kPromotionLevel, level);
+  SetRunInt(kPromotionLevel, level);
   if (auto* experience = Experience::Instance()) experience->SetUIXp(level);
 }
 int DataManager::CurrentHero() { return PlayerPrefs::GetInt(kCurrentHero); }
 void DataManager::SetCurrentHero(int hero) { PlayerPrefs::SetInt(kCurrentHero, hero); }
-float DataManager::CurrentHP() { return PlayerPrefs::GetFloat(kCurrentHp); }
-void DataManager::SetCurrentHP(float hp) { PlayerPrefs::SetFloat(kCurrentHp, hp); }
+float DataManager::CurrentHP() {
+  if (!_customRun) return PlayerPrefs::GetFloat(kCurrentHp);
+  auto it = _customRun->floats.find(kCurrentHp);
+  return it == _customRun->floats.end() ? 0.0f : it->second;
+}
+void DataManager::SetCurrentHP(float hp) {
+  if (_customRun) _customRun->floats[kCurrentHp] = hp;
+  else PlayerPrefs::SetFloat(kCurrentHp, hp);
+}
 int DataManager::Music() { return PlayerPrefs::GetInt(kMusic); }
 void DataManager::SetMusic(int on) { PlayerPrefs::SetInt(kMusic, on); }
 int DataManager::Sound() { return PlayerPrefs::GetInt(kSound); }
 void DataManager::SetSound(int on) { PlayerPrefs::SetInt(kSound, on); }
 int DataManager::Rate() { return PlayerPrefs::GetInt(kRate); }
 void DataManager::SetRate(int rate) { PlayerPrefs::SetInt(kRate, rate); }
-int DataManager::HealthMaxBonus() { return PlayerPrefs::GetInt(kHealthMaxBonus); }
-void DataManager::SetHealthMaxBonus(int bonus) { PlayerPrefs::SetInt(kHealthMaxBonus, bonus); }
+int DataManager::HealthMaxBonus() { return RunInt(kHealthMaxBonus); }
+void DataManager::SetHealthMaxBonus(int bonus) { SetRunInt(kHealthMaxBonus, bonus); }
 int DataManager::HighLestFloor() { return PlayerPrefs::GetInt(kHighestFloor); }
-int DataManager::EnemiesKilled() { return PlayerPrefs::GetInt(kEnemiesKilled); }
-void DataManager::SetEnemiesKilled(int n) { PlayerPrefs::SetInt(kEnemiesKilled, n); }
+int DataManager::EnemiesKilled() { return RunInt(kEnemiesKilled); }
+void DataManager::SetEnemiesKilled(int n) { SetRunInt(kEnemiesKilled, n); }
 int DataManager::EnemiesKillMax() { return PlayerPrefs::GetInt(kEnemiesKillMax); }
-int DataManager::BossKilled() { return PlayerPrefs::GetInt(kBossKill); }
-void DataManager::SetBossKilled(int n) { PlayerPrefs::SetInt(kBossKill, n); }
+int DataManager::BossKilled() { return RunInt(kBossKill); }
+void DataManager::SetBossKilled(int n) { SetRunInt(kBossKill, n); }
 int DataManager::BossKillMax() { return PlayerPrefs::GetInt(kBossKillMax); }
 
 void DataManager::Awake() {
@@ -113,12 +137,17 @@ void DataManager::_IsGameStartedForTheFirstTime() {
 
 void DataManager::SetPlayerMove(int index, const std::string& name) const {
   if (index < 0 || index >= MoveSlotCount()) return;
-  PlayerPrefs::SetString(playerMoves[static_cast<size_t>(index)], name);
+  const std::string& key = playerMoves[static_cast<size_t>(index)];
+  if (_customRun) _customRun->strings[key] = name;
+  else PlayerPrefs::SetString(key, name);
 }
 
 std::string DataManager::GetPlayerMove(int index) const {
   if (index < 0 || index >= MoveSlotCount()) return {};
-  return PlayerPrefs::GetString(playerMoves[static_cast<size_t>(index)]);
+  const std::string& key = playerMoves[static_cast<size_t>(index)];
+  if (!_customRun) return PlayerPrefs::GetString(key);
+  auto it = _customRun->strings.find(key);
+  return it == _customRun->strings.end() ? std::string() : it->second;
 }
 
 void DataManager::SetCustomGameData() {

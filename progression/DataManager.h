@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,14 @@ class DataManager : public Behaviour {
   static void SetBossKilled(int n);
   static int BossKillMax();
 
+  // While a custom game is played the run's own keys (level, promotion label, health, health
+  // bonus, kill counts, move slots) live in memory from their first-run values, so a company never
+  // starts at the touch run's level nor writes over its saved run. Records and career stay shared.
+  static void BeginCustomRun();
+  static void EndCustomRun();
+  static bool IsCustomRun() { return static_cast<bool>(_customRun); }
+  static void ResetStatics();
+
   // The kind of the current scene; None when no data manager exists.
   static CurrentScence SceneKind() { return _instance ? _instance->currentScence : CurrentScence::None; }
   void SetCurrentScence(CurrentScence kind) { currentScence = kind; }
@@ -112,7 +122,15 @@ class DataManager : public Behaviour {
   // The first-run values of the run's own keys.
   void WriteRunDefaults();
 
+  struct CustomRunKeys {
+    std::map<std::string, int> ints;
+    std::map<std::string, float> floats;
+    std::map<std::string, std::string> strings;
+  };
+  static int RunInt(const char* key);
+  static void SetRunInt(const char* key, int value);
   static inline Ref<DataManager> _instance;
+  static inline std::unique_ptr<CustomRunKeys> _customRun;
 
   CurrentScence currentScence = CurrentScence::None;
   int testfloor = 0;

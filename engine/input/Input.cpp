@@ -393,6 +393,13 @@ bool Input::InjectKey(KeyCode key, bool down) {
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   e.key.keysym.sym = k;
   InjectEvent(e);
+  // A letter, digit or space also types its character, as the keyboard's own press does.
+  if (down && ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9) || k == SDLK_SPACE)) {
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    t.text.text[0] = static_cast<char>(k);
+    InjectEvent(t);
+  }
   return true;
 }
 

@@ -176,3 +176,42 @@ TEST_F(CustomGameFileTest, TheWarningsNameWhatIsMissingInOrder) {
   EXPECT_EQ(game.GetWarnings(), std::vector<std::string>{"You haven't added any floors to your office building."});
 }
 }  // namespace
+
+// A company asking for more than the game can carry, or a file too big to be one, is refused with
+// its reason and the file is left as it was.
+namespace {
+TEST_F(CustomGameFileTest, OversizedCompaniesAreRefusedWithTheirReasonAndLeftAlone) {
+  ASSERT_TRUE(Files::CreateDirectory(Folder()));
+  auto floors = [](const std::string& waves, int count = 1) {
+    std::string text = R"({"playerMoves": ["Kick"], "floors": [)";
+    for (int i = 0; i < count; i++) text += (i ? "," : "") + std::string(R"({"waves": [)") + waves + "]}";
+    return text + "]}";
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"million", floors(R"({"enemyType": "BasicEnemy", "enemyCount": 1000000, "spawnLocationType": 4})"),
+       "a wave of 1000000 enemies"},
+      {"none", floors(R"({"enemyType": "BasicEnemy", "enemyCount": 0, "spawnLocationType": 4})"),
+       "a wave of 0 enemies"},
+      {"negativewait", floors(R"({"enemyType": "Wait", "enemyCount": -5, "spawnLocationType": 0})"),
+       "a wait of -5 seconds"},
+      {"toomanyfloors", floors("", 101), "101 floors"},
+      {"tenmegabytes", R"({"victoryMessage": ")" + std::string(10u << 20, 'x') + "\"}", "cannot read"},
+  };
+  for (const Case& c : cases) TempDir::Write(File(c.name), c.text);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    EXPECT_FALSE(CustomGameManager::LoadCustomGameData(c.name));
+    EXPECT_EQ(log.Count(LogLevel::Error, c.message), 1);
+    EXPECT_EQ(TempDir::Read(File(c.name)), c.text);
+  }
+  // The largest wave still loads.
+  TempDir::Write(File("largest"), floors(R"({"enemyType": "BasicEnemy", "enemyCount": 100, "spawnLocationType": 4})"));
+  EXPECT_TRUE(CustomGameManager::LoadCustomGameData("largest"));
+}
+}  // namespace
