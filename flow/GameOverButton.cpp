@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "flow/PlayerManager.h"
+#include "flow/editor/CustomGameSetupUI.h"
 #include "progression/GameProgressManager.h"
 #include "progression/GameState.h"
 #include "progression/OfficeArchitype.h"
@@ -67,6 +68,7 @@ bool GameOverButton::PrepareRun(bool twoPlayers) {
       Debug::Log("Number of players when restart: " + std::to_string(state ? state->NumPlayers() : 0));
     }
   }
+  if (isBackToCustomEditButton) CustomGameSetupUI::EditRunningCompanyNext();
   return true;
 }
 

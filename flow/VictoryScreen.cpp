@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/HUDHolder.h"
+#include "flow/editor/CustomGameSetupUI.h"
 #include "presentation/AppearAfterTime.h"
 #include "presentation/CameraFloorMovement.h"
 #include "presentation/MusicManager.h"
@@ -186,7 +187,10 @@ void VictoryScreen::GoToGym() {
   _sceneGym.Load();
 }
 
-void VictoryScreen::RestructureCompany() { _sceneEditCustomGame.Load(); }
+void VictoryScreen::RestructureCompany() {
+  CustomGameSetupUI::EditRunningCompanyNext();
+  _sceneEditCustomGame.Load();
+}
 
 void VictoryScreen::RaiseWage() {
   if (auto* unlocks = UnlockManager::Instance()) unlocks->RaiseWage();

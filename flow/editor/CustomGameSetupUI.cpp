@@ -32,6 +32,11 @@ CO_RESET_STATICS(CustomGameSetupUI) {
 
 namespace EW = EditorWidgets;
 
+void CustomGameSetupUI::EditRunningCompanyNext() {
+  if (const CustomGameManager* running = CustomGameManager::Instance(); running && running->HasLoadedGame())
+    saveToLoad = running->LoadedGame().saveName;
+}
+
 void CustomGameSetupUI::ReloadEditorScene() {
   const Scene* active = SceneManager::GetActiveScene();
   const int index = active ? SceneManager::GetBuildIndexByName(active->name()) : -1;

@@ -34,6 +34,8 @@ class CustomGameSetupUI : public SingletonBehaviour<CustomGameSetupUI> {
   static void ResetStatics();
   // Loads the editor scene again (by its build index).
   static void ReloadEditorScene();
+  // The editor opens next on the company being played, when a company game runs.
+  static void EditRunningCompanyNext();
 
   void Awake() override;
   void Start() override;

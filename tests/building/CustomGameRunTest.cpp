@@ -20,6 +20,7 @@
 #include "engine/platform/PersistentData.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "flow/VictoryScreen.h"
+#include "flow/editor/CustomGameSetupUI.h"
 #include "presentation/CameraManager.h"
 #include "progression/DataManager.h"
 #include "progression/Experience.h"
@@ -167,6 +168,23 @@ TEST_F(CustomGameRunTest, TheRunStateComesFromTheCompanyAndTheTouchRunIsLeftAlon
   Object::DestroyImmediate(go);
   EXPECT_EQ(DataManager::CurrentLevel(), 4);
   EXPECT_EQ(DataManager::Instance()->GetPlayerMove(0), "punchleft");
+}
+
+// The victory's restructure choice and the back-to-editor button open the editor on the company
+// that was played; with no company game running the editor opens on its list.
+TEST_F(CustomGameRunTest, TheEditorOpensNextOnTheCompanyBeingPlayed) {
+  Data();
+  CustomGameSetupUI::EditRunningCompanyNext();
+  EXPECT_EQ(CustomGameSetupUI::saveToLoad, "");
+  CustomGameData company;
+  company.saveName = "acme";
+  company.floors.resize(1);
+  ASSERT_TRUE(CustomGameManager::SaveCustomGameData(company));
+  Progress();
+  CustomGameManager::saveToLoad = "acme";
+  ASSERT_TRUE(GameObject::Create("Custom")->AddComponent<CustomGameManager>()->HasLoadedGame());
+  CustomGameSetupUI::EditRunningCompanyNext();
+  EXPECT_EQ(CustomGameSetupUI::saveToLoad, "acme");
 }
 
 TEST_F(CustomGameRunTest, WithoutACompanyToLoadNothingIsPlayed) {
