@@ -3,7 +3,6 @@
 #include "engine/base/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,10 +47,7 @@ void PlayerCard::ScaleTo(float size) {
     transform()->SetLocalScale(Vector3(size, size, 1));
     return;
   }
-  // The same real time at any steady time scale; a stopped game runs it on real time.
-  const float scale = Time::timeScale();
-  _scaleTween = scale > 0 ? UiTweens::Scale(rt, size, scale * kScaleTime)
-                          : UiTweens::Scale(rt, size, kScaleTime)->SetUpdate(true);
+  _scaleTween = UiTweens::ScaleOverRealTime(rt, size, kScaleTime);
 }
 
 void PlayerCard::OnSelect(BaseEventData&) {

@@ -77,10 +77,7 @@ void Cards::ScaleTo(float size) {
     transform()->SetLocalScale(Vector3(size, size, 1));
     return;
   }
-  const float scale = Time::timeScale();
-  // On scaled time the tween lasts the same real time at any steady time scale.
-  _scaleTween = scale > 0 ? UiTweens::Scale(rt, size, scale * kScaleTime)
-                          : UiTweens::Scale(rt, size, kScaleTime)->SetUpdate(true);
+  _scaleTween = UiTweens::ScaleOverRealTime(rt, size, kScaleTime);
 }
 
 void Cards::OnSelect(BaseEventData&) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,11 @@ TweenPtr AnchorPos(RectTransform* rt, Vector2 end, float duration) {
 }
 TweenPtr Scale(RectTransform* rt, float end, float duration) {
   return Tweens::Scale(rt->transform(), end, duration)->SetTarget(rt);
+}
+
+TweenPtr ScaleOverRealTime(RectTransform* rt, float end, float realSeconds) {
+  const float scale = Time::timeScale();
+  return scale > 0 ? Scale(rt, end, scale * realSeconds) : Scale(rt, end, realSeconds)->SetUpdate(true);
 }
 TweenPtr Fade(Graphic* g, float endAlpha, float duration) {
   Ref<Graphic> r(g);
