@@ -4,7 +4,7 @@
 
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
-#include "combat/SpecialAbilities.h"
+#include "combat/Abilities.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"

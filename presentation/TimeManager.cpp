@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/SpecialAbilities.h"
+#include "combat/Abilities.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"

@@ -2,9 +2,9 @@
 
 #include "building/EnemyAI.h"
 #include "character/CharacterMovement.h"
+#include "combat/Abilities.h"
 #include "combat/ComboManager.h"
 #include "combat/Health.h"
-#include "combat/SpecialAbilities.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"

@@ -9,9 +9,9 @@
 #include "character/PlayerInput.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
+#include "combat/Abilities.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
-#include "combat/SpecialAbilities.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
@@ -24,7 +24,7 @@
 #include "support/EngineTest.h"
 
 namespace {
-class SpecialAbilitiesTest : public EngineTest {
+class AbilitiesTest : public EngineTest {
  protected:
   SpecialAbilities* special = nullptr;
   TimeManager* time = nullptr;
@@ -113,7 +113,7 @@ struct HitCase {
 };
 }  // namespace
 
-TEST_F(SpecialAbilitiesTest, OnlyDamagingHitsOnEnemiesAndWorkersFillTheMeter) {
+TEST_F(AbilitiesTest, OnlyDamagingHitsOnEnemiesAndWorkersFillTheMeter) {
   EXPECT_EQ(percentage->text(), "0%");
   const HitCase cases[] = {{FactionType::Enemy, 1, 0.1f},
                            {FactionType::Neutral, 3, 0.1f},
@@ -127,7 +127,7 @@ TEST_F(SpecialAbilitiesTest, OnlyDamagingHitsOnEnemiesAndWorkersFillTheMeter) {
   }
 }
 
-TEST_F(SpecialAbilitiesTest, TenHitsFillTheMeterAndThePromptReplacesThePercentage) {
+TEST_F(AbilitiesTest, TenHitsFillTheMeterAndThePromptReplacesThePercentage) {
   Health* enemy = Fighter(FactionType::Enemy)->GetComponent<Health>();
   for (int i = 0; i < 9; i++) Hit(enemy, 1);
   EXPECT_EQ(percentage->text(), "90%");
@@ -152,7 +152,7 @@ TEST_F(SpecialAbilitiesTest, TenHitsFillTheMeterAndThePromptReplacesThePercentag
   Gamepads::DetachAll();
 }
 
-TEST_F(SpecialAbilitiesTest, AFullMeterAndASecondaryPressSlowTheGameForFiveSecondsOfRealTime) {
+TEST_F(AbilitiesTest, AFullMeterAndASecondaryPressSlowTheGameForFiveSecondsOfRealTime) {
   special->UpdateAbilityBar(1);
   PressSecondary();
   ASSERT_TRUE(special->IsInSlowMo());
@@ -191,7 +191,7 @@ TEST_F(SpecialAbilitiesTest, AFullMeterAndASecondaryPressSlowTheGameForFiveSecon
   EXPECT_EQ(special->specialAbilityAmount, 0.0f);
 }
 
-TEST_F(SpecialAbilitiesTest, StartedBelowTheSlowSpeedItJumpsToItAndHoldsWhileTheManagerEasesUp) {
+TEST_F(AbilitiesTest, StartedBelowTheSlowSpeedItJumpsToItAndHoldsWhileTheManagerEasesUp) {
   for (int i = 0; i < 12; i++) Frame();  // past the quick rise that follows a stutter at time 0
   time->SnapTimeScaleTo(0.3f);
   time->LerpTimeScaleTo(1.0f);  // the manager is on its way back up, as after a menu
@@ -207,7 +207,7 @@ TEST_F(SpecialAbilitiesTest, StartedBelowTheSlowSpeedItJumpsToItAndHoldsWhileThe
   ExpectRestored();
 }
 
-TEST_F(SpecialAbilitiesTest, APressDoesNothingUnlessTheMeterIsFullAndTheGameRuns) {
+TEST_F(AbilitiesTest, APressDoesNothingUnlessTheMeterIsFullAndTheGameRuns) {
   special->UpdateAbilityBar(0.5f);
   PressSecondary();
   EXPECT_FALSE(special->IsInSlowMo()) << "half full";
@@ -222,7 +222,7 @@ TEST_F(SpecialAbilitiesTest, APressDoesNothingUnlessTheMeterIsFullAndTheGameRuns
   EXPECT_TRUE(special->canUse);
 }
 
-TEST_F(SpecialAbilitiesTest, OpeningTheMenuEndsTheSlowMotionAtOnceAndLeavesThePause) {
+TEST_F(AbilitiesTest, OpeningTheMenuEndsTheSlowMotionAtOnceAndLeavesThePause) {
   special->CancelAbilities();  // nothing runs: nothing happens
   EXPECT_TRUE(time->enabled());
   special->UpdateAbilityBar(1);
@@ -237,7 +237,7 @@ TEST_F(SpecialAbilitiesTest, OpeningTheMenuEndsTheSlowMotionAtOnceAndLeavesThePa
   EXPECT_LT(Time::timeScale(), 0.1f) << "the menu's hold eases in";
 }
 
-TEST_F(SpecialAbilitiesTest, TheSnortingSlowMotionNeedsNoMeterAndLeavesAFullOneUnusable) {
+TEST_F(AbilitiesTest, TheSnortingSlowMotionNeedsNoMeterAndLeavesAFullOneUnusable) {
   special->UpdateAbilityBar(1);
   special->CocaineTimeSlow(1);
   ASSERT_TRUE(special->IsInSlowMo());
@@ -251,7 +251,7 @@ TEST_F(SpecialAbilitiesTest, TheSnortingSlowMotionNeedsNoMeterAndLeavesAFullOneU
   EXPECT_TRUE(special->canUse) << "the next hit tops it up";
 }
 
-TEST_F(SpecialAbilitiesTest, ASlowMotionEndsWithItsObject) {
+TEST_F(AbilitiesTest, ASlowMotionEndsWithItsObject) {
   special->UpdateAbilityBar(1);
   PressSecondary();
   for (int i = 0; i < 30; i++) Frame();
@@ -261,7 +261,7 @@ TEST_F(SpecialAbilitiesTest, ASlowMotionEndsWithItsObject) {
   EXPECT_TRUE(time->enabled());
 }
 
-TEST_F(SpecialAbilitiesTest, TheKeypadPlusKeyAddsHalfAMeter) {
+TEST_F(AbilitiesTest, TheKeypadPlusKeyAddsHalfAMeter) {
   Input::SimulateKey(KeyCode::KeypadPlus, true);
   Frame();
   EXPECT_FLOAT_EQ(special->specialAbilityAmount, 0.5f);

@@ -1,4 +1,4 @@
-#include "combat/SpecialAbilities.h"
+#include "combat/Abilities.h"
 
 #include <string>
 
