@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "building/CustomGameManager.h"
 #include "character/CharacterMovement.h"
 #include "character/SwitchHeroControl.h"
 #include "character/Unit.h"
@@ -24,12 +25,16 @@
 #include "flow/HeroBot.h"
 #include "flow/HeroBotMenus.h"
 #include "flow/LoadScene.h"
+#include "flow/PauseMenu.h"
 #include "flow/ads/VcManager.h"
 #include "flow/analytics/FirebaseInit.h"
 #include "flow/analytics/KeyEvent.h"
 #include "flow/analytics/KeyParam.h"
 #include "presentation/TimeManager.h"
+#include "progression/Cards.h"
 #include "progression/DataManager.h"
+#include "progression/MoveUIManager.h"
+#include "progression/UnlockManager.h"
 #include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(GameOverUI, SingletonBehaviour<GameOverUI>) {}
@@ -89,6 +94,12 @@ void GameOverUI::Fields(FieldVisitor& v) {
   v.Field("btBuy", btBuy);
   v.Field("btHome", btHome);
   v.Field("btPlayAgain", btPlayAgain);
+  v.Field("introScenes", introScenes);
+  v.Field("restartButton", restartButton);
+  v.Field("restartCustomGameButton", restartCustomGameButton);
+  v.Field("restructureCompanyButton", restructureCompanyButton);
+  v.Field("mainMenuButton", mainMenuButton);
+  v.Field("quitButton", quitButton);
 }
 
 void GameOverUI::Start() {
@@ -153,9 +164,47 @@ void GameOverUI::GameOverSetup() {
   else Time::SetTimeScale(0.02f);
   AfterReal(2.0f, [this] {
     GameOver();
-    // The keyboard-and-gamepad buttons of the intro and custom-game scenes are not in the touch run.
-    AfterReal(0.5f, [this] { Select(btContinue); });
+    AfterReal(0.5f, [this] { ShowEndOfRunButtons(); });
   });
+}
+
+bool GameOverUI::IsIntroScene() const {
+  const Scene* active = SceneManager::GetActiveScene();
+  if (!active) return false;
+  for (const SceneReference& intro : introScenes)
+    if (intro.SceneName() == active->name()) return true;
+  return false;
+}
+
+void GameOverUI::ShowEndOfRunButtons() {
+  if (auto* moves = MoveUIManager::Instance()) moves->SwitchOffMoves();
+  Cards* target = nullptr;
+  if (IsIntroScene()) {
+    for (Cards* card : {restartButton.get(), quitButton.get()})
+      if (card) card->SetActiveAndSwitchOn();
+    target = restartButton.get();
+  } else if (const UnlockManager* unlocks = UnlockManager::Instance();
+             unlocks && unlocks->CheckIfSomethingNewIsUnlocked()) {
+    // The unlock screen takes over; keys still reach the revive offer meanwhile.
+  } else if (!CustomGameManager::Instance()) {
+    // Not switched on: a career run has only the touch panels.
+    target = restartButton && restartButton->gameObject()->activeInHierarchy() ? restartButton.get() : nullptr;
+  } else {
+    for (Cards* card : {restartCustomGameButton.get(), mainMenuButton.get(), restructureCompanyButton.get()})
+      if (card) card->SetActiveAndSwitchOn();
+    target = restartCustomGameButton.get();
+  }
+  _endOfRunTarget = Ref<Cards>(target);
+  if (!target) {
+    Select(btContinue);
+    return;
+  }
+  if (auto* pause = PauseMenu::Instance()) {
+    pause->FocusForPlayers(target->gameObject());
+  } else if (EventSystem* events = EventSystem::current()) {
+    events->firstSelectedGameObject = Ref<GameObject>(target->gameObject());
+    events->SetSelectedGameObject(target->gameObject());
+  }
 }
 
 void GameOverUI::GameOver() {
@@ -198,7 +247,8 @@ void GameOverUI::GameDie() {
   Show(gameDie, true);
   Show(gameoverScreen, false);
   if (auto* data = DataManager::Instance()) data->ClearDataNew();
-  Select(btPlayAgain);
+  // The end-of-run buttons keep the players' focus where a scene has them.
+  if (!_endOfRunTarget) Select(btPlayAgain);
 }
 
 void GameOverUI::Continue() {
@@ -400,7 +450,9 @@ void GameOverUI::HomeLogic() {
 }
 
 void GameOverUI::PlayAgain() {
-  if (_leaving) return;
+  // Once: a second press behind the interstitial would ask for another advert.
+  if (_leaving || _playAgainAsked) return;
+  _playAgainAsked = true;
   FirebaseInit::PostEventCustom("PlayAgain");
   ShowInterstitial(Later(&GameOverUI::PlayAgainLogic), Later(&GameOverUI::PlayAgainLogic));
 }

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/scenes/SceneReference.h"
 #include "core/singletons/SingletonBehaviour.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Signal.h"
 #include "engine/time/Routine.h"
 
 class Button;
+class Cards;
 class EffectSoundBank;
 class GameObject;
 class Text;
@@ -55,6 +57,9 @@ class GameOverUI : public SingletonBehaviour<GameOverUI> {
   bool IsAlarmShown() const;
   bool IsDeclineReviveShown() const;
   bool IsDeclineBuyShown() const;
+  // The keyboard-and-gamepad end-of-run button switched on and focused for the players; null
+  // in the touch run.
+  Cards* EndOfRunTarget() const { return _endOfRunTarget.get(); }
   // The number the revive countdown shows; -1 before the first.
   int CountdownShown() const { return _countdownShown; }
   // Whether the floor-cleared panel can still take a press of next.
@@ -74,6 +79,9 @@ class GameOverUI : public SingletonBehaviour<GameOverUI> {
 
   void GameOver();
   void GameRevival();
+  // The intro and custom-game scenes offer their own end-of-run buttons beside the touch panels.
+  void ShowEndOfRunButtons();
+  bool IsIntroScene() const;
   void CoundownTime(Text* text, int time, std::function<void()> action);
   void ContinueLogic();
   void NextRate();
@@ -121,6 +129,14 @@ class GameOverUI : public SingletonBehaviour<GameOverUI> {
   Ref<Button> btBuy;
   Ref<Button> btHome;
   Ref<Button> btPlayAgain;
+  // The keyboard-and-gamepad end-of-run buttons.
+  std::vector<SceneReference> introScenes;
+  Ref<Cards> restartButton;
+  Ref<Cards> restartCustomGameButton;
+  Ref<Cards> restructureCompanyButton;
+  Ref<Cards> mainMenuButton;
+  Ref<Cards> quitButton;
+  Ref<Cards> _endOfRunTarget;
 
   int countBuyHero = 0;
   // The time scale when the floor-cleared panel opened.
@@ -133,5 +149,6 @@ class GameOverUI : public SingletonBehaviour<GameOverUI> {
   bool _continuePressed = false;
   bool _nextPressed = false;
   bool _leaving = false;
+  bool _playAgainAsked = false;
   std::vector<Signal<>::Token> _tokens;
 };

@@ -4,8 +4,10 @@
 #include "engine/base/TypeInfo.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "flow/GameOverUI.h"
 #include "flow/ads/VcManager.h"
+#include "progression/Cards.h"
 
 namespace {
 enum class Screen { None, FloorCleared, Internet, Rate, RateOff, HeroOffer, Revive, Final };
@@ -77,7 +79,14 @@ void HeroBotMenus::Answer(GameOverUI& s) {
         s.Continue();
       }
       break;
-    case Screen::Final: s.PlayAgain(); break;
+    case Screen::Final:
+      // A custom game's own end-of-run button plays the company again.
+      if (const Cards* target = s.EndOfRunTarget()) {
+        if (Button* b = target->GetComponent<Button>(); b && b->IsInteractable()) b->onClick().Invoke();
+      } else {
+        s.PlayAgain();
+      }
+      break;
     case Screen::None: break;
   }
 }

@@ -114,6 +114,23 @@ TEST_F(GameOverUITest, TheCountdownRunsOutIntoTheFinalPanel) {
   EXPECT_FALSE(ui->IsGameOverShown());
 }
 
+// Play again counts once however often it is pressed while its interstitial is on the way.
+TEST_F(GameOverUITest, PlayAgainPressedTwiceAsksOnce) {
+  MakeScreens();
+  ui->GameOverSetup();
+  Seconds(7.2f);
+  ASSERT_TRUE(ui->IsFinalPanelShown());
+  Services::LocalAnalyticsSdk().ClearEvents();
+  Services::AdDisplay().ScriptOutcome(AdOutcome::Complete);
+  ui->PlayAgain();
+  Seconds(0.2f);
+  ui->PlayAgain();
+  Seconds(0.2f);
+  int presses = 0;
+  for (const std::string& e : EventNames()) presses += e == "PlayAgain";
+  EXPECT_EQ(presses, 1);
+}
+
 // Odd presses of next go on at once; even ones ask for an interstitial, and the game goes on
 // after it, also when it fails to display. The panel holds game time at 0 until then.
 TEST_F(GameOverUITest, EverySecondNextShowsAnInterstitial) {
