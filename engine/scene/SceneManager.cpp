@@ -267,6 +267,7 @@ void SceneManager::Reset() {
   }
   s.active = nullptr;
   s.inFrame = false;
+  s.asyncFrames = State{}.asyncFrames;
   SceneRuntime::Reset();
   DestroyQueue::Clear();
 }

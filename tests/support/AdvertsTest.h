@@ -31,6 +31,8 @@ class AdvertsTest : public ::testing::Test {
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     AppLifecycle::Reset();
     Engine::ResetForTests();
+    // The stand-ins' mode outlives the engine's reset; the next test starts with none ready.
+    Services::Reset(LocalAdSettings{});
   }
 
   // Fresh stand-ins in this mode (ready, none, fail), then the holder and the facade; waits until
