@@ -195,6 +195,8 @@ void GameOverUI::ShowEndOfRunButtons() {
     target = restartCustomGameButton.get();
   }
   _endOfRunTarget = Ref<Cards>(target);
+  Debug::LogDebug("screens: end-of-run focus on " + (target ? target->gameObject()->name() : std::string("revive")) +
+                  " at frame " + std::to_string(Time::frameCount()));
   if (!target) {
     Select(btContinue);
     return;
