@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/PlayerManager.h"
@@ -23,6 +24,7 @@
 #include "presentation/HealthBarAssignment.h"
 #include "presentation/OffScreenIndicators.h"
 #include "presentation/PlayerIndicators.h"
+#include "progression/Experience.h"
 #include "support/AuthoredFields.h"
 #include "support/EngineTest.h"
 
@@ -56,6 +58,15 @@ class HudIndicatorsTest : public EngineTest {
 };
 
 TEST_F(HudIndicatorsTest, TheBossBarShowsOnTheBossFloorAndGoesTwoSecondsAfterTheBoss) {
+  // The experience bar steps down out of the boss bar's way from where its layout put it.
+  GameObject* xp = GameObject::Create("Experience");
+  xp->SetActive(false);
+  GameObject* xpBar = GameObject::Create("Experience Bar");
+  RectTransform* xpRect = xpBar->AddComponent<RectTransform>();
+  xpRect->SetAnchoredPosition(Vector2(40, -34));
+  Author(*xp->AddComponent<Experience>(), "xpBarBack", xpBar->AddComponent<Image>());
+  xp->SetActive(true);
+
   GameObject* bar = GameObject::Create("Boss Bar");
   bar->SetActive(false);
   GameObject* holder = GameObject::Create("Holder");
@@ -80,6 +91,7 @@ TEST_F(HudIndicatorsTest, TheBossBarShowsOnTheBossFloorAndGoesTwoSecondsAfterThe
   Frames(2);
   EXPECT_TRUE(holder->activeSelf()) << "the hero reached the boss's floor";
   EXPECT_EQ(percent->text(), "100%");
+  EXPECT_EQ(xpRect->anchoredPosition(), Vector2(40, -214));
 
   Damage hit(nullptr, 4, DamageType::Melee);
   boss->GetHealth()->TakeDamage(hit);
@@ -93,6 +105,7 @@ TEST_F(HudIndicatorsTest, TheBossBarShowsOnTheBossFloorAndGoesTwoSecondsAfterThe
   EXPECT_TRUE(holder->activeSelf()) << "still shown 1.7 s after the boss's death";
   Frames(30);
   EXPECT_FALSE(holder->activeSelf()) << "gone 2 s after";
+  EXPECT_EQ(xpRect->anchoredPosition(), Vector2(40, -34)) << "the experience bar is back";
 }
 
 TEST_F(HudIndicatorsTest, AnArrowMarksOnlyACoopPlayerBelowTheBottomEdge) {
