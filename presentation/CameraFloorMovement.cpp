@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "building/Elevator.h"
@@ -127,6 +128,10 @@ void CameraFloorMovement::FollowX(float dt) {
     const Unit* hero = units ? units->GetHero() : nullptr;
     if (!hero) return;
     followX = hero->Position().x;
+    // Two players share one screen: following the first alone would leave the second off it for
+    // good, so the pair's middle is followed.
+    if (units->AllHeroes().size() > 1)
+      if (const std::optional<Vector3> centre = units->FindHeroCenter()) followX = centre->x;
   }
   const float wanted =
       std::fabs(followX) < _heroXCenterZone ? 0.0f : std::clamp(followX * _heroXFollowM, _minHeroX, _maxHeroX);

@@ -30,6 +30,6 @@ void FadeAfterTime::Update() {
   SpriteRenderer* r = _renderer.get();
   if (!r) return;
   Color c = r->color();
-  c.a = _originalAlpha * Mathf::Clamp01(1.0f - _fadeCounter / _fadeTime);
+  c.a = _fadeTime > 0.0f ? _originalAlpha * Mathf::Clamp01(1.0f - _fadeCounter / _fadeTime) : 0.0f;
   r->SetColor(c);
 }
