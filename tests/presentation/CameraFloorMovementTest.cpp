@@ -99,7 +99,8 @@ TEST_F(CameraFloorMovementTest, TheRigFollowsXOnlyOutsideTheCentreZoneAndWithinI
 }
 
 // With two heroes the first one's x alone would leave the second off screen for good; their middle
-// is followed, under the same centre zone and limits.
+// is followed, under the same centre zone and limits, as far as keeps the first hero 1.5 inside the
+// view (8 each side here).
 TEST_F(CameraFloorMovementTest, TwoHeroesAreFollowedSidewaysByTheirMiddle) {
   GameObject::Create("Units")->AddComponent<UnitManager>();
   rig->SetForceFollowTransform(nullptr);
@@ -118,7 +119,8 @@ TEST_F(CameraFloorMovementTest, TwoHeroesAreFollowedSidewaysByTheirMiddle) {
     std::vector<float> heroes;
     float cameraX;
   };
-  for (const Case& c : {Case{"alone, far left", {-20}, -15}, Case{"the second left behind", {0, -20}, -8},
+  for (const Case& c : {Case{"alone, far left", {-20}, -15}, Case{"the second a little behind", {0, -12}, -4.8f},
+                        Case{"the second far behind", {0, -20}, -6.5f}, Case{"the first far behind", {-20, 0}, -13.5f},
                         Case{"both near the middle", {1, 3}, 0}, Case{"the second far right", {0, 30}, 2}}) {
     SCOPED_TRACE(c.name);
     std::vector<GameObject*> made;
