@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "building/Elevator.h"
@@ -20,6 +21,11 @@
 
 // Moves before the shake (60) and before the visible rectangle is measured (100).
 CO_REGISTER(CameraFloorMovement, SingletonBehaviour<CameraFloorMovement>) { t.SetExecutionOrder(50); }
+
+namespace {
+// How far inside the view's edge the first hero is kept while the camera leans toward the second.
+constexpr float kInViewMargin = 1.5f;
+}  // namespace
 
 void CameraFloorMovement::Fields(FieldVisitor& v) {
   Super::Fields(v);
@@ -120,6 +126,9 @@ void CameraFloorMovement::MenuMode(float dt) {
 
 void CameraFloorMovement::FollowX(float dt) {
   float followX = 0.0f;
+  // With two players on one screen, the first hero's x alone would leave the second off it for
+  // good: the pair's middle is followed, as far as keeps the first hero in view.
+  std::optional<float> keepInView;
   if (const Transform* forced = _forceFollowTransform.get()) {
     followX = forced->position().x;
   } else {
@@ -127,9 +136,18 @@ void CameraFloorMovement::FollowX(float dt) {
     const Unit* hero = units ? units->GetHero() : nullptr;
     if (!hero) return;
     followX = hero->Position().x;
+    if (units->AllHeroes().size() > 1)
+      if (const std::optional<Vector3> centre = units->FindHeroCenter()) {
+        keepInView = followX;
+        followX = centre->x;
+      }
   }
-  const float wanted =
+  float wanted =
       std::fabs(followX) < _heroXCenterZone ? 0.0f : std::clamp(followX * _heroXFollowM, _minHeroX, _maxHeroX);
+  if (const CameraManager* camera = CameraManager::Instance(); camera && keepInView) {
+    const float reach = std::max(0.0f, (camera->MaxX() - camera->MinX()) * 0.5f - kInViewMargin);
+    wanted = std::clamp(wanted, *keepInView - reach, *keepInView + reach);
+  }
   Vector3 p = transform()->position();
   p.x = Mathf::MoveTowards(p.x, wanted, _xFollowSpeed * dt);
   transform()->SetPosition(p);

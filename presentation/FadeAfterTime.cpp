@@ -1,9 +1,8 @@
 #include "presentation/FadeAfterTime.h"
 
-#include <algorithm>
-
 #include "engine/base/FieldVisitor.h"
-#include "engine/scene/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 
 CO_REGISTER(FadeAfterTime, Behaviour) {}
@@ -14,7 +13,10 @@ void FadeAfterTime::Fields(FieldVisitor& v) {
   v.Field("_fadeTime", _fadeTime);
 }
 
-void FadeAfterTime::Start() { _originalScale = transform()->localScale(); }
+void FadeAfterTime::Start() {
+  _renderer = Ref<SpriteRenderer>(GetComponent<SpriteRenderer>());
+  if (const SpriteRenderer* r = _renderer.get()) _originalAlpha = r->color().a;
+}
 
 void FadeAfterTime::Update() {
   const float dt = Time::deltaTime();
@@ -22,9 +24,12 @@ void FadeAfterTime::Update() {
     _lifeTime -= dt;
     return;
   }
-  if (_fadeCounter > _fadeTime) return;
   _fadeCounter += dt;
-  const float k = _fadeTime > 0.0f ? std::clamp(1.0f - _fadeCounter / _fadeTime, 0.0f, 1.0f) : 0.0f;
-  // A uniform shrink keeps the sign of a mirrored axis.
-  transform()->SetLocalScale(_originalScale * k);
+  // Past the fade nothing is written: the last, nearly clear alpha stays.
+  if (_fadeCounter > _fadeTime) return;
+  SpriteRenderer* r = _renderer.get();
+  if (!r) return;
+  Color c = r->color();
+  c.a = _fadeTime > 0.0f ? _originalAlpha * Mathf::Clamp01(1.0f - _fadeCounter / _fadeTime) : 0.0f;
+  r->SetColor(c);
 }

@@ -1,10 +1,11 @@
 #pragma once
-#include "engine/math/Vector3.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
-// Keeps its object as it is for `_lifeTime` seconds of game time, then fades it out over
-// `_fadeTime`. Our effects are flat-coloured bodies, so the fade shrinks the object to nothing;
-// the object itself stays (a DestroyAfterTime removes it).
+class SpriteRenderer;
+
+// Keeps a sprite as it is for `_lifeTime` seconds of game time, then fades its alpha out over
+// `_fadeTime`. The object stays where it is (a DestroyAfterTime removes it).
 class FadeAfterTime : public Behaviour {
   CO_OBJECT(FadeAfterTime, Behaviour)
  public:
@@ -18,5 +19,6 @@ class FadeAfterTime : public Behaviour {
   float _lifeTime = 1.0f;
   float _fadeTime = 0.4f;
   float _fadeCounter = 0.0f;
-  Vector3 _originalScale = Vector3::one;
+  float _originalAlpha = 1.0f;
+  Ref<SpriteRenderer> _renderer;
 };

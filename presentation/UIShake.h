@@ -3,31 +3,16 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "presentation/ShakeMotion.h"
 
 class RectTransform;
 
 // The interface's shake for failed offers, clicks and arriving panels: the camera shake's bounce
 // and rumble laid on a rectangle's anchored position, on scaled time, so it freezes while time
 // stands still. Requests extend a running shake and keep the larger strength.
-class UIShake : public SingletonBehaviour<UIShake> {
+class UIShake : public SingletonBehaviour<UIShake>, public ShakeMotion {
   CO_OBJECT(UIShake, SingletonBehaviour<UIShake>)
  public:
-  float yDistance = 0.5f;
-  float perlinDistance = 0.36f;
-  float defaultYShakeSpeed = 30.0f;
-  float defaultPerlinShakeSpeed = 22.0f;
-  float yShakeTime = 0.0f;
-  float yShakeDuration = 20.0f;
-  float yStengthM = 0.0f;
-  float yShakeCounter = 0.0f;
-  float yShakeSpeed = 30.0f;
-  float rumbleShakeTime = 0.0f;
-  float rumbleShakeCurrentIntensity = 0.0f;
-  float rumbleShakeDuration = 20.0f;
-  float rumbleStengthM = 0.0f;
-  float rumbleShakeCounter = 0.0f;
-  float rumbleShakeSpeed = 30.0f;
-
   void Fields(FieldVisitor& v) override;
   void Start() override;
   void LateUpdate() override;
@@ -37,10 +22,9 @@ class UIShake : public SingletonBehaviour<UIShake> {
   void ShakeRumble(float duration, float strengthM, float speedM, Vector3 position);
   void ShakeY(float duration, float strengthM);
   void ShakeY(Vector3 position, float duration, float strengthM);
-  static float CalculateDistanceM(Vector3 position, Vector3 cameraCenter);
 
   // The offset from the rectangle's resting place after the last frame.
-  Vector2 Offset() const;
+  Vector2 Offset() const { return ShakeOffset(); }
 
  private:
   Vector3 CameraCenter() const;

@@ -24,6 +24,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/PauseMenuContoller.h"
 #include "flow/PlayerManager.h"
@@ -58,6 +59,8 @@ void Experience::Start() {
     maxXPPoints = state->maxXPPoints;
   }
   if (xpBarBack) _originalXPBarBackColor = xpBarBack->color();
+  if (const RectTransform* rt = xpBarBack ? xpBarBack->GetComponent<RectTransform>() : nullptr)
+    _xpBarHome = rt->anchoredPosition();
   if (xpBarFill) _originalXPBarFillColor = xpBarFill->color();
   // A company that promotes per floor has no experience.
   if (const CustomGameManager* custom = CustomGameManager::Instance();
@@ -95,7 +98,14 @@ void Experience::SetUIXp(int i) {
 }
 
 void Experience::SetPosXpBar(bool on) {
-  if (xpBarBack) xpBarBack->transform()->SetLocalPosition(on ? Vector3(55, 285, 0) : Vector3(55, 465, 0));
+  if (!xpBarBack) return;
+  // An interface bar is placed by its layout, which would undo a plain move: it steps down by the
+  // same 180 units from where the layout put it.
+  if (RectTransform* rt = xpBarBack->GetComponent<RectTransform>()) {
+    rt->SetAnchoredPosition(_xpBarHome - Vector2(0.0f, on ? 180.0f : 0.0f));
+    return;
+  }
+  xpBarBack->transform()->SetLocalPosition(on ? Vector3(55, 285, 0) : Vector3(55, 465, 0));
 }
 
 void Experience::AddExperience(int points) {

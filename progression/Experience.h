@@ -6,6 +6,7 @@
 #include "core/singletons/SingletonBehaviour.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/time/Tween.h"
 
@@ -91,6 +92,8 @@ class Experience : public SingletonBehaviour<Experience> {
   std::shared_ptr<Material> glowMaterial;
   std::shared_ptr<Material> glowBrightMaterial;
   Color _originalXPBarBackColor = Color::white;
+  // Where the layout put the bar, so it can step out of the boss bar's way and back.
+  Vector2 _xpBarHome;
   Color _originalXPBarFillColor = Color::white;
   Ref<GameObject> upgradeScreen;
   int maxXPPoints = 20;

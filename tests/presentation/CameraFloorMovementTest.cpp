@@ -4,8 +4,13 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "building/Elevator.h"
+#include "character/CharacterMovement.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
+#include "combat/Health.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
@@ -90,6 +95,41 @@ TEST_F(CameraFloorMovementTest, TheRigFollowsXOnlyOutsideTheCentreZoneAndWithinI
     EXPECT_NEAR(std::fabs(Rig().x - 1), 7 * kFrame, 1e-4f) << "at the sideways speed";
     for (int i = 0; i < 300; i++) FrameLoop::RunFrame(kFrame);
     EXPECT_NEAR(Rig().x, c.cameraX, 1e-4f);
+  }
+}
+
+// With two heroes the first one's x alone would leave the second off screen for good; their middle
+// is followed, under the same centre zone and limits, as far as keeps the first hero 1.5 inside the
+// view (8 each side here).
+TEST_F(CameraFloorMovementTest, TwoHeroesAreFollowedSidewaysByTheirMiddle) {
+  GameObject::Create("Units")->AddComponent<UnitManager>();
+  rig->SetForceFollowTransform(nullptr);
+  auto hero = [](float x) {
+    GameObject* g = GameObject::Create("Hero");
+    g->SetActive(false);
+    g->transform()->SetPosition(Vector3(x, 0, 0));
+    g->AddComponent<Unit>()->AssignNewFaction(FactionType::Hero, 0.0f);
+    g->AddComponent<Health>();
+    g->AddComponent<CharacterMovement>();
+    g->SetActive(true);
+    return g;
+  };
+  struct Case {
+    const char* name;
+    std::vector<float> heroes;
+    float cameraX;
+  };
+  for (const Case& c : {Case{"alone, far left", {-20}, -15}, Case{"the second a little behind", {0, -12}, -4.8f},
+                        Case{"the second far behind", {0, -20}, -6.5f}, Case{"the first far behind", {-20, 0}, -13.5f},
+                        Case{"both near the middle", {1, 3}, 0}, Case{"the second far right", {0, 30}, 2}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<GameObject*> made;
+    for (float x : c.heroes) made.push_back(hero(x));
+    rig->transform()->SetPosition(Vector3(0, 2.75f, -10));
+    for (int i = 0; i < 300; i++) FrameLoop::RunFrame(kFrame);
+    EXPECT_NEAR(Rig().x, c.cameraX, 1e-3f);
+    for (GameObject* g : made) Object::DestroyImmediate(g);
+    FrameLoop::RunFrame(kFrame);
   }
 }
 

@@ -164,8 +164,8 @@ TEST_F(MovementTrapTest, EndOfLifeShrinksAwayOrGoes) {
       if (!shrinks) return;
       ShrinkAfterTime* shrink = t.gameObject()->AddComponent<ShrinkAfterTime>();
       shrink->SetEnabled(false);
-      shrink->lifeTime = 0.0f;
-      shrink->shrinkTime = 0.3f;
+      Author(*shrink, "_lifeTime", 0.0f);
+      Author(*shrink, "_shrinkTime", 0.3f);
     });
     Ref<GameObject> object(trap->gameObject());
     Frames(FramesFor(0.4f));

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the effects' sprites: the white ring (assets/Icons/Ring.png), a soft-edged white band on a
-transparent square that the effects tint and grow. Run from the checkout's root."""
+transparent square that the effects tint and grow, and the white downward arrow
+(assets/Icons/Arrow.png) that points at a player below the screen. Run from the checkout's root."""
 import math
 import struct
 import zlib
@@ -30,6 +31,27 @@ def ring(outer=0.48, width=0.07, soft=0.02):
     return rows
 
 
+def arrow(soft=0.02):
+    # A triangle pointing down: flat top edge, tip at the bottom middle.
+    top, tip, half = 0.12, 0.88, 0.40
+    rows = []
+    for y in range(SIZE):
+        row = []
+        for x in range(SIZE):
+            u, v = (x + 0.5) / SIZE - 0.5, (y + 0.5) / SIZE
+            # Signed distances inside the three edges (positive inside).
+            d_top = v - top
+            k = half / (tip - top)
+            d_side = ((tip - v) * k - abs(u)) / math.hypot(1.0, k)
+            d = min(d_top, d_side)
+            a = max(0.0, min(1.0, 0.5 + d / soft))
+            row += [255, 255, 255, int(round(a * 255))]
+        rows.append(row)
+    return rows
+
+
 if __name__ == "__main__":
+    with open("assets/Icons/Arrow.png", "wb") as f:
+        f.write(png(SIZE, SIZE, arrow()))
     with open("assets/Icons/Ring.png", "wb") as f:
         f.write(png(SIZE, SIZE, ring()))
