@@ -23,17 +23,27 @@ void StartSeated::Update() {
   if (!_chair) {
     const Transform* t = transform();
     const Vector3 at = t->position() + Vector3(0, 1, 0) + t->forward() * 1.4f;
+    CharacterMovement* self = GetComponent<CharacterMovement>();
+    bool taken = false;
     for (Collider* c : Physics::OverlapSphere(at, 0.5f, LayerMasks::Chairs)) {
-      if (OfficeChair* chair = c->GetComponentInParent<OfficeChair>()) {
-        _chair = Ref<OfficeChair>(chair);
-        break;
+      OfficeChair* chair = c->GetComponentInParent<OfficeChair>();
+      if (!chair) continue;
+      // A chair someone already sits on is left to them.
+      if (!chair->IsFreeFor(self)) {
+        taken = true;
+        continue;
       }
+      _chair = Ref<OfficeChair>(chair);
+      break;
     }
+    // Only a chair not yet in place is waited for: a taken one leaves this character standing for good.
+    if (!_chair && taken) _hasSeated = true;
     if (!_chair) return;
   }
   CharacterMovement* movement = GetComponent<CharacterMovement>();
   if (!movement) return;
   movement->SetSittingOnChair(_chair.get());
-  movement->PlayMovementState(_seatedState.get(), true);
+  // Claimed now, before the seated state first runs, so a second sitter probing this frame passes it by.
+  if (movement->PlayMovementState(_seatedState.get(), true)) _chair->SetSitter(movement);
   _hasSeated = true;
 }

@@ -5,7 +5,7 @@
 class CharacterMovementState;
 class OfficeChair;
 
-// A character that begins the scene seated: on its chair, or on the first chair found just ahead
+// A character that begins the scene seated: on its chair, or on the first free chair found just ahead
 // of it.
 class StartSeated : public Behaviour {
   CO_OBJECT(StartSeated, Behaviour)

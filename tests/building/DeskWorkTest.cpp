@@ -197,3 +197,30 @@ TEST_F(DeskWorkTest, AWorkerThatStartsSeatedFindsItsChairAndStaysUntilHit) {
   Frames(2);
   EXPECT_FALSE(Seated(worker));
 }
+
+// Two workers that start seated and find the same chair ahead of them: the first takes it, the
+// second stays standing, and still stands once the first has been hit out of it.
+TEST_F(DeskWorkTest, AWorkerStartsSeatedOnlyInAChairNobodyHasTaken) {
+  PlaceDesk(1.0f, 0.0f);  // in its slot, within reach of the probe ahead of a worker
+  const Vector3 seat = chair->transform()->position();
+  CharacterMovement* workers[2] = {Spawn("Worker", seat.x), Spawn("Worker", seat.x + 0.1f)};
+  for (CharacterMovement* w : workers) {
+    ASSERT_TRUE(w);
+    auto* start = w->gameObject()->AddComponent<StartSeated>();
+    Author(*start, "_seatedState", Resources::Load<CharacterMovementState>("MovementStates/WorkAtDesk"));
+  }
+  Frames(2);
+  ASSERT_TRUE(chair->Sitter()) << "the probe found the chair ahead";
+  CharacterMovement* first = chair->Sitter();
+  CharacterMovement* second = first == workers[0] ? workers[1] : workers[0];
+  EXPECT_TRUE(Seated(first));
+  EXPECT_FALSE(Seated(second)) << "the chair was taken";
+  EXPECT_NE(second->SittingOnChair(), chair);
+
+  Damage hit(nullptr, 0.5f, DamageType::Melee, first->Torso(), TorsoPosition(first), Vector3(3, 0, 0), nullptr, 0.0f,
+             nullptr);
+  first->GetHealth()->TakeDamage(hit);
+  Frames(FramesFor(0.5f));
+  EXPECT_FALSE(Seated(first));
+  EXPECT_FALSE(Seated(second)) << "a worker sits down only as the scene begins";
+}

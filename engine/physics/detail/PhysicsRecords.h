@@ -77,6 +77,7 @@ struct ColliderRecord {
   std::unique_ptr<btCompoundShape> compound;
   BodyRecord* body = nullptr;  // compound owner, or the body a trigger follows
   int childIndex = -1;
+  float breakingThreshold = 0;  // the shape's own contact breaking threshold, as Bullet sizes it
   uint64_t stamp = 0;
   Vector3 builtScale;
   int layer = 0;

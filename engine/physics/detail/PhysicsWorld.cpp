@@ -15,6 +15,7 @@
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/IndexedDynamicsWorld.h"
 #include "engine/physics/detail/IndexedPairCache.h"
+#include "engine/physics/detail/NearFilter.h"
 #include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -110,6 +111,7 @@ PhysicsWorld* PhysicsWorld::Existing() { return g_world; }
 PhysicsWorld::PhysicsWorld() {
   _config = std::make_unique<btDefaultCollisionConfiguration>();
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
+  _dispatcher->setNearCallback(&physics_internal::NearFilter);
   _pairCache = std::make_unique<physics_internal::IndexedPairCache>();
   _broadphase = std::make_unique<btDbvtBroadphase>(_pairCache.get());
   _solver = std::make_unique<physics_internal::JointSolver>();

@@ -132,6 +132,7 @@ void PhysicsWorld::RebuildBody(BodyRecord* rb) {
     c->builtScale = c->owner->transform()->lossyScale();
     c->shape = c->owner->BuildShape(c->builtScale);
     c->shape->setUserPointer(c);
+    c->breakingThreshold = c->shape->getContactBreakingThreshold(gContactBreakingThreshold);
     c->childIndex = static_cast<int>(i);
     c->stamp = c->owner->transform()->ChangeStamp();
     c->layer = c->owner->gameObject()->layer();
