@@ -104,3 +104,30 @@ TEST_F(ArchetypeScreenTest, TheSecretCardComesWithTheTrainingAndCanBeChosenLocke
   Press(KeyCode::Return);
   EXPECT_EQ(Chosen(), secret->Archetype());
 }
+
+TEST_F(ArchetypeScreenTest, TwoPlayersMoveTheirOwnCursorsWithTheirOwnKeysAndBothChoose) {
+  GameProgressManager::ClearProgress();
+  GameProgressManager::AddSecondPlayer(nullptr);
+  OpenArchetypes();
+  const GameState* state = GameProgressManager::CurrentGameState();
+  ASSERT_EQ(state->NumPlayers(), 2);
+  // Player one: S down to the card below the first, Space to choose it. Player two: the arrows
+  // down and right twice, Return to choose.
+  Press(KeyCode::S);
+  Press(KeyCode::DownArrow);
+  Press(KeyCode::RightArrow);
+  Press(KeyCode::RightArrow);
+  const auto& cards = ArchetypeManager::Instance()->CardObjects();
+  ASSERT_GT(cards.size(), 10u);
+  OfficeArchitype* first = cards[8]->GetComponent<ArchetypeCard>()->Archetype();
+  OfficeArchitype* second = cards[10]->GetComponent<ArchetypeCard>()->Archetype();
+  ASSERT_TRUE(first->IsUnlocked() && second->IsUnlocked()) << "the layout puts open cards under the keys";
+  Press(KeyCode::Space);
+  EXPECT_EQ(state->playerList[0].architype.get(), first);
+  EXPECT_EQ(state->playerList[1].architype.get(), nullptr);
+  Run(2.5f);
+  EXPECT_FALSE(ArchetypeManager::Instance()->HasExited()) << "the screen waits for the second player";
+  Press(KeyCode::Return);
+  EXPECT_EQ(state->playerList[1].architype.get(), second);
+  EXPECT_TRUE(ArchetypeManager::Instance()->HasExited());
+}

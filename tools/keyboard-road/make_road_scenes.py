@@ -378,7 +378,9 @@ def cursor_template():
 
 
 def salary():
-    objs, game = managers("Menu", archetypes=True)
+    # Not a menu-kind scene: with two players the archetype cursors read each player's own keys,
+    # and player input is ignored altogether in menu scenes.
+    objs, game = managers("None", archetypes=True)
     game += services("Title", intro=True)
     cards = node("Cards", [rect((0, 0), (1600, 320))], [salary_card(i, *s) for i, s in enumerate(SALARIES)])
     panel = node("Panel", [rect((0, 1000), (1800, 900)), image([0.1, 0.13, 0.2, 1])], [
