@@ -3,12 +3,14 @@
 // one is stored for the run; the secret card only after the gym's training.
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
+#include "presentation/UIShake.h"
 #include "progression/ArchetypeCard.h"
 #include "progression/ArchetypeManager.h"
 #include "progression/GameProgressManager.h"
 #include "progression/GameState.h"
 #include "progression/OfficeArchitype.h"
 #include "progression/PlayerPromotion.h"
+#include "progression/SalaryCard.h"
 #include "support/KeyboardRoadTest.h"
 
 namespace {
@@ -76,6 +78,7 @@ TEST_F(ArchetypeScreenTest, ALockedCardRefusesAndShowsItsMovesAnOpenOneIsStoredA
   EXPECT_EQ(ArchetypeManager::Instance()->MoveCardCount(0), locked->Archetype()->StartingMoves().size())
       << "a locked card still shows its moves";
   Press(KeyCode::Return);
+  EXPECT_GT(UIShake::Instance()->rumbleShakeTime, 0.0f) << "the refusal rumbles the interface";
   Run(2.5f);
   EXPECT_EQ(Chosen(), nullptr);
   EXPECT_FALSE(ArchetypeManager::Instance()->HasExited());
@@ -130,4 +133,27 @@ TEST_F(ArchetypeScreenTest, TwoPlayersMoveTheirOwnCursorsWithTheirOwnKeysAndBoth
   Press(KeyCode::Return);
   EXPECT_EQ(state->playerList[1].architype.get(), second);
   EXPECT_TRUE(ArchetypeManager::Instance()->HasExited());
+}
+
+// The salary screen bumps as it arrives; a salary above the minimum wage is stamped and rumbles
+// the interface, and the screen it shakes is the one in view.
+TEST_F(ArchetypeScreenTest, TheSalaryBumpsOnArrivalAndARejectedOfferRumblesTheScreen) {
+  Open("Salary");
+  UIShake* shake = UIShake::Instance();
+  ASSERT_NE(shake, nullptr);
+  EXPECT_FLOAT_EQ(shake->yStengthM, 1.8f) << "the arrival bump";
+  Run(1.0f);
+  ASSERT_LE(shake->yShakeTime, 0.0f);
+  EXPECT_LE(shake->rumbleShakeTime, 0.0f) << "no rumble before a refusal";
+  Press(KeyCode::RightArrow);
+  Press(KeyCode::Return);
+  const SalaryCard* offer = EventSystem::current()->currentSelectedGameObject()->GetComponent<SalaryCard>();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(offer->HasFailed()) << "a salary above the minimum wage of a first career";
+  EXPECT_GT(shake->rumbleShakeTime, 0.0f);
+  EXPECT_FLOAT_EQ(shake->rumbleStengthM, 1.0f);
+  Run(0.1f);
+  EXPECT_GT(shake->Offset().sqrMagnitude(), 0.0f) << "the screen moves";
+  Run(1.0f);
+  EXPECT_LT(shake->Offset().magnitude(), 1.0f) << "and settles";
 }

@@ -316,11 +316,11 @@ SALARIES = [("$28,000", "Entry level. The tower goes easy on you.", 0),
 
 def salary_card(i, amount, desc, diff):
     name = "Salary %d" % i
-    path = "#Salary Canvas/Holder/Panel/Cards/" + name
+    path = "#Screens/Shake/Salary Canvas/Holder/Panel/Cards/" + name
     return node(name, [rect((-520 + 520 * i, 0), (440, 300)), image([0.22, 0.25, 0.34, 1]), button(),
-                       {"$type": "SalaryCard", "salaryScreen": "#Salary Canvas", "failSprite": path + "/Stamp",
+                       {"$type": "SalaryCard", "salaryScreen": "#Screens/Shake/Salary Canvas", "failSprite": path + "/Stamp",
                         "_yesClickSound": CLICK, "_noClickSound": "SoundBanks/Fired", "_hoverOverSound": CLICK,
-                        "_descriptionText": "#Salary Canvas/Holder/Panel/Description", "_description": desc,
+                        "_descriptionText": "#Screens/Shake/Salary Canvas/Holder/Panel/Description", "_description": desc,
                         "_border": path + "/Border", "_difficultyLevel": diff}], [
         label("Amount", amount, (0, 40), (420, 120), 80, color=GOLD, bold=True),
         label("Per Year", "a year", (0, -60), (420, 60), 34, color=GREY),
@@ -346,7 +346,7 @@ def player_panel(p, x):
 
 
 def archetype_screen():
-    m = "#Archetype Canvas"
+    m = "#Screens/Shake/Archetype Canvas"
     panels = [player_panel(0, -480), player_panel(1, 480)]
     lines = [
         label("Heading", "WHO ARE YOU AT WORK?", (0, 470), (1600, 90), 64, color=GOLD, bold=True),
@@ -356,7 +356,7 @@ def archetype_screen():
         node("Secret", [rect((620, 190), (168, 176))]),
     ] + panels
     per = lambda part: [m + "/Player %d/%s" % (p + 1, part) for p in range(2)]
-    comps = [{"$type": "Canvas", "sortingOrder": 1},
+    comps = [rect((0, 0), (0, 0), (0, 0), (1, 1)),
              {"$type": "ArchetypeManager", "_transition": "#Archetype Transition",
               "emptyArchetypeCard": "Templates/Interface/ArchetypeCard",
               "emptyMoveCard": "Templates/Interface/ArchetypeMoveCard",
@@ -389,12 +389,12 @@ def salary():
         label("Description", "", (0, -260), (1600, 80), 42, color=PAPER, bold=True),
     ])
     holder = node("Holder", [rect((0, -2000), (1800, 900))], [panel])
-    salary_canvas = node("Salary Canvas", [{"$type": "Canvas", "sortingOrder": 5},
-                                           {"$type": "SalaryScreen", "_architypeScreen": "#Archetype Canvas",
-                                            "_welcomeScreenHolder": "#Salary Canvas/Holder",
-                                            "_startCard": "#Salary Canvas/Holder/Panel/Cards/Salary 0",
+    salary_canvas = node("Salary Canvas", [rect((0, 0), (0, 0), (0, 0), (1, 1)),
+                                           {"$type": "SalaryScreen", "_architypeScreen": "#Screens/Shake/Archetype Canvas",
+                                            "_welcomeScreenHolder": "#Screens/Shake/Salary Canvas/Holder",
+                                            "_startCard": "#Screens/Shake/Salary Canvas/Holder/Panel/Cards/Salary 0",
                                             "_appearSound": CLICK,
-                                            "_salaryCards": ["#Salary Canvas/Holder/Panel/Cards/Salary %d" % i
+                                            "_salaryCards": ["#Screens/Shake/Salary Canvas/Holder/Panel/Cards/Salary %d" % i
                                                              for i in range(len(SALARIES))]}], [holder])
     trans = sphere_transition("#Archetype Transition", "Archetype Transition", "ArchetypeScreenTransition", {
         "_nightmareScene": {"_sceneName": "Hub"}, "_gameplayScene": {"_sceneName": "Hub"},
@@ -403,8 +403,17 @@ def salary():
     wall = node("Back Wall", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.2, 0.22, 0.3, 1], "lit": False}],
                 transform={"position": [0, 0, 6], "scale": [40, 30, 0.2]})
     write("Scenes/Salary.json", scene(objs + [node("Salary", game), camera((0, 1.2, -7), (0, 0, 0)), sun(), wall,
-                                              leaper(), archetype_screen(), salary_canvas, trans,
+                                              leaper(), screens(archetype_screen(), salary_canvas), trans,
                                               event_system()]))
+
+
+def screens(*children):
+    """One canvas for the salary and archetype screens, under the rectangle the interface shake moves:
+    the salary's bumps and the refusals' rumbles shake whichever screen shows."""
+    # The shake's reach in reference pixels: a bounce of tens of pixels, as on a phone-sized canvas.
+    shake = node("Shake", [rect((0, 0), (0, 0), (0, 0), (1, 1)),
+                           {"$type": "UIShake", "yDistance": 30, "perlinDistance": 24}], list(children))
+    return node("Screens", [{"$type": "Canvas", "sortingOrder": 5}], [shake])
 
 
 def leaper():
