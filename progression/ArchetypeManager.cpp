@@ -18,6 +18,7 @@
 #include "flow/PlayerCursor.h"
 #include "progression/ArchetypeCard.h"
 #include "progression/ArchetypeScreenTransition.h"
+#include "progression/DataManager.h"
 #include "progression/GameProgressManager.h"
 #include "progression/GameState.h"
 #include "progression/OfficeArchitype.h"
@@ -73,6 +74,9 @@ GameObject* ArchetypeManager::MakeCard(Transform* parent, OfficeArchitype* arche
 }
 
 void ArchetypeManager::Start() {
+  // The data holder outlives the menus before, which set their kind: two players' cursors read
+  // their own input, which a menu-kind scene ignores.
+  if (auto* data = DataManager::Instance()) data->SetCurrentScence(CurrentScence::None);
   eventSystem = Ref<EventSystem>(EventSystem::current());
   if (!GameProgressManager::CurrentGameState()) GameProgressManager::ClearProgress();
   const GameState* state = GameProgressManager::CurrentGameState();

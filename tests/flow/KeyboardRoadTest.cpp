@@ -43,6 +43,19 @@ void WalkIntoTheCareerDoorAndUseIt() {
   KeyboardRoadTest::Press(KeyCode::C);
 }
 
+// Holds the lone hero's right key, punching whoever is in the way, until another scene is active.
+void WalkRightUntilTheSceneChanges() {
+  const std::string from = KeyboardRoadTest::Active();
+  Input::InjectKey(KeyCode::D, true);
+  for (int i = 0; i < 1200 && KeyboardRoadTest::Active() == from; i++) {
+    if (i % 60 == 0) Input::InjectKey(KeyCode::Space, true);
+    if (i % 60 == 4) Input::InjectKey(KeyCode::Space, false);
+    FrameLoop::RunFrame(KeyboardRoadTest::kFrame);
+  }
+  Input::InjectKey(KeyCode::Space, false);
+  Input::InjectKey(KeyCode::D, false);
+}
+
 class KeyboardRoadHandOverTest : public KeyboardRoadTest {};
 }  // namespace
 
@@ -59,7 +72,7 @@ TEST_F(KeyboardRoadHandOverTest, EachTriggerLoadsTheSceneItNames) {
          Press(KeyCode::DownArrow);
          Press(KeyCode::Return);
        },
-       "Salary"},
+       "Hub"},
       {"Salary", "the first salary, then down and right to First Day, open from the start",
        [] {
          Run(0.5f);
@@ -70,8 +83,9 @@ TEST_F(KeyboardRoadHandOverTest, EachTriggerLoadsTheSceneItNames) {
          Press(KeyCode::RightArrow);
          Press(KeyCode::Return);
        },
-       "Hub"},
-      {"Hub", "walk into the career door and use it", WalkIntoTheCareerDoorAndUseIt, "Run"},
+       "Nightmare"},
+      {"Nightmare", "walk right out of the dream", WalkRightUntilTheSceneChanges, "Run"},
+      {"Hub", "walk into the career door and use it", WalkIntoTheCareerDoorAndUseIt, "Salary"},
       {"Unlock", "continue through every panel", [] { PressEvery(KeyCode::Return, 12, 0.6f); }, "Salary"},
       {"NewCareer", "nothing: the cut scene ends by itself", [] {}, "Job"},
       {"Menu", "the title key", [] { Press(MenuControl::kTitleKey); }, "Title"},
@@ -100,7 +114,7 @@ TEST_F(KeyboardRoadHandOverTest, TheHubDoorWaitsForItsUseKeyAndTheLockedEditorDo
       EXPECT_NE(door.get(), hub->currentMode.get()) << "a locked door is never the mode";
     }
   }
-  EXPECT_EQ(NextScene(3.0f), "Run");
+  EXPECT_EQ(NextScene(3.0f), "Salary");
 }
 
 TEST_F(KeyboardRoadHandOverTest, TheWipeClosesInRealTimeEvenWhilePausedThenLoadsItsScene) {
@@ -115,7 +129,7 @@ TEST_F(KeyboardRoadHandOverTest, TheWipeClosesInRealTimeEvenWhilePausedThenLoads
   FrameLoop::RunFrame(kFrame);
   EXPECT_TRUE(wipe->MustLoadScene());
   EXPECT_LT(wipe->Hole()->localScale().x, SceneFadeOutWipe::kClosedScale);
-  EXPECT_EQ(NextScene(0.2f), "Run");
+  EXPECT_EQ(NextScene(0.2f), "Salary");
 }
 
 TEST_F(KeyboardRoadHandOverTest, XJoinsASecondPlayerAndXAgainTakesThemOutASecondLater) {

@@ -89,7 +89,7 @@ TEST_F(ArchetypeScreenTest, ALockedCardRefusesAndShowsItsMovesAnOpenOneIsStoredA
   Run(0.1f);
   Press(KeyCode::Return);
   EXPECT_EQ(Chosen(), open->Archetype());
-  EXPECT_EQ(NextScene(3.0f), "Hub");
+  EXPECT_EQ(NextScene(3.0f), "Nightmare") << "the first career dreams first";
 }
 
 TEST_F(ArchetypeScreenTest, TheSecretCardComesWithTheTrainingAndCanBeChosenLocked) {
@@ -109,6 +109,7 @@ TEST_F(ArchetypeScreenTest, TheSecretCardComesWithTheTrainingAndCanBeChosenLocke
 }
 
 TEST_F(ArchetypeScreenTest, TwoPlayersMoveTheirOwnCursorsWithTheirOwnKeysAndBothChoose) {
+  Open("Title");  // a menu scene first: its kind outlives it
   GameProgressManager::ClearProgress();
   GameProgressManager::AddSecondPlayer(nullptr);
   OpenArchetypes();
