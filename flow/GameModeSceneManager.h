@@ -25,6 +25,8 @@ class GameModeSceneManager : public SingletonBehaviour<GameModeSceneManager> {
   Ref<ModeSelect> currentMode;
 
   void DestroyPlayer2();
+  // What X does: a second player joins, or the one who joined leaves.
+  void JoinOrLeave();
   bool HasSpawnedPlayer2() const { return _hasSpawnedPlayer2; }
   bool IsPlayer2Leaving() const { return _killPlayer2; }
   // The wipe has been asked to close on the way to a door's scene.
@@ -42,6 +44,8 @@ class GameModeSceneManager : public SingletonBehaviour<GameModeSceneManager> {
   void UseCurrentMode();
 
   bool _hasSpawnedPlayer2 = false;
+  // Between the join and the second hero's first frame.
+  bool _joining = false;
   bool _killPlayer2 = false;
   Ref<Text> _joinText;
   Ref<RectTransform> _playerControls;

@@ -118,6 +118,7 @@ void ArchetypeManager::Start() {
       GameObject* host = GameObject::Create("_Player " + std::to_string(p) + " UI Controller");
       auto* controller = host->AddComponent<IndividualPlayerUIController>();
       controller->Setup(p);
+      _controllers.emplace_back(controller);
       controller->SetFocus(playerCursorPrefab.get(), first ? first->GetComponent<Selectable>() : nullptr, nullptr);
       if (firstCard) {
         UpdateMoves(firstCard->Archetype(), p);
@@ -138,7 +139,9 @@ void ArchetypeManager::Start() {
 }
 
 void ArchetypeManager::Update() {
-  if (HeroBot::Enabled() && !_hasExited) HeroBotKeyboardRoad::SubmitSelection();
+  if (!HeroBot::Enabled() || _hasExited) return;
+  if (_controllers.empty()) HeroBotKeyboardRoad::SubmitSelection();
+  else HeroBotKeyboardRoad::ChooseWithCursors(_controllers, _cardObjects);
 }
 
 void ArchetypeManager::ShowLines(int p, const std::string& name, const std::string& description) {

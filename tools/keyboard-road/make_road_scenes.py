@@ -526,9 +526,10 @@ def hub():
              transform={"position": [0, 3, 1.2], "scale": [24, 6, 0.2]}),
         label_mesh("Lobby Sign", "THE TOWER  -  LOBBY", (0, 5.6, 1.0)),
         {"template": "Templates/Characters/Hero", "name": "Hero", "transform": {"position": [-5, 0, 0]}},
-        # Both players pick their archetypes after joining here.
-        door("Career Door", 0, "CAREER", "LOCKED", ["Salary", "Salary"], False),
-        door("Custom Door", 6, "CUSTOM COMPANY", "6 BOSSES TO OPEN", ["Editor", "Editor"], True),
+        # Both players pick their archetypes after joining here. A joining player drops in at the
+        # middle of the lobby, so no door stands there to catch them on its lintel.
+        door("Career Door", 2.5, "CAREER", "LOCKED", ["Salary", "Salary"], False),
+        door("Custom Door", 7.5, "CUSTOM COMPANY", "6 BOSSES TO OPEN", ["Editor", "Editor"], True),
     ]
     canvas = node("Hub Canvas", [{"$type": "Canvas"}], [
         node("Join", [rect((0, 60), (1400, 70), (0.5, 0)), text("Press X to join with Player 2", 44, "MiddleCenter",
