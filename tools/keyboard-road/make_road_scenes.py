@@ -484,7 +484,7 @@ def door(name, x, heading, locked_text, scenes, startup):
         node("On", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": GOLD, "emission": [0.6, 0.4, 0.1, 1]}],
              transform={"scale": [0.4, 0.4, 0.4]}),
     ], transform={"position": [0, 5.0, 0.9]})
-    use = node("Use", [{"$type": "TextMesh", "text": "Press C or Return to go in", "fontSize": 50, "characterSize": 0.04,
+    use = node("Use", [{"$type": "TextMesh", "text": "Press C, E or Return to go in", "fontSize": 50, "characterSize": 0.04,
                         "anchor": "MiddleCenter", "color": WHITE}], transform={"position": [0, 2.6, -0.3]},
                active=False)
     return node(name, [{"$type": "BoxCollider", "size": [2.4, 3, 6], "center": [0, 1.5, 0], "isTrigger": True},
@@ -536,9 +536,10 @@ def hub():
                                                                  WHITE, True)]),
         label("Help", "Walk into a door, then press C or Return", (0, -60), (1400, 60), 36, color=PAPER,
               amin=(0.5, 1)),
-        node("Controls", [rect((0, -1080), (1000, 160), (0.5, 0.5)), image(NAVY)], [
-            label("Text", "Player 2: arrows move, I and O attack, Return goes in\nPress X again to leave", (0, 0),
-                  (960, 140), 34, color=WHITE)]),
+        node("Controls", [rect((0, -1080), (1100, 200), (0.5, 0.5)), image(NAVY)], [
+            label("Text", "Player 1: A, D, W, S move, Space and Q attack, E goes in\n"
+                          "Player 2: arrows move, I and O attack, Return goes in\nPress X again to leave", (0, 0),
+                  (1060, 190), 34, color=WHITE)]),
     ])
     canvas["children"][2]["components"][0].update({"anchoredPosition": [0, -1080]})
     write("Scenes/Hub.json", scene(objs + [node("Hub", game), camera((0.5, 3.2, -19), (6, 0, 0)), sun()] +
