@@ -69,13 +69,13 @@ void GameModeSceneManager::Start() {
 void GameModeSceneManager::Update() {
   const GamepadDevice* pad = _inputDevice < 0 ? nullptr : Gamepads::FindByInstance(_inputDevice);
   if (Input::GetKeyDown(KeyCode::X) || (pad && pad->action4().WasPressed())) JoinOrLeave();
+  // The panel's place is its anchored position: the interface's layout owns the rest.
   if (RectTransform* panel = _playerControls.get()) {
-    const Vector3 at = panel->transform()->localPosition();
+    const Vector2 at = panel->anchoredPosition();
     const float step = kPanelSpeed * Time::deltaTime();
-    if (_hasSpawnedPlayer2 && at.y < 0.0f)
-      panel->transform()->SetLocalPosition(Vector3::MoveTowards(at, Vector3::zero, step));
+    if (_hasSpawnedPlayer2 && at.y < 0.0f) panel->SetAnchoredPosition(Vector2::MoveTowards(at, Vector2(0, 0), step));
     else if (!_hasSpawnedPlayer2 && at.y > kPanelHidden)
-      panel->transform()->SetLocalPosition(Vector3::MoveTowards(at, Vector3(0, kPanelHidden, 0), step));
+      panel->SetAnchoredPosition(Vector2::MoveTowards(at, Vector2(0, kPanelHidden), step));
   }
   bool used = false;
   for (const Ref<CharacterInput>& in : _input) used |= in && in->PressMelee();

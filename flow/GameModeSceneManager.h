@@ -32,6 +32,8 @@ class GameModeSceneManager : public SingletonBehaviour<GameModeSceneManager> {
   // The wipe has been asked to close on the way to a door's scene.
   bool HasUsedDoor() const { return _used; }
   const Text* JoinText() const { return _joinText.get(); }
+  // The second player's keys, slid into view while that player is in.
+  const RectTransform* Controls() const { return _playerControls.get(); }
 
   void Fields(FieldVisitor& v) override;
   void Start() override;

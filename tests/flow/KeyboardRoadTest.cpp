@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameModeSceneManager.h"
 #include "flow/MenuControl.h"
@@ -147,6 +148,8 @@ TEST_F(KeyboardRoadHandOverTest, XJoinsASecondPlayerAndXAgainTakesThemOutASecond
 
   Press(KeyCode::X);
   Run(0.5f);
+  ASSERT_NE(hub->Controls(), nullptr);
+  EXPECT_EQ(hub->Controls()->anchoredPosition().y, 0.0f) << "the second player's keys in view";
   EXPECT_TRUE(hub->IsPlayer2Leaving());
   EXPECT_EQ(players->players.size(), 2u) << "the leaving player goes a second later";
   Run(1.0f);
@@ -155,4 +158,6 @@ TEST_F(KeyboardRoadHandOverTest, XJoinsASecondPlayerAndXAgainTakesThemOutASecond
   EXPECT_EQ(GameProgressManager::CurrentGameState()->NumPlayers(), 1);
   EXPECT_EQ(players->totalPlayers, 1);
   EXPECT_TRUE(hub->JoinText()->gameObject()->activeSelf());
+  Run(0.5f);
+  EXPECT_EQ(hub->Controls()->anchoredPosition().y, -1080.0f) << "and out of it again";
 }
