@@ -536,7 +536,8 @@ def hub():
                                                                  WHITE, True)]),
         label("Help", "Walk into a door, then press C or Return", (0, -60), (1400, 60), 36, color=PAPER,
               amin=(0.5, 1)),
-        node("Controls", [rect((0, -1080), (1100, 200), (0.5, 0.5)), image(NAVY)], [
+        # At the bottom edge once in view, below the heroes' heads.
+        node("Controls", [rect((0, -1080), (1100, 200), (0.5, 0), pivot=(0.5, 0)), image(NAVY)], [
             label("Text", "Player 1: A, D, W, S move, Space and Q attack, E goes in\n"
                           "Player 2: arrows move, I and O attack, Return goes in\nPress X again to leave", (0, 0),
                   (1060, 190), 34, color=WHITE)]),
