@@ -24,6 +24,7 @@
 #include "engine/time/Time.h"
 #include "flow/AutoplayReport.h"
 #include "flow/HeroBot.h"
+#include "flow/HeroBotKeyboardRoad.h"
 #include "flow/VictoryScreen.h"
 #include "progression/GameProgressManager.h"
 #include "progression/PassiveManager.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   std::optional<float> gameOverAt;
   if (cl.autoplay) {
     HeroBot::SetEnabled(true);
+    HeroBotKeyboardRoad::SetPlayers(cl.players.value_or(1));
     AutoplayReport::ResetStatics();
     if (cl.scene || cl.customGame)
       Health::LastHeroDied().Add([&gameOverAt](Unit*) {

@@ -68,21 +68,24 @@ void GameModeSceneManager::Start() {
 
 void GameModeSceneManager::Update() {
   const GamepadDevice* pad = _inputDevice < 0 ? nullptr : Gamepads::FindByInstance(_inputDevice);
-  if (Input::GetKeyDown(KeyCode::X) || (pad && pad->action4().WasPressed())) {
-    if (!_hasSpawnedPlayer2) StartCoroutine(Player2Joined());
-    else if (!_killPlayer2) StartCoroutine(Player2Unjoin());
-  }
+  if (Input::GetKeyDown(KeyCode::X) || (pad && pad->action4().WasPressed())) JoinOrLeave();
+  // The panel's place is its anchored position: the interface's layout owns the rest.
   if (RectTransform* panel = _playerControls.get()) {
-    const Vector3 at = panel->transform()->localPosition();
+    const Vector2 at = panel->anchoredPosition();
     const float step = kPanelSpeed * Time::deltaTime();
-    if (_hasSpawnedPlayer2 && at.y < 0.0f)
-      panel->transform()->SetLocalPosition(Vector3::MoveTowards(at, Vector3::zero, step));
+    if (_hasSpawnedPlayer2 && at.y < 0.0f) panel->SetAnchoredPosition(Vector2::MoveTowards(at, Vector2(0, 0), step));
     else if (!_hasSpawnedPlayer2 && at.y > kPanelHidden)
-      panel->transform()->SetLocalPosition(Vector3::MoveTowards(at, Vector3(0, kPanelHidden, 0), step));
+      panel->SetAnchoredPosition(Vector2::MoveTowards(at, Vector2(0, kPanelHidden), step));
   }
   bool used = false;
   for (const Ref<CharacterInput>& in : _input) used |= in && in->PressMelee();
   if (used && currentMode && currentMode->IsTriggered()) UseCurrentMode();
+}
+
+void GameModeSceneManager::JoinOrLeave() {
+  if (_joining) return;
+  if (!_hasSpawnedPlayer2) StartCoroutine(Player2Joined());
+  else if (!_killPlayer2) StartCoroutine(Player2Unjoin());
 }
 
 void GameModeSceneManager::UseCurrentMode() {
@@ -110,6 +113,7 @@ Routine GameModeSceneManager::Player2Joined() {
   auto* players = PlayerManager::Instance();
   if (!players) co_return;
   const size_t before = players->players.size();
+  _joining = true;
   players->SecondPlayerGameModeSelect();
   ShowJoinPrompt(false);
   // The second hero registers with the players at its first frame.
@@ -122,6 +126,7 @@ Routine GameModeSceneManager::Player2Joined() {
   if (Health* health = second ? second->GetHealth() : nullptr) health->SetMaxHealth(100.0f);
   GameProgressManager::AddSecondPlayer(nullptr);
   _hasSpawnedPlayer2 = true;
+  _joining = false;
   co_yield WaitForSeconds{0.2f};
   Play(_appearSound, transform());
 }

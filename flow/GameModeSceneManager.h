@@ -25,11 +25,15 @@ class GameModeSceneManager : public SingletonBehaviour<GameModeSceneManager> {
   Ref<ModeSelect> currentMode;
 
   void DestroyPlayer2();
+  // What X does: a second player joins, or the one who joined leaves.
+  void JoinOrLeave();
   bool HasSpawnedPlayer2() const { return _hasSpawnedPlayer2; }
   bool IsPlayer2Leaving() const { return _killPlayer2; }
   // The wipe has been asked to close on the way to a door's scene.
   bool HasUsedDoor() const { return _used; }
   const Text* JoinText() const { return _joinText.get(); }
+  // The second player's keys, slid into view while that player is in.
+  const RectTransform* Controls() const { return _playerControls.get(); }
 
   void Fields(FieldVisitor& v) override;
   void Start() override;
@@ -42,6 +46,8 @@ class GameModeSceneManager : public SingletonBehaviour<GameModeSceneManager> {
   void UseCurrentMode();
 
   bool _hasSpawnedPlayer2 = false;
+  // Between the join and the second hero's first frame.
+  bool _joining = false;
   bool _killPlayer2 = false;
   Ref<Text> _joinText;
   Ref<RectTransform> _playerControls;

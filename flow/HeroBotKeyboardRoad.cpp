@@ -14,20 +14,26 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "flow/GameModeSceneManager.h"
+#include "flow/IndividualPlayerUIController.h"
 #include "flow/ModeSelect.h"
 #include "progression/ArchetypeCard.h"
 #include "progression/ArchetypeManager.h"
+#include "progression/NightmareLevel.h"
 
 namespace {
 struct State {
   float answeredAt = -1000.0f;
   int meleeFrame = 0;
+  int walkFrame = 0;
+  int players = 1;
 };
 State g;
 constexpr float kAtDoor = 0.3f;
 }  // namespace
 
 CO_RESET_STATICS(HeroBotKeyboardRoad) { g = State{}; }
+
+void HeroBotKeyboardRoad::SetPlayers(int players) { g.players = players; }
 
 bool HeroBotKeyboardRoad::Ready() {
   if (Time::timeSinceLevelLoad() < kRead || Time::unscaledTime() - g.answeredAt < kRead) return false;
@@ -62,10 +68,40 @@ void HeroBotKeyboardRoad::SubmitSelection() {
   ExecuteEvents::Execute<ISubmitHandler>(selected, [&](ISubmitHandler& h) { h.OnSubmit(e); });
 }
 
+void HeroBotKeyboardRoad::ChooseWithCursors(const std::vector<Ref<IndividualPlayerUIController>>& controllers,
+                                            const std::vector<Ref<GameObject>>& cards) {
+  if (!Ready()) return;
+  for (const Ref<IndividualPlayerUIController>& c : controllers) {
+    if (!c || !c->Cursor() || !c->CurrentSelection()) continue;
+    ArchetypeCard* on = c->CurrentSelection()->GetComponent<ArchetypeCard>();
+    if (on && on->IsUnlocked()) {
+      on->OnClick(c->PlayerNumber());
+      return;
+    }
+    // A locked archetype only refuses: on to the first open one.
+    for (const Ref<GameObject>& go : cards)
+      if (const ArchetypeCard* card = go ? go->GetComponent<ArchetypeCard>() : nullptr; card && card->IsUnlocked()) {
+        c->Select(go->GetComponent<Selectable>());
+        return;
+      }
+  }
+}
+
 bool HeroBotKeyboardRoad::Drive(Unit& hero, CharacterInput& in) {
+  if (NightmareLevel::Instance()) {
+    // Out of the dream to the right, with a punch now and then for whoever is in the way.
+    in.right = true;
+    in.primary = g.walkFrame++ % kPunchEvery < 4;
+    return true;
+  }
   GameModeSceneManager* hub = GameModeSceneManager::Instance();
   if (!hub) return false;
   if (hub->HasUsedDoor() || Time::timeSinceLevelLoad() < kRead) return true;
+  // The second player joins first, as a player pressing X would.
+  if (g.players > 1 && !hub->HasSpawnedPlayer2() && !hub->IsPlayer2Leaving()) {
+    hub->JoinOrLeave();
+    return true;
+  }
   ModeSelect* door = nullptr;
   for (const auto& d : hub->modeSelects)
     if (d && !d->IsLocked() && d->NextScene().IsValid()) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "flow/IndividualPlayerUIController.h"
 #include "flow/PlayerCursor.h"
+#include "presentation/UIShake.h"
 #include "progression/ArchetypeManager.h"
 #include "progression/GameProgressManager.h"
 #include "progression/GameState.h"
@@ -194,6 +195,7 @@ bool ArchetypeCard::RefuseIfLocked() {
   const OfficeArchitype* a = officeArchitype.get();
   if (a && (a->IsSecret() || a->IsUnlocked())) return false;
   PlayAt(_noClickSound);
+  if (auto* shake = UIShake::Instance()) shake->ShakeRumble(0.2f, 0.5f, 2.0f, 1.0f);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "flow/PlayerCursor.h"
 #include "progression/ArchetypeCard.h"
 #include "progression/ArchetypeScreenTransition.h"
+#include "progression/DataManager.h"
 #include "progression/GameProgressManager.h"
 #include "progression/GameState.h"
 #include "progression/OfficeArchitype.h"
@@ -73,6 +74,9 @@ GameObject* ArchetypeManager::MakeCard(Transform* parent, OfficeArchitype* arche
 }
 
 void ArchetypeManager::Start() {
+  // The data holder outlives the menus before, which set their kind: two players' cursors read
+  // their own input, which a menu-kind scene ignores.
+  if (auto* data = DataManager::Instance()) data->SetCurrentScence(CurrentScence::None);
   eventSystem = Ref<EventSystem>(EventSystem::current());
   if (!GameProgressManager::CurrentGameState()) GameProgressManager::ClearProgress();
   const GameState* state = GameProgressManager::CurrentGameState();
@@ -114,6 +118,7 @@ void ArchetypeManager::Start() {
       GameObject* host = GameObject::Create("_Player " + std::to_string(p) + " UI Controller");
       auto* controller = host->AddComponent<IndividualPlayerUIController>();
       controller->Setup(p);
+      _controllers.emplace_back(controller);
       controller->SetFocus(playerCursorPrefab.get(), first ? first->GetComponent<Selectable>() : nullptr, nullptr);
       if (firstCard) {
         UpdateMoves(firstCard->Archetype(), p);
@@ -134,7 +139,9 @@ void ArchetypeManager::Start() {
 }
 
 void ArchetypeManager::Update() {
-  if (HeroBot::Enabled() && !_hasExited) HeroBotKeyboardRoad::SubmitSelection();
+  if (!HeroBot::Enabled() || _hasExited) return;
+  if (_controllers.empty()) HeroBotKeyboardRoad::SubmitSelection();
+  else HeroBotKeyboardRoad::ChooseWithCursors(_controllers, _cardObjects);
 }
 
 void ArchetypeManager::ShowLines(int p, const std::string& name, const std::string& description) {

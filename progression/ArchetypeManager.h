@@ -10,6 +10,7 @@ class ArchetypeScreenTransition;
 class EffectSoundBank;
 class EventSystem;
 class GameObject;
+class IndividualPlayerUIController;
 class Image;
 class OfficeArchitype;
 class PlayerCursor;
@@ -31,6 +32,8 @@ class ArchetypeManager : public SingletonBehaviour<ArchetypeManager> {
   void ShowLines(int playerNumber, const std::string& name, const std::string& description);
   bool HasExited() const { return _hasExited; }
   const std::vector<Ref<GameObject>>& CardObjects() const { return _cardObjects; }
+  // The players' cursors, with two players; empty with one.
+  const std::vector<Ref<IndividualPlayerUIController>>& Controllers() const { return _controllers; }
   // The move cards shown for a player.
   size_t MoveCardCount(int playerNumber) const;
 
@@ -55,6 +58,7 @@ class ArchetypeManager : public SingletonBehaviour<ArchetypeManager> {
   Ref<GameObject> _firstArchetypeCard;
   Ref<EffectSoundBank> _appearSound;
   std::vector<Ref<GameObject>> _cardObjects;
+  std::vector<Ref<IndividualPlayerUIController>> _controllers;
   bool _hasExited = false;
   std::vector<Ref<Text>> _passiveDescription;
   std::vector<Ref<Image>> _passiveIcon;

@@ -4,6 +4,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
+#include "flow/FriendsNameText.h"
 #include "progression/PlayerPromotion.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
@@ -27,6 +28,7 @@ void JobInputField::Start() {
 
 void JobInputField::Typing(const std::string& text) {
   if (text.empty()) return;
+  FriendsNameText::friendNameText = text;
   PlayerPromotion::friendsName = text;
   if (auto* record = PlayerPromotion::Instance()) record->SavePlayerPromotion();
   if (EffectSoundBank* s = _typingSound.get()) EffectSoundBankExtenstions::Play(s, transform()->position());

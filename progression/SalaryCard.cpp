@@ -10,6 +10,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "presentation/UIShake.h"
 #include "progression/PlayerPromotion.h"
 #include "progression/SalaryScreen.h"
 #include "progression/UnlockManager.h"
@@ -85,6 +86,7 @@ void SalaryCard::Fail() {
   _hasFailed = true;
   ShowDescription();
   if (EffectSoundBank* s = _noClickSound.get()) EffectSoundBankExtenstions::Play(s, transform()->position());
+  if (auto* shake = UIShake::Instance()) shake->ShakeRumble(0.4f, 1.0f, 2.0f, 1.0f);
 }
 
 void SalaryCard::SelectCard() {

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/HeroBot.h"
 #include "flow/HeroBotKeyboardRoad.h"
+#include "presentation/UIShake.h"
 #include "progression/SalaryCard.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
@@ -66,8 +67,10 @@ void SalaryScreen::Update() {
   const Vector2 at = holder->anchoredPosition();
   const float y = Mathf::MoveTowards(at.y, target, speed * Time::deltaTime());
   holder->SetAnchoredPosition(Vector2(at.x, y));
-  // The interface bumps at each stop once interface shakes exist.
-  if (y == target) _moving = false;
+  if (y != target) return;
+  // A bump at each stop: a small one on arrival, a bigger one as the screen leaves.
+  if (auto* shake = UIShake::Instance()) shake->ShakeY(_hasExited ? 0.7f : 0.4f, 1.8f);
+  _moving = false;
 }
 
 void SalaryScreen::Exit() {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameModeSceneManager.h"
 #include "flow/MenuControl.h"
@@ -43,6 +44,19 @@ void WalkIntoTheCareerDoorAndUseIt() {
   KeyboardRoadTest::Press(KeyCode::C);
 }
 
+// Holds the lone hero's right key, punching whoever is in the way, until another scene is active.
+void WalkRightUntilTheSceneChanges() {
+  const std::string from = KeyboardRoadTest::Active();
+  Input::InjectKey(KeyCode::D, true);
+  for (int i = 0; i < 1200 && KeyboardRoadTest::Active() == from; i++) {
+    if (i % 60 == 0) Input::InjectKey(KeyCode::Space, true);
+    if (i % 60 == 4) Input::InjectKey(KeyCode::Space, false);
+    FrameLoop::RunFrame(KeyboardRoadTest::kFrame);
+  }
+  Input::InjectKey(KeyCode::Space, false);
+  Input::InjectKey(KeyCode::D, false);
+}
+
 class KeyboardRoadHandOverTest : public KeyboardRoadTest {};
 }  // namespace
 
@@ -59,7 +73,7 @@ TEST_F(KeyboardRoadHandOverTest, EachTriggerLoadsTheSceneItNames) {
          Press(KeyCode::DownArrow);
          Press(KeyCode::Return);
        },
-       "Salary"},
+       "Hub"},
       {"Salary", "the first salary, then down and right to First Day, open from the start",
        [] {
          Run(0.5f);
@@ -70,8 +84,9 @@ TEST_F(KeyboardRoadHandOverTest, EachTriggerLoadsTheSceneItNames) {
          Press(KeyCode::RightArrow);
          Press(KeyCode::Return);
        },
-       "Hub"},
-      {"Hub", "walk into the career door and use it", WalkIntoTheCareerDoorAndUseIt, "Run"},
+       "Nightmare"},
+      {"Nightmare", "walk right out of the dream", WalkRightUntilTheSceneChanges, "Run"},
+      {"Hub", "walk into the career door and use it", WalkIntoTheCareerDoorAndUseIt, "Salary"},
       {"Unlock", "continue through every panel", [] { PressEvery(KeyCode::Return, 12, 0.6f); }, "Salary"},
       {"NewCareer", "nothing: the cut scene ends by itself", [] {}, "Job"},
       {"Menu", "the title key", [] { Press(MenuControl::kTitleKey); }, "Title"},
@@ -100,7 +115,7 @@ TEST_F(KeyboardRoadHandOverTest, TheHubDoorWaitsForItsUseKeyAndTheLockedEditorDo
       EXPECT_NE(door.get(), hub->currentMode.get()) << "a locked door is never the mode";
     }
   }
-  EXPECT_EQ(NextScene(3.0f), "Run");
+  EXPECT_EQ(NextScene(3.0f), "Salary");
 }
 
 TEST_F(KeyboardRoadHandOverTest, TheWipeClosesInRealTimeEvenWhilePausedThenLoadsItsScene) {
@@ -115,7 +130,7 @@ TEST_F(KeyboardRoadHandOverTest, TheWipeClosesInRealTimeEvenWhilePausedThenLoads
   FrameLoop::RunFrame(kFrame);
   EXPECT_TRUE(wipe->MustLoadScene());
   EXPECT_LT(wipe->Hole()->localScale().x, SceneFadeOutWipe::kClosedScale);
-  EXPECT_EQ(NextScene(0.2f), "Run");
+  EXPECT_EQ(NextScene(0.2f), "Salary");
 }
 
 TEST_F(KeyboardRoadHandOverTest, XJoinsASecondPlayerAndXAgainTakesThemOutASecondLater) {
@@ -133,6 +148,8 @@ TEST_F(KeyboardRoadHandOverTest, XJoinsASecondPlayerAndXAgainTakesThemOutASecond
 
   Press(KeyCode::X);
   Run(0.5f);
+  ASSERT_NE(hub->Controls(), nullptr);
+  EXPECT_EQ(hub->Controls()->anchoredPosition().y, 0.0f) << "the second player's keys in view";
   EXPECT_TRUE(hub->IsPlayer2Leaving());
   EXPECT_EQ(players->players.size(), 2u) << "the leaving player goes a second later";
   Run(1.0f);
@@ -141,4 +158,6 @@ TEST_F(KeyboardRoadHandOverTest, XJoinsASecondPlayerAndXAgainTakesThemOutASecond
   EXPECT_EQ(GameProgressManager::CurrentGameState()->NumPlayers(), 1);
   EXPECT_EQ(players->totalPlayers, 1);
   EXPECT_TRUE(hub->JoinText()->gameObject()->activeSelf());
+  Run(0.5f);
+  EXPECT_EQ(hub->Controls()->anchoredPosition().y, -1080.0f) << "and out of it again";
 }

@@ -3,12 +3,14 @@
 // one is stored for the run; the secret card only after the gym's training.
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
+#include "presentation/UIShake.h"
 #include "progression/ArchetypeCard.h"
 #include "progression/ArchetypeManager.h"
 #include "progression/GameProgressManager.h"
 #include "progression/GameState.h"
 #include "progression/OfficeArchitype.h"
 #include "progression/PlayerPromotion.h"
+#include "progression/SalaryCard.h"
 #include "support/KeyboardRoadTest.h"
 
 namespace {
@@ -76,6 +78,7 @@ TEST_F(ArchetypeScreenTest, ALockedCardRefusesAndShowsItsMovesAnOpenOneIsStoredA
   EXPECT_EQ(ArchetypeManager::Instance()->MoveCardCount(0), locked->Archetype()->StartingMoves().size())
       << "a locked card still shows its moves";
   Press(KeyCode::Return);
+  EXPECT_GT(UIShake::Instance()->rumbleShakeTime, 0.0f) << "the refusal rumbles the interface";
   Run(2.5f);
   EXPECT_EQ(Chosen(), nullptr);
   EXPECT_FALSE(ArchetypeManager::Instance()->HasExited());
@@ -86,7 +89,7 @@ TEST_F(ArchetypeScreenTest, ALockedCardRefusesAndShowsItsMovesAnOpenOneIsStoredA
   Run(0.1f);
   Press(KeyCode::Return);
   EXPECT_EQ(Chosen(), open->Archetype());
-  EXPECT_EQ(NextScene(3.0f), "Hub");
+  EXPECT_EQ(NextScene(3.0f), "Nightmare") << "the first career dreams first";
 }
 
 TEST_F(ArchetypeScreenTest, TheSecretCardComesWithTheTrainingAndCanBeChosenLocked) {
@@ -103,4 +106,55 @@ TEST_F(ArchetypeScreenTest, TheSecretCardComesWithTheTrainingAndCanBeChosenLocke
   Run(0.1f);
   Press(KeyCode::Return);
   EXPECT_EQ(Chosen(), secret->Archetype());
+}
+
+TEST_F(ArchetypeScreenTest, TwoPlayersMoveTheirOwnCursorsWithTheirOwnKeysAndBothChoose) {
+  Open("Title");  // a menu scene first: its kind outlives it
+  GameProgressManager::ClearProgress();
+  GameProgressManager::AddSecondPlayer(nullptr);
+  OpenArchetypes();
+  const GameState* state = GameProgressManager::CurrentGameState();
+  ASSERT_EQ(state->NumPlayers(), 2);
+  // Player one: S down to the card below the first, Space to choose it. Player two: the arrows
+  // down and right twice, Return to choose.
+  Press(KeyCode::S);
+  Press(KeyCode::DownArrow);
+  Press(KeyCode::RightArrow);
+  Press(KeyCode::RightArrow);
+  const auto& cards = ArchetypeManager::Instance()->CardObjects();
+  ASSERT_GT(cards.size(), 10u);
+  OfficeArchitype* first = cards[8]->GetComponent<ArchetypeCard>()->Archetype();
+  OfficeArchitype* second = cards[10]->GetComponent<ArchetypeCard>()->Archetype();
+  ASSERT_TRUE(first->IsUnlocked() && second->IsUnlocked()) << "the layout puts open cards under the keys";
+  Press(KeyCode::Space);
+  EXPECT_EQ(state->playerList[0].architype.get(), first);
+  EXPECT_EQ(state->playerList[1].architype.get(), nullptr);
+  Run(2.5f);
+  EXPECT_FALSE(ArchetypeManager::Instance()->HasExited()) << "the screen waits for the second player";
+  Press(KeyCode::Return);
+  EXPECT_EQ(state->playerList[1].architype.get(), second);
+  EXPECT_TRUE(ArchetypeManager::Instance()->HasExited());
+}
+
+// The salary screen bumps as it arrives; a salary above the minimum wage is stamped and rumbles
+// the interface, and the screen it shakes is the one in view.
+TEST_F(ArchetypeScreenTest, TheSalaryBumpsOnArrivalAndARejectedOfferRumblesTheScreen) {
+  Open("Salary");
+  UIShake* shake = UIShake::Instance();
+  ASSERT_NE(shake, nullptr);
+  EXPECT_FLOAT_EQ(shake->yStengthM, 1.8f) << "the arrival bump";
+  Run(1.0f);
+  ASSERT_LE(shake->yShakeTime, 0.0f);
+  EXPECT_LE(shake->rumbleShakeTime, 0.0f) << "no rumble before a refusal";
+  Press(KeyCode::RightArrow);
+  Press(KeyCode::Return);
+  const SalaryCard* offer = EventSystem::current()->currentSelectedGameObject()->GetComponent<SalaryCard>();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(offer->HasFailed()) << "a salary above the minimum wage of a first career";
+  EXPECT_GT(shake->rumbleShakeTime, 0.0f);
+  EXPECT_FLOAT_EQ(shake->rumbleStengthM, 1.0f);
+  Run(0.1f);
+  EXPECT_GT(shake->Offset().sqrMagnitude(), 0.0f) << "the screen moves";
+  Run(1.0f);
+  EXPECT_LT(shake->Offset().magnitude(), 1.0f) << "and settles";
 }

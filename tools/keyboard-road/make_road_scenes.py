@@ -221,7 +221,9 @@ def story():
         name = "Panel %d" % (i + 1)
         last = i == len(STORY) - 1
         comps = [rect((0, 0), (1500, 700)), image(NAVY)]
-        btn_extra = [{"$type": "NextSceneButton", "_nextScene": {"_sceneName": "Job"}, "_sound": CLICK}] if last else []
+        # Once the nightmare has been lived through, a new career skips the application.
+        btn_extra = [{"$type": "NextSceneButton", "_nextScene": {"_sceneName": "Job"},
+                      "_skipToIfHasPassedNightmare": {"_sceneName": "Hub"}, "_sound": CLICK}] if last else []
         if not last:
             comps.append({"$type": "StoryContinue", "nextStory": "#Story Canvas/Panel %d" % (i + 2),
                           "_continueButton": "#Story Canvas/%s/Continue" % name})
@@ -293,7 +295,7 @@ def job():
         label("Heading", "APPLICATION FORM", (0, 420), (1400, 80), 56, color=GOLD, bold=True),
         label("Friend Label", "A friend we can call (8 letters at most):", (0, 320), (1400, 70), 40, color=PAPER),
         field,
-        job_card("Career", "CAREER", "Start at the bottom and fight your way up the tower.", (-320, -40), "Salary", False),
+        job_card("Career", "CAREER", "Start at the bottom and fight your way up the tower.", (-320, -40), "Hub", False),
         job_card("Custom", "CUSTOM COMPANY", "Play or build your own company, floor by floor.", (320, -40), "Editor", True),
         label("Job Name", "", (0, -260), (1400, 70), 48, color=WHITE, bold=True),
         label("Description", "", (0, -340), (1600, 70), 38, color=PAPER),
@@ -303,7 +305,7 @@ def job():
                                 "_mainChoices": "#Job Canvas/Question", "_yesButton": "#Job Canvas/Question/Yes",
                                 "_noButton": "#Job Canvas/Question/No"}])
     trans = sphere_transition("#Transition", "Transition", "GameModeScreenTransition",
-                              {"nextScene": {"_sceneName": "Salary"}})
+                              {"nextScene": {"_sceneName": "Hub"}})
     write("Scenes/Job.json", scene(objs + [node("Job", game), camera(), backdrop([0.18, 0.2, 0.26, 1]), canvas, story,
                                            trans, event_system("#Job Canvas/Question/Yes")]))
 
@@ -316,11 +318,11 @@ SALARIES = [("$28,000", "Entry level. The tower goes easy on you.", 0),
 
 def salary_card(i, amount, desc, diff):
     name = "Salary %d" % i
-    path = "#Salary Canvas/Holder/Panel/Cards/" + name
+    path = "#Screens/Shake/Salary Canvas/Holder/Panel/Cards/" + name
     return node(name, [rect((-520 + 520 * i, 0), (440, 300)), image([0.22, 0.25, 0.34, 1]), button(),
-                       {"$type": "SalaryCard", "salaryScreen": "#Salary Canvas", "failSprite": path + "/Stamp",
+                       {"$type": "SalaryCard", "salaryScreen": "#Screens/Shake/Salary Canvas", "failSprite": path + "/Stamp",
                         "_yesClickSound": CLICK, "_noClickSound": "SoundBanks/Fired", "_hoverOverSound": CLICK,
-                        "_descriptionText": "#Salary Canvas/Holder/Panel/Description", "_description": desc,
+                        "_descriptionText": "#Screens/Shake/Salary Canvas/Holder/Panel/Description", "_description": desc,
                         "_border": path + "/Border", "_difficultyLevel": diff}], [
         label("Amount", amount, (0, 40), (420, 120), 80, color=GOLD, bold=True),
         label("Per Year", "a year", (0, -60), (420, 60), 34, color=GREY),
@@ -346,7 +348,7 @@ def player_panel(p, x):
 
 
 def archetype_screen():
-    m = "#Archetype Canvas"
+    m = "#Screens/Shake/Archetype Canvas"
     panels = [player_panel(0, -480), player_panel(1, 480)]
     lines = [
         label("Heading", "WHO ARE YOU AT WORK?", (0, 470), (1600, 90), 64, color=GOLD, bold=True),
@@ -356,7 +358,7 @@ def archetype_screen():
         node("Secret", [rect((620, 190), (168, 176))]),
     ] + panels
     per = lambda part: [m + "/Player %d/%s" % (p + 1, part) for p in range(2)]
-    comps = [{"$type": "Canvas", "sortingOrder": 1},
+    comps = [rect((0, 0), (0, 0), (0, 0), (1, 1)),
              {"$type": "ArchetypeManager", "_transition": "#Archetype Transition",
               "emptyArchetypeCard": "Templates/Interface/ArchetypeCard",
               "emptyMoveCard": "Templates/Interface/ArchetypeMoveCard",
@@ -378,7 +380,9 @@ def cursor_template():
 
 
 def salary():
-    objs, game = managers("Menu", archetypes=True)
+    # Not a menu-kind scene: with two players the archetype cursors read each player's own keys,
+    # and player input is ignored altogether in menu scenes.
+    objs, game = managers("None", archetypes=True)
     game += services("Title", intro=True)
     cards = node("Cards", [rect((0, 0), (1600, 320))], [salary_card(i, *s) for i, s in enumerate(SALARIES)])
     panel = node("Panel", [rect((0, 1000), (1800, 900)), image([0.1, 0.13, 0.2, 1])], [
@@ -387,22 +391,31 @@ def salary():
         label("Description", "", (0, -260), (1600, 80), 42, color=PAPER, bold=True),
     ])
     holder = node("Holder", [rect((0, -2000), (1800, 900))], [panel])
-    salary_canvas = node("Salary Canvas", [{"$type": "Canvas", "sortingOrder": 5},
-                                           {"$type": "SalaryScreen", "_architypeScreen": "#Archetype Canvas",
-                                            "_welcomeScreenHolder": "#Salary Canvas/Holder",
-                                            "_startCard": "#Salary Canvas/Holder/Panel/Cards/Salary 0",
+    salary_canvas = node("Salary Canvas", [rect((0, 0), (0, 0), (0, 0), (1, 1)),
+                                           {"$type": "SalaryScreen", "_architypeScreen": "#Screens/Shake/Archetype Canvas",
+                                            "_welcomeScreenHolder": "#Screens/Shake/Salary Canvas/Holder",
+                                            "_startCard": "#Screens/Shake/Salary Canvas/Holder/Panel/Cards/Salary 0",
                                             "_appearSound": CLICK,
-                                            "_salaryCards": ["#Salary Canvas/Holder/Panel/Cards/Salary %d" % i
+                                            "_salaryCards": ["#Screens/Shake/Salary Canvas/Holder/Panel/Cards/Salary %d" % i
                                                              for i in range(len(SALARIES))]}], [holder])
     trans = sphere_transition("#Archetype Transition", "Archetype Transition", "ArchetypeScreenTransition", {
-        "_nightmareScene": {"_sceneName": "Hub"}, "_gameplayScene": {"_sceneName": "Hub"},
+        "_nightmareScene": {"_sceneName": "Nightmare"}, "_gameplayScene": {"_sceneName": "Run"},
         "_characterWaist": "#Leaper/Waist", "_characterArms": ["#Leaper/Left Arm", "#Leaper/Right Arm"],
         "_waveObject": "#Leaper/Wave"})
     wall = node("Back Wall", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.2, 0.22, 0.3, 1], "lit": False}],
                 transform={"position": [0, 0, 6], "scale": [40, 30, 0.2]})
     write("Scenes/Salary.json", scene(objs + [node("Salary", game), camera((0, 1.2, -7), (0, 0, 0)), sun(), wall,
-                                              leaper(), archetype_screen(), salary_canvas, trans,
+                                              leaper(), screens(archetype_screen(), salary_canvas), trans,
                                               event_system()]))
+
+
+def screens(*children):
+    """One canvas for the salary and archetype screens, under the rectangle the interface shake moves:
+    the salary's bumps and the refusals' rumbles shake whichever screen shows."""
+    # The shake's reach in reference pixels: a bounce of tens of pixels, as on a phone-sized canvas.
+    shake = node("Shake", [rect((0, 0), (0, 0), (0, 0), (1, 1)),
+                           {"$type": "UIShake", "yDistance": 30, "perlinDistance": 24}], list(children))
+    return node("Screens", [{"$type": "Canvas", "sortingOrder": 5}], [shake])
 
 
 def leaper():
@@ -471,7 +484,7 @@ def door(name, x, heading, locked_text, scenes, startup):
         node("On", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": GOLD, "emission": [0.6, 0.4, 0.1, 1]}],
              transform={"scale": [0.4, 0.4, 0.4]}),
     ], transform={"position": [0, 5.0, 0.9]})
-    use = node("Use", [{"$type": "TextMesh", "text": "Press C or Return to go in", "fontSize": 50, "characterSize": 0.04,
+    use = node("Use", [{"$type": "TextMesh", "text": "Press C, E or Return to go in", "fontSize": 50, "characterSize": 0.04,
                         "anchor": "MiddleCenter", "color": WHITE}], transform={"position": [0, 2.6, -0.3]},
                active=False)
     return node(name, [{"$type": "BoxCollider", "size": [2.4, 3, 6], "center": [0, 1.5, 0], "isTrigger": True},
@@ -513,21 +526,25 @@ def hub():
              transform={"position": [0, 3, 1.2], "scale": [24, 6, 0.2]}),
         label_mesh("Lobby Sign", "THE TOWER  -  LOBBY", (0, 5.6, 1.0)),
         {"template": "Templates/Characters/Hero", "name": "Hero", "transform": {"position": [-5, 0, 0]}},
-        door("Career Door", 0, "CAREER", "LOCKED", ["Run", "Run"], False),
-        door("Custom Door", 6, "CUSTOM COMPANY", "6 BOSSES TO OPEN", ["Editor", "Editor"], True),
+        # Both players pick their archetypes after joining here. A joining player drops in at the
+        # middle of the lobby, so no door stands there to catch them on its lintel.
+        door("Career Door", 2.5, "CAREER", "LOCKED", ["Salary", "Salary"], False),
+        door("Custom Door", 7.5, "CUSTOM COMPANY", "6 BOSSES TO OPEN", ["Editor", "Editor"], True),
     ]
     canvas = node("Hub Canvas", [{"$type": "Canvas"}], [
         node("Join", [rect((0, 60), (1400, 70), (0.5, 0)), text("Press X to join with Player 2", 44, "MiddleCenter",
                                                                  WHITE, True)]),
         label("Help", "Walk into a door, then press C or Return", (0, -60), (1400, 60), 36, color=PAPER,
               amin=(0.5, 1)),
-        node("Controls", [rect((0, -1080), (1000, 160), (0.5, 0.5)), image(NAVY)], [
-            label("Text", "Player 2: arrows move, I and O attack, Return goes in\nPress X again to leave", (0, 0),
-                  (960, 140), 34, color=WHITE)]),
+        # At the bottom edge once in view, below the heroes' heads.
+        node("Controls", [rect((0, -1080), (1100, 200), (0.5, 0), pivot=(0.5, 0)), image(NAVY)], [
+            label("Text", "Player 1: A, D, W, S move, Space and Q attack, E goes in\n"
+                          "Player 2: arrows move, I and O attack, Return goes in\nPress X again to leave", (0, 0),
+                  (1060, 190), 34, color=WHITE)]),
     ])
     canvas["children"][2]["components"][0].update({"anchoredPosition": [0, -1080]})
     write("Scenes/Hub.json", scene(objs + [node("Hub", game), camera((0.5, 3.2, -19), (6, 0, 0)), sun()] +
-                                   world + [canvas, wipe_canvas("Run"), event_system()]))
+                                   world + [canvas, wipe_canvas("Salary"), event_system()]))
 
 
 def label_mesh(name, t, pos):
@@ -610,6 +627,65 @@ def gym():
                                    [wipe_canvas("Salary"), event_system()]))
 
 
+# ---------------------------------------------------------------- Nightmare
+def nightmare():
+    """The first career's bad dream: a dark, empty floor, a few zombie colleagues, and the way out on the
+    right, which wakes the players into the run. Lived through once, later careers go straight to work."""
+    objs, game = managers(None, archetypes=True)
+    game = [{"$type": "PartItemManager", "listPartHeroItem": ["HeroLooks/Tie", "HeroLooks/Cloak"]},
+            {"$type": "PathGrid", "width": 40, "depth": 8},
+            {"$type": "PlayerManager", "totalPlayers": 1, "heroPrefab": "Templates/Characters/Hero",
+             "startingMoves": ["MovementStates/PunchRight", "MovementStates/PunchLeft", "MovementStates/Kick"],
+             "secondPlayerMaterial": "Materials/Characters/Hero2Body",
+             "secondPlayerTieMaterial": "Materials/Characters/Hero2Tie",
+             "secondPlayerWeaponMaterial": "Materials/Characters/Hero2Weapon"},
+            {"$type": "TimeManager", "_adjustFixedDeltaTimeWithTimeScale": True, "_lowerTimestepInitiallyTo": 0.01,
+             "fixTime": 0.8, "fixTime1": 1}, {"$type": "UnitManager"}] + game + services(narrative=True) + [
+        {"$type": "NightmareLevel"},
+        {"$type": "ChangeSceneAfterWalking", "_trackingTransform": "#Hero/Torso", "_triggerX": 9,
+         "_nextScene": {"_sceneName": "Run"}},
+        # A dream that stalls still ends: the wipe wakes the players.
+        {"$type": "SkipSceneAfterTime", "delay": 30}]
+    world = [
+        node("Floor", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.16, 0.12, 0.14, 1]},
+                       {"$type": "BoxCollider", "size": [1, 1, 1]}], layer=8,
+             transform={"position": [2, -0.25, -2], "scale": [30, 0.5, 12]}),
+        node("Left Wall", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.2, 0.14, 0.16, 1]},
+                           {"$type": "BoxCollider", "size": [1, 1, 1]}], layer=8,
+             transform={"position": [-9, 3, 0], "scale": [0.5, 6, 8]}),
+        node("Back Wall", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.26, 0.18, 0.2, 1]}],
+             transform={"position": [2, 3, 1.6], "scale": [30, 6, 0.2]}),
+        node("Exit", [{"$type": "PrimitiveMesh", "shape": "Cube", "color": [0.95, 0.9, 0.7, 1],
+                       "emission": [0.9, 0.8, 0.5, 1], "lit": False}],
+             transform={"position": [11, 1.5, 1.4], "scale": [2, 3, 0.1]}),
+        node("Dream Sign", [{"$type": "TextMesh", "text": "IT IS YOUR FIRST DAY. YOU ARE LATE.", "fontSize": 60,
+                             "characterSize": 0.06, "anchor": "MiddleCenter", "color": [0.85, 0.3, 0.28, 1]}],
+             transform={"position": [-2, 4.4, 1.4]}),
+        node("Exit Sign", [{"$type": "TextMesh", "text": "WAKE UP  >>", "fontSize": 60, "characterSize": 0.05,
+                            "anchor": "MiddleCenter", "color": [0.95, 0.9, 0.7, 1]}],
+             transform={"position": [11, 3.5, 1.3]}),
+        friend_name((4, 2.6, 0.8), "Friend Name"),
+        {"template": "Templates/Characters/Hero", "name": "Hero", "transform": {"position": [-6, 0, 0]}},
+        {"template": "Templates/Characters/Zombie", "name": "Zombie 1", "transform": {"position": [1, 0, 0]}},
+        {"template": "Templates/Characters/Zombie", "name": "Zombie 2", "transform": {"position": [5, 0, 0]}},
+    ]
+    light = node("Moon", [{"$type": "Light", "type": "Directional", "color": [0.75, 0.5, 0.55, 1], "intensity": 0.55,
+                           "shadows": "Soft"}], transform={"rotation": [50, -30, 0]})
+    canvas = node("Nightmare Canvas", [{"$type": "Canvas"}], [
+        label("Help", "Walk right to wake up", (0, -60), (1400, 60), 36, color=PAPER, amin=(0.5, 1))])
+    cam = camera((2, 2.6, -13), (6, 0, 0))
+    cam["components"][0].update({"clearFlags": "SolidColor", "backgroundColor": [0.04, 0.02, 0.04, 1]})
+    write("Scenes/Nightmare.json", scene(objs + [node("Nightmare", game), cam, light] +
+                                         world + [canvas, wipe_canvas("Run"), event_system()]))
+
+
+def friend_name(pos, name="Friend Name"):
+    """The friend typed on the application, on a sign in the world for a few seconds of play near it."""
+    return node(name, [{"$type": "TextMesh", "text": "", "fontSize": 60, "characterSize": 0.06,
+                        "anchor": "MiddleCenter", "color": GOLD}, {"$type": "FriendsNameText"}],
+                transform={"position": list(pos)})
+
+
 # ---------------------------------------------------------------- New career
 def new_career():
     objs, game = managers("None")
@@ -647,4 +723,5 @@ if __name__ == "__main__":
     hub()
     unlock()
     gym()
+    nightmare()
     new_career()

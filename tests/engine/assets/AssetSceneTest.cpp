@@ -41,9 +41,9 @@ TEST_F(AssetTest, GameScenesLoadFromTheRepositoryAssets) {
   ASSERT_TRUE(Resources::SetRoot(Resources::DefaultRoot()));
   LogCapture log;
   // Boot, Menu, Run, the interface demonstration, the fighters' one- and two-hero Sandboxes, the
-  // boss's Boardroom, the effects test, the keyboard road's eight scenes, the custom game and the
+  // boss's Boardroom, the effects test, the keyboard road's nine scenes, the custom game and the
   // editor.
-  ASSERT_EQ(SceneFiles::RegisterBuildList(), 18);
+  ASSERT_EQ(SceneFiles::RegisterBuildList(), 19);
   const char* names[] = {"Boot", "Menu", "Run"};
   for (int i = 0; i < 3; i++) {
     EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(i), names[i]);
