@@ -108,12 +108,14 @@ def unlock_manager():
     return {"$type": "UnlockManager", "unlocked": [0] * len(archetypes), "_archetypes": archetypes}
 
 
-def camera(pos=(0, 2.2, -9), rot=(6, 0, 0), follow=False):
+def camera(pos=(0, 2.2, -9), rot=(6, 0, 0), follow=False, extra=None):
+    """`extra`: the menu cameras' own behaviours, after the manager."""
     comps = [{"$type": "Camera", "fieldOfView": 50}, {"$type": "CameraManager"}]
     if follow:
         comps.insert(1, {"$type": "CameraFloorMovement", "_canFollowHero": True, "_canFollowHeroX": True,
                          "_minHeroX": -8, "_maxHeroX": 8})
         comps.append({"$type": "CameraShake"})
+    comps += extra or []
     return node("Main Camera", comps, transform={"position": list(pos), "rotation": list(rot)}) | {"tag": "MainCamera"}
 
 
@@ -201,7 +203,7 @@ def title():
              for i, (x, h, c) in enumerate([(-9, 9, [0.3, 0.34, 0.42, 1]), (-4.5, 14, [0.36, 0.4, 0.5, 1]),
                                             (0, 20, [0.42, 0.46, 0.56, 1]), (4.5, 12, [0.33, 0.37, 0.46, 1]),
                                             (9, 7, [0.28, 0.31, 0.38, 1])])]
-    write("Scenes/Title.json", scene(objs + [node("Title", game), camera((0, 6, -16), (8, 0, 0)), sun()] + tower +
+    write("Scenes/Title.json", scene(objs + [node("Title", game), camera((0, 6, -16), (8, 0, 0), extra=[{"$type": "ScaleCameraNew"}]), sun()] + tower +
                                      [canvas, event_system()]))
 
 
@@ -543,8 +545,13 @@ def hub():
                   (1060, 190), 34, color=WHITE)]),
     ])
     canvas["children"][2]["components"][0].update({"anchoredPosition": [0, -1080]})
-    write("Scenes/Hub.json", scene(objs + [node("Hub", game), camera((0.5, 3.2, -19), (6, 0, 0)), sun()] +
-                                   world + [canvas, wipe_canvas("Salary"), event_system()]))
+    # The hub camera slides after the hero toward the far doors.
+    follow = {"$type": "CameraXZFollow", "_trackingTransform": "#Hero/Torso", "_triggerMaxX": 3.5, "_shiftX": 3.0}
+    player_count = {"template": "Templates/Interface/PlayerCountPanel", "name": "Player Count Panel",
+                    "overrides": [{"component": "NoPlayersScreen", "fields": {"_modeSelectScreen": "#Hub Canvas"}}]}
+    write("Scenes/Hub.json", scene(objs + [node("Hub", game), camera((0.5, 3.2, -19), (6, 0, 0),
+                                                                     extra=[{"$type": "ScaleCameraNew"}, follow]), sun()] +
+                                   world + [canvas, player_count, wipe_canvas("Salary"), event_system()]))
 
 
 def label_mesh(name, t, pos):
@@ -623,7 +630,11 @@ def gym():
         machine("Bench Press", -1, [0.7, 0.2, 0.2, 1], "MovementStates/GetSwoll"),
         machine("Punch Bag", 3, [0.2, 0.4, 0.7, 1], "MovementStates/PunchRight"),
     ]
-    write("Scenes/Gym.json", scene(objs + [node("Gym", game), camera((0, 2.2, -9), (6, 0, 0)), sun()] + world +
+    # The camera shifts after a hero walking out, then the wipe closes.
+    shift = {"$type": "CameraShiftMenu", "_trackingTransform": "#Hero/Torso", "_triggerX": 6.0, "_shiftX": 7.0,
+             "_fadeOutX": 12.0}
+    write("Scenes/Gym.json", scene(objs + [node("Gym", game), camera((0, 2.2, -9), (6, 0, 0), extra=[{"$type": "ScaleCameraNew"}, shift]),
+                                           sun()] + world +
                                    [wipe_canvas("Salary"), event_system()]))
 
 
@@ -700,7 +711,7 @@ def new_career():
     canvas = node("Career Canvas", [{"$type": "Canvas"}], [
         label("Text", "A NEW CAREER BEGINS", (0, 300), (1600, 120), 90, color=GOLD, bold=True),
         label("Sub", "Same tower. New you.", (0, 200), (1600, 80), 48, color=PAPER)])
-    write("Scenes/NewCareer.json", scene(objs + [node("New Career", game), camera(), sun()] + world +
+    write("Scenes/NewCareer.json", scene(objs + [node("New Career", game), camera(extra=[{"$type": "ScaleCameraNew"}]), sun()] + world +
                                          [canvas, wipe_canvas("Job"), event_system()]))
 
 
