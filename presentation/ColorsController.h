@@ -5,17 +5,21 @@
 #include "core/singletons/SingletonBehaviour.h"
 #include "engine/base/Ref.h"
 
+class AmbientOcclusion;
+class Camera;
 class ColorsProfile;
 class GameObject;
 class Light;
 class Material;
 class ParticleSystem;
+class PostProcessVolume;
 class Renderer;
 class SpriteRenderer;
 
 // Blends the whole look of the scene from one colour profile to another over about three seconds of
-// game time: sky, ambient light and fog, clouds, the light under them and the sun; a profile with a
-// storm turns on the lightning and the rain at once.
+// game time: sky, ambient light and fog, the camera's ambient occlusion, clouds, the light under them,
+// the sun and the post-processing volumes; a profile with a storm turns on the lightning and the rain
+// at once.
 class ColorsController : public SingletonBehaviour<ColorsController> {
   CO_OBJECT(ColorsController, SingletonBehaviour<ColorsController>)
  public:
@@ -29,6 +33,10 @@ class ColorsController : public SingletonBehaviour<ColorsController> {
   ColorsProfile* TargetProfile() const { return _blendProfile ? _blendProfile.get() : _baseProfile.get(); }
   bool IsTransitioning() const { return _transitioning; }
   float BlendAmount() const { return _timeBlendAmount; }
+  // The two global volumes the blend drives, and the scene's own local ones (set at the first frame).
+  PostProcessVolume* BaseVolume() const { return _baseGlobalVolume.get(); }
+  PostProcessVolume* BlendVolume() const { return _blendGlobalVolume.get(); }
+  const std::vector<Ref<PostProcessVolume>>& LevelVolumes() const { return _volumesInLevel; }
 
   void Update() override;
   void Fields(FieldVisitor& v) override;
@@ -38,6 +46,8 @@ class ColorsController : public SingletonBehaviour<ColorsController> {
 
  private:
   void Apply(float t);
+  void TakeVolumes();
+  void SetVolumeWeights(float t);
 
   bool _transitioning = false;
   float _timeBlendAmount = 0.0f;
@@ -51,4 +61,8 @@ class ColorsController : public SingletonBehaviour<ColorsController> {
   Ref<ParticleSystem> _rainParticles;
   std::shared_ptr<Material> _cloudMaterial;
   Ref<Light> _cloudUnderLight, _sunLightAtTop;
+  Ref<AmbientOcclusion> _ambientOcclusion;
+  Ref<Camera> _mainCamera;
+  Ref<PostProcessVolume> _baseGlobalVolume, _blendGlobalVolume;
+  std::vector<Ref<PostProcessVolume>> _volumesInLevel;
 };

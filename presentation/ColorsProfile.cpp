@@ -2,8 +2,10 @@
 
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/AmbientOcclusion.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/PostProcessProfile.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -23,6 +25,7 @@ void ColorsProfile::Fields(FieldVisitor& v) {
   v.Field("skyColorTop", skyColorTop);
   v.Field("skyColorBottom", skyColorBottom);
   v.Field("overridePostProcessing", overridePostProcessing);
+  v.Field("overridePostProcessingProfile", overridePostProcessingProfile);
   v.Field("cloudColorAlbedo", cloudColorAlbedo);
   v.Field("cloudColorEmissive", cloudColorEmissive);
   v.Field("cloudUnderLight", cloudUnderLight);
@@ -36,6 +39,16 @@ namespace {
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 float Mix(float a, float b, float t) { return Mathf::Lerp(a, b, t); }
 }  // namespace
+
+void ColorsProfile::AssignAmbientOcclusion(const ColorsProfile& base, const ColorsProfile& blend, float t,
+                                           AmbientOcclusion* occlusion) {
+  if (!occlusion) return;
+  occlusion->exponent = Mix(base.ambientOcclusionExponent, blend.ambientOcclusionExponent, t);
+  occlusion->intensity = Mix(base.ambientOcclusionIntensity, blend.ambientOcclusionIntensity, t);
+  occlusion->bias = Mix(base.ambientOcclusionBias, blend.ambientOcclusionBias, t);
+  occlusion->offset = Mix(base.ambientOcclusionOffset, blend.ambientOcclusionOffset, t);
+  occlusion->bleed = Mix(base.ambientOcclusionBleed, blend.ambientOcclusionBleed, t);
+}
 
 void ColorsProfile::AssignSkyColors(const ColorsProfile& base, const ColorsProfile& blend, float t,
                                     const std::vector<Ref<SpriteRenderer>>& top,

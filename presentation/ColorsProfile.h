@@ -5,8 +5,10 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 
+class AmbientOcclusion;
 class Light;
 class Material;
+class PostProcessProfile;
 class SpriteRenderer;
 
 // One mood of the sky outside the office: sky, light, fog, clouds and whether a storm runs. The blend
@@ -18,7 +20,6 @@ class ColorsProfile : public ScriptableObject {
   Color ambientLight = Color(0.35f, 0.37f, 0.42f, 1.0f);
   Color fogColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
   float fogMaxDistance = 18.0f;
-  // Kept with the profile for a renderer with ambient occlusion; ours has none.
   float ambientOcclusionIntensity = 0.2f;
   float ambientOcclusionExponent = 5.0f;
   float ambientOcclusionBias = 0.15f;
@@ -27,6 +28,7 @@ class ColorsProfile : public ScriptableObject {
   Color skyColorTop = Color::white;
   Color skyColorBottom = Color::white;
   bool overridePostProcessing = false;
+  Ref<PostProcessProfile> overridePostProcessingProfile;
   Color cloudColorAlbedo = Color::white;
   Color cloudColorEmissive = Color::black;
   Color cloudUnderLight = Color::white;
@@ -39,6 +41,9 @@ class ColorsProfile : public ScriptableObject {
   static void AssignSkyColors(const ColorsProfile& base, const ColorsProfile& blend, float t,
                               const std::vector<Ref<SpriteRenderer>>& top,
                               const std::vector<Ref<SpriteRenderer>>& bottom);
+  // The camera's occlusion: exponent, intensity, bias, offset and bleeding.
+  static void AssignAmbientOcclusion(const ColorsProfile& base, const ColorsProfile& blend, float t,
+                                     AmbientOcclusion* occlusion);
   // Ambient light, fog colour and fog end distance of the scene.
   static void AssignLightingAndFog(const ColorsProfile& base, const ColorsProfile& blend, float t);
   // The cloud material's "_Albedo" and "_Emission".

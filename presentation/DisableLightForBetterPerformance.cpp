@@ -18,6 +18,18 @@ CO_RESET_STATICS(DisableLightForBetterPerformance) {
   _onlyHasAveragePC = false;
   _onlyHasWeakPC = false;
   _disableMotionBlur = false;
+  _motionBlurLoaded = false;
+}
+
+void DisableLightForBetterPerformance::LoadMotionBlurChoice() {
+  if (_motionBlurLoaded) return;
+  _motionBlurLoaded = true;
+  _disableMotionBlur = PlayerPrefs::GetInt(kMotionBlurKey, 0) == 1;
+}
+
+bool DisableLightForBetterPerformance::IsMotionBlurDisabled() {
+  LoadMotionBlurChoice();
+  return _disableMotionBlur;
 }
 
 void DisableLightForBetterPerformance::Fields(FieldVisitor& v) {
@@ -46,6 +58,8 @@ void DisableLightForBetterPerformance::Bind(const Ref<Button>& button,
 }
 
 void DisableLightForBetterPerformance::Start() {
+  LoadMotionBlurChoice();
+  if (Image* image = _buttonImageMotionBlur.get()) image->SetSprite(_disableMotionBlur ? _checkedIcon : _uncheckedIcon);
   Bind(_motionBlurButton, &DisableLightForBetterPerformance::ToggleMotionBlur);
   Bind(_musicButton, &DisableLightForBetterPerformance::ToggleMusic);
   Bind(_closeButton, &DisableLightForBetterPerformance::ClosePanel);
@@ -54,6 +68,7 @@ void DisableLightForBetterPerformance::Start() {
 void DisableLightForBetterPerformance::OnDestroy() { _tokens.clear(); }
 
 void DisableLightForBetterPerformance::ToggleMotionBlur() {
+  LoadMotionBlurChoice();
   _disableMotionBlur = !_disableMotionBlur;
   PlayerPrefs::SetInt(kMotionBlurKey, _disableMotionBlur ? 1 : 0);
   if (Image* image = _buttonImageMotionBlur.get()) image->SetSprite(_disableMotionBlur ? _checkedIcon : _uncheckedIcon);

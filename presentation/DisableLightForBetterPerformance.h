@@ -15,14 +15,14 @@ class RectTransform;
 class Texture2D;
 
 // The pause menu's graphics panel: opens and closes over the menu's buttons with the focus moved to
-// it and back, and switches motion blur off for the rest of the process (the choice is written, never
-// read back, so every start begins with it on). The light and quality switches do nothing here.
+// it and back, and switches motion blur off (the choice is stored and read back at the next start,
+// so it holds across runs of the program). The light and quality switches do nothing here.
 class DisableLightForBetterPerformance : public Behaviour, public IMultiplePlayerCursorHandler {
   CO_OBJECT(DisableLightForBetterPerformance, Behaviour)
  public:
   static constexpr const char* kMotionBlurKey = "Settings_disableMotionBlur";
   // Read when a gameplay scene starts.
-  static bool IsMotionBlurDisabled() { return _disableMotionBlur; }
+  static bool IsMotionBlurDisabled();
   static bool OnlyHasAveragePC() { return _onlyHasAveragePC; }
   static bool OnlyHasWeakPC() { return _onlyHasWeakPC; }
 
@@ -54,6 +54,9 @@ class DisableLightForBetterPerformance : public Behaviour, public IMultiplePlaye
   static inline bool _onlyHasAveragePC = false;
   static inline bool _onlyHasWeakPC = false;
   static inline bool _disableMotionBlur = false;
+  // The stored choice is read once per process, at the first question or toggle.
+  static inline bool _motionBlurLoaded = false;
+  static void LoadMotionBlurChoice();
   bool _worksOnPowerfulPC = true;
   bool _worksOnAveragePC = false;
   bool _worksOnWeakPC = false;

@@ -11,9 +11,11 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "presentation/DamageNumber.h"
+#include "presentation/DisableLightForBetterPerformance.h"
 #include "presentation/FadeAfterTime.h"
 #include "sound/EffectSoundBank.h"
 
@@ -75,6 +77,10 @@ namespace {
 constexpr float kNumberWidth = 0.9f;
 constexpr float kNumberLine = 0.75f;
 }  // namespace
+
+void EffectsController::Start() {
+  if (DisableLightForBetterPerformance::IsMotionBlurDisabled()) PostProcessVolume::SwitchOffMotionBlur();
+}
 
 void EffectsController::MakeRoomForNumber(Vector3 position) {
   std::erase_if(_numbers, [](const Ref<DamageNumber>& n) { return !n; });

@@ -48,6 +48,8 @@ class EffectsController : public SingletonBehaviour<EffectsController> {
   Ref<GameObject> smallWhiteRing;
 
   void Fields(FieldVisitor& v) override;
+  // The graphics panel's motion-blur choice, applied to the scene's volumes as the scene starts.
+  void Start() override;
 
   // A new number shows where the hit landed; the numbers still up around it move up to make room,
   // so hits on one spot read as a column instead of one smear.

@@ -14,4 +14,8 @@ class MoveInZMovementState : public CharacterMovementState {
   void EnterState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics) override;
   void RunState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
   void ExitState(CharacterMovement& character, CharacterInput& input, CharacterPhysics& physics, float time) override;
+
+ private:
+  // The walk's body passes through other fighters (set at its first step).
+  bool _passingThrough = false;
 };

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/ScriptableObject.h"
+#include "engine/render/AmbientOcclusion.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/Cloud.h"
@@ -149,4 +153,87 @@ TEST_F(ColorsTest, ACloudPastTheLeftEdgeComesBackOnTheRight) {
   EXPECT_GE(cloud->Speed(), 1.0f);
   EXPECT_LE(cloud->Speed(), 3.0f);
   EXPECT_EQ(go->transform()->position(), Vector3(40, 12, 30));
+}
+
+// The post-processing weights over a blend: an overriding profile fades its global volume in (or
+// out), and the level's own volumes give way to whichever side overrides.
+TEST_F(ColorsTest, PostProcessingVolumesFollowTheBlend) {
+  // A weight as a line in the blend amount t: at0 + slope x t.
+  struct Weight {
+    float at0, slope;
+    float At(float t) const { return at0 + slope * t; }
+  };
+  struct Case {
+    const char* name;
+    bool baseOverrides, blendOverrides;
+    Weight base, blend, level;
+  };
+  const Case cases[] = {
+      {"neither: the level keeps its own weight", false, false, {0, 0}, {0, 0}, {0.7f, 0}},
+      {"only the blend: the level fades out", false, true, {0, 0}, {0, 1}, {1, -1}},
+      {"only the base: the level fades back in", true, false, {1, -1}, {0, 0}, {0, 1}},
+      {"both: the level stays out", true, true, {1, -1}, {0, 1}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::ResetForTests();
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>();
+    auto* level = GameObject::Create("Lobby Look")->AddComponent<PostProcessVolume>();
+    level->profile = Ref<PostProcessProfile>(ScriptableObject::CreateInstance<PostProcessProfile>());
+    level->weight = 0.7f;
+    ColorsProfile* from = Profile(Color(1, 1, 1, 1), 20);
+    ColorsProfile* to = Profile(Color(0, 0, 0, 1), 10);
+    auto* fromLook = ScriptableObject::CreateInstance<PostProcessProfile>();
+    auto* toLook = ScriptableObject::CreateInstance<PostProcessProfile>();
+    from->overridePostProcessing = c.baseOverrides;
+    from->overridePostProcessingProfile = Ref<PostProcessProfile>(fromLook);
+    to->overridePostProcessing = c.blendOverrides;
+    to->overridePostProcessingProfile = Ref<PostProcessProfile>(toLook);
+    // Started from a scene whose own base has no override, so the level keeps its authored weight.
+    Make(Profile(Color(1, 1, 1, 1), 20));
+    ASSERT_NE(controller->BaseVolume(), nullptr);
+    ASSERT_NE(controller->BlendVolume(), nullptr);
+    ASSERT_EQ(controller->LevelVolumes().size(), 1u);
+    EXPECT_TRUE(controller->BaseVolume()->isGlobal);
+    EXPECT_EQ(controller->BlendVolume()->weight, 0.0f);
+    controller->StartTransition(from, to);
+    EXPECT_EQ(controller->BaseVolume()->profile.get() == fromLook, c.baseOverrides);
+    EXPECT_EQ(controller->BlendVolume()->profile.get() == toLook, c.blendOverrides);
+    Seconds(1.5f);
+    const float t = controller->BlendAmount();
+    ASSERT_NEAR(t, 0.5f, 0.01f);
+    EXPECT_NEAR(controller->BaseVolume()->weight, c.base.At(t), 1e-4f);
+    EXPECT_NEAR(controller->BlendVolume()->weight, c.blend.At(t), 1e-4f);
+    EXPECT_NEAR(level->weight, c.level.At(t), 1e-4f);
+    Seconds(2.0f);
+    EXPECT_FALSE(controller->IsTransitioning());
+    EXPECT_NEAR(controller->BaseVolume()->weight, c.base.At(1), 1e-4f);
+    EXPECT_NEAR(controller->BlendVolume()->weight, c.blend.At(1), 1e-4f);
+    EXPECT_NEAR(level->weight, c.level.At(1), 1e-4f);
+  }
+}
+
+// The occlusion effect on the camera follows the profiles like every other value.
+TEST_F(ColorsTest, TheCamerasOcclusionBlendsWithTheProfiles) {
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<Camera>();
+  ColorsProfile* day = Profile(Color(1, 1, 1, 1), 20);
+  ColorsProfile* storm = Profile(Color(0, 0, 0, 1), 10, true);
+  day->ambientOcclusionIntensity = 0.2f;
+  storm->ambientOcclusionIntensity = 0.6f;
+  storm->ambientOcclusionOffset = 0.39f;
+  Make(day);
+  auto* ao = eye->GetComponent<AmbientOcclusion>();
+  ASSERT_NE(ao, nullptr);
+  EXPECT_FLOAT_EQ(ao->intensity, 0.2f);
+  controller->StartTransition(storm);
+  Seconds(1.5f);
+  const float t = controller->BlendAmount();
+  EXPECT_NEAR(ao->intensity, 0.2f + 0.4f * t, 1e-4f);
+  EXPECT_NEAR(ao->offset, 0.19f + 0.2f * t, 1e-4f);
+  Seconds(2.0f);
+  EXPECT_FLOAT_EQ(ao->intensity, 0.6f);
 }

@@ -4,6 +4,7 @@
 
 #include "building/EnemySpawner.h"
 #include "engine/scene/GameObject.h"
+#include "states/CharacterMovementState.h"
 
 class EnemySpawnerAccess {
  public:
@@ -13,6 +14,9 @@ class EnemySpawnerAccess {
     s->enemyRangedPrefab = {Ref<GameObject>(ranged)};
     s->enemyToughGuyPrefab = {Ref<GameObject>(big)};
     s->neutralPrefabs = {Ref<GameObject>(neutral ? neutral : plain)};
+  }
+  static void SetExitState(EnemySpawner* s, CharacterMovementState* state) {
+    s->_exitElevatorState = Ref<CharacterMovementState>(state);
   }
   static void SetCountRange(EnemySpawner* s, float x, float y) { s->_enemyCountRange = Vector2(x, y); }
   static void SetCurrentWave(EnemySpawner* s, int wave) { s->_currentWave = wave; }

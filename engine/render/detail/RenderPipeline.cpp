@@ -25,6 +25,7 @@
 #include "engine/render/detail/GL.h"
 #include "engine/render/detail/GpuContext.h"
 #include "engine/render/detail/OverlayList.h"
+#include "engine/render/detail/PostPass.h"
 #include "engine/render/detail/Shaders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -427,7 +428,7 @@ bool Start(int width, int height, bool gles) {
   p.id = Shaders::Link(Shaders::kMainVertex, Shaders::kMainFragment);
   S().sky = Shaders::Link(Shaders::kSkyVertex, Shaders::kSkyFragment);
   S().shadow = Shaders::Link(Shaders::kShadowVertex, Shaders::kShadowFragment);
-  if (!p.id || !S().sky || !S().shadow) {
+  if (!p.id || !S().sky || !S().shadow || !PostPass::Start()) {
     GpuContext::End();
     return false;
   }
@@ -491,6 +492,7 @@ bool Start(int width, int height, bool gles) {
 
 void Stop() {
   if (!S().started) return;
+  PostPass::Stop();
   glDeleteProgram(S().main.id);
   glDeleteProgram(S().sky);
   glDeleteProgram(S().shadow);
@@ -537,6 +539,8 @@ void RenderCamera(Camera& cam) {
   }
   OpaquePass(opaque, list, ls);
   TransparentPass(transparent, list, ls, cam);
+  // Post effects read the screen's own copy; offscreen targets (previews, captures) draw plain.
+  if (!rt) PostPass::Apply(cam, S().screenFbo, S().screenW, S().screenH, pr);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
