@@ -262,7 +262,7 @@ TEST_F(EnemySpawnerTest, FightersThatFellOutOfTheBuildingLeaveTheGame) {
   const Ref<Unit> boss = fighter(FactionType::Enemy, 1.0f, true);
   FrameLoop::RunFrame(kFrame);
   ASSERT_EQ(units->NoOfEnemies(), 5);
-  building->RemoveFloorsBelow(6.0f);
+  building->RemoveFloorsBelow(10.0f);
   Seconds(0.6f);
   EXPECT_FALSE(hung);
   EXPECT_FALSE(onGroundless);
