@@ -133,13 +133,13 @@ void HeroBot::Drive(CharacterInput& in) {
 
 // On the level's top floor the bot waits beside the elevator for those left below: they come up
 // to it (the top is closed over, so the next waves' share above stays there and holds the rest
-// back), and the elevator opens beside it the moment the level is clear. Only when nobody has come
-// for a while does it go down after them.
+// back), and the elevator opens beside it the moment the level is clear; with the level clear it
+// waits there too. Only when nobody has come for a while does it go down after those below.
 bool HeroBot::HoldAtTheElevator(CharacterInput& in, int floor, int targetFloor, int direction) {
   const ElevatorController* rule = ElevatorController::Instance();
   const FloorHolder* target = rule ? rule->HighestFloorBeforeElevator() : nullptr;
   const Elevator* elevator = target ? target->GetElevator() : nullptr;
-  if (floor != targetFloor || direction >= 0 || !elevator || HasOpenWay()) {
+  if (floor != targetFloor || direction > 0 || !elevator || HasOpenWay()) {
     _heldSince = Time::time();
     return false;
   }
