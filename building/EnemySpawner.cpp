@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "building/Elevator.h"
 #include "building/EnemySpawnPoint.h"
 #include "building/FloorHolder.h"
+#include "building/LevelGenerator.h"
 #include "character/CharacterMovement.h"
 #include "character/Unit.h"
 #include "character/UnitManager.h"
@@ -23,6 +25,13 @@
 #include "states/CharacterMovementState.h"
 
 CO_REGISTER(EnemySpawner, SingletonBehaviour<EnemySpawner>) {}
+
+namespace {
+// How often the registered fighters are looked over for those that fell out of the building, and
+// how far under its ground one must be.
+constexpr float kFallenCheckPeriod = 0.5f;
+constexpr float kFallenDepth = 1.0f;
+}  // namespace
 
 void EnemySpawner::Fields(FieldVisitor& v) {
   Super::Fields(v);
@@ -50,6 +59,11 @@ bool EnemySpawner::HasBigSlot(int wave) {
 }
 
 void EnemySpawner::Update() {
+  _fallenCheck -= Time::deltaTime();
+  if (_fallenCheck <= 0.0f) {
+    _fallenCheck = kFallenCheckPeriod;
+    RemoveFallenUnits();
+  }
   // The promotion menu and the game over hold the waves back for a second after they end.
   if (Time::timeScale() < 0.2f) _spawnDelay = 1.0f;
   if (_spawnDelay > 0.0f) {
@@ -76,6 +90,34 @@ void EnemySpawner::Update() {
     _wavesPastPromotion = 0;
   }
   Routines::Start(SpawnMoreEnemies(), this);
+}
+
+float EnemySpawner::LowestGroundY(const std::vector<Ref<FloorHolder>>& floors) {
+  size_t i = 0;
+  while (i < floors.size() && !floors[i]) i++;
+  if (i == floors.size()) return -std::numeric_limits<float>::infinity();
+  const float base = floors[i]->BaseY();
+  // The list runs bottom up and only grows, so a dead entry before the first live one is a floor
+  // taken down under it.
+  if (i == 0) return base;
+  for (size_t j = i + 1; j < floors.size(); j++)
+    if (floors[j]) return floors[j]->BaseY();
+  return base;
+}
+
+// Floors far below the hero are taken down; a fighter left on one falls (or, frozen off screen,
+// hangs) under the building for good. Registered, it would hold back the waves, and where it hangs
+// at a level's height it would keep that level's elevator shut.
+void EnemySpawner::RemoveFallenUnits() {
+  const UnitManager* units = UnitManager::Instance();
+  const LevelGenerator* building = LevelGenerator::Instance();
+  if (!units || !building) return;
+  const float ground = LowestGroundY(building->Floors()) - kFallenDepth;
+  for (const Ref<Unit>& ref : units->AllUnits()) {
+    Unit* u = ref.get();
+    if (!u || u->IsHero() || u->IsBoss() || u->gameObject()->IsDestroyRequested()) continue;
+    if (u->Position().y < ground) Destroy(u->gameObject());
+  }
 }
 
 void EnemySpawner::RegisterSpawnPoint(EnemySpawnPoint* spawnPoint) { spawnPoints.emplace_back(spawnPoint); }

@@ -40,6 +40,13 @@ class EnemySpawner : public SingletonBehaviour<EnemySpawner> {
   Routine SpawnMoreEnemies();
   Routine SpawnBonusEnemies(Ref<GameObject> enemyPrefab, Ref<FloorHolder> floor, int count);
 
+  // The height below which nothing holds a fighter up: the base of the building's lowest live
+  // floor, or of the one over it once the floor below (whose ceiling is its ground) was taken down.
+  // No live floor: none (minus infinity).
+  static float LowestGroundY(const std::vector<Ref<FloorHolder>>& floors);
+  // Every fighter but the heroes and bosses more than a metre under that ground leaves the game.
+  void RemoveFallenUnits();
+
   int CurrentWave() const { return _currentWave; }
   int WavesPastPromotion() const { return _wavesPastPromotion; }
   float SpawnDelay() const { return _spawnDelay; }
@@ -70,6 +77,8 @@ class EnemySpawner : public SingletonBehaviour<EnemySpawner> {
   std::vector<Ref<Elevator>> elevators;
   // Seconds before the next wave may start.
   float _spawnDelay = 1.0f;
+  // Scaled seconds until the next look for fallen fighters.
+  float _fallenCheck = 0.0f;
 
   bool _warnedNoElevator = false;
   bool _warnedNoPrefab = false;

@@ -167,9 +167,12 @@ void LevelGenerator::CreateNormalFloor(float& y, FloorInfo* info, bool useElevat
   _floors.emplace_back(floor);
 }
 
+// A floor's ceiling is the ground of the floor over it, so a floor goes only once it lies wholly
+// below `y`: taken by its base, the floor under the hero's own level went, and with it the ground
+// the hero (and the highest elevator it is brought back to) stood on.
 void LevelGenerator::RemoveFloorsBelow(float y) {
   for (const Ref<FloorHolder>& f : _floors)
-    if (f && f->BaseY() < y) Object::Destroy(f->gameObject());
+    if (f && f->BaseY() + f->Height() < y) Object::Destroy(f->gameObject());
 }
 
 FloorHolder* LevelGenerator::GetFloor(float y) const {

@@ -44,13 +44,21 @@ constexpr int kCrowd = 3;
 // A fighter this near along x is dealt with before the door, a present or the way on.
 constexpr float kThreat = 2.0f;
 // Fighters further than this along the floor are left to come to the bot while it climbs.
-constexpr float kEngage = 5.0f;
+constexpr float kEngage = 2.5f;
 // A level is this many floors, its top one holding the elevator on.
 constexpr int kLevelFloors = 3;
 // The open hole beside a ladder's top, and how far before its edge the bot jumps.
 constexpr float kHoleHalfWidth = 0.7f;
 constexpr float kJumpAhead = 0.6f;
 constexpr int kJumpAgainFrames = 30;
+// How long the bot waits on the level's top floor with nobody coming before it goes down after
+// those left below, and where it waits: this far along the floor from the elevator.
+constexpr float kHoldFor = 8.0f;
+constexpr float kBesideElevator = 1.0f;
+// Within this of the ladder's top rung a climber leans toward where it goes on.
+constexpr float kLeanBelowTop = 0.6f;
+// A fighter this near ahead on the way to an open door or elevator blocks the walk.
+constexpr float kBlocking = 1.3f;
 // Fighters this near make the crowd the special ability is kept for.
 constexpr float kCrowdNear = 3.0f;
 // Below this share of its maximum health the bot goes for a present even with fighters about.
@@ -86,26 +94,23 @@ void HeroBot::Drive(CharacterInput& in) {
     Unit* other = NearestOtherOnFloor(floor);
     const float otherDistance = other ? std::fabs(other->X() - self->X()) : kSight;
     if (Hurt() && TakePresent(in, floor)) return;
+    // An open promotion door or elevator on this floor is the way out of the crowd: the bot fights
+    // only whoever stands in the way.
+    if (float wayX = 0.0f; OpenWayOnFloor(floor, wayX)) {
+      if (Unit* blocker = InTheWay(floor, wayX)) {
+        Fight(in, *blocker);
+        return;
+      }
+      WalkTo(in, wayX, kAtDoor);
+      ConsiderUnsticking(in, _walking);
+      return;
+    }
     if (other && otherDistance < kThreat) {
       UseSpecialInCrowd(in, floor);
       Fight(in, *other);
       return;
     }
-    if (const Experience* xp = Experience::Instance()) {
-      for (const auto& door : xp->ActivePromotionDoors()) {
-        if (!door || !door->IsOpen() || Floors::OfHeight(door->transform()->position().y + 0.5f) != floor) continue;
-        WalkTo(in, door->transform()->position().x, kAtDoor);
-        ConsiderUnsticking(in, _walking);
-        return;
-      }
-    }
     if (TakePresent(in, floor)) return;
-    if (const Elevator* open = rule ? rule->CurrentlyOpenElevator() : nullptr;
-        open && open->GetFloorHolder() && open->GetFloorHolder()->FloorNumber() == floor) {
-      WalkTo(in, open->transform()->position().x, kAtDoor);
-      ConsiderUnsticking(in, _walking);
-      return;
-    }
     // While fighters are left above on the level the bot climbs and meets those who come for it:
     // the waves walk out of elevators near it, so staying to fight them all would never end.
     if (other && (otherDistance < kEngage || LevelDirection(floor, targetFloor) <= 0)) {
@@ -115,6 +120,7 @@ void HeroBot::Drive(CharacterInput& in) {
   }
   if (!climbing && HeroBotCustomGame::Wait(in, *self)) return;
   int direction = GoalDirection(floor, targetFloor);
+  if (!climbing && HoldAtTheElevator(in, floor, targetFloor, direction)) return;
   // A climb is finished off the ladder's end: the torso reaches the goal floor's height before the
   // feet are on it, and a climber let go of there slides back down.
   if (climbing && direction == 0) direction = _climbDirection;
@@ -123,6 +129,69 @@ void HeroBot::Drive(CharacterInput& in) {
   // Where no ladder leads that way (the top of a level is closed over), the other way.
   if (!Climb(in, direction)) Climb(in, -direction);
   ConsiderUnsticking(in, _walking);
+}
+
+// On the level's top floor the bot waits beside the elevator for those left below: they come up
+// to it (the top is closed over, so the next waves' share above stays there and holds the rest
+// back), and the elevator opens beside it the moment the level is clear; with the level clear it
+// waits there too. Only when nobody has come for a while does it go down after those below.
+bool HeroBot::HoldAtTheElevator(CharacterInput& in, int floor, int targetFloor, int direction) {
+  const ElevatorController* rule = ElevatorController::Instance();
+  const FloorHolder* target = rule ? rule->HighestFloorBeforeElevator() : nullptr;
+  const Elevator* elevator = target ? target->GetElevator() : nullptr;
+  if (floor != targetFloor || direction > 0 || !elevator || HasOpenWay()) {
+    _heldSince = Time::time();
+    return false;
+  }
+  if (NearestOtherOnFloor(floor)) _heldSince = Time::time();
+  if (Time::time() - _heldSince > kHoldFor) return false;
+  const float x = elevator->transform()->position().x;
+  WalkTo(in, x - (x > 0.0f ? kBesideElevator : -kBesideElevator), kAtDoor);
+  ConsiderUnsticking(in, _walking);
+  return true;
+}
+
+bool HeroBot::HasOpenWay() const {
+  if (const Experience* xp = Experience::Instance())
+    for (const auto& door : xp->ActivePromotionDoors())
+      if (door && door->IsOpen()) return true;
+  const ElevatorController* rule = ElevatorController::Instance();
+  return rule && rule->CurrentlyOpenElevator();
+}
+
+bool HeroBot::OpenWayOnFloor(int floor, float& x) const {
+  if (const Experience* xp = Experience::Instance())
+    for (const auto& door : xp->ActivePromotionDoors())
+      if (door && door->IsOpen() && Floors::OfHeight(door->transform()->position().y + 0.5f) == floor) {
+        x = door->transform()->position().x;
+        return true;
+      }
+  const ElevatorController* rule = ElevatorController::Instance();
+  if (const Elevator* open = rule ? rule->CurrentlyOpenElevator() : nullptr;
+      open && open->GetFloorHolder() && open->GetFloorHolder()->FloorNumber() == floor) {
+    x = open->transform()->position().x;
+    return true;
+  }
+  return false;
+}
+
+Unit* HeroBot::InTheWay(int floor, float toX) {
+  const auto* units = UnitManager::Instance();
+  if (!units) return nullptr;
+  Unit* self = OwnUnit();
+  const float way = toX > self->X() ? 1.0f : -1.0f;
+  Unit* best = nullptr;
+  float bestAhead = kBlocking;
+  for (const auto& ref : units->AllUnits()) {
+    Unit* u = ref.get();
+    if (!u || u == self || u->IsHero() || !u->IsAlive() || u->Floor() != floor) continue;
+    const float ahead = (u->X() - self->X()) * way;
+    // Only one between the bot and the goal, close enough to block the walk.
+    if (ahead < -0.2f || ahead > bestAhead || (u->X() - toX) * way > 0.0f) continue;
+    bestAhead = ahead;
+    best = u;
+  }
+  return best;
 }
 
 int HeroBot::GoalDirection(int floor, int targetFloor) const {
@@ -188,6 +257,7 @@ bool HeroBot::Climb(CharacterInput& in, int direction) {
   if (movement && movement->IsClimbingLadder()) {
     in.up = direction > 0;
     in.down = direction < 0;
+    if (direction > 0) LeanOffTheTop(in);
     return true;
   }
   const int floor = self->Floor();
@@ -212,6 +282,33 @@ bool HeroBot::Climb(CharacterInput& in, int direction) {
     in.down = direction < 0;
   }
   return true;
+}
+
+// The ladder's top comes up through a hole in the floor above; a climber let out straight over it
+// drops back in. Over the last rungs the bot leans to the side it goes on to, so the boost over
+// the top lands it beside the hole.
+void HeroBot::LeanOffTheTop(CharacterInput& in) {
+  const Unit* self = OwnUnit();
+  const Vector3 p = self->Position();
+  const Ladder* ladder = nullptr;
+  float nearest = kAtLadder * 4.0f;
+  for (const auto& ref : Ladders()) {
+    const Ladder* l = ref.get();
+    if (!l || l->rungs.empty() || !l->rungs.front() || !l->rungs.back()) continue;
+    const float d = std::fabs(l->transform()->position().x - p.x);
+    if (d < nearest && p.y > l->rungs.front()->position().y - 1.0f && p.y < l->rungs.back()->position().y + 1.0f) {
+      nearest = d;
+      ladder = l;
+    }
+  }
+  if (!ladder) return;
+  const float topY = ladder->rungs.back()->position().y;
+  if (p.y < topY - kLeanBelowTop) return;
+  const float ladderX = ladder->transform()->position().x;
+  float goalX = 0.0f;
+  if (!OpenWayOnFloor(Floors::OfHeight(topY + 0.5f), goalX)) goalX = 0.0f;
+  in.right = goalX > ladderX;
+  in.left = goalX < ladderX;
 }
 
 bool HeroBot::WalkTo(CharacterInput& in, float x, float tolerance) {
@@ -239,7 +336,8 @@ void HeroBot::JumpOverHoles(CharacterInput& in, float toX) {
     if (top != floor || bottom >= floor) continue;
     const float centre = ladder->transform()->position().x;
     const float nearEdge = centre - way * kHoleHalfWidth;
-    const float ahead = (nearEdge - x) * way;
+    // Standing over the hole itself (just off the ladder's top) counts as at its edge.
+    const float ahead = std::fabs(x - centre) < kHoleHalfWidth ? 0.0f : (nearEdge - x) * way;
     // Only a walk that goes on past the far edge; one to the ladder itself climbs down it.
     const bool across = (toX - (centre + way * kHoleHalfWidth)) * way > 0.0f;
     if (!across || ahead < 0.0f || ahead > kJumpAhead) continue;

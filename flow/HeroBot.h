@@ -46,6 +46,8 @@ class HeroBot : public Behaviour {
   // Toward the floor `direction` (+1 up, -1 down) by the nearest ladder that leads there.
   // False when no ladder of this floor leads that way.
   bool Climb(CharacterInput& input, int direction);
+  // Over a ladder's last rungs, a lean toward the way on beyond its top.
+  void LeanOffTheTop(CharacterInput& in);
   // The nearest living fighter but a hero on that floor, within sight.
   Unit* NearestOtherOnFloor(int floor);
   // -1, 0 or +1: where the fighters on the level's floors (its top one `targetFloor`) still are.
@@ -53,6 +55,16 @@ class HeroBot : public Behaviour {
   // -1, 0 or +1: the way to an open promotion door, else to the open elevator, else up to the
   // level's top floor, else toward the fighters left on the level.
   int GoalDirection(int floor, int targetFloor) const;
+  // Waits beside the elevator on the level's top floor while those left below come up to it;
+  // false when that is not what to do now.
+  bool HoldAtTheElevator(CharacterInput& in, int floor, int targetFloor, int direction);
+  // An open promotion door or the open elevator anywhere.
+  bool HasOpenWay() const;
+  // The x of an open promotion door, else of the open elevator, on that floor; false when none.
+  bool OpenWayOnFloor(int floor, float& x) const;
+  // The nearest living fighter but a hero on that floor standing just ahead, between the bot and
+  // `toX`.
+  Unit* InTheWay(int floor, float toX);
   // Jumps when a walk has gone nowhere for a while (a desk, a step, a body in the way).
   void ConsiderUnsticking(CharacterInput& input, bool walking);
   // Walks to a collectable present lying on its floor nearby; false when there is none.
@@ -72,4 +84,6 @@ class HeroBot : public Behaviour {
   std::vector<Ref<Ladder>> _ladders;
   float _laddersFoundAt = -1000.0f;
   float _panelShownAt = -1.0f;
+  // Game time the wait on the level's top floor last had a reason to go on.
+  float _heldSince = 0.0f;
 };

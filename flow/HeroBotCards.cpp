@@ -10,6 +10,7 @@
 #include "progression/MoveUIManager.h"
 #include "progression/MoveUIPlacement.h"
 #include "progression/MutateManager.h"
+#include "progression/PassiveCards.h"
 #include "progression/PassiveUI.h"
 #include "progression/ReRollCard.h"
 #include "progression/UpgradeCard.h"
@@ -56,14 +57,34 @@ bool TakeUpgrade(const Unit& hero, int player) {
   return true;
 }
 
+// What keeps a lone fighter alive in a crowd comes first: health back from knock-outs, less damage,
+// more health; a bonus wave per cleared floor comes last.
+int Worth(const PassiveCards* p) {
+  if (!p) return 0;
+  if (p->moreEnemies) return -1;
+  if (p->stealHealth > 0.0f) return 8;
+  if (p->reduceDamage > 0) return 7;
+  if (p->increaseMaxHealth > 0) return 6;
+  if (p->pacifist) return 5;
+  if (p->ignoreFirstDamageOnFloor || p->increaseHealthCombo || p->stealHealthGroin > 0.0f) return 4;
+  if (p->increasePunchDamage > 0 || p->increaseKickDamage > 0 || p->clumsyEnemies) return 3;
+  return 1;
+}
+
 bool TakePassive(int player) {
+  PassiveUI* best = nullptr;
+  int bestWorth = -2;
   for (PassiveUI* card : PassiveUI::OnOffer()) {
     if (!card->CanInteract() || card->IsTaken()) continue;
-    if (OnePlayer()) card->OnClick();
-    else card->OnClick(player);
-    return true;
+    if (const int worth = Worth(card->Passive()); worth > bestWorth) {
+      bestWorth = worth;
+      best = card;
+    }
   }
-  return false;
+  if (!best) return false;
+  if (OnePlayer()) best->OnClick();
+  else best->OnClick(player);
+  return true;
 }
 
 // A remove takes the last move, a swap the first two; a mutation the first move that has a

@@ -7,11 +7,18 @@
 #include "building/Elevator.h"
 #include "building/EnemySpawnPoint.h"
 #include "building/EnemySpawner.h"
+#include "building/FloorHolder.h"
+#include "building/LevelGenerator.h"
+#include "character/Unit.h"
+#include "character/UnitManager.h"
+#include "combat/Health.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/time/Routine.h"
 #include "progression/Experience.h"
 #include "progression/PromotionDoor.h"
+#include "support/AuthoredFields.h"
+#include "support/BuildingTestAccess.h"
 #include "support/EnemySpawnerAccess.h"
 #include "support/EngineTest.h"
 
@@ -194,5 +201,76 @@ TEST_F(EnemySpawnerTest, NoWaveStartsWhileTimeIsAlmostStopped) {
   EXPECT_EQ(spawner->CurrentWave(), 0);
   Seconds(0.2f);
   EXPECT_EQ(spawner->CurrentWave(), 1);
+}
+
+// A floor's ground is the ceiling of the floor under it, so once that floor is taken down nothing
+// holds a fighter up below the base of the next one.
+TEST_F(EnemySpawnerTest, TheLowestGroundIsUnderTheLowestFloorThatKeptItsFloorBelow) {
+  const auto floorAt = [](float y) {
+    GameObject* go = GameObject::Create("Floor");
+    go->transform()->SetPosition(Vector3(0, y, 0));
+    return Ref<FloorHolder>(go->AddComponent<FloorHolder>());
+  };
+  const Ref<FloorHolder> none;
+  struct Case {
+    const char* name;
+    std::vector<Ref<FloorHolder>> floors;
+    float ground;
+  };
+  const Case cases[] = {
+      {"whole building", {floorAt(0), floorAt(4), floorAt(8)}, 0.0f},
+      {"two taken down", {none, none, floorAt(8), floorAt(12)}, 12.0f},
+      {"one left of those over a gap", {none, floorAt(4)}, 4.0f},
+      {"none", {none, none}, -std::numeric_limits<float>::infinity()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EnemySpawner::LowestGroundY(c.floors), c.ground);
+  }
+}
+
+// Fighters left on floors taken down under the hero fall (or hang, frozen off screen) out of the
+// building: they leave the game, so that they neither hold back the waves nor keep a level's
+// elevator shut. The hero, a boss and those still over ground stay.
+TEST_F(EnemySpawnerTest, FightersThatFellOutOfTheBuildingLeaveTheGame) {
+  auto* units = GameObject::Create("Units")->AddComponent<UnitManager>();
+  auto* building = GameObject::Create("Building")->AddComponent<LevelGenerator>();
+  FrameLoop::RunFrame(kFrame);
+  for (float y : {0.0f, 4.0f, 8.0f, 12.0f}) {
+    GameObject* go = GameObject::Create("Floor");
+    go->transform()->SetPosition(Vector3(0, y, 0));
+    BuildingTestAccess::AddFloor(building, go->AddComponent<FloorHolder>());
+  }
+  const auto fighter = [](FactionType faction, float y, bool boss = false) {
+    GameObject* go = GameObject::Create("Fighter");
+    go->SetActive(false);
+    go->transform()->SetPosition(Vector3(0, y, 0));
+    Unit* u = go->AddComponent<Unit>();
+    u->AssignNewFaction(faction, 0.0f);
+    if (boss) Author(*u, "_isBoss", true);
+    go->AddComponent<Health>()->maxHealth = 5;
+    go->SetActive(true);
+    return Ref<Unit>(u);
+  };
+  // The two lowest floors are taken down: the third one lost its ground with them.
+  const Ref<Unit> hung = fighter(FactionType::Enemy, 1.0f);
+  const Ref<Unit> onGroundless = fighter(FactionType::Enemy, 9.0f);
+  const Ref<Unit> falling = fighter(FactionType::Neutral, -30.0f);
+  const Ref<Unit> standing = fighter(FactionType::Enemy, 13.0f);
+  const Ref<Unit> lying = fighter(FactionType::Enemy, 11.2f);
+  const Ref<Unit> hero = fighter(FactionType::Hero, 1.0f);
+  const Ref<Unit> boss = fighter(FactionType::Enemy, 1.0f, true);
+  FrameLoop::RunFrame(kFrame);
+  ASSERT_EQ(units->NoOfEnemies(), 5);
+  building->RemoveFloorsBelow(10.0f);
+  Seconds(0.6f);
+  EXPECT_FALSE(hung);
+  EXPECT_FALSE(onGroundless);
+  EXPECT_FALSE(falling);
+  EXPECT_TRUE(standing);
+  EXPECT_TRUE(lying);
+  EXPECT_TRUE(hero);
+  EXPECT_TRUE(boss);
+  EXPECT_EQ(units->NoOfEnemies(), 3);
 }
 }  // namespace

@@ -263,7 +263,8 @@ TEST_F(LevelGeneratorTest, ARandomChoiceWithoutRepeatsAlternatesBetweenTwoTempla
 }
 
 // The hero climbing to floor 5 grows the building to 20 units above that floor and drops the floors
-// more than 11 units below the hero; growth never passes the top of the building.
+// lying wholly more than 11 units below the hero; the one under the lowest kept floor stays, since
+// its ceiling is that floor's ground. Growth never passes the top of the building.
 TEST_F(LevelGeneratorTest, TheBuildingGrowsAboveAClimbingHeroAndIsTrimmedBelow) {
   MakeDataManager();
   GameObject::Create("Units")->AddComponent<UnitManager>();
@@ -278,7 +279,7 @@ TEST_F(LevelGeneratorTest, TheBuildingGrowsAboveAClimbingHeroAndIsTrimmedBelow) 
   heroObject->transform()->SetPosition(Vector3(0, 21, 0));
   g->ConsiderAlteringLevel();
   FrameLoop::RunFrames(2);
-  EXPECT_EQ(Bases(g), (std::vector<float>{12, 16, 20, 24, 28, 32}));
+  EXPECT_EQ(Bases(g), (std::vector<float>{8, 12, 16, 20, 24, 28, 32}));
   EXPECT_EQ(g->CurrentBuildingY(), 36.0f);
 }
 
