@@ -4,9 +4,23 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Color32.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
+
+// The main camera 5 units in front of the origin, clearing to one colour.
+inline Camera* SolidColorCamera(Color background) {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->SetTag("MainCamera");
+  go->transform()->SetPosition(Vector3(0, 0, -5));
+  Camera* cam = go->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = background;
+  return cam;
+}
 
 // Scene tests that draw: a small offscreen window (no X server needed with the offscreen driver).
 class RenderTest : public EngineTest {

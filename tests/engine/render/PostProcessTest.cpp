@@ -30,15 +30,6 @@ PostProcessVolume* Volume(PostProcessProfile* look, float weight, bool global = 
 
 class PostProcessTest : public RenderTest {
  protected:
-  Camera* MakeCamera(Color background) {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->SetTag("MainCamera");
-    go->transform()->SetPosition(Vector3(0, 0, -5));
-    Camera* cam = go->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = background;
-    return cam;
-  }
   static GameObject* Box(Color color, Vector3 at, Vector3 scale) {
     GameObject* cube = Primitives::Create(PrimitiveType::Cube);
     cube->GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Unlit, color));
@@ -97,7 +88,7 @@ TEST_F(PostProcessTest, OnlyAnEnabledBlurBlurs) {
 // Grading as drawn: no saturation leaves grey, exposure scales the light, the vignette darkens the
 // corners and leaves the centre.
 TEST_F(PostProcessTest, GradingChangesTheDrawnColours) {
-  MakeCamera(Color(0.25f, 0.25f, 0.5f));
+  SolidColorCamera(Color(0.25f, 0.25f, 0.5f));
   Box(Color(0.8f, 0.1f, 0.1f), Vector3::zero, Vector3::one);
   FrameLoop::RunFrames(1);
   const Color32 plain = Pixel(kWidth / 2, kHeight / 2);
@@ -126,7 +117,7 @@ TEST_F(PostProcessTest, GradingChangesTheDrawnColours) {
 // A wall with a box standing out of it: with occlusion on, the wall darkens right around the box and
 // stays as it was far from it; the box's own front is flat and stays too.
 TEST_F(PostProcessTest, OcclusionDarkensTheWallAroundABox) {
-  Camera* cam = MakeCamera(Color::black);
+  Camera* cam = SolidColorCamera(Color::black);
   Box(Color::white, Vector3(0, 0, 2.5f), Vector3(20, 20, 1));
   Box(Color(0.8f, 0.8f, 0.8f), Vector3(0, 0, 1.5f), Vector3(1, 1, 1));
   FrameLoop::RunFrames(1);
@@ -158,7 +149,7 @@ TEST_F(PostProcessTest, ACameraSweepSmearsOnlyWithTheBlurOn) {
   for (bool enabled : {true, false}) {
     SCOPED_TRACE(enabled ? "blur on" : "blur off");
     Engine::ResetForTests();
-    Camera* cam = MakeCamera(Color::blue);
+    Camera* cam = SolidColorCamera(Color::blue);
     Box(Color::red, Vector3::zero, Vector3(0.2f, 4, 1));
     PostProcessProfile* look = Look(0);
     look->hasMotionBlur = true;

@@ -30,15 +30,6 @@ class EffectsTest : public EngineTest {
   }
 };
 
-Camera* FlatCamera(Color background) {
-  GameObject* go = GameObject::Create("Main Camera");
-  go->SetTag("MainCamera");
-  go->transform()->SetPosition(Vector3(0, 0, -5));
-  Camera* cam = go->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
-  cam->backgroundColor = background;
-  return cam;
-}
 }  // namespace
 
 TEST_F(EffectsTest, EmitOverridesOnlyWhatItSets) {
@@ -143,7 +134,7 @@ TEST(RenderGradientTest, BlendsBetweenKeys) {
 }
 
 TEST_F(RenderTest, SpriteTintSizeAndDebugLineLastOneFrame) {
-  FlatCamera(Color::black);
+  SolidColorCamera(Color::black);
   GameObject* go = GameObject::Create("Sky");
   SpriteRenderer* sprite = go->AddComponent<SpriteRenderer>();
   sprite->SetColor(Color::red);
@@ -164,7 +155,7 @@ TEST_F(RenderTest, SpriteTintSizeAndDebugLineLastOneFrame) {
 }
 
 TEST_F(RenderTest, ParticlesAndTrailsDraw) {
-  FlatCamera(Color::black);
+  SolidColorCamera(Color::black);
   ParticleSystem* ps = GameObject::Create("Burst")->AddComponent<ParticleSystem>();
   ps->main.playOnAwake = false;
   EmitParams p;
@@ -189,7 +180,7 @@ TEST_F(RenderTest, ParticlesAndTrailsDraw) {
 }
 
 TEST_F(RenderTest, TimeLapseCaptureWritesTheCamerasViewAtItsOwnSize) {
-  Camera* cam = FlatCamera(Color::blue);
+  Camera* cam = SolidColorCamera(Color::blue);
   TempDir scratch;
   std::string path = scratch / "timelapse-0.png";
   ASSERT_TRUE(Screenshot::CaptureCamera(*cam, 40, 30, path));
@@ -199,7 +190,7 @@ TEST_F(RenderTest, TimeLapseCaptureWritesTheCamerasViewAtItsOwnSize) {
 }
 
 TEST_F(RenderTest, QueuedMeshesDrawForOneFrameOnTheirLayerAndCamera) {
-  FlatCamera(Color::black);
+  SolidColorCamera(Color::black);
   auto red = Material::Create(ShaderKind::Unlit, Color::red);
   Graphics::DrawMesh(Primitives::GetMesh(PrimitiveType::Cube), Matrix4x4::identity, red, 0);
   FrameLoop::RunFrames(1);

@@ -13,15 +13,6 @@
 #include "support/RenderTest.h"
 
 namespace {
-Camera* MakeCamera(Color background) {
-  GameObject* go = GameObject::Create("Main Camera");
-  go->SetTag("MainCamera");
-  go->transform()->SetPosition(Vector3(0, 0, -5));
-  Camera* cam = go->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
-  cam->backgroundColor = background;
-  return cam;
-}
 
 GameObject* MakeCube(Color color, ShaderKind shader = ShaderKind::Unlit) {
   GameObject* cube = Primitives::Create(PrimitiveType::Cube);
@@ -31,7 +22,7 @@ GameObject* MakeCube(Color color, ShaderKind shader = ShaderKind::Unlit) {
 }  // namespace
 
 TEST_F(RenderTest, RedCubeInFrontOfBlueClear) {
-  MakeCamera(Color::blue);
+  SolidColorCamera(Color::blue);
   MakeCube(Color::red);
   FrameLoop::RunFrames(1);
   EXPECT_TRUE(IsRed(Pixel(kWidth / 2, kHeight / 2)));
@@ -40,7 +31,7 @@ TEST_F(RenderTest, RedCubeInFrontOfBlueClear) {
 }
 
 TEST_F(RenderTest, DisabledRendererAndCulledLayerDrawNothing) {
-  Camera* cam = MakeCamera(Color::blue);
+  Camera* cam = SolidColorCamera(Color::blue);
   GameObject* cube = MakeCube(Color::red);
   cube->GetComponent<MeshRenderer>()->SetEnabled(false);
   FrameLoop::RunFrames(1);
@@ -66,7 +57,7 @@ TEST_F(RenderTest, DisabledRendererAndCulledLayerDrawNothing) {
 }
 
 TEST_F(RenderTest, LitFaceIsBrighterTowardTheLightAndEmissionAdds) {
-  MakeCamera(Color::black);
+  SolidColorCamera(Color::black);
   RenderSettings::ambientLight = Color(0.1f, 0.1f, 0.1f);
   GameObject* cube = MakeCube(Color::white, ShaderKind::Lit);
   GameObject* sun = GameObject::Create("Sun");
@@ -90,7 +81,7 @@ TEST_F(RenderTest, LitFaceIsBrighterTowardTheLightAndEmissionAdds) {
 }
 
 TEST_F(RenderTest, PerRendererMaterialLeavesTheSharedOneAlone) {
-  MakeCamera(Color::black);
+  SolidColorCamera(Color::black);
   auto shared = Material::Create(ShaderKind::Unlit, Color::red);
   GameObject* a = MakeCube(Color::red);
   GameObject* b = MakeCube(Color::red);
@@ -108,7 +99,7 @@ TEST_F(RenderTest, PerRendererMaterialLeavesTheSharedOneAlone) {
 }
 
 TEST_F(RenderTest, CameraIntoRenderTextureReadsBackAndEncodes) {
-  Camera* cam = MakeCamera(Color::blue);
+  Camera* cam = SolidColorCamera(Color::blue);
   MakeCube(Color::red);
   RenderTexture target(32, 16, 24);
   cam->targetTexture = Ref<RenderTexture>(&target);
@@ -130,7 +121,7 @@ TEST_F(RenderTest, MainCameraIsTheEnabledTaggedOne) {
   EXPECT_EQ(MainCamera::Find(), nullptr);
   GameObject* other = GameObject::Create("Other");
   other->AddComponent<Camera>();
-  Camera* cam = MakeCamera(Color::blue);
+  Camera* cam = SolidColorCamera(Color::blue);
   EXPECT_EQ(Camera::main(), cam);
   EXPECT_EQ(MainCamera::Find(), cam);
   cam->SetEnabled(false);
@@ -169,7 +160,7 @@ TEST_F(RenderTest, ShadowCastersDarkenTheFloorBehindThem) {
 }
 
 TEST_F(RenderTest, FogAndSkyGradient) {
-  Camera* cam = MakeCamera(Color::black);
+  Camera* cam = SolidColorCamera(Color::black);
   MakeCube(Color::red);
   RenderSettings::fog = true;
   RenderSettings::fogColor = Color::green;
@@ -194,7 +185,7 @@ TEST_F(RenderTest, FogAndSkyGradient) {
 
 // The interface layer's slot: drawn over every camera, under the screen overlay.
 TEST_F(RenderTest, InterfacePassDrawsOverTheCamerasAndUnderTheOverlay) {
-  MakeCamera(Color::blue);
+  SolidColorCamera(Color::blue);
   int passes = 0;
   RenderSystem::SetInterfacePass([&] {
     passes++;
