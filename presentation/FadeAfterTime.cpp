@@ -3,6 +3,7 @@
 #include "engine/base/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 CO_REGISTER(FadeAfterTime, Behaviour) {}
