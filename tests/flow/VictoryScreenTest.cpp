@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,8 @@
 #include "presentation/AppearAfterTime.h"
 #include "presentation/MusicManager.h"
 #include "presentation/TimeManager.h"
+#include "progression/OfficeArchitype.h"
+#include "progression/PlayerPromotion.h"
 #include "support/AuthoredFields.h"
 #include "support/InputEngineTest.h"
 
@@ -143,4 +146,33 @@ TEST_F(VictoryScreenTest, AShortMessageStaysAndTheButtonsComeAtOnce) {
   Frames(FramesFor(2.0f));
   EXPECT_EQ(Message()->anchoredPosition().y, start);
   EXPECT_TRUE(Part("Custom Game/Buttons/Restructure Appear/Restructure")->activeSelf()) << "after its own short delay";
+}
+
+TEST_F(VictoryScreenTest, TheTopSalaryUntrainedOffersTheGymInPlaceOfTheRaiseFromTheFirstFrameOfTheChoices) {
+  struct Case {
+    int difficulty;
+    bool trained;
+    bool gym;
+  };
+  const Case cases[] = {{0, false, false}, {1, false, false}, {2, false, true}, {2, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + (c.trained ? ", trained" : ""));
+    TearDown();
+    SetUp();
+    PlayerPromotion::difficultyLevel = c.difficulty;
+    if (c.trained) PlayerPrefs::SetInt(OfficeArchitype::kGorvaldTrainingComplete, 1);
+    MakeScreen();
+    Frames(1);
+    victory->StartVictory();
+    GameObject* choice = Part("First Choice");
+    int frames = 0;
+    while (!choice->activeSelf() && frames < FramesFor(10.0f)) {
+      Frames(1);
+      frames++;
+    }
+    ASSERT_TRUE(choice->activeSelf());
+    EXPECT_TRUE(Part("First Choice/End Career")->activeSelf()) << "retiring is always offered";
+    EXPECT_EQ(Part("First Choice/Gym")->activeSelf(), c.gym);
+    EXPECT_EQ(Part("First Choice/Raise Wage")->activeSelf(), !c.gym);
+  }
 }
