@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "building/CustomGameManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,8 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "flow/editor/CustomGameSalaryCard.h"
 #include "flow/editor/CustomGameSetupUI.h"
 #include "flow/editor/EditorWidgets.h"
+#include "sound/EffectSoundBank.h"
+#include "sound/EffectSoundBankExtenstions.h"
 
 CO_REGISTER(SettingsScreen, CustomGameScreen) {}
 
@@ -27,12 +31,11 @@ void SettingsScreen::Awake() {
   CustomGameScreen::Awake();
   EW::Panel(transform(), "Back", Vector2(0, 0), Vector2(1800, 820));
   EW::Label(transform(), "Difficulty Label", "DIFFICULTY", Vector2(-560, 320), Vector2(500, 70), 40, EW::kAccent);
-  for (int i = 0; i < kDifficultyLevels; i++) {
-    Button* b = EW::MakeButton(transform(), std::string("Difficulty ") + std::to_string(i), kDifficultyNames[i],
-                               Vector2(-160.0f + 330.0f * static_cast<float>(i), 320), Vector2(300, 90), 36);
-    b->onClick().Add([this, i] { HandleDifficultyLevelSelected(i); });
-    _difficultyButtons.emplace_back(b);
-  }
+  GameObject* cards = EW::Node(transform(), "Salary Cards", Vector2(170, 320), Vector2(1000, 100));
+  for (int i = 0; i < kDifficultyLevels; i++)
+    _salaryCards.emplace_back(CustomGameSalaryCard::Create(cards->transform(), i, kDifficultyNames[i],
+                                                           Vector2(-330.0f + 330.0f * static_cast<float>(i), 0)));
+  _buttonSubmitSound = Ref<EffectSoundBank>(Resources::Load<EffectSoundBank>("SoundBanks/MenuClick"));
   EW::Label(transform(), "Promotion Type Label", "PROMOTIONS FROM", Vector2(-560, 190), Vector2(500, 70), 40,
             EW::kAccent);
   Button* type = EW::MakeButton(transform(), "Promotion Type", "", Vector2(170, 190), Vector2(500, 90), 36);
@@ -78,9 +81,9 @@ void SettingsScreen::Setup(CustomGameData* customGameData) {
 void SettingsScreen::ShowValues() {
   const CustomGameData* data = GetCustomGameData();
   if (!data) return;
-  for (size_t i = 0; i < _difficultyButtons.size(); i++)
-    if (Text* t = EW::ButtonLabel(_difficultyButtons[i].get()))
-      t->SetColor(static_cast<int>(i) == data->difficultyLevel ? EW::kAccent : Color::white);
+  for (const Ref<CustomGameSalaryCard>& card : _salaryCards)
+    if (GameObject* chosen = card ? card->ChosenBorder() : nullptr)
+      chosen->SetActive(card->DifficultyLevel() == data->difficultyLevel);
   _promotionTypeText->SetText(data->promotionType == CustomGamePromotionType::Floor ? "Floor" : "Experience");
   const bool floor = data->promotionType == CustomGamePromotionType::Floor;
   _promotionsPerFloorOption->alpha = floor ? 1.0f : 0.0f;
@@ -103,6 +106,7 @@ void SettingsScreen::HandleDifficultyLevelSelected(int difficultyLevel) {
 void SettingsScreen::HandlePromotionTypeButtonClicked() {
   CustomGameData* data = GetCustomGameData();
   if (!data) return;
+  PlaySubmitSound();
   data->promotionType = data->promotionType == CustomGamePromotionType::Experience
                             ? CustomGamePromotionType::Floor
                             : CustomGamePromotionType::Experience;
@@ -130,6 +134,7 @@ std::string SettingsScreen::FormatPromotionsPerFloor(float v) {
 void SettingsScreen::HandlePromotionsPerFloorButtonClicked() {
   CustomGameData* data = GetCustomGameData();
   if (!data) return;
+  PlaySubmitSound();
   data->promotionsPerFloor = NextPromotionsPerFloor(data->promotionsPerFloor);
   Save();
   ShowValues();
@@ -138,9 +143,14 @@ void SettingsScreen::HandlePromotionsPerFloorButtonClicked() {
 void SettingsScreen::HandleWaterCoolersButtonClicked() {
   CustomGameData* data = GetCustomGameData();
   if (!data) return;
+  PlaySubmitSound();
   data->addWaterCoolers = !data->addWaterCoolers;
   Save();
   ShowValues();
+}
+
+void SettingsScreen::PlaySubmitSound() const {
+  if (EffectSoundBank* s = _buttonSubmitSound.get()) EffectSoundBankExtenstions::Play(s, transform()->position());
 }
 
 void SettingsScreen::HandleVictoryMessageChanged(const std::string& message) {

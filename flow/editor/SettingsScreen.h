@@ -3,6 +3,8 @@
 #include "flow/editor/CustomGameScreen.h"
 
 class Button;
+class CustomGameSalaryCard;
+class EffectSoundBank;
 class CanvasGroup;
 class InputField;
 class Text;
@@ -34,6 +36,7 @@ class SettingsScreen : public CustomGameScreen {
   static std::string FormatPromotionsPerFloor(float v);
 
   bool IsVictoryMessageInputSelected() const;
+  const std::vector<Ref<CustomGameSalaryCard>>& SalaryCards() const { return _salaryCards; }
   bool IsPromotionsPerFloorShown() const;
   const std::string& PromotionsPerFloorText() const;
   const std::string& WaterCoolersText() const;
@@ -42,7 +45,9 @@ class SettingsScreen : public CustomGameScreen {
  private:
   void ShowValues();
 
-  std::vector<Ref<Button>> _difficultyButtons;
+  void PlaySubmitSound() const;
+
+  std::vector<Ref<CustomGameSalaryCard>> _salaryCards;
   Ref<Text> _promotionTypeText;
   Ref<CanvasGroup> _promotionsPerFloorOption;
   Ref<Button> _promotionsPerFloorButton;
@@ -51,5 +56,6 @@ class SettingsScreen : public CustomGameScreen {
   Ref<InputField> _victoryMessageInputField;
   Ref<Button> _deleteCompanyButton;
   Ref<CustomGameScreen> _deleteCompanyConfirmationMenu;
+  Ref<EffectSoundBank> _buttonSubmitSound;
   int _lastCaretPosition = 0;
 };

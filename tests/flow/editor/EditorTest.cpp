@@ -21,6 +21,7 @@
 #include "flow/editor/CustomGameFloorCard.h"
 #include "flow/editor/CustomGameMenuScreen.h"
 #include "flow/editor/CustomGameMoveCard.h"
+#include "flow/editor/CustomGameSalaryCard.h"
 #include "flow/editor/CustomGameSetupUI.h"
 #include "flow/editor/FloorBuilderScreen.h"
 #include "flow/editor/SettingsScreen.h"
@@ -228,6 +229,29 @@ TEST_F(EditorTest, AtMostEightMovesAreChosenAndRemovingOneSelectsItsNeighbour) {
   const std::optional<CustomGameData> file = CustomGameManager::LoadCustomGameData("moves");
   EXPECT_TRUE(file->playerMoves.empty());
   EXPECT_EQ(file->excludedMoves, std::vector<std::string>{first->Move()->name()});
+}
+
+TEST_F(EditorTest, TheChosenSalaryCardCarriesTheBorderAndItsDifficultyIsSaved) {
+  CustomGameData data;
+  data.saveName = "salary";
+  data.difficultyLevel = 1;
+  ASSERT_TRUE(CustomGameManager::SaveCustomGameData(data));
+  CustomGameSetupUI* setup = Editor("salary");
+  const auto& cards = setup->GetSettingsScreen()->SalaryCards();
+  ASSERT_EQ(cards.size(), 3u);
+  auto chosen = [&] {
+    std::vector<int> levels;
+    for (const auto& card : cards)
+      if (card->ChosenBorder()->activeSelf()) levels.push_back(card->DifficultyLevel());
+    return levels;
+  };
+  EXPECT_EQ(chosen(), std::vector<int>{1}) << "the file's difficulty";
+  cards[2]->gameObject()->GetComponent<Button>()->onClick().Invoke();
+  EXPECT_EQ(chosen(), std::vector<int>{2});
+  EXPECT_EQ(CustomGameManager::LoadCustomGameData("salary")->difficultyLevel, 2);
+  cards[0]->TrySelectCard();
+  EXPECT_EQ(chosen(), std::vector<int>{0});
+  EXPECT_EQ(CustomGameManager::LoadCustomGameData("salary")->difficultyLevel, 0);
 }
 
 TEST_F(EditorTest, PromotionsPerFloorStepThroughTheOfferedValues) {
