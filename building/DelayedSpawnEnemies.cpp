@@ -76,6 +76,7 @@ void DelayedSpawnEnemies::ChangePropertiesAndRespawn(float delay, int enemyCount
 // The floor's elevator must not open for the players while this floor's enemies are still due.
 void DelayedSpawnEnemies::HoldElevatorShut() const {
   if (!_elevator) return;
+  _elevator->DelayElevator();
   if (auto* c = ElevatorController::Instance()) c->DelayOpenElevatorUntil(Time::time() + kElevatorTestHold);
 }
 

@@ -5,6 +5,8 @@
 
 #include "building/DelayedSpawnEnemies.h"
 #include "building/FloorHolder.h"
+#include "character/UnitManager.h"
+#include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -29,6 +31,8 @@ void Elevator::Fields(FieldVisitor& v) {
   Super::Fields(v);
   v.Field("doors", doors);
   v.Field("_floorCheckOffset", _floorCheckOffset);
+  v.Field("_becomeExitWhenAllEnemiesDead", _becomeExitWhenAllEnemiesDead);
+  v.Field("_becomeOpenWhenStartGame", _becomeOpenWhenStartGame);
   v.Field("_enterElevatorTrigger", _enterElevatorTrigger);
   v.Field("_materialStrongGlow", _materialStrongGlow);
   v.Field("_rendererStrongGlow", _rendererStrongGlow);
@@ -80,9 +84,30 @@ void Elevator::Start() {
   if (_becomeHighestElevator) SetHighestElevator(this);
   _delayedEnemies = Ref<DelayedSpawnEnemies>(GetComponentInParent<DelayedSpawnEnemies>(true));
   if (FloorHolder* holder = GetComponentInParent<FloorHolder>(true)) _floorHolder = Ref<FloorHolder>(holder);
+  if (_becomeOpenWhenStartGame) BecomeLevelExit();
+}
+
+void Elevator::BecomeLevelExit() {
+  const Experience* xp = Experience::Instance();
+  OpenLevelEndElevator(xp ? xp->NextScene() : SceneReference());
+}
+
+void Elevator::CheckForAllEnemiesDead() {
+  if (_delayBeforeCheckingEnemies > 0.0f) {
+    _delayBeforeCheckingEnemies -= Time::deltaTime();
+    return;
+  }
+  if (!_becomeExitWhenAllEnemiesDead || _isLevelExit || Time::timeSinceLevelLoad() <= 0.5f) return;
+  UnitManager* units = UnitManager::Instance();
+  if (!units || units->NoOfEnemies() > 0) return;
+  units->CalculateNumberOfEnemies();
+  if (units->NoOfEnemies() > 0) return;
+  BecomeLevelExit();
+  Debug::LogError("end0");
 }
 
 void Elevator::Update() {
+  CheckForAllEnemiesDead();
   const float dt = Time::deltaTime();
   if (_openingDoors) {
     _doorCounter = std::min(1.0f, _doorCounter + 2.0f * dt);

@@ -27,6 +27,8 @@ class Transform;
 class Elevator : public Behaviour {
   CO_OBJECT(Elevator, Behaviour)
  public:
+  static constexpr float kEnemyCheckDelay = 1.2f;
+
   void Fields(FieldVisitor& v) override;
 
   // Properties.
@@ -63,6 +65,8 @@ class Elevator : public Behaviour {
   void OpenElevatorUp(Elevator* otherElevator);
   void SetFloorUpElevator(Elevator* otherElevator) { _otherElevator = Ref<Elevator>(otherElevator); }
   void AssignFloorHolder(FloorHolder* holder);
+  // Spawners at work keep the all-enemies-dead exit from opening for a moment.
+  void DelayElevator() { _delayBeforeCheckingEnemies = kEnemyCheckDelay; }
 
   // The door machine (game time). A door moves in 0.5 s.
   void HoldDoorsOpen(bool isPlayer);
@@ -100,9 +104,15 @@ class Elevator : public Behaviour {
   void AfterUse() const;
   // This elevator becomes the highest one when none is known or it lies strictly higher.
   void ConsiderBecomingHighest();
+  // An elevator set to become the exit once no enemy is left checks the count each frame.
+  void CheckForAllEnemiesDead();
+  void BecomeLevelExit();
 
   Ref<FloorHolder> _floorHolder;
   bool _isLevelExit = false;
+  bool _becomeExitWhenAllEnemiesDead = false;
+  bool _becomeOpenWhenStartGame = false;
+  float _delayBeforeCheckingEnemies = 0.0f;
   Ref<DelayedSpawnEnemies> _delayedEnemies;
   // Door 0 slides toward -x, door 1 toward +x, in local coordinates.
   std::vector<Ref<Transform>> doors;

@@ -14,6 +14,7 @@
 #include "flow/PauseMenuContoller.h"
 #include "presentation/CameraManager.h"
 #include "progression/DataManager.h"
+#include "support/AuthoredFields.h"
 #include "support/BuildingTestAccess.h"
 #include "support/DriverTest.h"
 #include "support/ElevatorTestAccess.h"
@@ -210,4 +211,31 @@ TEST_F(ElevatorTest, AHeroFallenBelowTheViewReturnsToTheHighestElevator) {
   EXPECT_EQ(log.Count("Teleport back Hero"), 1);
   Frames(FramesFor(0.5f));
   EXPECT_EQ(log.Count("Teleport back Hero"), 2);
+}
+
+// An elevator set to become the exit by itself opens glowing once no enemy is left, but not while
+// a spawner is still at work, and logs "end0" as it does.
+TEST_F(ElevatorTest, AnElevatorSetToDoSoBecomesTheExitOnceNoEnemyIsLeft) {
+  Reset(0.008f);
+  GameObject::Create("Units")->AddComponent<UnitManager>();
+  CharacterMovement* enemy = Spawn("Enemy", 4.0f);
+  ASSERT_TRUE(enemy);
+  GameObject* copy = Instantiate(Resources::Load<GameObject>("Templates/Props/Elevator"), Vector3(0, 1.5f, 2.5f),
+                                 Quaternion::identity);
+  auto* elevator = copy->GetComponent<Elevator>();
+  Author(*elevator, "_becomeExitWhenAllEnemiesDead", true);
+  Frames(FramesFor(1.0f));
+  EXPECT_FALSE(elevator->IsLevelExit()) << "an enemy is left";
+
+  Object::DestroyImmediate(enemy->gameObject());
+  LogCapture log;
+  for (int i = 0; i < FramesFor(2.0f); i++) {
+    elevator->DelayElevator();
+    Frames(1);
+  }
+  EXPECT_FALSE(elevator->IsLevelExit()) << "a spawner at work holds it";
+  Frames(FramesFor(1.3f));
+  EXPECT_TRUE(elevator->IsLevelExit());
+  EXPECT_TRUE(elevator->IsEnterable());
+  EXPECT_EQ(log.Count(LogLevel::Error, "end0"), 1);
 }
