@@ -8,8 +8,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
+#include "engine/scene/ObjectQueries.h"
 #include "engine/ui/Text.h"
 #include "flow/GameModeSceneManager.h"
+#include "flow/HeroBot.h"
+#include "flow/HeroBotKeyboardRoad.h"
+#include "flow/NoPlayersScreen.h"
 #include "flow/PlayerManager.h"
 #include "progression/GameProgressManager.h"
 #include "progression/GameState.h"
@@ -55,6 +59,29 @@ TEST_F(LobbyPlayersTest, ThePanelOrXBringsTheSecondPlayerInWhoWearsTheirOwnLookA
     EXPECT_EQ(hub->JoinText()->gameObject()->activeInHierarchy(), c.players == 1)
         << "a join prompt only while a place is free";
     for (int i = 0; i < c.players; i++) EXPECT_EQ(LookOf(players->players[static_cast<size_t>(i)]), look[i]) << i;
+  }
+}
+
+// The self-playing road answers the panel as a player would: the card for the players it was
+// asked for, so with two the second hero comes in by the panel.
+TEST_F(LobbyPlayersTest, TheSelfPlayingRoadPicksThePanelsCardForItsPlayers) {
+  HeroBot::SetEnabled(true);
+  for (int asked : {1, 2}) {
+    SCOPED_TRACE(asked);
+    HeroBotKeyboardRoad::SetPlayers(asked);
+    Open("Hub");
+    Ref<NoPlayersScreen> panel(FindObjectOfType<NoPlayersScreen>(true));
+    ASSERT_TRUE(panel);
+    for (int i = 0; i < 300 && panel && !panel->HasExited(); i++) FrameLoop::RunFrame(kFrame);
+    ASSERT_TRUE(panel) << "still in the lobby";
+    ASSERT_TRUE(panel->HasExited());
+    Run(0.5f);  // the join's own frames
+    const auto* hub = GameModeSceneManager::Instance();
+    const auto* players = PlayerManager::Instance();
+    ASSERT_TRUE(hub && players);
+    EXPECT_EQ(static_cast<int>(players->players.size()), asked);
+    EXPECT_EQ(GameProgressManager::CurrentGameState()->NumPlayers(), asked);
+    EXPECT_EQ(hub->JoinText()->gameObject()->activeInHierarchy(), asked == 1);
   }
 }
 }  // namespace
