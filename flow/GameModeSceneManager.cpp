@@ -22,6 +22,7 @@
 #include "flow/SceneFadeOutWipe.h"
 #include "progression/DataManager.h"
 #include "progression/GameProgressManager.h"
+#include "progression/GameState.h"
 #include "sound/EffectSoundBank.h"
 #include "sound/EffectSoundBankExtenstions.h"
 #include "states/CharacterMovementState.h"
@@ -88,6 +89,13 @@ void GameModeSceneManager::JoinOrLeave() {
   else if (!_killPlayer2) StartCoroutine(Player2Unjoin());
 }
 
+void GameModeSceneManager::FollowRunPlayers() {
+  const GameState* state = GameProgressManager::CurrentGameState();
+  const bool two = state && state->NumPlayers() > 1;
+  const bool in = _hasSpawnedPlayer2 || _joining;
+  if (two != in && !_killPlayer2) JoinOrLeave();
+}
+
 void GameModeSceneManager::UseCurrentMode() {
   if (_used) return;
   _used = true;
@@ -124,7 +132,9 @@ Routine GameModeSceneManager::Player2Joined() {
     m->SetXYWalking();
   }
   if (Health* health = second ? second->GetHealth() : nullptr) health->SetMaxHealth(100.0f);
-  GameProgressManager::AddSecondPlayer(nullptr);
+  // The players panel may have set the run for two already.
+  if (const GameState* state = GameProgressManager::CurrentGameState(); !state || state->NumPlayers() < 2)
+    GameProgressManager::AddSecondPlayer(nullptr);
   _hasSpawnedPlayer2 = true;
   _joining = false;
   co_yield WaitForSeconds{0.2f};

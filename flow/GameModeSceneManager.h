@@ -27,6 +27,9 @@ class GameModeSceneManager : public SingletonBehaviour<GameModeSceneManager> {
   void DestroyPlayer2();
   // What X does: a second player joins, or the one who joined leaves.
   void JoinOrLeave();
+  // The players panel set the run for one or two: the second player joins or leaves to match, so
+  // the join prompt only offers a place that is free.
+  void FollowRunPlayers();
   bool HasSpawnedPlayer2() const { return _hasSpawnedPlayer2; }
   bool IsPlayer2Leaving() const { return _killPlayer2; }
   // The wipe has been asked to close on the way to a door's scene.

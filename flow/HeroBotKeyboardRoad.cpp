@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "flow/GameModeSceneManager.h"
+#include "flow/HeroBotPlayersPanel.h"
 #include "flow/IndividualPlayerUIController.h"
 #include "flow/ModeSelect.h"
 #include "progression/ArchetypeCard.h"
@@ -97,6 +98,7 @@ bool HeroBotKeyboardRoad::Drive(Unit& hero, CharacterInput& in) {
   GameModeSceneManager* hub = GameModeSceneManager::Instance();
   if (!hub) return false;
   if (hub->HasUsedDoor() || Time::timeSinceLevelLoad() < kRead) return true;
+  if (HeroBotPlayersPanel::Answer(g.players)) return true;
   // The second player joins first, as a player pressing X would.
   if (g.players > 1 && !hub->HasSpawnedPlayer2() && !hub->IsPlayer2Leaving()) {
     hub->JoinOrLeave();

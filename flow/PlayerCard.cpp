@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "flow/GameModeSceneManager.h"
 #include "flow/NoPlayersScreen.h"
 #include "progression/GameProgressManager.h"
 #include "sound/EffectSoundBank.h"
@@ -71,5 +72,7 @@ void PlayerCard::SelectCard() {
   EffectSoundBankExtenstions::Play(_yesClickSound.get(), transform()->position());
   GameProgressManager::ClearProgress();
   if (_noOfPlayers == 2) GameProgressManager::AddSecondPlayer(nullptr);
+  // On the lobby the heroes follow at once: two players bring the second hero in.
+  if (auto* hub = GameModeSceneManager::Instance()) hub->FollowRunPlayers();
   if (NoPlayersScreen* screen = noPlayerScreen.get()) screen->Exit();
 }

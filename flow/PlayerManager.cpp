@@ -54,13 +54,16 @@ void PlayerManager::SetUpPlayers() {
 }
 
 void PlayerManager::DressPlayer(Unit* unit) {
+  if (const PlayerInput* input = unit->GetPlayerInput()) DressPlayer(unit, input->PlayerNumber());
+}
+
+void PlayerManager::DressPlayer(Unit* unit, int playerNumber) {
   CharacterColors* colors = unit->GetComponent<CharacterColors>();
-  PlayerInput* input = unit->GetPlayerInput();
-  if (!colors || !input) return;
+  if (!colors) return;
   Color numberColor = Color::white;
-  if (auto* effects = EffectsController::Instance()) numberColor = effects->HeroNumberColor(input->PlayerNumber());
+  if (auto* effects = EffectsController::Instance()) numberColor = effects->HeroNumberColor(playerNumber);
   colors->SetDamageNumberColor(numberColor);
-  if (input->PlayerNumber() != 1) return;
+  if (playerNumber != 1) return;
   if (secondPlayerMaterial) colors->SetHeroMaterial(secondPlayerMaterial);
   if (secondPlayerTieMaterial) colors->SetHeroTieMaterial(secondPlayerTieMaterial);
   if (secondPlayerWeaponMaterial) colors->SetHeroWeaponMaterial(secondPlayerWeaponMaterial);
@@ -105,8 +108,9 @@ Unit* PlayerManager::AddSecondPlayer() {
   if (!unit) return nullptr;
   copy->SetName("Hero 2");
   if (isGameModeScreen) {
+    // The extra player keeps the first player's number on this screen, but wears its own look.
     if (PlayerInput* input = unit->GetPlayerInput()) input->SetIsDummy(true);
-    DressPlayer(unit);
+    DressPlayer(unit, 1);
   } else {
     PreparePlayer(unit, 1);
   }

@@ -54,8 +54,10 @@ class PlayerManager : public SingletonBehaviour<PlayerManager> {
  private:
   int _deadPlayerNumber = -1;
   Ref<GameObject> _ui;
-  // The player's damage-number colour, and the second player's materials.
+  // The player's damage-number colour, and the second player's materials, by the hero's own player
+  // number or by the one given.
   void DressPlayer(Unit* unit);
+  void DressPlayer(Unit* unit, int playerNumber);
   void AssignMoves(Unit* unit);
   // Gives a hero made at run time its player number, look and moves, and stands it idle.
   void PreparePlayer(Unit* unit, int playerNumber);

@@ -6,6 +6,15 @@
 
 CO_REGISTER(SoundBank, ScriptableObject) {}
 
+// The load hook is what puts a bank's play state back.
+CO_RESET_STATICS(SoundBank) {
+  for (SoundBank* bank : _liveBanks) bank->OnEnable();
+}
+
+SoundBank::SoundBank() { _liveBanks.push_back(this); }
+
+SoundBank::~SoundBank() { std::erase(_liveBanks, this); }
+
 float SoundBank::TimeSinceLastPlayed() const { return GetCurrentTime() - _lastPlayedTime; }
 
 SoundInstance* SoundBank::LastPlayedSound() const { return _lastPlayedSound.get(); }

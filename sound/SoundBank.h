@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <vector>
 
 #include "engine/assets/ScriptableObject.h"
 #include "sound/SoundHandle.h"
@@ -21,6 +22,12 @@ class SoundInstance;
 class SoundBank : public ScriptableObject {
   CO_OBJECT(SoundBank, ScriptableObject)
  public:
+  // Every live bank forgets what it played (its stamp, shuffle and sequence place) at each engine
+  // reset between tests: the clock starts again from zero there, and a stamp from the old clock
+  // would hold the bank in its cooldown.
+  static void ResetStatics();
+  ~SoundBank() override;
+
   float LastPlayedTime() const { return _lastPlayedTime; }
   // Unscaled seconds since the last start; plus infinity before the first.
   float TimeSinceLastPlayed() const;
@@ -47,7 +54,7 @@ class SoundBank : public ScriptableObject {
   void OnEnable() override;
 
  protected:
-  SoundBank() = default;
+  SoundBank();
   DistortionSoundBankFilter _distortionFilter;
   LowPassSoundBankFilter _lowPassFilter;
   HighPassSoundBankFilter _highPassFilter;
@@ -60,4 +67,7 @@ class SoundBank : public ScriptableObject {
   PitchCurveSoundBankFilter _pitchCurveFilter;
   SoundHandle<SoundInstance> _lastPlayedSound;
   float _lastPlayedTime = -std::numeric_limits<float>::infinity();
+
+ private:
+  static inline std::vector<SoundBank*> _liveBanks;
 };

@@ -75,7 +75,7 @@ TEST_F(StickingTest, AStuckPartComesFreeAfterItsTimeAndThreeTimesFasterDead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dead);
     Reset(0.008f);
-    Random::InitState(4);  // a seed whose draws stick the thrown corpse to the wall
+    Random::InitState(4);
     CharacterMovement* enemy = Enemy(true);
     ASSERT_NE(enemy, nullptr);
     Frames(1);
@@ -94,6 +94,12 @@ TEST_F(StickingTest, AStuckPartComesFreeAfterItsTimeAndThreeTimesFasterDead) {
       for (int i = 0; i < FramesFor(3.0f) && Stuck(enemy).empty(); i++) {
         if (i % 30 == 0) enemy->AddVelocityToAllBodies(Vector3(1, 0, 0));
         Frames(1);
+      }
+      // Held still from here: a limp body flopping on one stuck part tears it loose once the
+      // hold weakens (the pull case below), and this case is about the clock alone.
+      for (const Ref<Rigidbody>& body : enemy->AllRigidbodies()) {
+        body->SetVelocity(Vector3(0, 0, 0));
+        body->SetIsKinematic(true);
       }
     }
     std::vector<StickBodyPartToWall*> stuck = Stuck(enemy);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "sound/EffectSoundBankExtenstions.h"
@@ -23,6 +24,18 @@ TEST_F(SoundTest, CooldownRunsOnTheUnscaledClockAndIsStrict) {
   EXPECT_FALSE(EffectSoundBankExtenstions::Play(bank));
   Frames(1);
   EXPECT_TRUE(EffectSoundBankExtenstions::Play(bank, Vector3(1, 2, 3)));
+}
+
+// The engine's reset between tests starts the clock again from zero: a bank that outlives it
+// (loaded assets do) must not stay in a cooldown stamped on the old clock.
+TEST_F(SoundTest, ABankPlayedBeforeAnEngineResetPlaysRightAfterIt) {
+  auto* bank = EffectBank({Clip("a", 2.0f)});
+  bank->SetCooldown(1.0f);
+  Frames(40);  // five seconds in
+  ASSERT_TRUE(EffectSoundBankExtenstions::Play(bank));
+  Engine::ResetForTests();
+  Frames(1);
+  EXPECT_TRUE(EffectSoundBankExtenstions::Play(bank));
 }
 
 TEST_F(SoundTest, CooldownZeroPlaysAtMostOncePerFrame) {
