@@ -170,7 +170,12 @@ void LevelGenerator::CreateNormalFloor(float& y, FloorInfo* info, bool useElevat
 // A floor's ceiling is the ground of the floor over it, so a floor goes only once it lies wholly
 // below `y`: taken by its base, the floor under the hero's own level went, and with it the ground
 // the hero (and the highest elevator it is brought back to) stood on.
+// The floor of the highest elevator reached is where a lost hero is brought back to, and the floor
+// under it holds its ground: neither goes, however high a hero is flung.
 void LevelGenerator::RemoveFloorsBelow(float y) {
+  if (const Elevator* respawn = Elevator::HighestElevator())
+    for (const Ref<FloorHolder>& f : _floors)
+      if (f && f->GetElevator() == respawn) y = std::min(y, f->BaseY());
   for (const Ref<FloorHolder>& f : _floors)
     if (f && f->BaseY() + f->Height() < y) Object::Destroy(f->gameObject());
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/detail/AssetStore.h"
 #include "engine/assets/detail/SceneFiles.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -60,6 +61,8 @@ void PlugFrame() {
   FrameLoop::AddHandler(FramePhase::Render, &UiSystem::EndFrame, 10);
   // Audio: every source renders into its mixer group.
   FrameLoop::AddHandler(FramePhase::Audio, &AudioSource::RunAudioFrame);
+  // End of frame: data assets destroyed by the last frame's flush are freed.
+  FrameLoop::AddHandler(FramePhase::EndOfFrame, &AssetStore::SweepDestroyed);
 }
 }  // namespace
 

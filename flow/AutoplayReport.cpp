@@ -39,7 +39,7 @@ void AutoplayReport::CountDeath(bool hero) {
   }
 }
 
-void AutoplayReport::AddFrameTime(double milliseconds) { _s.frameTimes.push_back(milliseconds); }
+void AutoplayReport::AddFrameTime(double milliseconds) { _s.frameTimes.Add(milliseconds); }
 
 double AutoplayReport::Percentile(std::vector<double> samples, double fraction) {
   if (samples.empty()) return 0.0;
@@ -54,6 +54,6 @@ std::string AutoplayReport::Summary(long frames) {
                 "autoplay: levels %d to %d, highest floor %d, kills %d, deaths %d, promotions %d\n"
                 "autoplay: frames %ld, frame time median %.2f ms, 99th percentile %.2f ms\n",
                 _s.startLevel, _s.highestLevel, _s.highestFloor, _s.kills, _s.deaths, _s.promotions, frames,
-                Percentile(_s.frameTimes, 0.5), Percentile(_s.frameTimes, 0.99));
+                _s.frameTimes.Percentile(0.5), _s.frameTimes.Percentile(0.99));
   return buf;
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/FrameTimeHistogram.h"
+
 // What one self-playing run has counted so far.
 struct AutoplayTally {
   bool started = false;
@@ -12,7 +14,7 @@ struct AutoplayTally {
   int kills = 0;
   int deaths = 0;
   int promotions = 0;
-  std::vector<double> frameTimes;
+  FrameTimeHistogram frameTimes;
 };
 
 // What a self-playing run did, printed when it ends: how far it climbed, what it fought, and how

@@ -39,4 +39,5 @@ void ScriptableObject::DestroyNow() {
   OnDestroy();
   MarkDestroyed();
   // The store frees it at its next sweep.
+  AssetStore::NoteDestroyed(this);
 }

@@ -29,7 +29,8 @@ class BonusWaveExitTest : public DriverTest {
     const Ref<GameObject> floor(Resources::Load<GameObject>("Templates/Floors/" + floorTemplate));
     std::vector<Ref<FloorInfo>> table;
     table.emplace_back(BuildingTestAccess::Info(false, {floor}));
-    BuildingTestAccess::SetTable(_generator, table, 400.0f);
+    // One floor: the wave, the crowd and the elevator's wall are all on it.
+    BuildingTestAccess::SetTable(_generator, table, 4.0f);
     go->SetActive(true);
     _spawner = GameObject::Create("Spawner")->AddComponent<EnemySpawner>();
     _spawner->SetEnabled(false);
@@ -88,12 +89,22 @@ TEST_F(BonusWaveExitTest, EveryEnemyOfAFullWaveReachesTheFloor) {
     Frames(FramesFor(1.0f));
     LogCapture log;
     _spawner->SpawnBonusWave(_generator->Floors()[0].get(), 5);
-    // Game time each enemy spends walking out.
+    // Game time each enemy spends walking out. The watch ends half a second after the whole wave has
+    // stepped out, or at 7 s, well past the walk's own 3 s limit.
     std::map<CharacterMovement*, int> walking;
-    for (int f = 0; f < FramesFor(7.0f); f++) {
+    int settle = FramesFor(0.5f);
+    for (int f = 0; f < FramesFor(7.0f) && settle > 0; f++) {
       Frames(1);
-      for (CharacterMovement* e : Enemies())
-        if (StateName(e) == "ExitElevator") walking[e]++;
+      size_t wave = 0;
+      bool anyWalking = false;
+      for (CharacterMovement* e : Enemies()) {
+        if (std::find(blockers.begin(), blockers.end(), e) == blockers.end()) wave++;
+        if (StateName(e) == "ExitElevator") {
+          walking[e]++;
+          anyWalking = true;
+        }
+      }
+      if (wave == 5 && !anyWalking) settle--;
     }
     EXPECT_EQ(log.Count(LogLevel::Error, "How did this take this long?"), 0);
     std::vector<CharacterMovement*> wave;

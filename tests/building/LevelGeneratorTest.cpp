@@ -283,6 +283,37 @@ TEST_F(LevelGeneratorTest, TheBuildingGrowsAboveAClimbingHeroAndIsTrimmedBelow) 
   EXPECT_EQ(g->CurrentBuildingY(), 36.0f);
 }
 
+// A hero flung far above its level (a ragdoll thrown by a hit) trims the floors below it, but never
+// the floor of the highest elevator reached, where a lost hero is brought back, nor the one under it
+// whose ceiling is that floor's ground.
+TEST_F(LevelGeneratorTest, TrimmingBelowAFlungHeroKeepsTheRespawnElevatorsFloor) {
+  struct Case {
+    const char* name;
+    float respawnBase;  // the floor whose elevator is the highest reached; below 0 for none
+    std::vector<float> bases;
+  };
+  const Case cases[] = {
+      {"the respawn elevator on floor 3", 12, {8, 12, 16, 20, 24, 28, 32, 36}},
+      {"no elevator reached yet", -1, {32, 36}},
+      {"the respawn elevator above the line", 36, {32, 36}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::ResetForTests();
+    MakeDataManager(CurrentScence::Menu);
+    LevelGenerator* g = Generator(12, {Template("PlainOffice")}, 40.0f);
+    FrameLoop::RunFrames(1);
+    ASSERT_EQ(Bases(g), (std::vector<float>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36}));
+    Elevator::SetHighestElevator(nullptr);
+    for (const Ref<FloorHolder>& f : g->Floors())
+      if (f->BaseY() == c.respawnBase) Elevator::SetHighestElevator(f->GetElevator());
+    ASSERT_EQ(Elevator::HighestElevator() != nullptr, c.respawnBase >= 0);
+    g->RemoveFloorsBelow(45.0f - 11.0f);
+    FrameLoop::RunFrames(1);
+    EXPECT_EQ(Bases(g), c.bases);
+  }
+}
+
 // Floor 0's ladder leads to floor 1, floor 1's to floor 2: the only way up goes through both.
 TEST_F(LevelGeneratorTest, APathFromTheGroundFloorToFloorTwoClimbsTheLadders) {
   MakeDataManager();

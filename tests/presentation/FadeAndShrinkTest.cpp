@@ -3,14 +3,23 @@
 // off, and the chance to go sooner adds up across all pieces instead of being drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "presentation/DestroyAfterTime.h"
 #include "presentation/FadeAfterTime.h"
 #include "presentation/ShrinkAfterTime.h"
 #include "support/EngineTest.h"
@@ -110,5 +119,36 @@ TEST_F(FadeAndShrinkTest, EachAxisFollowsItsOwnCurveFromTheVariedSize) {
   EXPECT_FLOAT_EQ(half.x, size);
   EXPECT_NEAR(half.y, 2.0f * size * 1.5f, 1e-4f) << "a curve may grow an axis";
   EXPECT_NEAR(half.z, 4.0f * size * 0.5f, 1e-4f) << "an axis without a curve shrinks linearly";
+}
+
+// A shrink switches its object off, and a switched-off object's timer no longer runs: an authored
+// effect that both shrinks and has a life must reach its end of life first, or every copy stays in
+// the scene for good. Each such template, at the game's frame length and at a slow one.
+TEST_F(FadeAndShrinkTest, EveryAuthoredEffectThatShrinksAwayIsDestroyedNotLeftSwitchedOff) {
+  std::vector<std::string> templates;
+  const std::filesystem::path root = std::filesystem::path(Resources::Root()) / "Templates";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    if (text.str().find("ShrinkAfterTime") == std::string::npos) continue;
+    std::string path = std::filesystem::relative(entry.path(), Resources::Root()).replace_extension().generic_string();
+    GameObject* original = Resources::Load<GameObject>(path);
+    if (original && original->GetComponent<ShrinkAfterTime>() && original->GetComponent<DestroyAfterTime>())
+      templates.push_back(path);
+  }
+  ASSERT_NE(std::find(templates.begin(), templates.end(), "Templates/Effects/Fart Cloud"), templates.end())
+      << "the scan found the effects";
+  for (const std::string& path : templates) {
+    for (const float dt : {1.0f / 60, 1.0f / 24}) {
+      SCOPED_TRACE(path + " at " + std::to_string(dt) + " s a frame");
+      GameObject* copy = Instantiate(Resources::Load<GameObject>(path), Vector3::zero, Quaternion::identity);
+      ASSERT_NE(copy, nullptr);
+      const Ref<GameObject> kept(copy);
+      Frames(static_cast<int>(10.0f / dt), dt);
+      EXPECT_FALSE(kept) << "left in the scene, switched off";
+    }
+  }
 }
 }  // namespace

@@ -10,6 +10,8 @@ struct State {
   std::map<std::string, AssetStore::Entry> byPath;
   std::map<const Object*, std::string> pathOf;
   std::vector<std::unique_ptr<ScriptableObject>> owned;
+  size_t destroyedOwned = 0;    // destroyed since the last sweep
+  bool destroyedNamed = false;  // one of them is listed by path
 };
 // Never freed at exit: templates' components must not outlive the registries they touch when
 // they go. UnloadAll frees everything in an orderly way.
@@ -71,6 +73,26 @@ void AssetStore::Sweep() {
     }
   }
   s.owned.erase(std::remove_if(s.owned.begin(), s.owned.end(), [](auto& a) { return !a->IsAlive(); }), s.owned.end());
+  s.destroyedOwned = 0;
+  s.destroyedNamed = false;
+}
+
+void AssetStore::NoteDestroyed(const ScriptableObject* asset) {
+  auto& s = S();
+  s.destroyedOwned++;
+  if (s.pathOf.count(asset)) s.destroyedNamed = true;
+}
+
+void AssetStore::SweepDestroyed() {
+  auto& s = S();
+  if (s.destroyedNamed) {
+    Sweep();
+    return;
+  }
+  if (s.destroyedOwned == 0) return;
+  // Made in memory, so listed by no path: only the owned list holds them.
+  s.owned.erase(std::remove_if(s.owned.begin(), s.owned.end(), [](auto& a) { return !a->IsAlive(); }), s.owned.end());
+  s.destroyedOwned = 0;
 }
 
 void AssetStore::Clear() {
@@ -81,6 +103,8 @@ void AssetStore::Clear() {
   s.owned.clear();
   s.byPath.clear();
   s.pathOf.clear();
+  s.destroyedOwned = 0;
+  s.destroyedNamed = false;
   for (auto& a : owned) Object::DestroyImmediate(a.get());
   for (auto& [path, e] : byPath)
     if (e.root) Object::DestroyImmediate(e.root.get());

@@ -28,6 +28,11 @@ class AssetStore {
   static std::string PathOf(const Object* obj);
   // Frees destroyed assets and templates.
   static void Sweep();
+  // A data asset was destroyed: it is freed at the next sweep.
+  static void NoteDestroyed(const ScriptableObject* asset);
+  // Once a frame: frees the data assets destroyed since the last sweep, so copies made and dropped
+  // in play (a fighter's state copies) do not wait for the next asset load to be freed.
+  static void SweepDestroyed();
   static void Clear();
   static size_t OwnedCount();
 };

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/assets/detail/AssetStore.h"
+#include "engine/time/FrameLoop.h"
 #include "support/AssetTest.h"
 
 namespace {
@@ -74,6 +75,25 @@ TEST_F(AssetTest, DestroyedAssetIsFreedAndReloaded) {
   auto* again = Resources::Load<TestAsset>("Data/Punch");
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(again->IsAlive());
+}
+
+// Copies made in play (a fighter's state copies, several a second) are freed once destroyed, at the
+// end of the next frame, without waiting for some later load to sweep the store; a loaded asset
+// destroyed leaves its path too, and what still lives stays.
+TEST_F(AssetTest, DestroyedDataAssetsAreFreedAtTheNextFrameWithoutALoad) {
+  const Ref<TestAsset> kept(ScriptableObject::CreateInstance<TestAsset>());
+  Ref<TestAsset> loaded = Resources::Load<TestAsset>("Data/Punch");
+  ASSERT_TRUE(loaded);
+  const size_t before = AssetStore::OwnedCount();
+  for (int i = 0; i < 100; i++) Object::Destroy(ScriptableObject::CreateInstance<TestAsset>());
+  Object::Destroy(loaded.get());
+  EXPECT_EQ(AssetStore::OwnedCount(), before + 100);
+  FrameLoop::RunFrame(1.0f / 60);  // the flush destroys them
+  FrameLoop::RunFrame(1.0f / 60);  // and the next frame's end frees them
+  EXPECT_EQ(AssetStore::OwnedCount(), before - 1);
+  EXPECT_EQ(AssetStore::Find("Data/Punch"), nullptr);
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(kept->IsAlive());
 }
 
 TEST_F(AssetTest, SetRootRefusesAMissingFolder) {
