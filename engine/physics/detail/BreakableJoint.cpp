@@ -78,6 +78,34 @@ btScalar JointSolver::solveSingleIteration(int iteration, btCollisionObject** bo
       iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
 }
 
+btScalar JointSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                                   btPersistentManifold** manifolds, int numManifolds,
+                                                   btTypedConstraint** constraints, int numConstraints,
+                                                   const btContactSolverInfo& info, btIDebugDraw* debugDrawer) {
+  const btScalar r = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+      bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+  if (interleaveRows) {
+    Interleave(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool);
+    Interleave(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool);
+    Interleave(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool);
+  }
+  return r;
+}
+
+void JointSolver::Interleave(const btConstraintArray& pool, btAlignedObjectArray<int>& order) {
+  const int rows = pool.size();
+  if (rows == 0 || order.size() != rows) return;
+  _bodyA.resize(rows);
+  _bodyB.resize(rows);
+  // The fixed body takes no impulse, so rows that meet only through it wait for nothing.
+  const auto live = [this](int id) { return m_tmpSolverBodyPool[id].m_originalBody ? id : RowInterleave::kNoBody; };
+  for (int i = 0; i < rows; i++) {
+    _bodyA[i] = live(pool[i].m_solverBodyIdA);
+    _bodyB[i] = live(pool[i].m_solverBodyIdB);
+  }
+  _interleave.Order(m_tmpSolverBodyPool.size(), &order[0], rows, _bodyA.data(), _bodyB.data());
+}
+
 btScalar JointSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
                                                     const btContactSolverInfo& info) {
   for (int i = 0; anyBreakable && i < m_tmpSolverNonContactConstraintPool.size(); i++) {
