@@ -282,7 +282,8 @@ TEST_F(PhysicsTest, CollidersNearBoxFindEveryBoxThatMeetsTheQueryByLayer) {
   std::vector<Collider*> near(2, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Physics::CollidersNearBox(c.min, c.max, near, c.mask), static_cast<int>(near.size()));
+    const int count = Physics::CollidersNearBox(c.min, c.max, near, c.mask);
+    EXPECT_EQ(count, static_cast<int>(near.size()));
     std::vector<std::string> names;
     for (const Collider* n : near) names.push_back(n->gameObject()->name());
     std::vector<std::string> expected = c.found;
