@@ -130,6 +130,8 @@ constexpr float kBrawlHealth = 10.0f;
 // repetition inside one run starts from the physics world the previous one left, and differs).
 void BM_Brawl(benchmark::State& state) {
   Engine::ResetForTests();
+  // The generator is the process's: seeded here, so the stand-up does not draw on what ran before.
+  Random::InitState(kBrawlSeed);
   Time::SetFixedDeltaTime(kStep);
   GameObject::Create("Units")->AddComponent<UnitManager>();
   GameObject* floor = GameObject::Create("Floor");

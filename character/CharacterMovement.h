@@ -360,10 +360,11 @@ class CharacterMovement : public Behaviour {
 
   // Body resizing: the own resizer, found at creation (none when the template has none).
   ResizePhysicsCharacter* ResizeCharacter() const { return _resizeCharacter.get(); }
-  // Floor rescue: the body's size against its own (1 unless resized), and whether ground lies near
-  // any inside-floor test point, for test spheres of that size (one query, its list reused).
+  // Floor rescue: the body's size against its own (1 unless resized), and which inside-floor test
+  // points have ground near them, for test spheres of that size (one query, its list reused): a
+  // bit per point, in the order fist ends, foot ends, torso, spines, thighs, head; none: 0.
   float BodySize() const;
-  bool GroundNearBodyPartTests(float size) const;
+  uint32_t GroundNearBodyPartTests(float size) const;
 
   // Speech: the talking head in the hierarchy (inactive ones included), found at creation.
   TalkingHead* GetTalkingHead() const { return talkingHead.get(); }

@@ -81,16 +81,24 @@ bool CharacterMovement::SomeBodyPartsAreOnDifferentFloors() const {
 bool CharacterMovement::SomeBodyPartsAreInsideFloor() const {
   if (IsHero()) return false;
   const float k = BodySize();
-  if (!GroundNearBodyPartTests(k)) return false;
+  const uint32_t near = GroundNearBodyPartTests(k);
+  if (!near) return false;
+  // A point with no ground near it cannot touch any: only the others are tested.
+  const auto touches = [near](int bit, Vector3 p, float radius) {
+    return ((near >> bit) & 1u) && TouchesGround(p, radius);
+  };
   const float r = 0.05f * k;
-  for (const Ref<Transform>* end : {&_leftFistEnd, &_rightFistEnd})
-    if (*end && TouchesGround((*end)->position(), r)) return true;
-  for (const Ref<Rigidbody>* part : {&_rigidbody, &_spine1, &_spine2, &_leftThigh, &_rightThigh})
-    if (*part && TouchesGround((*part)->worldCenterOfMass(), r)) return true;
-  for (const Ref<Transform>* end : {&_leftFootEnd, &_rightFootEnd})
-    if (*end && TouchesGround((*end)->position(), r)) return true;
-  if (_head && TouchesGround(_head->worldCenterOfMass(), r)) return true;
-  return _rigidbody && TouchesGround(_rigidbody->worldCenterOfMass(), 0.08f * k);
+  if (_leftFistEnd && touches(0, _leftFistEnd->position(), r)) return true;
+  if (_rightFistEnd && touches(1, _rightFistEnd->position(), r)) return true;
+  int bit = 4;
+  for (const Ref<Rigidbody>* part : {&_rigidbody, &_spine1, &_spine2, &_leftThigh, &_rightThigh}) {
+    if (*part && touches(bit, (*part)->worldCenterOfMass(), r)) return true;
+    bit++;
+  }
+  if (_leftFootEnd && touches(2, _leftFootEnd->position(), r)) return true;
+  if (_rightFootEnd && touches(3, _rightFootEnd->position(), r)) return true;
+  if (_head && touches(9, _head->worldCenterOfMass(), r)) return true;
+  return _rigidbody && touches(4, _rigidbody->worldCenterOfMass(), 0.08f * k);
 }
 
 // The test spheres are sized for a fighter of its own size; a resized body's limbs are nearer to
@@ -102,27 +110,42 @@ float CharacterMovement::BodySize() const {
 
 // The inside-floor test runs every physics step on every enemy. One query fetches the ground
 // around the body; a test sphere that meets none of those colliders' boxes cannot touch them, so a
-// body clear of the ground costs this query and a little arithmetic, and only a body with a test
-// point near the ground pays for the sphere checks, whose answer this never changes.
-bool CharacterMovement::GroundNearBodyPartTests(float size) const {
+// body clear of the ground costs this query and a little arithmetic, and only the test points near
+// the ground (a standing body's feet) pay for their sphere checks, whose answer this never changes.
+uint32_t CharacterMovement::GroundNearBodyPartTests(float size) const {
   std::array<Vector3, 10> points;
+  std::array<int, 10> bits;
   size_t n = 0;
-  for (const Ref<Transform>* end : {&_leftFistEnd, &_rightFistEnd, &_leftFootEnd, &_rightFootEnd})
-    if (*end) points[n++] = (*end)->position();
-  for (const Ref<Rigidbody>* part : {&_rigidbody, &_spine1, &_spine2, &_leftThigh, &_rightThigh, &_head})
-    if (*part) points[n++] = (*part)->worldCenterOfMass();
-  if (n == 0) return false;
+  int bit = 0;
+  for (const Ref<Transform>* end : {&_leftFistEnd, &_rightFistEnd, &_leftFootEnd, &_rightFootEnd}) {
+    if (*end) {
+      bits[n] = bit;
+      points[n++] = (*end)->position();
+    }
+    bit++;
+  }
+  for (const Ref<Rigidbody>* part : {&_rigidbody, &_spine1, &_spine2, &_leftThigh, &_rightThigh, &_head}) {
+    if (*part) {
+      bits[n] = bit;
+      points[n++] = (*part)->worldCenterOfMass();
+    }
+    bit++;
+  }
+  if (n == 0) return 0;
   Bounds around(points[0], Vector3::zero);
   for (size_t i = 1; i < n; i++) around.Encapsulate(points[i]);
   // The largest test sphere, and room for the boxes' rounding.
   const float reach = 0.08f * size + 0.02f;
-  Physics::OverlapSphere(around.center, around.extents.magnitude() + reach, _groundNearby, kGroundMask);
+  // Only the boxes count below, so the broadphase's boxes are enough to find them.
+  const Vector3 grow(reach, reach, reach);
+  Physics::CollidersNearBox(around.min() - grow, around.max() + grow, _groundNearby, kGroundMask);
+  uint32_t near = 0;
   for (const Collider* ground : _groundNearby) {
     const Bounds box = ground->bounds();
     for (size_t i = 0; i < n; i++)
-      if (box.SqrDistance(points[i]) <= reach * reach) return true;
+      if (box.SqrDistance(points[i]) <= reach * reach) near |= 1u << bits[i];
   }
-  return false;
+  return near;
 }
 
 void CharacterMovement::FindBodyPartsInsideGroundOrOnOtherFloor(std::vector<Collider*>& colliders) const {

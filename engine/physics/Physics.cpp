@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorldInternal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -268,6 +269,39 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
   if (!cb.found) return false;
   hit = cb.best;
   return true;
+}
+
+namespace {
+struct NearBoxCollector : btBroadphaseAabbCallback {
+  QueryFilter filter;
+  std::vector<Collider*>* found = nullptr;
+  bool process(const btBroadphaseProxy* p) override {
+    if (!filter.Object(p)) return true;
+    auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+    // A body's object holds all its colliders, each of its own layer.
+    if (const BodyRecord* rb = PhysicsWorld::BodyOf(o); rb && o->getUserIndex() == physics_internal::kBodyTag) {
+      for (const ColliderRecord* c : rb->colliders)
+        if (filter.Accept(c->owner)) found->push_back(c->owner);
+    } else if (Collider* c = PhysicsWorld::ColliderOf(o, 0); filter.Accept(c)) {
+      found->push_back(c);
+    }
+    return true;
+  }
+};
+}  // namespace
+
+int Physics::CollidersNearBox(Vector3 min, Vector3 max, std::vector<Collider*>& results, int32_t layerMask,
+                              QueryTriggerInteraction q) {
+  results.clear();
+  PhysicsWorld& w = PhysicsWorld::Get();
+  w.Flush();
+  NearBoxCollector cb;
+  cb.filter = {static_cast<uint32_t>(layerMask), HitsTriggers(q)};
+  cb.found = &results;
+  w.World()->getBroadphase()->aabbTest(ToBt(min), ToBt(max), cb);
+  std::sort(results.begin(), results.end(), ByInstanceId);
+  results.erase(std::unique(results.begin(), results.end()), results.end());
+  return static_cast<int>(results.size());
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int32_t layerMask,

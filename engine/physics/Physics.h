@@ -68,6 +68,11 @@ struct Physics {
   static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
                                            Quaternion orientation = Quaternion::identity, int32_t layerMask = AllLayers,
                                            QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  // Colliders whose world boxes (as the broadphase keeps them, a little larger than the shapes)
+  // meet the box from `min` to `max`: no shape is tested, so it is a cheap first pass that may
+  // return more than an exact overlap would. Into `results`, as above.
+  static int CollidersNearBox(Vector3 min, Vector3 max, std::vector<Collider*>& results, int32_t layerMask = AllLayers,
+                              QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static bool CheckSphere(Vector3 position, float radius, int32_t layerMask = AllLayers,
                           QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   // The point on `collider` at the given pose nearest to `point` (the point itself when inside).

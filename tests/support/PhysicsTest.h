@@ -1,4 +1,6 @@
 #pragma once
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,15 @@ class PhysicsTest : public EngineTest {
   static GameObject* Floor(int layer = 0) { return Box("Floor", Vector3(0, -0.5f, 0), Vector3(40, 1, 40), 0, layer); }
   static void Steps(int n) {
     for (int i = 0; i < n; i++) Physics::Simulate(Time::fixedDeltaTime());
+  }
+  // From a reset world, `count` boxes dropped onto each other a little off centre, so they topple
+  // and keep touching in changing pairs, stepped `steps` frames at 125 Hz; every box's end pose.
+  // With `piles` above one, the boxes go in turn to that many heaps 3 m apart. `afterReset` runs
+  // on the fresh world before anything is built.
+  static std::vector<float> HeapOfBoxes(int count, float offset, int steps, int piles = 1,
+                                        const std::function<void()>& afterReset = {});
+  static bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
   }
 };
 

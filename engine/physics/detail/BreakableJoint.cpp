@@ -74,8 +74,87 @@ btScalar JointSolver::solveSingleIteration(int iteration, btCollisionObject** bo
                                            btTypedConstraint** constraints, int numConstraints,
                                            const btContactSolverInfo& info, btIDebugDraw* debugDrawer) {
   setConstraintRowSolverGeneric(sse2Rows ? &SolveRowSse2 : getScalarConstraintRowSolverGeneric());
-  return btSequentialImpulseConstraintSolver::solveSingleIteration(
-      iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+  // Bullet's own loop for the orders we do not run ourselves.
+  if (!sse2Rows || (info.m_solverMode & (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)))
+    return btSequentialImpulseConstraintSolver::solveSingleIteration(
+        iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+  // Bullet's iteration step for step, with our row update called directly rather than through
+  // its pointer, so the compiler sees the rows of the woven order one after another.
+  btScalar residual = 0;
+  const int jointRows = m_tmpSolverNonContactConstraintPool.size();
+  for (int j = 0; j < jointRows; j++) {
+    btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+    if (iteration >= c.m_overrideNumSolverIterations) continue;
+    const btScalar r = SolveRowSse2(m_tmpSolverBodyPool[c.m_solverBodyIdA], m_tmpSolverBodyPool[c.m_solverBodyIdB], c);
+    residual = btMax(residual, r * r);
+  }
+  if (iteration >= info.m_numIterations) return residual;
+  // Our joints solve nothing outside their rows; any other kind is given its old-style solve.
+  for (int j = 0; j < numConstraints; j++) {
+    btTypedConstraint* c = constraints[j];
+    if (c->getUserConstraintType() == kBreakableType || !c->isEnabled()) continue;
+    btSolverBody& a = m_tmpSolverBodyPool[getOrInitSolverBody(c->getRigidBodyA(), info.m_timeStep)];
+    btSolverBody& b = m_tmpSolverBodyPool[getOrInitSolverBody(c->getRigidBodyB(), info.m_timeStep)];
+    c->solveConstraintObsolete(a, b, info.m_timeStep);
+  }
+  const int contactRows = m_tmpSolverContactConstraintPool.size();
+  for (int j = 0; j < contactRows; j++) {
+    const btSolverConstraint& c = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[j]];
+    const btScalar r = resolveSingleConstraintRowLowerLimit(m_tmpSolverBodyPool[c.m_solverBodyIdA],
+                                                            m_tmpSolverBodyPool[c.m_solverBodyIdB], c);
+    residual = btMax(residual, r * r);
+  }
+  // Friction after all the contacts, each bounded by its contact's impulse.
+  const int frictionRows = m_tmpSolverContactFrictionConstraintPool.size();
+  for (int j = 0; j < frictionRows; j++) {
+    btSolverConstraint& c = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[j]];
+    const btScalar total = m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
+    if (!(total > btScalar(0))) continue;
+    c.m_lowerLimit = -(c.m_friction * total);
+    c.m_upperLimit = c.m_friction * total;
+    const btScalar r = SolveRowSse2(m_tmpSolverBodyPool[c.m_solverBodyIdA], m_tmpSolverBodyPool[c.m_solverBodyIdB], c);
+    residual = btMax(residual, r * r);
+  }
+  const int rollingRows = m_tmpSolverContactRollingFrictionConstraintPool.size();
+  for (int j = 0; j < rollingRows; j++) {
+    btSolverConstraint& c = m_tmpSolverContactRollingFrictionConstraintPool[j];
+    const btScalar total = m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
+    if (!(total > btScalar(0))) continue;
+    const btScalar magnitude = btMin(c.m_friction * total, c.m_friction);
+    c.m_lowerLimit = -magnitude;
+    c.m_upperLimit = magnitude;
+    const btScalar r = SolveRowSse2(m_tmpSolverBodyPool[c.m_solverBodyIdA], m_tmpSolverBodyPool[c.m_solverBodyIdB], c);
+    residual = btMax(residual, r * r);
+  }
+  return residual;
+}
+
+btScalar JointSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                                   btPersistentManifold** manifolds, int numManifolds,
+                                                   btTypedConstraint** constraints, int numConstraints,
+                                                   const btContactSolverInfo& info, btIDebugDraw* debugDrawer) {
+  const btScalar r = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+      bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+  if (interleaveRows) {
+    Interleave(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool);
+    Interleave(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool);
+    Interleave(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool);
+  }
+  return r;
+}
+
+void JointSolver::Interleave(const btConstraintArray& pool, btAlignedObjectArray<int>& order) {
+  const int rows = pool.size();
+  if (rows == 0 || order.size() != rows) return;
+  _bodyA.resize(rows);
+  _bodyB.resize(rows);
+  // The fixed body takes no impulse, so rows that meet only through it wait for nothing.
+  const auto live = [this](int id) { return m_tmpSolverBodyPool[id].m_originalBody ? id : RowInterleave::kNoBody; };
+  for (int i = 0; i < rows; i++) {
+    _bodyA[i] = live(pool[i].m_solverBodyIdA);
+    _bodyB[i] = live(pool[i].m_solverBodyIdB);
+  }
+  _interleave.Order(m_tmpSolverBodyPool.size(), &order[0], rows, _bodyA.data(), _bodyB.data());
 }
 
 btScalar JointSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,

@@ -2,6 +2,10 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
+#include <vector>
+
+#include "engine/physics/detail/RowInterleave.h"
+
 // Bullet caps every row of a joint at one breaking impulse and drops the joint when a row reaches
 // it: newton seconds on the linear rows, but the same number on the angular rows, where it means
 // something else. Our joints cap their linear rows by the break force and their angular rows by the
@@ -50,8 +54,14 @@ class JointSolver final : public btSequentialImpulseConstraintSolver {
   bool anyBreakable = true;
   // Our SSE2 row update (bit for bit Bullet's scalar one, faster); off: Bullet's own.
   bool sse2Rows = true;
+  // Rows of bodies that never meet woven together (the same results, solved faster); off: Bullet's
+  // own order.
+  bool interleaveRows = true;
 
  protected:
+  btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                        int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                                        const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
   // Bullet picks its row functions again whenever the solver mode changes, so ours is set here.
   btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
                                 btPersistentManifold** manifolds, int numManifolds, btTypedConstraint** constraints,
@@ -59,6 +69,11 @@ class JointSolver final : public btSequentialImpulseConstraintSolver {
                                 btIDebugDraw* debugDrawer) override;
   btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
                                          const btContactSolverInfo& info) override;
+
+ private:
+  void Interleave(const btConstraintArray& pool, btAlignedObjectArray<int>& order);
+  RowInterleave _interleave;
+  std::vector<int> _bodyA, _bodyB;
 };
 
 }  // namespace physics_internal

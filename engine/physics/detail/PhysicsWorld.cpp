@@ -108,7 +108,16 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld* PhysicsWorld::Existing() { return g_world; }
 
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld() { MakeBullet(); }
+
+void PhysicsWorld::MakeBullet() {
+  // Torn down in the reverse order of their making: the world holds the others.
+  _world.reset();
+  _solver.reset();
+  _broadphase.reset();
+  _pairCache.reset();
+  _dispatcher.reset();
+  _config.reset();
   _config = std::make_unique<btDefaultCollisionConfiguration>();
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
   _dispatcher->setNearCallback(&physics_internal::NearFilter);
@@ -151,6 +160,10 @@ void PhysicsWorld::ApplyDefaults() {
 }
 
 void PhysicsWorld::ResetForTests() {
+  // An empty world starts again from fresh Bullet objects: the broadphase's tree, its stages and
+  // counters, the pair cache's order and the solver's state all carry what ran before, and a
+  // scene would otherwise play differently after another.
+  if (_world->getNumCollisionObjects() == 0 && _world->getNumConstraints() == 0) MakeBullet();
   ApplyDefaults();
   LoadSettings(Physics::DefaultSettingsPath());
   _pairs.clear();

@@ -112,6 +112,8 @@ class PhysicsWorld {
 
  private:
   PhysicsWorld();
+  // Bullet's world and its parts, made afresh.
+  void MakeBullet();
   void RebuildBody(BodyRecord* rb);
   void RebuildOwn(ColliderRecord* c);
   void RemoveFromWorld(BodyRecord* rb);

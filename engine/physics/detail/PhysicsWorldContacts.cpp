@@ -24,14 +24,14 @@ ColliderRecord* ById(const std::unordered_map<int, ColliderRecord*>& m, uint32_t
 // Of the behaviours on `go`, those whose type takes the hook (a behaviour without a type of its own
 // reports its base's and is always asked).
 void AppendReceivers(const GameObject* go, unsigned hook, std::vector<Behaviour*>& out) {
-  const size_t from = out.size();
-  go->GetComponents(out);
-  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                           [hook](const Behaviour* b) {
-                             const TypeInfo& t = b->GetType();
-                             return &t != &Behaviour::StaticType() && !(t.Hooks() & hook);
-                           }),
-            out.end());
+  // The type's hooks first: most components of a body (its transform, body, colliders, joints)
+  // take none, and are passed over without a cast.
+  for (const auto& c : go->Components()) {
+    if (!c->IsAlive()) continue;
+    const TypeInfo& t = c->GetType();
+    if (&t != &Behaviour::StaticType() && !(t.Hooks() & hook)) continue;
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+  }
 }
 }  // namespace
 

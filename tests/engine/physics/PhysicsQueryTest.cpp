@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -250,4 +251,51 @@ TEST_F(PhysicsTest, MeshColliderIsHitAndRefusesBadTriangles) {
   EXPECT_FALSE(mesh->SetMesh({{0, 0, 0}}, {0, 0}));
   EXPECT_EQ(log.Count(LogLevel::Error, "mesh"), 2);
   EXPECT_TRUE(Physics::Raycast(Vector3(0.2f, 5, 0.3f), Vector3::down, hit));
+}
+
+// The cheap first pass finds, by layer, every collider whose box meets the query box (a body's own
+// colliders one by one), and everything an exact box overlap finds; a turned bar whose box reaches
+// the query while the bar does not is found too.
+TEST_F(PhysicsTest, CollidersNearBoxFindEveryBoxThatMeetsTheQueryByLayer) {
+  constexpr int kGround = 9;
+  Box("Ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10), 0, kGround);
+  Box("Wall", Vector3(4, 1, 0), Vector3(1, 2, 1));
+  GameObject* body = Box("Body", Vector3(-3, 1, 0), Vector3(0.5f, 0.5f, 0.5f), 1);
+  GameObject* foot = Ball("Foot", Vector3(-3, 0.4f, 0), 0.1f, 0, kGround);
+  foot->transform()->SetParent(body->transform());
+  GameObject* bar = Box("Bar", Vector3(0, 3, 0), Vector3(0.1f, 3, 0.1f), 0, kGround);
+  bar->transform()->SetRotation(Quaternion::Euler(0, 0, 45));
+  struct Case {
+    const char* name;
+    Vector3 min, max;
+    int32_t mask;
+    std::vector<std::string> found;  // by instance id, as the queries sort
+  };
+  const Case cases[] = {
+      {"the floor's top, ground only", {-1, -0.1f, -1}, {1, 0.1f, 1}, 1 << kGround, {"Ground"}},
+      {"the floor's top, every layer", {3, -0.1f, -0.2f}, {4, 0.2f, 0.2f}, Physics::AllLayers, {"Ground", "Wall"}},
+      {"a body's ground child", {-3.2f, 0.2f, -0.2f}, {-2.8f, 0.6f, 0.2f}, 1 << kGround, {"Foot"}},
+      {"a body's own collider", {-3.2f, 0.9f, -0.2f}, {-2.8f, 1.1f, 0.2f}, 1, {"Body"}},
+      {"the turned bar's box corner", {-1.0f, 2.0f, -0.05f}, {-0.9f, 2.1f, 0.05f}, 1 << kGround, {"Bar"}},
+      {"nothing there", {20, 20, 20}, {21, 21, 21}, Physics::AllLayers, {}},
+  };
+  std::vector<Collider*> near(2, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int count = Physics::CollidersNearBox(c.min, c.max, near, c.mask);
+    EXPECT_EQ(count, static_cast<int>(near.size()));
+    std::vector<std::string> names;
+    for (const Collider* n : near) names.push_back(n->gameObject()->name());
+    std::vector<std::string> expected = c.found;
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    for (Collider* exact :
+         Physics::OverlapBox((c.min + c.max) * 0.5f, (c.max - c.min) * 0.5f, Quaternion::identity, c.mask))
+      EXPECT_NE(std::find(near.begin(), near.end(), exact), near.end()) << exact->gameObject()->name();
+  }
+  // The bar itself lies far from that corner.
+  EXPECT_TRUE(
+      Physics::OverlapBox(Vector3(-0.95f, 2.05f, 0), Vector3(0.05f, 0.05f, 0.05f), Quaternion::identity, 1 << kGround)
+          .empty());
 }

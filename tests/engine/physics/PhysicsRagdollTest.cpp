@@ -86,12 +86,13 @@ TEST_F(PhysicsTest, ThirtyRagdollsStandAndTakeAPushWithTheirJointsHeldTogether) 
 
 namespace {
 // Every body's pose and velocities after three ragdolls stand, are shoved and recover.
-std::vector<float> RunWithRows(bool sse2) {
+std::vector<float> RunWithRows(bool sse2, bool interleave = true) {
   FrameLoop::ResetWorld();
   PhysicsWorld::Get().ResetForTests();
   Time::SetFixedDeltaTime(0.008f);
   auto* solver = static_cast<physics_internal::JointSolver*>(PhysicsWorld::Get().World()->getConstraintSolver());
   solver->sse2Rows = sse2;
+  solver->interleaveRows = interleave;
   const std::vector<ragdoll::Body> row = ragdoll::BuildRow(3, 2.0f);
   std::vector<float> out;
   for (int frame = 0; frame < 300; frame++) {
@@ -107,6 +108,7 @@ std::vector<float> RunWithRows(bool sse2) {
       out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, v.x, v.y, v.z, w.x, w.y, w.z});
     }
   solver->sse2Rows = true;
+  solver->interleaveRows = true;
   return out;
 }
 }  // namespace
@@ -119,4 +121,14 @@ TEST_F(PhysicsTest, Sse2RowsGiveBulletsScalarResultsBitForBit) {
   ASSERT_EQ(sse2.size(), scalar.size());
   EXPECT_EQ(std::memcmp(scalar.data(), sse2.data(), scalar.size() * sizeof(float)), 0);
   for (size_t i = 0; i < scalar.size(); i++) ASSERT_EQ(scalar[i], sse2[i]) << i;
+}
+
+// Rows of bodies that never meet, solved woven together, give Bullet's own order's results bit for
+// bit: three ragdolls on one floor, shoved into each other's reach and back.
+TEST_F(PhysicsTest, InterleavedRowsGiveTheSolveOrdersResultsBitForBit) {
+  const std::vector<float> plain = RunWithRows(false, false);
+  const std::vector<float> woven = RunWithRows(true, true);
+  ASSERT_EQ(plain.size(), 3u * 13 * 13);
+  ASSERT_EQ(woven.size(), plain.size());
+  for (size_t i = 0; i < plain.size(); i++) ASSERT_EQ(plain[i], woven[i]) << i;
 }
