@@ -87,7 +87,7 @@ case $case_name in
   # From scene 0 with adverts that never load: the seeded run's hero dies, the bot asks for the
   # revive, the failed advert brings the final panel, and play again starts a new run that plays on.
   autoplay_plays_the_death_road_with_failing_adverts)
-    "$game" --headless --autoplay --seed 11 --frames 8500 --ads fail --debug-log --data-dir "$tmp" > "$tmp/log" &&
+    "$game" --headless --autoplay --seed 15 --frames 8500 --ads fail --debug-log --data-dir "$tmp" > "$tmp/log" &&
       grep -q '^analytics: RevivalHero' "$tmp/log" &&
       awk '/^screens: revive offer/ && s == 0 {s = 1} /^screens: final panel/ && s == 1 {s = 2}
            /^analytics: PlayAgain/ && s == 2 {s = 3} /^loader: Run loaded/ && s == 3 {s = 4}
