@@ -111,8 +111,8 @@ constexpr float kShoveGap = 2.0f;
 constexpr float kStringGap = 0.75f;
 // --weapon: one press, then every other frame while the shots fly.
 const std::vector<KeyEvent> kWeaponKeys = {{1.0f, KeyCode::Space, true}, {1.08f, KeyCode::Space, false}};
-constexpr float kWeaponGap = 2.6f;
-constexpr float kWeaponPanelWidth = 600;
+constexpr float kWeaponGap = 2.2f;
+constexpr int kWeaponPanelWidth = 640;
 
 std::vector<Moment> WeaponMoments() {
   std::vector<Moment> m = {{0.9f, "ready"}};
@@ -297,9 +297,7 @@ int main(int argc, char** argv) {
   }
   bool hit = reaction.empty() || pair || !character;
   Vector3 at = body->Torso()->position();
-  const int panelWidth = reaction == "weapon" ? static_cast<int>(kWeaponPanelWidth)
-                         : pair               ? kPairPanelWidth
-                                              : kPanelWidth;
+  const int panelWidth = reaction == "weapon" ? kWeaponPanelWidth : pair ? kPairPanelWidth : kPanelWidth;
   Texture2D strip(panelWidth * static_cast<int>(moments.size()), kPanelHeight, TextureFormat::RGB24);
   float now = 0;
   size_t nextKey = 0;
