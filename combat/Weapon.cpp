@@ -174,7 +174,8 @@ Quaternion Weapon::ShotRotation(const CharacterMovement* character) const {
 void Weapon::Shoot(Ref<CharacterMovement>& character) {
   Transform* muzzle = firePoint ? firePoint.get() : transform();
   const Quaternion aim = ShotRotation(character.get());
-  if (GameObject* flash = _muzzleFlash.get()) Instantiate(flash, muzzle->position(), aim);
+  // Held by the muzzle, so it stays at the gun's end while the arm kicks back.
+  if (GameObject* flash = _muzzleFlash.get()) Instantiate(flash, muzzle->position(), aim, muzzle);
   GameObject* copy = Instantiate(projectile.get(), muzzle->position(), aim);
   if (!copy) return;
   if (BreakableProp* prop = copy->GetComponent<BreakableProp>()) prop->SetUp(character.get());

@@ -17,8 +17,14 @@ namespace {
 // per evaluation.
 constexpr double kMaxCyclesPerEvaluation = 64;
 
-std::vector<Animator*>& Live() {
-  static std::vector<Animator*> live;
+// Enabled animators in the order they came. One that leaves leaves a hole, closed up at the next
+// update, so a crowd's teardown costs each animator its own step.
+struct LiveList {
+  std::vector<Animator*> all;
+  size_t holes = 0;
+};
+LiveList& Live() {
+  static LiveList live;
   return live;
 }
 
@@ -37,9 +43,14 @@ void CollectBones(Transform* t, std::vector<Transform*>& out) {
 
 Animator::Animator() = default;
 
-Animator::~Animator() {
-  auto& live = Live();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+Animator::~Animator() { Unlist(); }
+
+void Animator::Unlist() {
+  if (!_listed) return;
+  LiveList& live = Live();
+  live.all[_slot] = nullptr;
+  live.holes++;
+  _listed = false;
 }
 
 void Animator::Fields(FieldVisitor& v) {
@@ -53,19 +64,28 @@ void Animator::Awake() { EnsureBound(); }
 
 void Animator::OnEnable() {
   if (!_listed) {
-    Live().push_back(this);
+    LiveList& live = Live();
+    _slot = live.all.size();
+    live.all.push_back(this);
     _listed = true;
   }
 }
 
-void Animator::OnDisable() {
-  auto& live = Live();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  _listed = false;
-}
+void Animator::OnDisable() { Unlist(); }
 
 void Animator::UpdateAll() {
-  std::vector<Ref<Animator>> these(Live().begin(), Live().end());
+  LiveList& live = Live();
+  if (live.holes) {
+    size_t n = 0;
+    for (Animator* a : live.all)
+      if (a) {
+        a->_slot = n;
+        live.all[n++] = a;
+      }
+    live.all.resize(n);
+    live.holes = 0;
+  }
+  std::vector<Ref<Animator>> these(live.all.begin(), live.all.end());
   float dt = Time::deltaTime();
   for (auto& a : these)
     if (a && a->isActiveAndEnabled()) a->Evaluate(dt);

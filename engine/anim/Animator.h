@@ -103,4 +103,6 @@ class Animator : public Behaviour {
   std::vector<Bone> _bones;
   bool _bound = false;
   bool _listed = false;
+  size_t _slot = 0;  // in the enabled list while listed
+  void Unlist();
 };

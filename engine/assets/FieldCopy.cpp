@@ -84,11 +84,15 @@ class Recorder final : public FieldVisitor {
 // Walks the target and sets each value from the tape, in the same order.
 class Player final : public FieldVisitor {
  public:
-  Player(const std::vector<Value>& tape, const FieldCopy::Names& skip) : _tape(tape), _skip(skip) {}
+  Player(const std::vector<Value>& tape, const FieldCopy::Names& skip,
+         const std::map<Object*, Object*>* remap = nullptr)
+      : _tape(tape), _skip(skip), _remap(remap) {}
   bool Reads() const override { return true; }
   // A list that would not take the source's size, or a list that visits differently: the types
   // differ, and the rest of the copy is left alone.
   bool Failed() const { return _failed; }
+  // Every recorded value was taken.
+  bool TookAll() const { return _next == _tape.size(); }
 
   void Bool(const char* name, bool& v) override { Take(name, v); }
   void Int(const char* name, int64_t& v, int64_t, int64_t) override { Take(name, v); }
@@ -106,7 +110,10 @@ class Player final : public FieldVisitor {
   }
   void Reference(const char* name, RefSlot& slot) override {
     Object* obj = nullptr;
-    if (Take(name, obj) && !slot.Set(obj)) _failed = true;
+    if (!Take(name, obj)) return;
+    if (_remap && obj)
+      if (auto it = _remap->find(obj); it != _remap->end()) obj = it->second;
+    if (!slot.Set(obj)) _failed = true;
   }
   void Record(const char* name, RecordSlot& record) override {
     if (_failed || Skipped(_skip, _depth, name)) return;
@@ -142,6 +149,7 @@ class Player final : public FieldVisitor {
 
   const std::vector<Value>& _tape;
   const FieldCopy::Names& _skip;
+  const std::map<Object*, Object*>* _remap;
   size_t _next = 0;
   int _depth = 0;
   bool _failed = false;
@@ -156,4 +164,14 @@ void FieldCopy::Copy(const Object& from, Object& to, const Names& skip) {
   Player player(tape, skip);
   to.Fields(player);
   if (player.Failed()) Debug::LogError("copy of " + from.name() + ": fields differ from " + to.GetType().Name());
+}
+
+bool FieldCopy::CopyRemapped(const Object& from, Object& to, const std::map<Object*, Object*>* remap) {
+  static const Names kNone;
+  std::vector<Value> tape;
+  Recorder recorder(tape, kNone);
+  const_cast<Object&>(from).Fields(recorder);
+  Player player(tape, kNone, remap);
+  to.Fields(player);
+  return !player.Failed() && player.TookAll();
 }

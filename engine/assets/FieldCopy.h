@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -14,4 +15,7 @@ using Names = std::vector<std::string_view>;
 
 // The source's list is only read.
 void Copy(const Object& from, Object& to, const Names& skip = {});
+// As Copy, with every reference to an object in `remap` taking its counterpart instead (a copied
+// tree's references into itself). False, with nothing logged, when the two lists visit differently.
+bool CopyRemapped(const Object& from, Object& to, const std::map<Object*, Object*>* remap);
 }  // namespace FieldCopy

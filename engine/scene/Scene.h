@@ -26,7 +26,7 @@ class Scene : public Object {
   bool RunsHooks() const { return _running; }
   bool IsPersistent() const { return _persistent; }
 
-  int rootCount() const { return static_cast<int>(_roots.size()); }
+  int rootCount() const { return static_cast<int>(_roots.size() - _rootHoles); }
   std::vector<GameObject*> GetRootGameObjects() const;
 
   // Takes a root object (moving it from wherever it is) and puts it last.
@@ -44,7 +44,14 @@ class Scene : public Object {
   friend class SceneManager;
   friend class Transform;
   friend class GameObject;
+  // Roots in order. One that leaves leaves a hole, closed up once holes are many or the order is
+  // asked for, so tearing down a crowd costs each root its own step rather than the whole list.
   std::vector<std::unique_ptr<GameObject>> _roots;
+  size_t _rootHoles = 0;
+  size_t _rootSearchFrom = 0;  // where the last root left: a crowd leaves in the order it came
+  std::unique_ptr<GameObject> TakeRoot(const GameObject* go);
+  // The roots without holes, for whoever reads positions.
+  std::vector<std::unique_ptr<GameObject>>& ClosedRoots();
   int _buildIndex = -1;
   std::string _path;
   bool _loaded = false;

@@ -72,7 +72,7 @@ std::unique_ptr<GameObject> Transform::Detach() {
     owned = take(_parent->_children);
     _parent = nullptr;
   } else if (go->_rootScene) {
-    owned = take(go->_rootScene->_roots);
+    owned = go->_rootScene->TakeRoot(go);
     go->_rootScene = nullptr;
   }
   return owned;
@@ -118,7 +118,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 int Transform::GetSiblingIndex() const {
   const GameObject* go = gameObject();
-  const auto& list = _parent ? _parent->_children : go->_rootScene->_roots;
+  const auto& list = _parent ? _parent->_children : go->_rootScene->ClosedRoots();
   for (size_t i = 0; i < list.size(); i++)
     if (list[i].get() == go) return static_cast<int>(i);
   return 0;
@@ -127,7 +127,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   GameObject* go = gameObject();
   if (!_parent && !go->_rootScene) return;
-  auto& list = _parent ? _parent->_children : go->_rootScene->_roots;
+  auto& list = _parent ? _parent->_children : go->_rootScene->ClosedRoots();
   int from = GetSiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   auto owned = std::move(list[from]);
@@ -138,7 +138,7 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() {
   GameObject* go = gameObject();
   if (!_parent && !go->_rootScene) return;
-  auto& list = _parent ? _parent->_children : go->_rootScene->_roots;
+  auto& list = _parent ? _parent->_children : go->_rootScene->ClosedRoots();
   SetSiblingIndex(static_cast<int>(list.size()) - 1);
 }
 

@@ -329,6 +329,28 @@ TEST_F(WeaponTest, EachShotFlashesAtTheMuzzleForAMoment) {
   EXPECT_TRUE(flashes().empty());
 }
 
+// The flash stays at the end of the gun while the arm that holds it moves on.
+TEST_F(WeaponTest, TheMuzzleFlashStaysOnTheMuzzleAsTheGunMoves) {
+  Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 1, 0));
+  GameObject* shot = ShotTemplate();
+  Weapon* w = Show(Held(Fist(hero, Vector3(0.3f, 1.2f, 0)), Vector3(0.6f, 1.2f, 0), shot));
+  ASSERT_TRUE(JsonFields::FromJson({{"_ammoCount", 1}, {"_muzzleFlash", "Templates/Effects/MuzzleFlash"}}, *w, "test"));
+  Frames(1);
+  w->Fire(hero.movement);
+  GameObject* flash = nullptr;
+  ObjectQueries::ForEachObject(false, [&](GameObject* g) {
+    if (g->name().starts_with("Muzzle Flash")) flash = g;
+  });
+  ASSERT_NE(flash, nullptr);
+  Ref<GameObject> alive(flash);
+  // The gun kicks up and turns.
+  Transform* gun = w->transform();
+  gun->SetPositionAndRotation(gun->position() + Vector3(0, 0.3f, 0), Quaternion::Euler(0, 0, 30) * gun->rotation());
+  ASSERT_TRUE(alive);
+  EXPECT_LT(Vector3::Distance(flash->transform()->position(), w->firePoint->position()), 0.01f);
+  EXPECT_GT(Vector3::Dot(flash->transform()->forward(), w->firePoint->forward()), 0.99f);
+}
+
 // A shot that is a breakable prop (a thrown stapler, a mug) is credited to whoever fired it.
 TEST_F(WeaponTest, AFiredBreakablePropIsCreditedToItsShooter) {
   Fighter hero = Character("Hero", FactionType::Hero, Vector3(0, 1, 0));

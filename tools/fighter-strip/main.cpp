@@ -5,8 +5,10 @@
 // or an electrocution or a burning and the recovery; grow or shrink draws the fighter growing or shrinking by
 // half for 3 s and returning to its size; push a push without a hit that it takes on its feet; shove draws the fighter
 // running into an idle enemy, string three presses of the attack key beside one (punch, jab, kick), the camera between
-// the two.
+// the two. --weapon NAME gives the fighter the move MovementStates/Fire<NAME> (Pistol, MachineGun, ...) and presses the
+// attack key once with an enemy standing ahead, drawn every other frame so the flash and the tracer show.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,8 +19,10 @@
 #include "character/CharacterPhysics.h"
 #include "character/LayerMasks.h"
 #include "character/ResizePhysicsCharacter.h"
+#include "character/UnitManager.h"
 #include "combat/Damage.h"
 #include "combat/Health.h"
+#include "combat/Projectile.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
@@ -36,6 +40,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectQueries.h"
+#include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -104,6 +109,25 @@ const std::vector<Moment> kStringMoments = {
 };
 constexpr float kShoveGap = 2.0f;
 constexpr float kStringGap = 0.75f;
+// --weapon: one press, then every other frame while the shots fly.
+const std::vector<KeyEvent> kWeaponKeys = {{1.0f, KeyCode::Space, true}, {1.08f, KeyCode::Space, false}};
+constexpr float kWeaponGap = 2.2f;
+constexpr int kWeaponPanelWidth = 640;
+
+std::vector<Moment> WeaponMoments() {
+  std::vector<Moment> m = {{0.9f, "ready"}};
+  for (int i = 0; i < 26; i++) m.push_back({1.0f + static_cast<float>(i) * 2.0f * kFrame, "firing"});
+  m.push_back({2.5f, "after"});
+  return m;
+}
+
+// A move's name as the folder spells it: letters and digits only, so it stays a name in that folder.
+bool IsMoveName(const std::string& s) {
+  if (s.empty() || s.size() > 40) return false;
+  for (char ch : s)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) return false;
+  return true;
+}
 
 // The hit of --reaction: an uppercut that sends the fighter tumbling, a blow that takes its feet
 // away (as leg correction does when the body is knocked off them), a get-up from the back, or a
@@ -136,10 +160,10 @@ void Hit(CharacterMovement* c, const std::string& reaction) {
 }
 
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
-      "[--reaction knockdown|fallover|getup-back|death|electric|fire|grow|shrink|push|shove|string] --out FILE.png\n");
+  std::fprintf(stderr,
+               "usage: fighter-strip [--template Templates/Characters/Hero] [--step SECONDS] "
+               "[--reaction knockdown|fallover|getup-back|death|electric|fire|grow|shrink|push|shove|string] "
+               "[--weapon Pistol|MachineGun|...] --out FILE.png\n");
   return 2;
 }
 
@@ -164,7 +188,7 @@ void Scenery() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string templ = "Templates/Characters/Hero", out, reaction;
+  std::string templ = "Templates/Characters/Hero", out, reaction, weapon;
   float step = kPhysicsStep;
   for (int i = 1; i < argc; i++) {
     const std::string a = argv[i];
@@ -176,6 +200,12 @@ int main(int argc, char** argv) {
           reaction != "electric" && reaction != "fire" && reaction != "grow" && reaction != "shrink" &&
           reaction != "shove" && reaction != "string" && reaction != "push")
         return Usage();
+    } else if (a == "--weapon" && i + 1 < argc) {
+      weapon = argv[++i];
+      if (!IsMoveName(weapon)) {
+        std::fprintf(stderr, "fighter-strip: --weapon needs a move's name of letters and digits\n");
+        return 2;
+      }
     } else if (a == "--step" && i + 1 < argc) {
       char* end = nullptr;
       step = std::strtof(argv[++i], &end);
@@ -187,7 +217,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (out.empty()) return Usage();
+  if (out.empty() || (!weapon.empty() && !reaction.empty())) return Usage();
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   // The game's own start-up, on the fixed frame step; keys reach the fighter as the keyboard's own
@@ -202,6 +232,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   GameObject::Create("Players")->AddComponent<PlayerManager>()->totalPlayers = 1;
+  // The guns aim at the nearest enemy the units know of.
+  if (!weapon.empty()) GameObject::Create("Units")->AddComponent<UnitManager>();
   Time::SetFixedDeltaTime(step);
   Scenery();
   GameObject* original = Resources::Load<GameObject>(templ);
@@ -217,14 +249,18 @@ int main(int argc, char** argv) {
   camera->backgroundColor = Color(0.3f, 0.33f, 0.4f, 1);
   camera->clearFlags = CameraClearFlags::SolidColor;
 
-  const bool pair = reaction == "shove" || reaction == "string";
-  const std::vector<Moment>& moments = reaction.empty()       ? kMoments
+  if (!weapon.empty()) reaction = "weapon";
+  const bool pair = reaction == "shove" || reaction == "string" || reaction == "weapon";
+  const std::vector<Moment> weaponMoments = WeaponMoments();
+  const std::vector<Moment>& moments = reaction == "weapon"   ? weaponMoments
+                                       : reaction.empty()     ? kMoments
                                        : reaction == "shove"  ? kShoveMoments
                                        : reaction == "string" ? kStringMoments
                                        : reaction == "push"   ? kPushMoments
                                                               : kReactionMoments;
   const std::vector<KeyEvent> noKeys;
   const std::vector<KeyEvent>& keys = reaction.empty()       ? kKeys
+                                      : reaction == "weapon" ? kWeaponKeys
                                       : reaction == "shove"  ? kShoveKeys
                                       : reaction == "string" ? kStringKeys
                                                              : noKeys;
@@ -233,14 +269,16 @@ int main(int argc, char** argv) {
   Ref<CharacterMovement> character(root->GetComponent<CharacterMovement>());
   Ref<CharacterMovement> other;
   if (pair) {
-    const float gap = reaction == "shove" ? kShoveGap : kStringGap;
+    const float gap = reaction == "shove" ? kShoveGap : reaction == "weapon" ? kWeaponGap : kStringGap;
     GameObject* enemy = Resources::Load<GameObject>("Templates/Characters/Enemy");
     GameObject* copy = enemy ? Instantiate(enemy, Vector3(gap, 0, 0), Quaternion::identity) : nullptr;
     other = Ref<CharacterMovement>(copy ? copy->GetComponent<CharacterMovement>() : nullptr);
     // As tough as the Sandbox's first enemy, so the whole string lands on a living one.
+    // A target lives through the whole burst.
+    const float health = reaction == "weapon" ? 100.0f : 6.0f;
     if (Health* h = other ? other->GetHealth() : nullptr) {
-      h->SetMaxHealth(6.0f);
-      h->SetCurrentHealth(6.0f);
+      h->SetMaxHealth(health);
+      h->SetCurrentHealth(health);
     }
     if (character && reaction == "string") {
       std::vector<Ref<CharacterMovementState>> moves;
@@ -248,10 +286,18 @@ int main(int argc, char** argv) {
         moves.emplace_back(Resources::Load<CharacterMovementState>(m));
       character->AssignMoveList(std::make_shared<MoveListObject>(character->GetUnit(), moves));
     }
+    if (character && reaction == "weapon") {
+      Ref<CharacterMovementState> move(Resources::Load<CharacterMovementState>("MovementStates/Fire" + weapon));
+      if (!move) {
+        std::fprintf(stderr, "fighter-strip: no move MovementStates/Fire%s\n", weapon.c_str());
+        return 1;
+      }
+      character->AssignMoveList(std::make_shared<MoveListObject>(character->GetUnit(), std::vector{move}));
+    }
   }
   bool hit = reaction.empty() || pair || !character;
   Vector3 at = body->Torso()->position();
-  const int panelWidth = pair ? kPairPanelWidth : kPanelWidth;
+  const int panelWidth = reaction == "weapon" ? kWeaponPanelWidth : pair ? kPairPanelWidth : kPanelWidth;
   Texture2D strip(panelWidth * static_cast<int>(moments.size()), kPanelHeight, TextureFormat::RGB24);
   float now = 0;
   size_t nextKey = 0;
@@ -296,6 +342,10 @@ int main(int argc, char** argv) {
       const CharacterMovementState* s = e->CurrentMovementState();
       std::printf(" | enemy (%.3f, %.3f) up %.2f hp %.0f %s", p.x, p.y, e->Torso()->transform()->up().y,
                   e->GetHealth() ? e->GetHealth()->CurrentHealth() : 0.0f, s ? s->name().c_str() : "-");
+    }
+    if (reaction == "weapon") {
+      const auto shots = FindObjectsOfType<Projectile>();
+      std::printf(" | flash %s shots %zu", GameObject::Find("Muzzle Flash(Clone)") ? "yes" : "no", shots.size());
     }
     std::printf("\n");
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldCopy.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonFieldWriter.h"
 #include "engine/assets/ScriptableObject.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 using json = nlohmann::ordered_json;
 
@@ -59,7 +61,7 @@ std::unique_ptr<GameObject> CopyStructure(GameObject* src, std::map<Object*, Obj
     if (c.get() == st || !c->IsAlive()) continue;
     Component* copy = dst->AddComponent(c->GetType());
     if (!copy) continue;
-    if (auto* sb = dynamic_cast<Behaviour*>(c.get())) static_cast<Behaviour*>(copy)->SetEnabled(sb->enabled());
+    if (Behaviour* sb = SceneRuntime::AsBehaviour(c.get())) static_cast<Behaviour*>(copy)->SetEnabled(sb->enabled());
     map[c.get()] = copy;
     pairs.push_back({c.get(), copy});
   }
@@ -72,6 +74,10 @@ std::unique_ptr<GameObject> CopyStructure(GameObject* src, std::map<Object*, Obj
 }  // namespace
 
 void ObjectCopier::CopyFields(Object& from, Object& to, const std::map<Object*, Object*>* remap) {
+  // Value by value, with no text in between: a fighter's copy used to spend most of its time
+  // printing and parsing its numbers.
+  if (FieldCopy::CopyRemapped(from, to, remap)) return;
+  // Lists that visit differently in reading and writing: matched by name through a file's form.
   TableCodec codec(remap);
   json j = json::object();
   JsonFieldWriter writer(j, &codec);

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/detail/SceneRuntime.h"
 
 using json = nlohmann::ordered_json;
 
@@ -184,7 +185,7 @@ void ObjectTreeReader::Apply(GameObject& go, const json& node, const std::string
         Component* comp = go.AddComponent(*type);
         if (!comp) continue;
         if (auto e = c.find("$enabled"); e != c.end()) {
-          auto* b = dynamic_cast<Behaviour*>(comp);
+          Behaviour* b = SceneRuntime::AsBehaviour(comp);
           if (!e->is_boolean() || !b) Fail(where, "$enabled: expected true or false on a behaviour");
           else b->SetEnabled(e->get<bool>());
         }

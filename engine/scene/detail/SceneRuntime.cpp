@@ -72,6 +72,14 @@ void Sweep(std::vector<Ref<Behaviour>>& v) {
 }
 }  // namespace
 
+Behaviour* SceneRuntime::AsBehaviour(Component* c) {
+  // The registered chain of the component's own type: every behaviour type has Behaviour in it.
+  static const TypeInfo* const behaviour = &Behaviour::StaticType();
+  for (const TypeInfo* t = &c->GetType(); t; t = t->Base())
+    if (t == behaviour) return static_cast<Behaviour*>(c);
+  return nullptr;
+}
+
 void SceneRuntime::Refresh(GameObject* go) {
   if (!go || !go->IsAlive()) return;
   const bool running = Runs(go);
@@ -87,7 +95,7 @@ void SceneRuntime::Refresh(GameObject* go) {
       if (active) {
         if (!c->_awake) {
           c->_awake = true;
-          if (auto* b = dynamic_cast<Behaviour*>(c)) {
+          if (auto* b = AsBehaviour(c)) {
             unsigned hooks = b->GetType().Hooks();
             int order = b->GetType().ExecutionOrder();
             if (hooks & kHookUpdate) g_update.Add(b, order);
@@ -109,7 +117,7 @@ void SceneRuntime::Refresh(GameObject* go) {
         c->OnDisable();
       }
       if (!active && c->_awake)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllCoroutines();
+        if (auto* b = AsBehaviour(c)) b->StopAllCoroutines();
     }
     if (!cur->IsAlive()) continue;
     auto& ch = cur->transform()->Children();
@@ -135,7 +143,7 @@ void SceneRuntime::Teardown(Component* c) {
     c->_enabledCalled = false;
     c->OnDisable();
   }
-  if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllCoroutines();
+  if (auto* b = AsBehaviour(c)) b->StopAllCoroutines();
   if (c->_awake) {
     c->_awake = false;
     c->OnDestroy();
@@ -183,7 +191,7 @@ void SceneRuntime::Teardown(GameObject* go) {
         c->_enabledCalled = false;
         c->OnDisable();
       }
-      if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllCoroutines();
+      if (auto* b = AsBehaviour(c)) b->StopAllCoroutines();
     }
   for (GameObject* cur : order)
     for (size_t i = 0; i < cur->_components.size(); i++) {

@@ -16,6 +16,9 @@ class SceneRuntime {
   // Disable and destroy hooks of a subtree (before it is deleted).
   static void Teardown(GameObject* go);
   static void Teardown(Component* c);
+  // The component as a behaviour, or none. The passes above ask it of every component they build
+  // or tear down, where a cast would cost more than the rest of the pass.
+  static Behaviour* AsBehaviour(Component* c);
 
   static void RunStarts();
   static void RunFixedUpdate();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/detail/AssetRefCodec.h"
@@ -10,7 +12,26 @@ GameObject* At(GameObject* root, const char* path) {
   Transform* t = root->transform()->Find(path);
   return t ? t->gameObject() : nullptr;
 }
+
+// A component whose list visits other fields when it reads than when it writes: it still takes an
+// old file's name for a renamed field, or it writes a figure it works out for itself.
+class ListsDifferPart : public Behaviour {
+  CO_OBJECT(ListsDifferPart, Behaviour)
+ public:
+  static inline bool readsOldName = false;
+  float speed = 1.0f, reach = 2.0f, weight = 3.0f;
+  Ref<Transform> aim;
+
+  void Fields(FieldVisitor& v) override {
+    if (readsOldName && v.Reads()) v.Field("oldSpeed", speed);
+    v.Field("speed", speed);
+    v.Field("reach", reach);
+    v.Field("aim", aim);
+    v.Field("weight", weight);
+  }
+};
 }  // namespace
+CO_REGISTER(ListsDifferPart, Behaviour) {}
 
 TEST_F(AssetTest, TemplateLivesOutsideEveryScene) {
   auto* enemy = Resources::Load<GameObject>("Templates/Enemy");
@@ -89,6 +110,32 @@ TEST_F(AssetTest, InstantiateUnderAParentAndOfAComponent) {
   LogCapture log;
   EXPECT_EQ(Instantiate<GameObject>(nullptr), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error, "the object to instantiate is null"), 1);
+}
+
+TEST_F(AssetTest, ACopyTakesEveryFieldWhetherOrNotTheListReadsAsItWrites) {
+  for (bool readsOldName : {false, true}) {
+    SCOPED_TRACE(readsOldName ? "reads an old name too" : "reads as it writes");
+    GameObject* original = GameObject::Create("Original");
+    GameObject* hand = GameObject::Create("Hand");
+    hand->transform()->SetParent(original->transform());
+    ListsDifferPart::readsOldName = readsOldName;
+    auto* part = original->AddComponent<ListsDifferPart>();
+    part->speed = 0.1f;
+    part->reach = std::numeric_limits<float>::infinity();
+    part->weight = 70.3f;
+    part->aim = Ref<Transform>(hand->transform());
+
+    LogCapture log;
+    GameObject* copy = Instantiate(original);
+    auto* copied = copy->GetComponent<ListsDifferPart>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->speed, 0.1f);
+    EXPECT_EQ(copied->reach, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(copied->weight, 70.3f);
+    EXPECT_EQ(copied->aim.get(), At(copy, "Hand")->transform());
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
+  }
+  ListsDifferPart::readsOldName = false;
 }
 
 TEST_F(AssetTest, NestedTemplatesTakeTheirOverrides) {

@@ -499,3 +499,49 @@ TEST_F(Scenes, ATerminationRequestStopsTheTeardownOfAScene) {
   EXPECT_TRUE(FindObjectsOfType<StopsTheGame>().empty());
   AppLifecycle::Reset();
 }
+
+// Roots that go keep the others in their order, whichever order they go in: in the order they
+// came (a crowd torn down), the other way, every other one, or from the middle out.
+TEST_F(Scenes, RootsThatGoLeaveTheRestInOrder) {
+  constexpr int kRoots = 90;
+  struct Case {
+    const char* name;
+    std::vector<int> leaving;
+  };
+  std::vector<Case> cases = {{"as they came", {}}, {"the other way", {}}, {"every other", {}}, {"middle out", {}}};
+  for (int i = 0; i < 80; i++) cases[0].leaving.push_back(i);
+  for (int i = 0; i < 80; i++) cases[1].leaving.push_back(kRoots - 1 - i);
+  for (int i = 0; i < kRoots; i += 2) cases[2].leaving.push_back(i);
+  for (int d = 0; d < 40; d++) {
+    cases[3].leaving.push_back(kRoots / 2 + d);
+    cases[3].leaving.push_back(kRoots / 2 - 1 - d);
+  }
+  Scene* scene = SceneManager::GetActiveScene();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->DestroyAllObjects();
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < kRoots; i++) roots.push_back(GameObject::Create("root " + std::to_string(i)));
+    std::vector<GameObject*> staying = roots;
+    for (int i : c.leaving) {
+      Object::DestroyImmediate(roots[i]);
+      std::erase(staying, roots[i]);
+      // Asked midway, the order is already right.
+      if (staying.size() == kRoots / 2) {
+        ASSERT_EQ(scene->GetRootGameObjects(), staying);
+      }
+    }
+    EXPECT_EQ(scene->rootCount(), static_cast<int>(staying.size()));
+    EXPECT_EQ(scene->GetRootGameObjects(), staying);
+    for (size_t i = 0; i < staying.size(); i++)
+      EXPECT_EQ(staying[i]->transform()->GetSiblingIndex(), static_cast<int>(i));
+    // A root made now comes last; one moved first comes first.
+    GameObject* late = GameObject::Create("late");
+    EXPECT_EQ(scene->GetRootGameObjects().back(), late);
+    late->transform()->SetAsFirstSibling();
+    EXPECT_EQ(scene->GetRootGameObjects().front(), late);
+    // A root that takes a parent leaves the roots too.
+    staying.back()->transform()->SetParent(late->transform());
+    EXPECT_EQ(scene->rootCount(), static_cast<int>(staying.size()));
+  }
+}
