@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/base/Debug.h"
 #include "engine/base/FieldVisitor.h"
+#include "engine/base/HoleList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -17,14 +18,9 @@ namespace {
 // per evaluation.
 constexpr double kMaxCyclesPerEvaluation = 64;
 
-// Enabled animators in the order they came. One that leaves leaves a hole, closed up at the next
-// update, so a crowd's teardown costs each animator its own step.
-struct LiveList {
-  std::vector<Animator*> all;
-  size_t holes = 0;
-};
-LiveList& Live() {
-  static LiveList live;
+// Enabled animators in the order they came.
+HoleList<Animator>& Live() {
+  static HoleList<Animator> live;
   return live;
 }
 
@@ -47,9 +43,7 @@ Animator::~Animator() { Unlist(); }
 
 void Animator::Unlist() {
   if (!_listed) return;
-  LiveList& live = Live();
-  live.all[_slot] = nullptr;
-  live.holes++;
+  Live().Remove(_slot);
   _listed = false;
 }
 
@@ -63,32 +57,23 @@ void Animator::Fields(FieldVisitor& v) {
 void Animator::Awake() { EnsureBound(); }
 
 void Animator::OnEnable() {
-  if (!_listed) {
-    LiveList& live = Live();
-    _slot = live.all.size();
-    live.all.push_back(this);
-    _listed = true;
-  }
+  if (_listed) return;
+  Live().Add(this, _slot);
+  _listed = true;
 }
 
 void Animator::OnDisable() { Unlist(); }
 
 void Animator::UpdateAll() {
-  LiveList& live = Live();
-  if (live.holes) {
-    size_t n = 0;
-    for (Animator* a : live.all)
-      if (a) {
-        a->_slot = n;
-        live.all[n++] = a;
-      }
-    live.all.resize(n);
-    live.holes = 0;
-  }
-  std::vector<Ref<Animator>> these(live.all.begin(), live.all.end());
+  const std::vector<Animator*>& live = Live().Closed([](Animator* a) -> size_t& { return a->_slot; });
+  // Held by reference while they run, as one may destroy another; the list keeps its room from
+  // frame to frame.
+  static std::vector<Ref<Animator>> these;
+  these.assign(live.begin(), live.end());
   float dt = Time::deltaTime();
   for (auto& a : these)
     if (a && a->isActiveAndEnabled()) a->Evaluate(dt);
+  these.clear();
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

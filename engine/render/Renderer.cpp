@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/FieldVisitor.h"
+#include "engine/base/HoleList.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/SharedAsset.h"
 #include "engine/scene/GameObject.h"
@@ -14,57 +15,31 @@ CO_ENUM_NAMES(ShadowCastingMode, {ShadowCastingMode::Off, "Off"}, {ShadowCasting
 CO_REGISTER(Renderer, Component) {}
 
 namespace {
-// Enabled renderers in the order they came. One that leaves leaves a hole, closed up on the next
-// read, so a crowd's teardown costs each renderer its own step.
-struct Listed {
-  std::vector<Renderer*> all;
-  size_t holes = 0;
-};
-Listed& Registry() {
-  static Listed r;
+// Enabled renderers in the order they came.
+HoleList<Renderer>& Registry() {
+  static HoleList<Renderer> r;
   return r;
 }
 }  // namespace
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() {
-  if (_listed) {
-    Listed& r = Registry();
-    r.all[_slot] = nullptr;
-    r.holes++;
-  }
+  if (_listed) Registry().Remove(_slot);
 }
 
 const std::vector<Renderer*>& Renderer::All() {
-  Listed& r = Registry();
-  if (r.holes) {
-    size_t n = 0;
-    for (Renderer* x : r.all)
-      if (x) {
-        x->_slot = n;
-        r.all[n++] = x;
-      }
-    r.all.resize(n);
-    r.holes = 0;
-  }
-  return r.all;
+  return Registry().Closed([](Renderer* x) -> size_t& { return x->_slot; });
 }
 
 void Renderer::OnEnable() {
-  if (!_listed) {
-    Listed& r = Registry();
-    _slot = r.all.size();
-    r.all.push_back(this);
-    _listed = true;
-  }
+  if (_listed) return;
+  Registry().Add(this, _slot);
+  _listed = true;
 }
 void Renderer::OnDisable() {
-  if (_listed) {
-    Listed& r = Registry();
-    r.all[_slot] = nullptr;
-    r.holes++;
-    _listed = false;
-  }
+  if (!_listed) return;
+  Registry().Remove(_slot);
+  _listed = false;
 }
 
 void Renderer::SetEnabled(bool enabled) {
