@@ -88,17 +88,18 @@ bool CharacterMovement::SomeBodyPartsAreInsideFloor() const {
     return ((near >> bit) & 1u) && TouchesGround(p, radius);
   };
   const float r = 0.05f * k;
-  if (_leftFistEnd && touches(0, _leftFistEnd->position(), r)) return true;
-  if (_rightFistEnd && touches(1, _rightFistEnd->position(), r)) return true;
-  int bit = 4;
-  for (const Ref<Rigidbody>* part : {&_rigidbody, &_spine1, &_spine2, &_leftThigh, &_rightThigh}) {
+  // The points in the order of GroundNearBodyPartTests, whose bits they are.
+  int bit = 0;
+  for (const Ref<Transform>* end : {&_leftFistEnd, &_rightFistEnd, &_leftFootEnd, &_rightFootEnd}) {
+    if (*end && touches(bit, (*end)->position(), r)) return true;
+    bit++;
+  }
+  constexpr int kTorsoBit = 4;
+  for (const Ref<Rigidbody>* part : {&_rigidbody, &_spine1, &_spine2, &_leftThigh, &_rightThigh, &_head}) {
     if (*part && touches(bit, (*part)->worldCenterOfMass(), r)) return true;
     bit++;
   }
-  if (_leftFootEnd && touches(2, _leftFootEnd->position(), r)) return true;
-  if (_rightFootEnd && touches(3, _rightFootEnd->position(), r)) return true;
-  if (_head && touches(9, _head->worldCenterOfMass(), r)) return true;
-  return _rigidbody && touches(4, _rigidbody->worldCenterOfMass(), 0.08f * k);
+  return _rigidbody && touches(kTorsoBit, _rigidbody->worldCenterOfMass(), 0.08f * k);
 }
 
 // The test spheres are sized for a fighter of its own size; a resized body's limbs are nearer to
