@@ -88,21 +88,26 @@ void DestroyQueue::Remove(Object* obj) {
 void DestroyQueue::Flush(double scaledTime) {
   auto& q = Queue();
   if (q.empty()) return;
-  // Destroying may queue more (children, components); take the due ones first.
+  // Destroying may queue more (children, components); take the due ones first. The queue keeps
+  // its room, and so does the due list through a spare: a crowd's teardown queues thousands, and
+  // growing a list again while the heap is full of freshly freed memory is slow.
+  static std::vector<Ref<Object>> spare;
   std::vector<Ref<Object>> due;
-  std::vector<PendingDestroy> keep;
+  due.swap(spare);
+  size_t kept = 0;
   for (auto& p : q) {
     if (!p.obj) continue;
     if (p.delay > 0.0f) {
       if (p.due < 0.0) p.due = scaledTime + p.delay;
       if (scaledTime < p.due) {
-        keep.push_back(std::move(p));
+        if (&q[kept] != &p) q[kept] = std::move(p);
+        kept++;
         continue;
       }
     }
     due.push_back(std::move(p.obj));
   }
-  q = std::move(keep);
+  q.resize(kept);
   for (auto& r : due)
     if (Object* o = r.get()) o->_queued = false;
   for (auto& p : q) p.obj->_queued = true;  // still waiting (an object may be queued twice)
@@ -115,6 +120,8 @@ void DestroyQueue::Flush(double scaledTime) {
       o->DestroyNow();
     }
   }
+  due.clear();
+  if (due.capacity() > spare.capacity()) spare.swap(due);
 }
 
 size_t DestroyQueue::Pending() { return Queue().size(); }

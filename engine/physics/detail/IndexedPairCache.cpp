@@ -8,9 +8,11 @@ btBroadphasePair* IndexedPairCache::addOverlappingPair(btBroadphaseProxy* a, btB
   const bool known = findPair(a, b) != nullptr;
   btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(a, b);
   if (pair && !known) {
-    // Element references of an unordered map stay valid while it grows.
-    Links& la = _partners[a];
-    Links& lb = _partners[b];
+    // Both entries first: making one may move the other.
+    _partners.Insert(a->getUid());
+    _partners.Insert(b->getUid());
+    Links& la = *PartnersOf(a);
+    Links& lb = *PartnersOf(b);
     la.push_back({b, static_cast<uint32_t>(lb.size())});
     lb.push_back({a, static_cast<uint32_t>(la.size() - 1)});
   }
@@ -23,36 +25,36 @@ void* IndexedPairCache::removeOverlappingPair(btBroadphaseProxy* a, btBroadphase
 }
 
 void IndexedPairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-  auto it = _partners.find(proxy);
-  if (it == _partners.end()) return;
-  for (const Link& l : it->second)
+  Links* links = PartnersOf(proxy);
+  if (!links) return;
+  for (const Link& l : *links)
     if (btBroadphasePair* pair = findPair(proxy, l.other)) cleanOverlappingPair(*pair, dispatcher);
 }
 
 void IndexedPairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-  auto it = _partners.find(proxy);
-  if (it == _partners.end()) return;
-  const Links links = std::move(it->second);
-  _partners.erase(it);
+  Links* own = PartnersOf(proxy);
+  if (!own) return;
+  const Links links = std::move(*own);
+  _partners.Erase(proxy->getUid());
   for (const Link& l : links) {
-    if (auto other = _partners.find(l.other); other != _partners.end()) EraseAt(other->second, l.mirror);
+    if (Links* other = PartnersOf(l.other)) EraseAt(*other, l.mirror);
     btHashedOverlappingPairCache::removeOverlappingPair(proxy, l.other, dispatcher);
   }
 }
 
 size_t IndexedPairCache::PartnerCount(btBroadphaseProxy* proxy) const {
-  auto it = _partners.find(proxy);
-  return it == _partners.end() ? 0 : it->second.size();
+  const Links* links = _partners.Find(proxy->getUid());
+  return links ? links->size() : 0;
 }
 
 void IndexedPairCache::Unlink(btBroadphaseProxy* a, btBroadphaseProxy* b) {
-  auto ia = _partners.find(a);
-  auto ib = _partners.find(b);
-  if (ia == _partners.end() || ib == _partners.end()) return;
+  Links* ia = PartnersOf(a);
+  Links* ib = PartnersOf(b);
+  if (!ia || !ib) return;
   // Searched in the shorter list; the mirror finds the other end.
-  const bool fromA = ia->second.size() <= ib->second.size();
-  Links& near = fromA ? ia->second : ib->second;
-  Links& far = fromA ? ib->second : ia->second;
+  const bool fromA = ia->size() <= ib->size();
+  Links& near = fromA ? *ia : *ib;
+  Links& far = fromA ? *ib : *ia;
   btBroadphaseProxy* partner = fromA ? b : a;
   auto at = std::find_if(near.begin(), near.end(), [&](const Link& l) { return l.other == partner; });
   if (at == near.end()) return;
@@ -66,7 +68,7 @@ void IndexedPairCache::EraseAt(Links& list, uint32_t at) {
   if (at != last) {
     list[at] = list[last];
     // The moved link's partner points back at its new place.
-    _partners[list[at].other][list[at].mirror].mirror = at;
+    (*PartnersOf(list[at].other))[list[at].mirror].mirror = at;
   }
   list.pop_back();
 }

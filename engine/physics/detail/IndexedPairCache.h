@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+#include "engine/base/IdMap.h"
 
 namespace physics_internal {
 // Bullet's hashed pair cache, which also keeps each proxy's partners: removing an object from the
@@ -29,6 +30,7 @@ class IndexedPairCache final : public btHashedOverlappingPairCache {
   void Unlink(btBroadphaseProxy* a, btBroadphaseProxy* b);
   // Takes out entry `at` of `owner`'s list, keeping the moved entry's mirror right.
   void EraseAt(Links& list, uint32_t at);
-  std::unordered_map<btBroadphaseProxy*, Links> _partners;
+  Links* PartnersOf(const btBroadphaseProxy* p) { return _partners.Find(p->getUid()); }
+  IdMap<Links> _partners;  // by the proxy's id, which the broadphase gives each proxy its own
 };
 }  // namespace physics_internal

@@ -226,13 +226,13 @@ void PhysicsWorld::Destroy(JointRecord* j) {
 }
 
 BodyRecord* PhysicsWorld::RegisteredBodyOn(const GameObject* go) const {
-  auto it = _bodyByObject.find(go);
-  return it == _bodyByObject.end() ? nullptr : it->second;
+  BodyRecord* const* rb = _bodyByObject.Find(go->GetInstanceID());
+  return rb ? *rb : nullptr;
 }
 
 BodyRecord* PhysicsWorld::RegisteredBody(int instanceId) const {
-  auto it = _bodyById.find(instanceId);
-  return it == _bodyById.end() ? nullptr : it->second;
+  BodyRecord* const* rb = _bodyById.Find(instanceId);
+  return rb ? *rb : nullptr;
 }
 
 void PhysicsWorld::Add(BodyRecord* rb) {
@@ -240,8 +240,9 @@ void PhysicsWorld::Add(BodyRecord* rb) {
   rb->registered = true;
   rb->slot = static_cast<uint32_t>(_bodies.size());
   _bodies.push_back(rb);
-  _bodyById[rb->component->GetInstanceID()] = rb;
-  _bodyByObject.emplace(rb->component->gameObject(), rb);
+  *_bodyById.Insert(rb->component->GetInstanceID()) = rb;
+  // The first body on an object stays its body.
+  if (BodyRecord** on = _bodyByObject.Insert(rb->component->gameObject()->GetInstanceID()); !*on) *on = rb;
   _bodiesSorted = false;
   MarkDirty(rb);
   _structureDirty = true;
@@ -261,9 +262,9 @@ void PhysicsWorld::Remove(BodyRecord* rb) {
   rb->attached.clear();
   rb->colliders.clear();
   rb->registered = false;
-  _bodyById.erase(rb->component->GetInstanceID());
-  if (auto it = _bodyByObject.find(rb->component->gameObject()); it != _bodyByObject.end() && it->second == rb)
-    _bodyByObject.erase(it);
+  _bodyById.Erase(rb->component->GetInstanceID());
+  const int onId = rb->component->gameObject()->GetInstanceID();
+  if (BodyRecord** on = _bodyByObject.Find(onId); on && *on == rb) _bodyByObject.Erase(onId);
   BodyRecord* last = _bodies.back();
   _bodies[rb->slot] = last;
   last->slot = rb->slot;
@@ -278,7 +279,7 @@ void PhysicsWorld::Add(ColliderRecord* c) {
   c->isTrigger = c->owner->isTrigger();
   c->slot = static_cast<uint32_t>(_colliders.size());
   _colliders.push_back(c);
-  _byId[c->owner->GetInstanceID()] = c;
+  *_byId.Insert(c->owner->GetInstanceID()) = c;
   c->dirty = true;
   _anyDirty = true;
   _structureDirty = true;
@@ -288,7 +289,7 @@ void PhysicsWorld::Remove(ColliderRecord* c) {
   if (!c->registered) return;
   RemoveFromWorld(c);
   c->registered = false;
-  _byId.erase(c->owner->GetInstanceID());
+  _byId.Erase(c->owner->GetInstanceID());
   ColliderRecord* last = _colliders.back();
   _colliders[c->slot] = last;
   last->slot = c->slot;

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/IdMap.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collision.h"
@@ -176,9 +177,9 @@ class PhysicsWorld {
   std::vector<ColliderRecord*> _colliders;
   std::vector<JointRecord*> _joints;
   std::vector<ClothRecord*> _cloths;
-  std::unordered_map<int, ColliderRecord*> _byId;  // registered colliders by instance id
-  std::unordered_map<int, BodyRecord*> _bodyById;
-  std::unordered_map<const GameObject*, BodyRecord*> _bodyByObject;
+  IdMap<ColliderRecord*> _byId;  // registered colliders by instance id
+  IdMap<BodyRecord*> _bodyById;
+  IdMap<BodyRecord*> _bodyByObject;  // by the instance id of the body's object
   bool _structureDirty = false;
   bool _anyDirty = false;
   bool _bodiesSorted = true;

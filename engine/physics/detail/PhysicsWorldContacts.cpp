@@ -16,9 +16,9 @@ using physics_internal::kKeepOffset;
 using physics_internal::PairKey;
 
 namespace {
-ColliderRecord* ById(const std::unordered_map<int, ColliderRecord*>& m, uint32_t id) {
-  auto it = m.find(static_cast<int>(id));
-  return it == m.end() ? nullptr : it->second;
+ColliderRecord* ById(const IdMap<ColliderRecord*>& m, uint32_t id) {
+  ColliderRecord* const* c = m.Find(static_cast<int>(id));
+  return c ? *c : nullptr;
 }
 
 // Of the behaviours on `go`, those whose type takes the hook (a behaviour without a type of its own

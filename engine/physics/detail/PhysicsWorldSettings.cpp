@@ -58,9 +58,9 @@ void PhysicsWorld::SetIgnored(Collider* a, Collider* b, bool ignore) {
   // Drop (or find again) the pair's cached manifold now, not when the two next separate.
   Flush();
   for (Collider* owner : {a, b}) {
-    auto it = _byId.find(owner->GetInstanceID());
-    if (it == _byId.end() || !it->second->inWorld) continue;
-    ColliderRecord* c = it->second;
+    ColliderRecord* const* found = _byId.Find(owner->GetInstanceID());
+    if (!found || !(*found)->inWorld) continue;
+    ColliderRecord* c = *found;
     if (c->object) Refresh(c->object.get());
     else if (c->body && c->body->inWorld) Refresh(c->body->rb.get());
   }

@@ -181,6 +181,8 @@ void SceneRuntime::Teardown(GameObject* go) {
     GameObject* cur = stack.back();
     stack.pop_back();
     order.push_back(cur);
+    // The passes below visit every component; ask for them while the walk goes on.
+    for (const auto& c : cur->_components) __builtin_prefetch(c.get());
     auto& ch = cur->transform()->Children();
     for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
   }
