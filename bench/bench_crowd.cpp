@@ -5,8 +5,9 @@
 //
 // The teardown is timed twice, on two crowds: once straight after the crowd was made, and once
 // after reading a buffer larger than the processor's cache. In play a crowd goes long after it
-// was made, its memory out of the cache. Just made, 100 fighters (about 30 MB) still sit in a
-// 32 MB cache and 1000 do not, so the first growth measures the cache as much as the teardown.
+// was made, its memory out of the cache. Just made, 100 fighters (about 30 MB) still sit in the
+// 32 MB cache of the machine we measure on and 1000 do not, so the first growth measures the
+// cache as much as the teardown.
 #include <chrono>
 #include <cstdio>
 #include <map>
