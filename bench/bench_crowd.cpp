@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
     const double destroy = g_destroyMs[n], cold = g_coldMs[n];
     std::printf("%9d %10.1f %11.1f %16.1f", n, create, destroy, cold);
     if (prev)
-      std::printf(" %7.1fx %8.1fx %11.1fx", create / g_createMs[prev], destroy / g_destroyMs[prev], cold / g_coldMs[prev]);
+      std::printf(" %7.1fx %8.1fx %11.1fx", create / g_createMs[prev], destroy / g_destroyMs[prev],
+                  cold / g_coldMs[prev]);
     std::printf("\n");
     prev = n;
   }
