@@ -21,7 +21,7 @@ TEST_F(TwoPlayerScenesTest, ATwoPlayerRunStartsBothHeroesInEachScene) {
   const Material* look[] = {Resources::Load<Material>("Materials/Characters/HeroBody"),
                             Resources::Load<Material>("Materials/Characters/Hero2Body")};
   ASSERT_TRUE(look[0] && look[1]);
-  for (const char* scene : {"Boardroom", "Nightmare"}) {
+  for (const char* scene : {"Boardroom", "Nightmare", "Sandbox", "Gym"}) {
     SCOPED_TRACE(scene);
     GameProgressManager::ClearProgress();
     GameProgressManager::AddSecondPlayer(nullptr);
