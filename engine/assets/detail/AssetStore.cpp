@@ -19,6 +19,12 @@ State& S() {
   static State* s = new State();
   return *s;
 }
+
+// Frees the destroyed assets of the owned list.
+void SweepOwned(State& s) {
+  s.owned.erase(std::remove_if(s.owned.begin(), s.owned.end(), [](auto& a) { return !a->IsAlive(); }), s.owned.end());
+  s.destroyedOwned = 0;
+}
 }  // namespace
 
 AssetStore::Entry* AssetStore::Find(const std::string& path) {
@@ -72,8 +78,7 @@ void AssetStore::Sweep() {
       ++it;
     }
   }
-  s.owned.erase(std::remove_if(s.owned.begin(), s.owned.end(), [](auto& a) { return !a->IsAlive(); }), s.owned.end());
-  s.destroyedOwned = 0;
+  SweepOwned(s);
   s.destroyedNamed = false;
 }
 
@@ -91,8 +96,7 @@ void AssetStore::SweepDestroyed() {
   }
   if (s.destroyedOwned == 0) return;
   // Made in memory, so listed by no path: only the owned list holds them.
-  s.owned.erase(std::remove_if(s.owned.begin(), s.owned.end(), [](auto& a) { return !a->IsAlive(); }), s.owned.end());
-  s.destroyedOwned = 0;
+  SweepOwned(s);
 }
 
 void AssetStore::Clear() {
